@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything and runs all checks and tests. With --sanitize they run under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+case ${1:-} in
+    "")
+        folder=build
+        tools/build.sh release $folder
+        tools/format.sh --check
+        ;;
+    --sanitize)
+        folder=build/sanitize
+        tools/build.sh sanitize $folder
+        export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0
+        export UBSAN_OPTIONS=print_stacktrace=1
+        ;;
+    *)
+        echo "usage: $0 [--sanitize]" >&2
+        exit 2
+        ;;
+esac
+ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 900
