@@ -38,6 +38,8 @@ protected:
 
     // Runs once when the object is destroyed, before any handle reads it as destroyed.
     virtual void OnDestroyObject() {}
+    // What goes when this object is destroyed: a transform takes its whole scene object along.
+    virtual EngineObject& destructionRoot() { return *this; }
 
 private:
     friend class ObjectStore;

@@ -31,24 +31,27 @@ void ObjectStore::Reset() {
     slot.reset();
 }
 
-void ObjectStore::Adopt(std::unique_ptr<EngineObject> object) {
+EngineObject& ObjectStore::Adopt(std::unique_ptr<EngineObject> object) {
     object->_anchor->instanceId = _nextId++;
     object->_storeIndex = _objects.size();
-    _objects.push_back(std::move(object));
+    return *_objects.emplace_back(std::move(object));
 }
 
-void ObjectStore::Destroy(EngineObject& object) {
+void ObjectStore::Destroy(EngineObject& target) {
+    EngineObject& object = target.destructionRoot();
     if (object._destroying || !object.isAlive()) return;
     object._destroying = true;
     _pending.emplace_back(&object);
 }
 
-void ObjectStore::DestroyAfter(EngineObject& object, double dueTime) {
+void ObjectStore::DestroyAfter(EngineObject& target, double dueTime) {
+    EngineObject& object = target.destructionRoot();
     if (object._destroying || !object.isAlive()) return;
     _timed.emplace_back(dueTime, Handle<EngineObject>(&object));
 }
 
-void ObjectStore::DestroyImmediate(EngineObject& object) {
+void ObjectStore::DestroyImmediate(EngineObject& target) {
+    EngineObject& object = target.destructionRoot();
     if (!object.isAlive()) return;
     object._destroying = true;
     Finish(object);

@@ -21,7 +21,7 @@ public:
     T& New(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& object = *owned;
-        Adopt(std::move(owned));
+        Adopt(std::unique_ptr<EngineObject>(std::move(owned)));
         return object;
     }
 
@@ -37,10 +37,10 @@ public:
     // Frees the memory of destroyed objects.
     void Collect();
 
+    EngineObject& Adopt(std::unique_ptr<EngineObject> object);
     std::size_t liveCount() const { return _objects.size(); }
 
 private:
-    void Adopt(std::unique_ptr<EngineObject> object);
     void Finish(EngineObject& object);
 
     std::vector<std::unique_ptr<EngineObject>> _objects;

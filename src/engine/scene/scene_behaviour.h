@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mv8k::engine {
+
+// A component with behaviour: the engine calls its hooks while it is enabled on an active scene object.
+// Created and enabled run inside the call that adds, clones or activates it, once the whole tree stands;
+// under an inactive parent they wait for its activation. Start runs before its first update.
+class SceneBehaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const override;
+
+    // Each hook of the engine, caught and logged: a fault in one behaviour never stops the frame.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+    bool isCreated() const { return _created; }
+    bool isStarted() const { return _started; }
+
+protected:
+    SceneBehaviour() = default;
+    void OnDestroyObject() override;
+
+private:
+    friend class SceneObject;
+    friend class SceneGraph;
+
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnabled ran and OnDisabled has not
+};
+
+}  // namespace mv8k::engine

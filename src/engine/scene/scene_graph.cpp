@@ -1,0 +1,183 @@
+#include "engine/scene/scene_graph.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+
+namespace mv8k::engine {
+
+namespace {
+std::unique_ptr<SceneGraph>& Slot() {
+    static std::unique_ptr<SceneGraph> graph;
+    return graph;
+}
+
+template <class F>
+void Guarded(const char* hook, SceneBehaviour& behaviour, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& fault) {
+        Log::Fault(hook, fault, &behaviour);
+    }
+}
+
+bool ParentActive(const SceneObject& object) {
+    const Transform* parent = object.transform().parent();
+    return parent ? parent->sceneObject().activeInHierarchy() : true;
+}
+}  // namespace
+
+SceneGraph& SceneGraph::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<SceneGraph>();
+    return *slot;
+}
+
+void SceneGraph::Reset() {
+    Slot().reset();
+}
+
+SceneGraph::Batch::Batch() {
+    ++Instance()._batchDepth;
+}
+
+SceneGraph::Batch::~Batch() {
+    SceneGraph& graph = Instance();
+    if (--graph._batchDepth > 0) return;
+    auto batched = std::move(graph._batched);
+    graph._batched.clear();
+    for (auto& handle : batched)
+        if (auto* object = handle.TryGet()) graph.Refresh(*object);
+}
+
+void SceneGraph::Refresh(SceneObject& root) {
+    if (_batchDepth > 0) {
+        _batched.emplace_back(&root);
+        return;
+    }
+    RefreshNode(root, ParentActive(root));
+}
+
+void SceneGraph::RefreshNode(SceneObject& object, bool parentActive) {
+    const Handle<SceneObject> alive(&object);
+    object._activeInHierarchy = parentActive && object._activeSelf && !object.isDestroying();
+    // Hooks may add or destroy components and children: walk copies, and stop when the object goes.
+    std::vector<Handle<Component>> components(object._components.begin(), object._components.end());
+    for (auto& handle : components) {
+        if (!alive) return;
+        if (auto* behaviour = dynamic_cast<SceneBehaviour*>(handle.TryGet())) Sync(*behaviour);
+    }
+    if (!alive) return;
+    std::vector<Handle<SceneObject>> children;
+    for (Transform* child : object.transform().children()) children.emplace_back(&child->sceneObject());
+    for (auto& child : children) {
+        if (!alive) return;
+        if (auto* live = child.TryGet()) RefreshNode(*live, object._activeInHierarchy);
+    }
+}
+
+void SceneGraph::Sync(SceneBehaviour& behaviour) {
+    if (_batchDepth > 0) {
+        _batched.emplace_back(&behaviour.sceneObject());
+        return;
+    }
+    const Handle<SceneBehaviour> alive(&behaviour);
+    const bool active = behaviour.sceneObject().activeInHierarchy() && !behaviour.isDestroying();
+    if (active && !behaviour._created) {
+        behaviour._created = true;
+        Guarded("OnCreated", behaviour, [&] { behaviour.OnCreated(); });
+        if (!alive) return;
+    }
+    const bool wanted = behaviour.isActiveAndEnabled() && !behaviour.isDestroying();
+    if (wanted && !behaviour._enabledCalled)
+        Enable(behaviour);
+    else if (!wanted && behaviour._enabledCalled)
+        Disable(behaviour);
+}
+
+void SceneGraph::Enable(SceneBehaviour& behaviour) {
+    behaviour._enabledCalled = true;
+    _enabled.emplace_back(&behaviour);
+    if (!behaviour._started) _pendingStart.emplace_back(&behaviour);
+    Guarded("OnEnabled", behaviour, [&] { behaviour.OnEnabled(); });
+}
+
+void SceneGraph::Disable(SceneBehaviour& behaviour) {
+    behaviour._enabledCalled = false;
+    const Handle<SceneBehaviour> handle(&behaviour);
+    std::erase(_enabled, handle);
+    Guarded("OnDisabled", behaviour, [&] { behaviour.OnDisabled(); });
+}
+
+void SceneGraph::Deactivate(SceneObject& root) {
+    root._activeInHierarchy = false;
+    for (Component* component : std::vector<Component*>(root._components))
+        if (auto* behaviour = dynamic_cast<SceneBehaviour*>(component); behaviour && behaviour->_enabledCalled)
+            Disable(*behaviour);
+    for (Transform* child :
+         std::vector<Transform*>(root.transform().children().begin(), root.transform().children().end()))
+        Deactivate(child->sceneObject());
+}
+
+void SceneGraph::Retire(SceneBehaviour& behaviour) {
+    if (behaviour._enabledCalled) Disable(behaviour);
+    if (behaviour._created) Guarded("OnDestroyed", behaviour, [&] { behaviour.OnDestroyed(); });
+    const Handle<SceneBehaviour> handle(&behaviour);
+    std::erase(_pendingStart, handle);
+}
+
+void SceneGraph::RunStarts() {
+    while (!_pendingStart.empty()) {
+        auto pending = std::move(_pendingStart);
+        _pendingStart.clear();
+        for (auto& handle : pending) {
+            SceneBehaviour* behaviour = handle.TryGet();
+            if (!behaviour || behaviour->_started || !behaviour->_enabledCalled) continue;
+            behaviour->_started = true;
+            Guarded("OnStart", *behaviour, [&] { behaviour->OnStart(); });
+        }
+    }
+}
+
+template <class F>
+void SceneGraph::ForEachEnabled(const char* hook, F&& call) {
+    // A nested pass (a hook that steps the engine) takes its own copy.
+    std::vector<Handle<SceneBehaviour>> nested;
+    auto& list = _iterating ? nested : _scratch;
+    const bool outer = !_iterating;
+    _iterating = true;
+    list.assign(_enabled.begin(), _enabled.end());
+    for (auto& handle : list) {
+        SceneBehaviour* behaviour = handle.TryGet();
+        if (!behaviour || !behaviour->_enabledCalled || !behaviour->_started) continue;
+        Guarded(hook, *behaviour, [&] { call(*behaviour); });
+    }
+    list.clear();
+    if (outer) _iterating = false;
+}
+
+void SceneGraph::FixedStep() {
+    RunStarts();
+    ForEachEnabled("OnFixedStep", [](SceneBehaviour& behaviour) { behaviour.OnFixedStep(); });
+}
+
+void SceneGraph::Update() {
+    RunStarts();
+    ForEachEnabled("OnUpdate", [](SceneBehaviour& behaviour) { behaviour.OnUpdate(); });
+}
+
+void SceneGraph::LateUpdate() {
+    ForEachEnabled("OnLateUpdate", [](SceneBehaviour& behaviour) { behaviour.OnLateUpdate(); });
+}
+
+void SceneGraph::ApplicationPause(bool paused) {
+    ForEachEnabled("OnApplicationPause", [paused](SceneBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void SceneGraph::ApplicationQuit() {
+    ForEachEnabled("OnApplicationQuit", [](SceneBehaviour& behaviour) { behaviour.OnApplicationQuit(); });
+}
+
+}  // namespace mv8k::engine

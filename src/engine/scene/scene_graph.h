@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/scene/scene_behaviour.h"
+
+namespace mv8k::engine {
+
+class SceneObject;
+
+// Runs the hooks of behaviours: activation passes, start, the per-frame and per-step calls, pause and quit.
+// Each hook is caught and logged, so a faulty behaviour never stops the frame.
+class SceneGraph {
+public:
+    static SceneGraph& Instance();
+    static void Reset();
+
+    // While one lives, created and enabled hooks wait; the outermost one runs them for the trees it touched.
+    // Cloning and content loading build whole trees under one, so hooks see the finished tree.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    void FixedStep();
+    void Update();
+    void LateUpdate();
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+
+    std::size_t behaviourCount() const { return _enabled.size(); }
+
+private:
+    friend class SceneObject;
+    friend class SceneBehaviour;
+
+    // Brings activeInHierarchy of the tree up to date and runs the hooks that the change calls for.
+    void Refresh(SceneObject& root);
+    void RefreshNode(SceneObject& object, bool parentActive);
+    // Brings one behaviour in line with its object and its enabled flag.
+    void Sync(SceneBehaviour& behaviour);
+    // Before a tree is destroyed: every behaviour in it is disabled, every object inactive.
+    void Deactivate(SceneObject& root);
+    // A behaviour that is destroyed: disabled if it was enabled, then its destroyed hook.
+    void Retire(SceneBehaviour& behaviour);
+
+    void Enable(SceneBehaviour& behaviour);
+    void Disable(SceneBehaviour& behaviour);
+    void RunStarts();
+    template <class F>
+    void ForEachEnabled(const char* hook, F&& call);
+
+    std::vector<Handle<SceneBehaviour>> _enabled;
+    std::vector<Handle<SceneBehaviour>> _pendingStart;
+    std::vector<Handle<SceneBehaviour>> _scratch;
+    std::vector<Handle<SceneObject>> _batched;
+    int _batchDepth = 0;
+    bool _iterating = false;
+};
+
+}  // namespace mv8k::engine

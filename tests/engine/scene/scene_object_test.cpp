@@ -1,0 +1,139 @@
+#include "engine/scene/scene_object.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/object_store.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
+
+namespace mv8k::engine {
+namespace {
+
+std::vector<std::string> journal;
+
+struct Probe : SceneBehaviour {
+    void OnCreated() override { journal.push_back(name() + ".created"); }
+    void OnEnabled() override { journal.push_back(name() + ".enabled"); }
+    void OnStart() override { journal.push_back(name() + ".start"); }
+    void OnUpdate() override { journal.push_back(name() + ".update"); }
+    void OnDisabled() override { journal.push_back(name() + ".disabled"); }
+    void OnDestroyed() override { journal.push_back(name() + ".destroyed"); }
+};
+
+struct Faulty : SceneBehaviour {
+    void OnUpdate() override { ThrowFault("broken"); }
+};
+
+class SceneObjectTest : public testing::Test {
+protected:
+    void TearDown() override {
+        SceneManager::Reset();
+        ObjectStore::Reset();
+        SceneGraph::Reset();
+        journal.clear();
+    }
+    Probe& AddProbe(SceneObject& object, std::string name) {
+        auto& probe = object.AddComponent<Probe>();
+        probe.SetName(std::move(name));
+        return probe;
+    }
+    void EndFrame() {
+        ObjectStore::Instance().ProcessDestroys(0);
+        ObjectStore::Instance().Collect();
+    }
+};
+
+TEST_F(SceneObjectTest, HooksWaitForAnInactiveParentAndRunInOrder) {
+    auto& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = SceneObject::Create("child", &parent.transform());
+    AddProbe(child, "p");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+
+    parent.SetActive(true);
+    SceneGraph::Instance().Update();
+    SceneGraph::Instance().Update();
+    parent.SetActive(false);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p.created", "p.enabled", "p.start", "p.update", "p.update", "p.disabled"}));
+}
+
+TEST_F(SceneObjectTest, DestroyHappensAtTheEndOfTheFrameAndHandlesGoDead) {
+    auto& root = SceneObject::Create("root");
+    auto& child = SceneObject::Create("child", &root.transform());
+    Handle<Probe> probe = &AddProbe(child, "p");
+    journal.clear();
+    ObjectStore::Instance().Destroy(root);
+    EXPECT_TRUE(probe.isAlive());
+    EndFrame();
+    EXPECT_TRUE(probe.isDestroyed());
+    EXPECT_TRUE(probe == nullptr);
+    EXPECT_THROW((void)probe->name(), Fault);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.disabled", "p.destroyed"}));
+    EXPECT_EQ(SceneManager::Instance().activeScene().rootCount(), 0u);
+}
+
+TEST_F(SceneObjectTest, RefusesToParentUnderADescendant) {
+    auto& a = SceneObject::Create("a");
+    auto& b = SceneObject::Create("b", &a.transform());
+    EXPECT_FALSE(a.transform().SetParent(&b.transform()));
+    EXPECT_FALSE(a.transform().SetParent(&a.transform()));
+    EXPECT_EQ(b.transform().parent(), &a.transform());
+    EXPECT_EQ(a.transform().Find("b"), &b.transform());
+}
+
+TEST_F(SceneObjectTest, KeepsWorldPlacementWhenReparenting) {
+    auto& a = SceneObject::Create("a");
+    a.transform().SetPosition({1, 2, 3});
+    a.transform().SetLocalEulerAngles({0, 90, 0});
+    auto& b = SceneObject::Create("b");
+    b.transform().SetPosition({2, 2, 3});
+    b.transform().SetParent(&a.transform());
+    EXPECT_NEAR(glm::distance(b.transform().position(), glm::vec3(2, 2, 3)), 0, 1e-5);
+    EXPECT_NEAR(b.transform().localPosition().z, 1, 1e-5);  // turned right: local forward is world +x
+}
+
+TEST_F(SceneObjectTest, EulerAnglesTurnNoseDownAndReadBackInRange) {
+    auto& a = SceneObject::Create("a");
+    a.transform().SetLocalEulerAngles({30, 0, 0});
+    EXPECT_LT(a.transform().forward().y, 0);
+    a.transform().SetLocalEulerAngles({-30, 370, 0});
+    const glm::vec3 read = a.transform().localEulerAngles();
+    EXPECT_NEAR(read.x, 330, 1e-3);
+    EXPECT_NEAR(read.y, 10, 1e-3);
+    EXPECT_NEAR(read.z, 0, 1e-3);
+}
+
+TEST_F(SceneObjectTest, AFaultInAHookIsLoggedAndTheFrameGoesOn) {
+    auto& object = SceneObject::Create("o");
+    object.AddComponent<Faulty>();
+    AddProbe(object, "p");
+    journal.clear();
+    int errors = 0;
+    auto previous = Log::SetSink(
+        [&](LogLevel level, std::string_view, const EngineObject*) { errors += level == LogLevel::Error; });
+    SceneGraph::Instance().Update();
+    Log::SetSink(previous);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.start", "p.update"}));
+}
+
+TEST_F(SceneObjectTest, FindsComponentsDepthFirstAndSkipsInactiveUnlessAsked) {
+    auto& root = SceneObject::Create("root");
+    auto& hidden = SceneObject::Create("hidden", &root.transform());
+    auto& shown = SceneObject::Create("shown", &root.transform());
+    AddProbe(hidden, "h");
+    AddProbe(shown, "s");
+    hidden.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>()->name(), "s");
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(true)->name(), "h");
+    std::vector<Probe*> all;
+    root.GetComponentsInChildren(all, true);
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_EQ(shown.GetComponentInParent<Transform>(), &shown.transform());
+}
+
+}  // namespace
+}  // namespace mv8k::engine
