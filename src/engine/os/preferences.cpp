@@ -172,13 +172,15 @@ void Preferences::SetAside(std::string_view problem) {
         aside += ".corrupt-" + std::to_string(n);
         struct stat info {};
         if (::lstat(aside.c_str(), &info) == 0) continue;
-        if (errno == ENOENT && std::rename(_file.c_str(), aside.c_str()) == 0) {
+        const bool free = errno == ENOENT;
+        if (free && std::rename(_file.c_str(), aside.c_str()) == 0) {
             Log::Warning("Preferences file {0} is unusable ({1}); set aside as {2}, starting with none", _file.string(),
                          problem, aside.filename().string());
             return;
         }
+        const std::string reason = std::generic_category().message(errno);
         Log::Warning("Preferences file {0} is unusable ({1}) and could not be set aside ({2}); starting with none",
-                     _file.string(), problem, std::generic_category().message(errno));
+                     _file.string(), problem, reason);
         return;
     }
 }
