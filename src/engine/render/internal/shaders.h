@@ -3,12 +3,20 @@
 // The drawing programs, GLSL ES 3.0.
 namespace mv8k::engine::internal::shaders {
 
+// Skinned variants are compiled with "#define SKINNED" after the version line.
+inline constexpr int maxBones = 32;
+
 inline constexpr const char* surfaceVertex = R"(#version 300 es
 precision highp float;
 in vec3 position;
 in vec3 normal;
 in vec2 uv;
 in vec4 color;
+#ifdef SKINNED
+in vec4 boneIndices;
+in vec4 boneWeights;
+uniform mat4 bones[32];
+#endif
 uniform mat4 model;
 uniform mat4 viewProjection;
 uniform mat3 normalMatrix;
@@ -20,9 +28,16 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
 void main() {
+#ifdef SKINNED
+    mat4 skin = bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
+                bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;
+    vec4 world = skin * vec4(position, 1.0);
+    vNormal = normalize(mat3(skin) * normal);
+#else
     vec4 world = model * vec4(position, 1.0);
-    vWorld = world.xyz;
     vNormal = normalMatrix * normal;
+#endif
+    vWorld = world.xyz;
     vUv = uv * uvTransform.xy + uvTransform.zw;
     vColor = color;
     vShadow = shadowMatrix * world;
@@ -102,9 +117,22 @@ void main() {
 inline constexpr const char* depthVertex = R"(#version 300 es
 precision highp float;
 in vec3 position;
+#ifdef SKINNED
+in vec4 boneIndices;
+in vec4 boneWeights;
+uniform mat4 bones[32];
+#endif
 uniform mat4 model;
 uniform mat4 viewProjection;
-void main() { gl_Position = viewProjection * model * vec4(position, 1.0); }
+void main() {
+#ifdef SKINNED
+    mat4 skin = bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
+                bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;
+    gl_Position = viewProjection * skin * vec4(position, 1.0);
+#else
+    gl_Position = viewProjection * model * vec4(position, 1.0);
+#endif
+}
 )";
 
 inline constexpr const char* depthFragment = R"(#version 300 es
