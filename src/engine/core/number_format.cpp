@@ -472,6 +472,15 @@ std::string Hex(int64_t value, int digits, bool upper) {
 
 }  // namespace
 
+double SingleAsDecimal(float value) {
+    if (!std::isfinite(value)) return value;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double widened = 0;
+    std::from_chars(buffer, written.ptr, widened);
+    return widened;
+}
+
 std::string FormatNumber(double value, std::string_view format) {
     if (format.empty()) format = "R";
     return FormatFloating(value, format, doubleCustomDigits, doubleGeneralDigits);
