@@ -20,6 +20,7 @@ public:
     // sleeps; it never goes back.
     virtual double realtimeSinceStartup() const = 0;
 
+    // The process's clock. Read it afresh each time: Install and Reset replace it.
     static Clock& Current();
     // Installs the process's clock; nullptr restores the system clock.
     static void Install(std::shared_ptr<Clock> clock);
