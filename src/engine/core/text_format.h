@@ -18,17 +18,9 @@ std::string Format(std::string_view composite, std::span<const Value> arguments)
 // with the digits it was written with, not those of its binary value.
 double SingleAsDecimal(float value);
 
-template <class T>
-Value FormatArgument(const T& argument) {
-    if constexpr (std::is_same_v<T, float>)
-        return Value(SingleAsDecimal(argument));
-    else
-        return Value(argument);
-}
-
 template <class... Args>
 std::string Format(std::string_view composite, const Args&... arguments) {
-    const Value values[] = {Value(), FormatArgument(arguments)...};
+    const Value values[] = {Value(), Value(arguments)...};
     return Format(composite, std::span<const Value>(values).subspan(1));
 }
 
