@@ -164,7 +164,7 @@ void Animation::Advance(AnimationState& state, float deltaTime) {
     if (state._fadeRate > 0) {
         float step = state._fadeRate * deltaTime;
         state.weight = state.weight < state._fadeTarget ? std::min(state._fadeTarget, state.weight + step)
-                                                         : std::max(state._fadeTarget, state.weight - step);
+                                                        : std::max(state._fadeTarget, state.weight - step);
         if (state.weight == state._fadeTarget) state._fadeRate = 0;
     }
     float from = state.time;
@@ -183,8 +183,7 @@ void Animation::Step(float deltaTime) {
     Sample();
     for (const auto& state : playing) {
         if (state->_stopWhenFaded && state->weight <= 0) StopState(*state);
-        if (state->enabled && WrapOf(*state) == WrapMode::Once && state->length() > 0 &&
-            state->time >= state->length())
+        if (state->enabled && WrapOf(*state) == WrapMode::Once && state->length() > 0 && state->time >= state->length())
             StopState(*state);
     }
 }

@@ -93,8 +93,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
     if (_keys.size() == 1) return _keys.front().value;
     time = WrapTime(time);
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const Keyframe& key) { return t < key.time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     if (next == _keys.end()) return _keys.back().value;
     if (next == _keys.begin()) return next->value;
     const Keyframe& a = *(next - 1);

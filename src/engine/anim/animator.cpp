@@ -296,8 +296,7 @@ void Animator::SetIKHintPositionWeight(AvatarIKHint hint, float weight) {
     _limbs[static_cast<std::size_t>(hint)].hintWeight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
-                               float clampWeight) {
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
     (void)eyesWeight;
     _lookWeight = std::clamp(weight, 0.0f, 1.0f);
     _lookBody = std::clamp(bodyWeight, 0.0f, 1.0f);

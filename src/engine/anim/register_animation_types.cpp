@@ -9,9 +9,8 @@ namespace mv8k::engine {
 
 void RegisterAnimationTypes() {
     const char* const module = "MV8K.Engine";
-    Types().AddEnum<WrapMode>("MV8K.Engine.WrapMode", module)("Default", WrapMode::Default)(
-        "Once", WrapMode::Once)("Loop", WrapMode::Loop)("PingPong", WrapMode::PingPong)("ClampForever",
-                                                                                       WrapMode::ClampForever);
+    Types().AddEnum<WrapMode>("MV8K.Engine.WrapMode", module)("Default", WrapMode::Default)("Once", WrapMode::Once)(
+        "Loop", WrapMode::Loop)("PingPong", WrapMode::PingPong)("ClampForever", WrapMode::ClampForever);
     Types().Add<Keyframe>("MV8K.Engine.Keyframe", module);
     Types().Add<AnimationCurve>("MV8K.Engine.AnimationCurve", module);
     Types().Add<AnimationClip>("MV8K.Engine.AnimationClip", module);
@@ -22,7 +21,7 @@ void RegisterAnimationTypes() {
         "RightFoot", AvatarIKGoal::RightFoot)("LeftHand", AvatarIKGoal::LeftHand)("RightHand", AvatarIKGoal::RightHand);
     Types().AddEnum<AvatarIKHint>("MV8K.Engine.AvatarIKHint", module)("LeftKnee", AvatarIKHint::LeftKnee)(
         "RightKnee", AvatarIKHint::RightKnee)("LeftElbow", AvatarIKHint::LeftElbow)("RightElbow",
-                                                                                   AvatarIKHint::RightElbow);
+                                                                                    AvatarIKHint::RightElbow);
 }
 
 }  // namespace mv8k::engine
