@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_system.h"
+#include "engine/anim/internal/clip_events.h"
 #include "engine/anim/internal/pose_mixer.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -134,32 +135,6 @@ void Animation::Sample() {
     mixer.Apply();
 }
 
-void Animation::FireEvents(const AnimationState& state, float from, float to) {
-    auto* live = state.clip().TryGet();
-    if (!live || live->events().empty() || !(to > from)) return;
-    float length = live->length();
-    // Events fire on [from, to) of clip time, and at the very end of a clip that holds there.
-    std::vector<const AnimationEvent*> due;
-    WrapMode mode = WrapOf(state);
-    if (length <= 0 || mode == WrapMode::Once || mode == WrapMode::ClampForever) {
-        for (const auto& event : live->events())
-            if (event.time >= from && (event.time < to || (event.time == length && to >= length && from <= length)))
-                due.push_back(&event);
-    } else {
-        // Loop and ping-pong: each pass over the clip in turn, each fires the events it crosses.
-        double first = std::floor(from / length), last = std::floor(to / length);
-        for (double pass = first; pass <= last && pass - first < 1000; ++pass) {
-            double start = std::max<double>(from, pass * length) - pass * length;
-            double end = std::min<double>(to, (pass + 1) * length) - pass * length;
-            for (const auto& event : live->events())
-                if (event.time >= start && event.time < end) due.push_back(&event);
-        }
-    }
-    std::vector<AnimationEvent> calls;
-    for (const auto* event : due) calls.push_back(*event);
-    for (const auto& event : calls) sceneObject().SendMessage(event.functionName, event.parameter);
-}
-
 void Animation::Advance(AnimationState& state, float deltaTime) {
     if (state._fadeRate > 0) {
         float step = state._fadeRate * deltaTime;
@@ -169,7 +144,8 @@ void Animation::Advance(AnimationState& state, float deltaTime) {
     }
     float from = state.time;
     state.time += deltaTime * state.speed;
-    FireEvents(state, from, state.time);
+    if (auto* clip = state.clip().TryGet())
+        internal::FireClipEvents(*clip, WrapOf(state), from, state.time, sceneObject());
 }
 
 void Animation::Step(float deltaTime) {

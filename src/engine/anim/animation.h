@@ -58,7 +58,6 @@ protected:
 private:
     WrapMode WrapOf(const AnimationState& state) const;
     void Advance(AnimationState& state, float deltaTime);
-    void FireEvents(const AnimationState& state, float from, float to);
     void StopState(AnimationState& state);
 
     std::vector<std::shared_ptr<AnimationState>> _states;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_system.h"
+#include "engine/anim/internal/clip_events.h"
 #include "engine/anim/internal/pose_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
@@ -193,11 +194,11 @@ void Animator::CheckTransitions() {
         if (transition.from.empty() && transition.to == from) continue;
         int to = StateIndex(transition.to);
         if (to < 0 || !Holds(transition)) continue;
-        for (const auto& condition : transition.conditions) {
-            const Parameter* parameter = FindParameter(StringToHash(condition.parameter));
-            if (parameter && parameter->type == AnimatorParameterType::Trigger)
-                const_cast<Parameter*>(parameter)->value = 0;
-        }
+        for (auto& parameter : _parameters)
+            for (const auto& condition : transition.conditions)
+                if (parameter.type == AnimatorParameterType::Trigger &&
+                    parameter.id == StringToHash(condition.parameter))
+                    parameter.value = 0;
         if (transition.duration > 0) {
             _next = to;
             _nextTime = 0;
@@ -239,10 +240,18 @@ void Animator::Update(float deltaTime) {
         if (!_controller || _current < 0) return;
     }
     CheckTransitions();
-    auto stateSpeed = [&](int state) { return _controller->states[static_cast<std::size_t>(state)].speed; };
-    _time += step * stateSpeed(_current);
+    auto controller = _controller;  // event handlers may change it
+    auto advance = [&](int state, float& time) {
+        const AnimatorState& data = controller->states[static_cast<std::size_t>(state)];
+        float from = time;
+        time += step * data.speed;
+        if (auto* clip = data.clip.TryGet()) internal::FireClipEvents(*clip, WrapOf(data), from, time, sceneObject());
+    };
+    int current = _current, next = _next;
+    advance(current, _time);
+    if (next >= 0) advance(next, _nextTime);
+    if (_controller != controller || _current != current || _next != next) return;  // replayed by an event
     if (_next >= 0) {
-        _nextTime += step * stateSpeed(_next);
         _fade += _fadeDuration > 0 ? step / _fadeDuration : 1;
         if (_fade >= 1) {
             _current = _next;

@@ -58,6 +58,12 @@ std::unique_ptr<AudioSystem>& Current() {
     return system;
 }
 
+// Voices of a device closed before stay invalid in every later one, across resets too.
+uint64_t NextGeneration() {
+    static uint64_t generation = 0;
+    return ++generation;
+}
+
 // The engine is left-handed with +z ahead; the device is right-handed with -z ahead.
 glm::vec3 ToDevice(glm::vec3 position) {
     return {position.x, position.y, -position.z};
@@ -73,6 +79,8 @@ AudioSystem& AudioSystem::Instance() {
 void AudioSystem::Reset() {
     Current().reset();
 }
+
+AudioSystem::AudioSystem() : _generation(NextGeneration()) {}
 
 AudioSystem::~AudioSystem() {
     Close();
@@ -142,7 +150,7 @@ void AudioSystem::Close() {
             source->_voice = 0;
         }
     _device.reset();
-    ++_generation;
+    _generation = NextGeneration();
 }
 
 bool AudioSystem::isOpen() const {

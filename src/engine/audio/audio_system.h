@@ -20,6 +20,7 @@ public:
     static AudioSystem& Instance();
     // Closes the device and forgets all state, the warning given included.
     static void Reset();
+    AudioSystem();
     ~AudioSystem();
 
     // The default output device, or the one named. False when it cannot be opened: sound is then silent.
@@ -64,7 +65,7 @@ private:
     std::unique_ptr<Device> _device;
     std::vector<Handle<AudioSource>> _sources;
     std::vector<Handle<AudioListener>> _listeners;
-    uint64_t _generation = 1;
+    uint64_t _generation = 0;
     bool _warned = false;
 };
 

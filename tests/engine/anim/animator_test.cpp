@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "anim_fixture.h"
+#include "engine/core/type_builder.h"
 
 namespace mv8k::engine {
 namespace {
@@ -11,6 +12,14 @@ namespace {
 struct CountEntries : AnimatorStateBehaviour {
     int entries = 0;
     void OnStateEnter(Animator& animator, const AnimatorState&) override { animator.SetInteger("Entries", ++entries); }
+};
+
+struct Lid : SceneBehaviour {
+    int opened = 0;
+    void MarkAsOpened() { ++opened; }
+    static void Describe(TypeBuilder<Lid>& type) {
+        type.Base<SceneBehaviour>().Method("MarkAsOpened", &Lid::MarkAsOpened);
+    }
 };
 
 class AnimatorTest : public AnimFixture {
@@ -85,6 +94,20 @@ TEST_F(AnimatorTest, IntegersChooseTransitionsAndStateBehavioursAreCalledOnEntry
     animator->Update(0);
     EXPECT_EQ(animator->GetInteger("Entries"), 2);
     EXPECT_EQ(animator->GetInteger(Animator::StringToHash("Entries")), 2);
+}
+
+TEST_F(AnimatorTest, AStateClipCallsItsEventOnceAtItsEnd) {
+    Types().Add<Lid>("Tests.Lid", "Tests");
+    auto& receiver = root->AddComponent<Lid>();
+    animator->controller()->states[1].clip->AddEvent({1, "MarkAsOpened", {}});
+    animator->controller()->transitions[1].exitTime = 3;  // stay on the opened lid for a while
+    animator->Play("Opening");
+    std::vector<int> opened;
+    for (int i = 0; i < 6; ++i) {
+        animator->Update(0.25f);
+        opened.push_back(receiver.opened);
+    }
+    EXPECT_EQ(opened, (std::vector<int>{0, 0, 0, 1, 1, 1}));
 }
 
 TEST_F(AnimatorTest, PlayJumpsAndUnknownNamesWarn) {
