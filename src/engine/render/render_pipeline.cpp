@@ -319,6 +319,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     std::vector<Item> opaque, transparent, casters;
     for (Renderer* renderer : _renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
+        renderer->PrepareForCamera(camera);
         const Mesh* mesh = renderer->mesh();
         if (!mesh || mesh->indices.empty()) continue;
         const uint32_t layerBit = 1u << renderer->sceneObject().layer();
