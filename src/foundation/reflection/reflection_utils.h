@@ -92,7 +92,7 @@ struct DelegateMaker<std::function<R(Args...)>> {
             if (throwFlag) ThrowBindingFault(method);
             return {};
         }
-        return [&method, target](Args... args) -> R {
+        return [method, target](Args... args) -> R {
             const engine::Value values[] = {engine::Value(), engine::ToValue(std::decay_t<Args>(args))...};
             void* self = method.isStatic ? nullptr : TargetFor(method, target);
             engine::Check(method.isStatic || self, "{} called on a destroyed object", method.name);
@@ -108,8 +108,7 @@ struct DelegateMaker<std::function<R(Args...)>> {
 }  // namespace detail
 
 // A callback of type F (a std::function) bound to target (none for a static method) that calls the method.
-// When the method does not fit F or the target: an empty F, or a Fault when throwOnBindFailure. The method
-// must live as long as the registry does.
+// When the method does not fit F or the target: an empty F, or a Fault when throwOnBindFailure.
 template <class F>
 F CreateDelegate(const engine::Member& method, const engine::Value& target, bool throwOnBindFailure) {
     return detail::DelegateMaker<F>::Make(method, target, throwOnBindFailure);

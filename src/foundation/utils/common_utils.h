@@ -20,7 +20,14 @@ inline uint32_t HashOfText(std::string_view text) {
     return hash;
 }
 
-// A value's own 32-bit hash: integers of up to 32 bits hash to themselves, enums by their integer.
+template <class T>
+concept HashedByValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+    std::is_convertible_v<const T&, std::string_view> || requires(const T& value) {
+    value.GetHashCode();
+};
+
+// A value's own 32-bit hash: integers of up to 32 bits hash to themselves, enums by their integer. An object
+// reached through a pointer hashes by its own hash when it has one, else by its identity.
 template <class T>
 uint32_t HashOf(const T& value) {
     if constexpr (std::is_enum_v<T>) {
@@ -49,8 +56,10 @@ uint32_t HashOf(const T& value) {
                              value == nullptr;
                          }) {
         engine::Check(value != nullptr, "Object reference not set to an instance of an object");
-        if constexpr (requires { HashOf(*value); }) return HashOf(*value);
-        return HashOf(reinterpret_cast<uintptr_t>(std::to_address(value)));
+        if constexpr (HashedByValue<std::remove_cvref_t<decltype(*value)>>)
+            return HashOf(*value);
+        else
+            return HashOf(reinterpret_cast<uintptr_t>(std::to_address(value)));
     } else {
         static_assert(sizeof(T) == 0, "no hash for this type");
     }

@@ -40,6 +40,8 @@ TEST(JsonValuesUtils, GettersConvertThroughTextAndFallBackToTheDefault) {
         {"4294967297", "4294967297", 1, 4294967297.0f, true},  // the low 32 bits
         {"1e20", "1E+20", -7, 1e20f, true},
         {"\"-Infinity\"", "-Infinity", -7, -INFINITY, true},
+        {"\"+-5\"", "+-5", -7, -7, true},
+        {"\"+5\"", "+5", 5, 5, true},
         {"{\"x\":1}", "{\"x\":1}", -7, -7, true},
     };
     for (const auto& c : cases) {

@@ -48,6 +48,10 @@ TEST(CommonUtils, MergesHashesWrapping) {
     EXPECT_EQ(CommonUtils::MergeHashcode(0u, 0.0f), CommonUtils::MergeHashcode(0u, -0.0f));
     EXPECT_EQ(CommonUtils::MergeHashcode(0u, std::string("ab")), CommonUtils::MergeHashcode(0u, std::string("ab")));
     EXPECT_THROW(CommonUtils::MergeHashcode(0u, std::shared_ptr<int>()), engine::Fault);
+    EXPECT_EQ(CommonUtils::MergeHashcode(0u, std::make_shared<int>(5)), 16342u);
+    struct Plain {};
+    const auto object = std::make_shared<Plain>();
+    EXPECT_EQ(CommonUtils::MergeHashcode(0u, object), CommonUtils::MergeHashcode(0u, object));
 }
 
 enum class Mode { None = 0, Fast = 1, Slow = 2, Quick = 1 };

@@ -9,7 +9,7 @@
 namespace mv8k::foundation {
 namespace {
 
-struct Part {
+struct InventoryPart {
     int rarity = 0;
     int level = 0;
     int id = 0;
@@ -20,15 +20,15 @@ int Sign(int x) {
 }
 
 TEST(MultiComparer, CriteriaDecideInOrderAndReverseOneByOne) {
-    MultiComparer<Part> empty;
+    MultiComparer<InventoryPart> empty;
     EXPECT_EQ(empty.Compare({1, 1, 1}, {2, 2, 2}), 0);
 
-    MultiComparer<Part> byRarityThenLevel;
-    byRarityThenLevel.Add([](const Part& p) { return p.rarity; });
-    byRarityThenLevel.Add([](const Part& p) { return p.level; }, true);
-    byRarityThenLevel.Add([](const Part& p) { return p.id; });
+    MultiComparer<InventoryPart> byRarityThenLevel;
+    byRarityThenLevel.Add([](const InventoryPart& p) { return p.rarity; });
+    byRarityThenLevel.Add([](const InventoryPart& p) { return p.level; }, true);
+    byRarityThenLevel.Add([](const InventoryPart& p) { return p.id; });
     const struct {
-        Part x, y;
+        InventoryPart x, y;
         int expected;
     } cases[] = {
         {{1, 9, 0}, {2, 1, 0}, -1},  // rarity decides whatever the levels
@@ -40,9 +40,10 @@ TEST(MultiComparer, CriteriaDecideInOrderAndReverseOneByOne) {
 }
 
 TEST(MultiComparer, AFilteredCriterionIsNeutralUnlessBothPass) {
-    MultiComparer<Part> comparer;
-    comparer.Add([](const Part& p) { return p.level; }, false, [](const Part& p) { return p.rarity > 0; });
-    comparer.Add([](const Part& p) { return p.id; });
+    MultiComparer<InventoryPart> comparer;
+    comparer.Add([](const InventoryPart& p) { return p.level; }, false,
+                 [](const InventoryPart& p) { return p.rarity > 0; });
+    comparer.Add([](const InventoryPart& p) { return p.id; });
     EXPECT_EQ(Sign(comparer.Compare({0, 9, 1}, {1, 1, 2})), -1);  // one fails: the id decides
     EXPECT_EQ(Sign(comparer.Compare({1, 9, 1}, {1, 1, 2})), 1);   // both pass: the level decides
 }
@@ -61,13 +62,15 @@ TEST(Comparers, ConvertInverseAndFactory) {
     InversedComparer<int> extreme([](const int&, const int&) { return INT_MIN; });
     EXPECT_EQ(extreme.Compare(1, 2), INT_MIN);  // wraps, no overflow
 
-    const auto a = CustomComparerUtils::CreateComparerForValue<Part, int>([](const Part& p) { return p.level; });
-    const auto b = CustomComparerUtils::CreateComparerForValue<Part, int>([](const Part& p) { return p.level; });
+    const auto a =
+        CustomComparerUtils::CreateComparerForValue<InventoryPart, int>([](const InventoryPart& p) { return p.level; });
+    const auto b =
+        CustomComparerUtils::CreateComparerForValue<InventoryPart, int>([](const InventoryPart& p) { return p.level; });
     EXPECT_EQ(a.Compare({0, 1, 0}, {0, 2, 0}), b.Compare({0, 1, 0}, {0, 2, 0}));
 
-    std::vector<Part> parts{{0, 3, 1}, {0, 1, 2}, {0, 2, 3}};
-    MultiComparer<Part> byLevel;
-    byLevel.Add([](const Part& p) { return p.level; }, true);
+    std::vector<InventoryPart> parts{{0, 3, 1}, {0, 1, 2}, {0, 2, 3}};
+    MultiComparer<InventoryPart> byLevel;
+    byLevel.Add([](const InventoryPart& p) { return p.level; }, true);
     ArrayUtils::Sort(parts, byLevel);
     EXPECT_EQ(parts[0].id, 1);
     EXPECT_EQ(parts[2].id, 2);
