@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_format.h"
 #include "foundation/json/hash.h"
 
 namespace mv8k::foundation::JsonText {
@@ -147,14 +148,6 @@ void WriteValue(const JsonValue& value, std::string& out) {
     }
 }
 
-std::string GeneralForm(double value, int digits) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    // %G drops trailing zeros and takes the exponent form below 1E-05 and from 10^digits up, with a sign and
-    // at least two exponent digits: the invariant general form.
-    return fmt::format("{:.{}G}", value, digits);
-}
-
 }  // namespace
 
 JsonValue Read(std::string_view text) {
@@ -170,11 +163,11 @@ std::string Write(const JsonValue& value) {
 }
 
 std::string NumberText(double value) {
-    return GeneralForm(value, 15);
+    return engine::text::FormatNumber(value, "G15");
 }
 
 std::string NumberText(float value) {
-    return GeneralForm(static_cast<double>(value), 7);
+    return engine::text::FormatSingle(value, "G7");
 }
 
 }  // namespace mv8k::foundation::JsonText

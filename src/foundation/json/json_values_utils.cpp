@@ -5,8 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "foundation/json/date_time_text.h"
-
 namespace mv8k::foundation {
 
 void JsonBaseUtils::CheckJsonObject(const Hash* object) {
@@ -166,13 +164,13 @@ bool ConvertToInt32(const JsonValue& value, int32_t& result) {
 bool ConvertToDateTime(const JsonValue& value, engine::DateTime& result) {
     result = {};
     if (value.isNull()) return false;
-    const auto parsed = DateTimeText::Parse(value.ToText());
+    const auto parsed = engine::DateTime::Parse(value.ToText());
     if (parsed) result = *parsed;
     return parsed.has_value();
 }
 
 bool ConvertFromDateTime(const engine::DateTime& value, JsonValue& result) {
-    result = DateTimeText::FormatRoundTrip(value);
+    result = value.ToRoundTripString();
     return true;
 }
 

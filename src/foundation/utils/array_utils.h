@@ -15,12 +15,12 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/handle.h"
+#include "engine/core/random.h"
 #include "engine/core/value.h"
 #include "foundation/collections/selection_collection.h"
 #include "foundation/utils/comparers.h"
 #include "foundation/utils/lazy_sequence.h"
 #include "foundation/utils/linq_replacement.h"
-#include "foundation/utils/random.h"
 
 namespace mv8k::foundation {
 
@@ -169,7 +169,7 @@ template <std::ranges::random_access_range L>
 auto RandomItem(const L& items) {
     const int count = detail::CountOf(items);
     if (count == 0) return std::ranges::range_value_t<L>{};
-    return items[Random::Shared().Range(0, count)];
+    return items[engine::Random::Shared().Range(0, count)];
 }
 
 // Inserts after the last element for which the predicate holds (asked from the end), at the front when
@@ -220,7 +220,7 @@ void Shuffle(L& list, int startIndex, int count) {
     engine::Check(startIndex >= 0 && count <= detail::CountOf(list), "Index was out of range: shuffle {} to {} of {}",
                   startIndex, count, detail::CountOf(list));
     for (int end = count; end > startIndex + 1;) {
-        const int k = Random::Shared().Range(startIndex, end);
+        const int k = engine::Random::Shared().Range(startIndex, end);
         --end;
         if (k != end) std::swap(list[k], list[end]);
     }

@@ -2,13 +2,13 @@
 
 #include <ranges>
 
-#include "foundation/utils/random.h"
+#include "engine/core/random.h"
 
 namespace mv8k::foundation::RandomUtils {
 
 // True when a uniform draw from [0, 1] is below chance: never for 0, always above 1.
 inline bool IsChance(float chance) {
-    return Random::Shared().Value01() < chance;
+    return engine::Random::Shared().value() < chance;
 }
 
 // The element at which the running sum of positive weights first reaches randomWeight; default when the
@@ -34,7 +34,7 @@ auto RandomItem(R&& list, const F& getWeight) {
         const float w = getWeight(e);
         if (w > 0) sum += w;
     }
-    return PickRandomItemByWeight(list, getWeight, Random::Shared().Range(0.0f, sum));
+    return PickRandomItemByWeight(list, getWeight, engine::Random::Shared().Range(0.0f, sum));
 }
 
 }  // namespace mv8k::foundation::RandomUtils

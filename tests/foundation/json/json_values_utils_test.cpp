@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/json/date_time_text.h"
-
 namespace mv8k::foundation {
 namespace {
 
@@ -185,7 +183,7 @@ TEST_F(JsonDateTimes, ZonesComeBackInLocalTime) {
         EXPECT_EQ(read.kind, c.expected.kind) << c.text;
     }
     const auto hash = Parse(R"({"z":"2021-05-01T10:00:00Z","bad":"2021-02-30","n":5})");
-    EXPECT_EQ(DateTimeText::ToUniversalTime(GetDateTime(hash, "z")), At(10, DateTimeKind::Utc));
+    EXPECT_EQ(GetDateTime(hash, "z").ToUniversalTime(), At(10, DateTimeKind::Utc));
     const engine::DateTime fallback = At(3, DateTimeKind::Utc);
     for (const char* key : {"bad", "n", "missing"}) EXPECT_EQ(GetDateTime(hash, key, fallback), fallback) << key;
 }
@@ -199,7 +197,7 @@ TEST_F(JsonDateTimes, WrittenInTheRoundTripForm) {
     EXPECT_EQ(GetString(hash, "u"), "2021-05-01T10:00:00.1234567Z");
     EXPECT_EQ(GetString(hash, "l"), "2021-05-01T12:00:00.0000000+02:00");
     EXPECT_EQ(GetString(hash, "x"), "2021-05-01T10:00:00.0000000");
-    EXPECT_EQ(DateTimeText::ToUniversalTime(GetDateTime(hash, "u")).ticks, At(10, DateTimeKind::Utc).ticks + 1234567);
+    EXPECT_EQ(GetDateTime(hash, "u").ToUniversalTime().ticks, At(10, DateTimeKind::Utc).ticks + 1234567);
     EXPECT_EQ(GetDateTime(hash, "l"), At(12, DateTimeKind::Local));
 }
 

@@ -113,15 +113,15 @@ TEST(ArrayUtils, SortsStablyWithNaNKeysFirst) {
 }
 
 TEST(ArrayUtils, ShuffleTouchesOnlyItsRangeAndDrawsOncePerStep) {
-    const auto nextDraw = [] { return Random::Shared().Range(0, 1000000); };
+    const auto nextDraw = [] { return engine::Random::Shared().Range(0, 1000000); };
     const std::vector<int> original{0, 1, 2, 3, 4};
     for (auto [start, end] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{0, 0}}) {
-        Random::Shared().Seed(7);
+        engine::Random::Reset(7);
         std::vector<int> list = original;
         ArrayUtils::Shuffle(list, start, end);
         EXPECT_EQ(list, original);
         const int draw = nextDraw();
-        Random::Shared().Seed(7);
+        engine::Random::Reset(7);
         EXPECT_EQ(draw, nextDraw()) << "no draw for a range of " << end - start;
     }
 
@@ -133,7 +133,7 @@ TEST(ArrayUtils, ShuffleTouchesOnlyItsRangeAndDrawsOncePerStep) {
     EXPECT_EQ(list, original);
     EXPECT_THROW(ArrayUtils::Shuffle(list, 0, 6), engine::Fault);
     EXPECT_EQ(list, original);
-    Random::Reset();
+    engine::Random::Reset();
 }
 
 TEST(ArrayUtils, ForEachOverAListRereadsItsCount) {

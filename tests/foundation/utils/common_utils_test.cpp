@@ -141,7 +141,7 @@ TEST(RandomUtils, WeightsAndChances) {
         EXPECT_FALSE(RandomUtils::IsChance(0));
         EXPECT_TRUE(RandomUtils::IsChance(1.5f));
     }
-    Random::Reset();
+    engine::Random::Reset();
 }
 
 TEST(ColorAndVectorUtils, TextAndComparisons) {
