@@ -17,8 +17,7 @@ double SystemSeconds() {
 struct TimeState {
     Time::Clock clock;
     double start = 0;
-    double lastFrameReal = 0;
-    bool framed = false;
+    double lastFrameReal = 0;  // since start-up
     double time = 0, unscaledTime = 0, fixedTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
     int64_t frameCount = 0, fixedStepCount = 0;
@@ -84,7 +83,7 @@ void Time::SetRealClock(Clock clock) {
     TimeState& s = State();
     s.clock = std::move(clock);
     s.start = s.Now();
-    s.framed = false;
+    s.lastFrameReal = 0;
 }
 
 void Time::Reset() {
@@ -98,10 +97,9 @@ void Time::Reset() {
 
 void Time::BeginFrame(double realNow) {
     TimeState& s = State();
-    // The first frame counts no time: nothing has run before it.
-    const double elapsed = s.framed ? std::max(0.0, realNow - s.lastFrameReal) : 0.0;
+    // The first frame counts the time since start-up.
+    const double elapsed = std::max(0.0, realNow - s.lastFrameReal);
     s.lastFrameReal = realNow;
-    s.framed = true;
     s.unscaledDeltaTime = static_cast<float>(std::min<double>(elapsed, maximumDeltaTime));
     s.deltaTime = s.unscaledDeltaTime * s.timeScale;
     s.unscaledTime += s.unscaledDeltaTime;
