@@ -11,7 +11,7 @@ namespace mv8k::engine {
 //
 // A frame: the frame-start event (input, transfers), due delays; fixed steps as scaled time allows, each
 // with the fixed-step hooks, the physics step and the routines that wait for it; update, the routines of the
-// update point, late update; the render event; end-of-frame routines; timed and requested destroys; scene
+// update point, late update; the render event; the end-of-frame hooks and routines; timed and requested destroys; scene
 // loads and swaps; then the frames of ended routines and the memory of destroyed objects are freed.
 class EngineLoop {
 public:

@@ -18,6 +18,7 @@ struct Hooks : SceneBehaviour {
     void OnFixedStep() override { journal->push_back("fixed"); }
     void OnUpdate() override { journal->push_back("update"); }
     void OnLateUpdate() override { journal->push_back("late"); }
+    void OnEndOfFrame() override { journal->push_back("end"); }
     void OnDisabled() override { journal->push_back("disabled"); }
     void OnDestroyed() override { journal->push_back("destroyed"); }
     void OnApplicationPause(bool paused) override { journal->push_back(paused ? "paused" : "resumed"); }
@@ -181,7 +182,7 @@ TEST_F(EngineLoopTest, ResetEngineTearsDownEverythingForANewBoot) {
     Hooks& again = MakeHooks();
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start", "fixed", "update", "late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "fixed", "update", "late", "end"}));
     EXPECT_EQ(Time::frameCount(), 1);
     (void)again;
 }
