@@ -66,9 +66,10 @@ TEST_F(EngineLoopTest, AFrameRunsItsPointsInOrder) {
     journal.push_back("--");
     Step();
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"delay", "start", "fixed", "physics", "routine fixed", "update", "late",
-                                        "render", "--", "fixed", "physics", "routine fixed", "update", "routine frame",
-                                        "late", "render", "routine end", "disabled", "destroyed"}));
+              (std::vector<std::string>{
+                  "delay",         "start", "fixed",  "physics", "routine fixed", "update",        "late",
+                  "render",        "end",   "--",     "fixed",   "physics",       "routine fixed", "update",
+                  "routine frame", "late",  "render", "end",     "routine end",   "disabled",      "destroyed"}));
 }
 
 TEST_F(EngineLoopTest, TimeScaleZeroStopsPhysicsAndScaledWaitsButNotFrames) {
