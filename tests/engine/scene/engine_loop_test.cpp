@@ -105,12 +105,14 @@ TEST_F(EngineLoopTest, RealTimeWaitsGoOnWhileTheGameIsPaused) {
     plain.StartRoutine(C_Real(&journal));
     Step(10);
     EXPECT_EQ(journal, (std::vector<std::string>{"real"}));
-    now += 5;  // real time is live within a frame and counts system sleep
+    clock->AdvanceSeconds(5);  // real time is live within a frame and counts system sleep
     EXPECT_NEAR(Time::realtimeSinceStartup(), 5.2, 1e-9);
 }
 
 TEST_F(EngineLoopTest, AStalledFrameCountsAtMostTheMaximumAndItsFixedStepsAreCapped) {
     CountPhysics();
+    Step();
+    physicsSteps = 0;
     Step(1, 10.0);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), Time::maximumDeltaTime);
     EXPECT_EQ(physicsSteps, 16);  // a third of a second
