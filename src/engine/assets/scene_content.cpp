@@ -381,7 +381,8 @@ private:
 
 namespace SceneContent {
 
-bool BuildScene(std::string_view name, Scene& scene, Transform* parent) {
+bool BuildScene(std::string_view name, Scene& scene, Transform* parent,
+                const std::function<void(float progress)>& reportProgress) {
     auto file = ContentFiles::Get(fmt::format("scenes/{}", name));
     if (file->missing) {
         ContentErrors::Report(file->fileName, 0, fmt::format("no scene '{}'", name));
@@ -405,13 +406,22 @@ bool BuildScene(std::string_view name, Scene& scene, Transform* parent) {
     Builder builder;
     builder.Keep(file);
     if (const ContentNode* objects = root.Find("objects")) {
-        if (objects->isSequence())
-            for (const auto& object : objects->items) builder.Build(object, parent, {nullptr, &scene, parent}, false);
-        else if (!objects->isNull())
+        if (objects->isSequence()) {
+            const auto count = static_cast<float>(objects->items.size());
+            for (std::size_t i = 0; i < objects->items.size(); ++i) {
+                builder.Build(objects->items[i], parent, {nullptr, &scene, parent}, false);
+                if (reportProgress) reportProgress(0.9f * static_cast<float>(i + 1) / count);
+            }
+        } else if (!objects->isNull())
             ContentErrors::Report(*objects, "a list of objects was expected");
     }
     builder.Finish();
+    if (reportProgress) reportProgress(1);
     return ContentErrors::count() == errorsBefore;
+}
+
+bool BuildNamedScene(Scene& scene, const std::function<void(float progress)>& reportProgress) {
+    return BuildScene(scene.name(), scene, nullptr, reportProgress);
 }
 
 SceneObject* Instantiate(std::string_view path, Transform* parent) {

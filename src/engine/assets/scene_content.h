@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace mv8k::engine {
@@ -15,7 +16,11 @@ namespace SceneContent {
 
 // Builds scenes/NAME.yaml into `scene`, or under `parent` in it (the content check builds under an inactive
 // object, so that no hook runs). False when the file is missing or broken, or had mistakes.
-bool BuildScene(std::string_view name, Scene& scene, Transform* parent = nullptr);
+bool BuildScene(std::string_view name, Scene& scene, Transform* parent = nullptr,
+                const std::function<void(float progress)>& reportProgress = {});
+// The scene loader's builder: builds scenes/NAME.yaml for the scene's own name, reporting progress from 0 to 1
+// as its root objects stand.
+bool BuildNamedScene(Scene& scene, const std::function<void(float progress)>& reportProgress);
 // A new instance of the template at `path` under `parent`, or among the active scene's roots; nullptr when the
 // file is missing or broken.
 SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr);

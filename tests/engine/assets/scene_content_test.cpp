@@ -8,6 +8,7 @@ namespace mv8k::engine::testing_content {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::FloatEq;
 using ::testing::HasSubstr;
 
 class SceneContentTest : public ContentTest {
@@ -45,8 +46,10 @@ TEST_F(SceneContentTest, TemplateUsesAnotherAndOverridesItsFields) {
 
 TEST_F(SceneContentTest, ReferencesResolveInsideEachInstance) {
     Scene& scene = SceneManager::Instance().CreateScene("Shop", true);
-    EXPECT_TRUE(SceneContent::BuildScene("Shop", scene));
+    std::vector<float> progress;
+    EXPECT_TRUE(SceneContent::BuildNamedScene(scene, [&](float done) { progress.push_back(done); }));
     EXPECT_THAT(Errors(), ElementsAre());
+    EXPECT_THAT(progress, ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), 1.0f));
     ASSERT_EQ(scene.rootCount(), 3u);
     SceneObject& buy = *scene.roots()[0];
     SceneObject& back = *scene.roots()[1];
