@@ -28,6 +28,19 @@ bool Serves(const AssetLoader& loader, const Type* type) {
     return !type || type->IsA(*loader.type) || loader.type->IsA(*type);
 }
 
+constexpr int maxUseDepth = 16;  // records that use each other deeper than this are a cycle
+
+// The type that a record file names, itself or through the records it uses; nullptr when none does.
+const Type* DeclaredType(std::shared_ptr<const ContentFile> file) {
+    for (int depth = 0; depth < maxUseDepth && file->ok(); ++depth) {
+        if (const ContentNode* named = file->root.Find("type")) return Types().Find(named->text);
+        const ContentNode* use = file->root.Find("use");
+        if (!use) return nullptr;
+        file = ContentFiles::Get(use->text);
+    }
+    return nullptr;
+}
+
 void ReportAt(const ContentNode* from, const std::string& fileName, std::string message) {
     if (from)
         ContentErrors::Report(*from, std::move(message));
@@ -65,8 +78,8 @@ Value Assets::LoadValue(const Type* type, std::string_view path, const ContentNo
         } else {
             const Type* held = found->second.type();
             if (!type || (held && held->IsA(*type))) return found->second;
-            ReportAt(from, ContentFiles::FullName(key),
-                     fmt::format("'{}' is a {}; a {} was expected", key, held ? held->name() : "?", type->name()));
+            ReportAt(from, key,
+                     fmt::format("this asset is a {}; a {} was expected", held ? held->name() : "?", type->name()));
             return {};
         }
     }
@@ -125,9 +138,7 @@ std::vector<Value> Assets::LoadAllValues(const Type& type, std::string_view fold
             for (auto& path : ContentFiles::List(folder, extension)) paths.push_back(path + extension);
     }
     for (auto& path : ContentFiles::List(folder)) {
-        auto file = ContentFiles::Get(path);
-        const ContentNode* named = file->ok() ? file->root.Find("type") : nullptr;
-        const Type* declared = named ? Types().Find(named->text) : nullptr;
+        const Type* declared = DeclaredType(ContentFiles::Get(path));
         if (declared && !declared->IsA(type)) continue;  // a record of another kind
         paths.push_back(std::move(path));
     }

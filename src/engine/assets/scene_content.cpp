@@ -1,6 +1,7 @@
 #include "engine/assets/scene_content.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -40,8 +41,7 @@ const ObjectField* FindObjectField(std::string_view name) {
         {"layer",
          {typeid(int), Kind::Int},
          [](SceneObject& o, const Value& v) {
-             const int64_t layer = v.AsInt();
-             o.SetLayer(layer >= 0 && layer < SceneObject::layerCount ? static_cast<int>(layer) : -1);
+             o.SetLayer(static_cast<int>(std::clamp<int64_t>(v.AsInt(), INT32_MIN, INT32_MAX)));
          }},
         {"position",
          {typeid(glm::vec3), Kind::Vector3},

@@ -37,9 +37,14 @@ TEST_F(AssetsTest, TheSamePathGivesTheSameObject) {
     EXPECT_EQ(bikes[0], bike);
     EXPECT_EQ(bikes[1]->name, "Racer");
 
+    ClearErrors();
+    EXPECT_EQ(Assets::LoadAll<Style>("records").size(), 1u);
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("broken.yaml:3")));  // of unknown type, so tried
+    ClearErrors();
+
     // Asked for as another type, an asset is refused with the reason.
     EXPECT_EQ(Assets::Load<Style>("records/bikes/Base"), nullptr);
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("'records/bikes/Base' is a Bike; a Style was expected")));
+    EXPECT_THAT(Errors(), ElementsAre("records/bikes/Base: this asset is a Bike; a Style was expected"));
 }
 
 TEST_F(AssetsTest, AnAsyncLoadCompletesOnALaterFrame) {

@@ -119,7 +119,7 @@ TEST_F(SceneContentTest, MistakesNameTheirLineAndWhatWasExpected) {
         {"objects:\n  - use: templates/none\n", ":2: no template 'templates/none'"},
         {"objects:\n  - name: A\n    Nope/active: false\n", ":3: 'A' has no child 'Nope'"},
         {"objects:\n  - name: A\n    Label.text: x\n", ":3: 'A' has no Label component"},
-        {"objects:\n  - layer: 40\n", ":2: A layer must be from 0 to 31"},
+        {"objects:\n  - layer: 40\n", ":2: A layer must be from 0 to 31, not 40"},
         {"objects:\n  - name: [oops\n", ":3: "},
     };
     int index = 0;
