@@ -18,10 +18,6 @@ const ContentNode* ContentNode::Find(std::string_view key) const {
     return nullptr;
 }
 
-std::string ContentNode::where() const {
-    return fmt::format("{}:{}", file ? file->fileName : std::string("?"), line);
-}
-
 namespace {
 
 struct State {
@@ -79,6 +75,20 @@ std::string StripExtension(std::string_view path) {
     return text.replace_extension().generic_string();
 }
 
+std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path, std::string fileName) {
+    auto file = std::make_shared<ContentFile>();
+    file->path = std::move(path);
+    file->fileName = std::move(fileName);
+    try {
+        file->root = Convert(YAML::Load(std::string(text)), file.get());
+        if (file->root.line == 0) file->root.line = 1;
+    } catch (const YAML::Exception& error) {
+        file->error = error.msg;
+        file->errorLine = error.mark.line + 1;
+    }
+    return file;
+}
+
 }  // namespace
 
 namespace ContentFiles {
@@ -106,20 +116,6 @@ std::string FullName(std::string_view path) {
 bool Exists(std::string_view path) {
     std::error_code error;
     return fs::is_regular_file(FullName(path), error);
-}
-
-std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path, std::string fileName) {
-    auto file = std::make_shared<ContentFile>();
-    file->path = std::move(path);
-    file->fileName = std::move(fileName);
-    try {
-        file->root = Convert(YAML::Load(std::string(text)), file.get());
-        if (file->root.line == 0) file->root.line = 1;
-    } catch (const YAML::Exception& error) {
-        file->error = error.msg;
-        file->errorLine = error.mark.line + 1;
-    }
-    return file;
 }
 
 std::shared_ptr<const ContentFile> Get(std::string_view path) {

@@ -27,8 +27,6 @@ struct ContentNode {
     bool isMapping() const { return kind == Kind::Mapping; }
     // A mapping's value for `key`, or nullptr.
     const ContentNode* Find(std::string_view key) const;
-    // The file's shown path and this node's line: "content/scenes/Garage.yaml:12".
-    std::string where() const;
 };
 
 // One parsed YAML file: a document, or the error that kept it from parsing.
@@ -52,8 +50,6 @@ void SetRoot(std::string root);
 
 // The file at `path` (relative, ".yaml" added when it has no extension); parsed once, then cached.
 std::shared_ptr<const ContentFile> Get(std::string_view path);
-// Parses text as a file of that name, uncached: for tests and tools.
-std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path, std::string fileName);
 // Relative paths without extension of all files under `folder` with that extension, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");
 // The full file name of a relative path with an extension.

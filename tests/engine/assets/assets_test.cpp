@@ -22,6 +22,19 @@ TEST_F(AssetsTest, ARecordUsesAnotherAndOverridesItsFields) {
     EXPECT_THAT(racer->parts, ElementsAre("chain", "slick"));
 }
 
+TEST_F(AssetsTest, ScalarsOfEveryKindAndUntypedValues) {
+    auto sample = Assets::Load<Sample>("records/Sample");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->when.ticks, 630822816000000000 + 10 * TimeSpan::ticksPerSecond);  // 2000-01-01, 00:00:10
+    EXPECT_EQ(sample->when.kind, DateTimeKind::Utc);
+    EXPECT_EQ(sample->length, TimeSpan::FromSeconds(1.5));
+    EXPECT_EQ(sample->area, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(sample->plain, Value(12));
+    EXPECT_EQ(sample->quoted, Value("12"));
+    ASSERT_EQ(sample->mixed.kind(), Value::Kind::List);
+    EXPECT_THAT(sample->mixed.AsList(), ElementsAre(Value(true), Value(2.5), Value("word")));
+}
+
 TEST_F(AssetsTest, TheSamePathGivesTheSameObject) {
     auto bike = Assets::Load<Bike>("records/bikes/Base");
     EXPECT_EQ(Assets::Load<Bike>("records/bikes/Base"), bike);

@@ -47,6 +47,22 @@ struct Bike {
     }
 };
 
+struct Sample {
+    DateTime when;
+    TimeSpan length;
+    Rect area;
+    Value plain, quoted, mixed;
+
+    static void Describe(TypeBuilder<Sample>& type) {
+        type.Field("when", &Sample::when)
+            .Field("length", &Sample::length)
+            .Field("area", &Sample::area)
+            .Field("plain", &Sample::plain)
+            .Field("quoted", &Sample::quoted)
+            .Field("mixed", &Sample::mixed);
+    }
+};
+
 // An engine-owned asset read from a text file.
 struct Picture : EngineObject {
     std::string text;
@@ -99,6 +115,7 @@ protected:
                                                                                                    Align::Right);
         Types().Add<Style>("Test.Style", "Test");
         Types().Add<Bike>("Test.Bike", "Test");
+        Types().Add<Sample>("Test.Sample", "Test");
         Types().Add<Picture>("Test.Picture", "Test");
         Types().Add<Image>("Test.Image", "Test");
         Types().Add<Label>("Test.Label", "Test");
