@@ -96,8 +96,9 @@ std::string TypeText(const ValueType& type) {
     }
 }
 
-// The element of a list field, from the C++ type that the registry keeps for it.
-std::optional<ValueType> ElementType(const ValueType& list) {
+// The element of a list field, from the C++ type that the registry keeps for it. Classes that are not
+// registered (SceneObject, Transform) can still be referred to.
+ValueType ElementType(const ValueType& list) {
     const std::type_index element = list.element;
     if (const Type* type = FindTypeOf(element))
         return ValueType{element, type->isEnum() ? Kind::Enum : Kind::Object, element};
@@ -112,7 +113,7 @@ std::optional<ValueType> ElementType(const ValueType& list) {
     };
     for (const auto& [cpp, kind] : plain)
         if (cpp == element) return ValueType{element, kind, element};
-    return std::nullopt;
+    return ValueType{element, Kind::Object, element};
 }
 
 std::optional<std::vector<float>> Numbers(const ContentNode& node, std::size_t low, std::size_t high) {
@@ -253,12 +254,11 @@ Value ContentReader::ReadScalar(const ContentNode& node, const ValueType& type, 
 
 Value ContentReader::ReadList(const ContentNode& node, const ValueType& type, bool& ok) const {
     if (!node.isSequence()) return Fail(node, "a list was expected", ok);
-    const auto element = ElementType(type);
-    if (!element) return Fail(node, "lists of this kind cannot be written in content", ok);
+    const ValueType element = ElementType(type);
     ValueList list;
     list.reserve(node.items.size());
     for (const auto& item : node.items) {
-        list.push_back(Read(item, *element, ok));
+        list.push_back(Read(item, element, ok));
         if (!ok) return {};
     }
     return Value(std::move(list));

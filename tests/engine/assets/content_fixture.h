@@ -85,6 +85,7 @@ struct Label : SceneBehaviour {
     Handle<Image> icon;
     std::shared_ptr<Style> style;
     std::vector<std::string> tags;
+    std::vector<Handle<SceneObject>> links;
     std::string seenOnCreate;  // the text when the created hook ran
     static inline int created = 0;
 
@@ -101,7 +102,8 @@ struct Label : SceneBehaviour {
             .Field("target", &Label::target)
             .Field("icon", &Label::icon)
             .Field("style", &Label::style)
-            .Field("tags", &Label::tags);
+            .Field("tags", &Label::tags)
+            .Field("links", &Label::links);
     }
 };
 

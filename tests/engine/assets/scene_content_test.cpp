@@ -68,6 +68,7 @@ TEST_F(SceneContentTest, ReferencesResolveInsideEachInstance) {
     EXPECT_FALSE(back.activeSelf());
     EXPECT_EQ(panel.layer(), 5);
     EXPECT_THAT(panel.GetComponent<Label>()->tags, ElementsAre("a", "b"));
+    EXPECT_THAT(panel.GetComponent<Label>()->links, ElementsAre(Handle(&buy), Handle(&Child(back, "Icon"))));
     EXPECT_EQ(Child(buy, "Price").GetComponent<Label>()->style->size, 24);
     // Assets by path: the same picture for every icon.
     auto* picture = Child(buy, "Icon").GetComponent<Image>()->sprite.TryGet();
