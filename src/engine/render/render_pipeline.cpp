@@ -16,6 +16,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
@@ -51,6 +52,15 @@ std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
+std::string SkinnableVertex(const char* body) {
+    return std::string("#version 300 es\n") + internal::shaders::skinning + body;
+}
+
+void SetBones(GLint location, const std::vector<glm::mat4>& bones) {
+    const auto count = static_cast<GLsizei>(std::min<std::size_t>(bones.size(), internal::shaders::maxBones));
+    if (count > 0) glUniformMatrix4fv(location, count, GL_FALSE, glm::value_ptr(bones[0]));
+}
+
 bool Visible(const std::array<Plane, 6>& planes, const Bounds& bounds) {
     for (const Plane& plane : planes) {
         const float reach = glm::dot(glm::abs(plane.normal), bounds.extents);
@@ -66,12 +76,12 @@ struct RenderPipeline::Gpu {
         GLint model, viewProjection, normalMatrix, shadowMatrix, uvTransform, baseColor, mainTexture, emission, lit;
         GLint sunDirection, sunColor, shadowStrength, shadowMap, receiveShadows, ambientSky, ambientEquator;
         GLint ambientGround, pointCount, pointPositions, pointColors, cameraPosition, smoothness, fogMode;
-        GLint fogColor, fogParams;
-    } surface;
-    struct {
+        GLint fogColor, fogParams, bones;
+    } surface, skinnedSurface;
+    struct Depth {
         GLuint program = 0;
-        GLint model, viewProjection;
-    } depth;
+        GLint model, viewProjection, bones;
+    } depth, skinnedDepth;
     struct {
         GLuint program = 0;
         GLint inverseViewProjection, topColor, horizonColor, bottomColor;
@@ -81,10 +91,11 @@ struct RenderPipeline::Gpu {
     GLuint shadowFramebuffer = 0;
     GLuint shadowTexture = 0;
 
-    Gpu() {
-        using namespace internal;
-        surface.program = CompileProgram("surface", shaders::surfaceVertex, shaders::surfaceFragment);
-        auto at = [&](const char* name) { return glGetUniformLocation(surface.program, name); };
+    static Surface LoadSurface(const char* name) {
+        Surface surface;
+        surface.program = internal::CompileProgram(name, SkinnableVertex(internal::shaders::surfaceVertex),
+                                                   internal::shaders::surfaceFragment);
+        auto at = [&](const char* uniform) { return glGetUniformLocation(surface.program, uniform); };
         surface.model = at("model");
         surface.viewProjection = at("viewProjection");
         surface.normalMatrix = at("normalMatrix");
@@ -110,10 +121,26 @@ struct RenderPipeline::Gpu {
         surface.fogMode = at("fogMode");
         surface.fogColor = at("fogColor");
         surface.fogParams = at("fogParams");
+        surface.bones = at("bones");
+        return surface;
+    }
 
-        depth.program = CompileProgram("depth", shaders::depthVertex, shaders::depthFragment);
+    static Depth LoadDepth(const char* name) {
+        Depth depth;
+        depth.program = internal::CompileProgram(name, SkinnableVertex(internal::shaders::depthVertex),
+                                                 internal::shaders::depthFragment);
         depth.model = glGetUniformLocation(depth.program, "model");
         depth.viewProjection = glGetUniformLocation(depth.program, "viewProjection");
+        depth.bones = glGetUniformLocation(depth.program, "bones");
+        return depth;
+    }
+
+    Gpu() {
+        using namespace internal;
+        surface = LoadSurface("surface");
+        skinnedSurface = LoadSurface("surface:SKINNED");
+        depth = LoadDepth("depth");
+        skinnedDepth = LoadDepth("depth:SKINNED");
 
         sky.program = CompileProgram("sky", shaders::skyVertex, shaders::skyFragment);
         sky.inverseViewProjection = glGetUniformLocation(sky.program, "inverseViewProjection");
@@ -151,7 +178,9 @@ struct RenderPipeline::Gpu {
     ~Gpu() {
         if (!internal::HasContext()) return;
         glDeleteProgram(surface.program);
+        glDeleteProgram(skinnedSurface.program);
         glDeleteProgram(depth.program);
+        glDeleteProgram(skinnedDepth.program);
         glDeleteProgram(sky.program);
         glDeleteTextures(1, &white);
         glDeleteTextures(1, &shadowTexture);
@@ -159,7 +188,7 @@ struct RenderPipeline::Gpu {
         glDeleteVertexArrays(1, &emptyArray);
     }
 
-    // Interleaved position, normal, uv and colour: 12 floats a vertex.
+    // Interleaved position, normal, uv and colour: 12 floats a vertex; skinned meshes add bone indices and weights.
     static internal::GpuMesh& Upload(const Mesh& mesh) {
         internal::GpuMesh* gpu = mesh.gpu();
         if (gpu && gpu->version == mesh.version()) return *gpu;
@@ -171,14 +200,23 @@ struct RenderPipeline::Gpu {
             gpu = created.get();
             mesh.SetGpu(std::move(created));
         }
+        const bool skinned = mesh.isSkinned();
+        const std::size_t floats = skinned ? 20 : 12;
         std::vector<float> data;
-        data.reserve(mesh.vertices.size() * 12);
+        data.reserve(mesh.vertices.size() * floats);
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const glm::vec3 p = mesh.vertices[i];
             const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
             const glm::vec2 t = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
             const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1);
             data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y, c.r, c.g, c.b, c.a});
+            if (!skinned) continue;
+            const glm::ivec4 b = i < mesh.boneIndices.size()
+                                     ? glm::clamp(mesh.boneIndices[i], 0, internal::shaders::maxBones - 1)
+                                     : glm::ivec4(0);
+            const glm::vec4 w = i < mesh.boneWeights.size() ? mesh.boneWeights[i] : glm::vec4(1, 0, 0, 0);
+            data.insert(data.end(), {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.z),
+                                     static_cast<float>(b.w), w.x, w.y, w.z, w.w});
         }
         glBindVertexArray(gpu->vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);
@@ -187,10 +225,10 @@ struct RenderPipeline::Gpu {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        constexpr GLsizei stride = 12 * sizeof(float);
-        const int sizes[4] = {3, 3, 2, 4};
+        const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+        const int sizes[6] = {3, 3, 2, 4, 4, 4};
         std::size_t offset = 0;
-        for (GLuint attribute = 0; attribute < 4; ++attribute) {
+        for (GLuint attribute = 0; attribute < (skinned ? 6u : 4u); ++attribute) {
             glEnableVertexAttribArray(attribute);
             glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(offset * sizeof(float)));
@@ -285,6 +323,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     std::vector<Item> opaque, transparent, casters;
     for (Renderer* renderer : _renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
+        renderer->PrepareForCamera(camera);
         const Mesh* mesh = renderer->mesh();
         if (!mesh || mesh->indices.empty()) continue;
         const uint32_t layerBit = 1u << renderer->sceneObject().layer();
@@ -325,11 +364,17 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
         glDisable(GL_CULL_FACE);
-        glUseProgram(gpu.depth.program);
-        glUniformMatrix4fv(gpu.depth.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        for (const Gpu::Depth* depth : {&gpu.skinnedDepth, &gpu.depth}) {
+            glUseProgram(depth->program);
+            glUniformMatrix4fv(depth->viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        }
         for (const Item& item : casters) {
+            auto* skinned = item.mesh->isSkinned() ? dynamic_cast<SkinnedMeshRenderer*>(item.renderer) : nullptr;
+            const Gpu::Depth& depth = skinned ? gpu.skinnedDepth : gpu.depth;
+            glUseProgram(depth.program);
+            if (skinned) SetBones(depth.bones, skinned->BoneMatrices());
             const internal::GpuMesh& mesh = Gpu::Upload(*item.mesh);
-            glUniformMatrix4fv(gpu.depth.model, 1, GL_FALSE,
+            glUniformMatrix4fv(depth.model, 1, GL_FALSE,
                                glm::value_ptr(item.renderer->transform().localToWorldMatrix()));
             glBindVertexArray(mesh.vertexArray);
             glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -398,31 +443,39 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         pointColors[pointCount++] = Rgb(light->color, light->intensity);
     }
 
-    const auto& s = gpu.surface;
-    glUseProgram(s.program);
-    glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(s.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    glUniform3fv(s.cameraPosition, 1, glm::value_ptr(eye));
-    const glm::vec3 toSun = sun ? -sun->transform().forward() : glm::vec3(0, 1, 0);
-    glUniform3fv(s.sunDirection, 1, glm::value_ptr(toSun));
-    const glm::vec3 sunColor = sun ? Rgb(sun->color, sun->intensity) : glm::vec3(0);
-    glUniform3fv(s.sunColor, 1, glm::value_ptr(sunColor));
-    glUniform1f(s.shadowStrength, sun ? sun->shadowStrength : 0.0f);
-    glUniform3fv(s.ambientSky, 1, glm::value_ptr(ambientSky));
-    glUniform3fv(s.ambientEquator, 1, glm::value_ptr(ambientEquator));
-    glUniform3fv(s.ambientGround, 1, glm::value_ptr(ambientGround));
-    glUniform1i(s.pointCount, pointCount);
-    glUniform4fv(s.pointPositions, maxPointLights, glm::value_ptr(pointPositions[0]));
-    glUniform3fv(s.pointColors, maxPointLights, glm::value_ptr(pointColors[0]));
-    glUniform3fv(s.fogColor, 1, glm::value_ptr(Rgb(settings.fogColor)));
-    glUniform3f(s.fogParams, settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity);
-    glUniform1i(s.mainTexture, 0);
-    glUniform1i(s.shadowMap, 1);
+    auto setFrameUniforms = [&](const Gpu::Surface& s) {
+        glUseProgram(s.program);
+        glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(s.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        glUniform3fv(s.cameraPosition, 1, glm::value_ptr(eye));
+        const glm::vec3 toSun = sun ? -sun->transform().forward() : glm::vec3(0, 1, 0);
+        glUniform3fv(s.sunDirection, 1, glm::value_ptr(toSun));
+        const glm::vec3 sunColor = sun ? Rgb(sun->color, sun->intensity) : glm::vec3(0);
+        glUniform3fv(s.sunColor, 1, glm::value_ptr(sunColor));
+        glUniform1f(s.shadowStrength, sun ? sun->shadowStrength : 0.0f);
+        glUniform3fv(s.ambientSky, 1, glm::value_ptr(ambientSky));
+        glUniform3fv(s.ambientEquator, 1, glm::value_ptr(ambientEquator));
+        glUniform3fv(s.ambientGround, 1, glm::value_ptr(ambientGround));
+        glUniform1i(s.pointCount, pointCount);
+        glUniform4fv(s.pointPositions, maxPointLights, glm::value_ptr(pointPositions[0]));
+        glUniform3fv(s.pointColors, maxPointLights, glm::value_ptr(pointColors[0]));
+        glUniform3fv(s.fogColor, 1, glm::value_ptr(Rgb(settings.fogColor)));
+        glUniform3f(s.fogParams, settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity);
+        glUniform1i(s.mainTexture, 0);
+        glUniform1i(s.shadowMap, 1);
+    };
+    setFrameUniforms(gpu.skinnedSurface);
+    setFrameUniforms(gpu.surface);
+    const Gpu::Surface* current = &gpu.surface;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
     glActiveTexture(GL_TEXTURE0);
 
     auto draw = [&](const Item& item) {
+        auto* skinned = item.mesh->isSkinned() ? dynamic_cast<SkinnedMeshRenderer*>(item.renderer) : nullptr;
+        const Gpu::Surface& s = skinned ? gpu.skinnedSurface : gpu.surface;
+        if (current != &s) glUseProgram((current = &s)->program);
+        if (skinned) SetBones(s.bones, skinned->BoneMatrices());
         const internal::GpuMesh& mesh = Gpu::Upload(*item.mesh);
         const glm::mat4& model = item.renderer->transform().localToWorldMatrix();
         glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));
@@ -496,7 +549,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         glBindVertexArray(gpu.emptyArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++_stats.drawCalls;
-        glUseProgram(s.program);
+        glUseProgram(current->program);
     }
 
     glDepthMask(GL_FALSE);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/object_store.h"
@@ -12,6 +13,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -107,6 +109,46 @@ TEST_F(RenderPipelineTest, CullsRenderersOutsideTheViewAndOffTheMask) {
     EXPECT_EQ(RenderPipeline::Instance().stats().drawCalls, 1);
     EXPECT_EQ(RenderPipeline::Instance().stats().culled, 1);
     EXPECT_GT(picture.GetPixel(32, 32).r, 0.9f);
+}
+
+TEST_F(RenderPipelineTest, SkinnedMeshesFollowTheirBonesBoundByName) {
+    // Two stacked blocks of a metre: the lower follows "hip", the upper "knee", which bends it sideways.
+    auto& mesh = ObjectStore::Instance().New<Mesh>();
+    Mesh block;
+    Shapes::Box(block, {0.4f, 1, 0.4f});
+    for (int half = 0; half < 2; ++half) {
+        const auto base = static_cast<uint32_t>(mesh.vertices.size());
+        for (std::size_t i = 0; i < block.vertices.size(); ++i) {
+            mesh.vertices.push_back(block.vertices[i] + glm::vec3(0, 0.5f + half, 0));
+            mesh.normals.push_back(block.normals[i]);
+            mesh.boneIndices.emplace_back(half, 0, 0, 0);
+            mesh.boneWeights.emplace_back(1, 0, 0, 0);
+        }
+        for (uint32_t index : block.indices) mesh.indices.push_back(base + index);
+    }
+    mesh.RecalculateBounds();
+    mesh.bindPoses = {glm::mat4(1), glm::translate(glm::mat4(1), glm::vec3(0, -1, 0))};
+    auto& figure = SceneObject::Create("figure");
+    auto& hip = SceneObject::Create("hip", &figure.transform());
+    auto& knee = SceneObject::Create("knee", &hip.transform());
+    knee.transform().SetLocalPosition({0, 1, 0});
+    knee.transform().SetLocalEulerAngles({0, 0, -90});  // the upper half now points along +x
+    auto& skin = figure.AddComponent<SkinnedMeshRenderer>();
+    skin.sharedMesh = &mesh;
+    skin.boneNames = {"hip", "knee"};
+    skin.SetSharedMaterial(&NewMaterial({1, 1, 1, 1}, ShaderKind::Unlit));
+
+    auto& eye = SceneObject::Create("eye");
+    eye.transform().SetPosition({0, 1, -6});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClear::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    Texture& picture = Draw(camera, ObjectStore::Instance().New<RenderTexture>(100, 100));
+    ImageFile::SavePng(picture, "build/shots/render_pipeline_skinned.png");
+    EXPECT_EQ(RenderPipeline::Instance().stats().drawCalls, 1);
+    EXPECT_GT(picture.GetPixel(50, 40).r, 0.9f) << "the lower half stands";
+    EXPECT_LT(picture.GetPixel(50, 80).r, 0.1f) << "nothing above the knee";
+    EXPECT_GT(picture.GetPixel(60, 50).r, 0.9f) << "the upper half reaches to the right";
 }
 
 TEST_F(RenderPipelineTest, ScreenAndWorldPointsRoundTrip) {

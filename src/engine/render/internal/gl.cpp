@@ -1,5 +1,6 @@
 #include "engine/render/internal/gl.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -15,6 +16,14 @@ bool& Context() {
 GLuint Compile(const char* name, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
+    std::string withDefines;
+    if (const auto defines = std::string_view(name).find(':'); defines != std::string_view::npos) {
+        // "name:DEFINE" compiles the source with that definition after its version line.
+        const auto line = source.find('\n') + 1;
+        withDefines =
+            source.substr(0, line) + "#define " + std::string(name + defines + 1) + "\n" + source.substr(line);
+        text = withDefines.c_str();
+    }
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -56,6 +65,8 @@ GLuint CompileProgram(const char* name, const std::string& vertex, const std::st
     glBindAttribLocation(program, 1, "normal");
     glBindAttribLocation(program, 2, "uv");
     glBindAttribLocation(program, 3, "color");
+    glBindAttribLocation(program, 4, "boneIndices");
+    glBindAttribLocation(program, 5, "boneWeights");
     glLinkProgram(program);
     glDeleteShader(v);
     glDeleteShader(f);
