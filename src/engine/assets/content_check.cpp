@@ -1,5 +1,7 @@
 #include "engine/assets/content_check.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
@@ -116,7 +118,15 @@ std::vector<ContentError> Run() {
                                   fmt::format("the check '{}' failed: {}", check.name, fault.what()));
         }
     }
-    return std::move(collector.errors);
+    // A template or record that others use reports its mistakes once, not for every use.
+    std::vector<ContentError> unique;
+    for (auto& error : collector.errors) {
+        const bool seen = std::any_of(unique.begin(), unique.end(), [&](const ContentError& other) {
+            return other.file == error.file && other.line == error.line && other.message == error.message;
+        });
+        if (!seen) unique.push_back(std::move(error));
+    }
+    return unique;
 }
 
 void Reset() {

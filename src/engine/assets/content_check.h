@@ -28,7 +28,7 @@ std::span<const NamedCheck> checks();
 // Folders that no check reads as records: those that checks own, and "server" (the stand-in server's).
 bool IsOwned(std::string_view path);
 
-// Runs every check over the content root and gives the mistakes in the order found.
+// Runs every check over the content root and gives each mistake once, in the order found.
 std::vector<ContentError> Run();
 // Takes the added checks away, leaving the engine's own.
 void Reset();
