@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace mv8k::engine {
 
@@ -20,10 +24,22 @@ public:
     virtual void OnFixedStep() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    // After the frame is drawn, before the routines that wait for the end of the frame.
+    virtual void OnEndOfFrame() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+
+    // Routines run while the object is active; deactivating it or destroying the behaviour ends them.
+    // Starting one on an inactive object is refused with an error and gives an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    // Under a name, so that StopRoutines(name) ends it with all others of that name.
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    // Routines of this behaviour only; a stop from inside takes effect when the routine next waits.
+    void StopRoutine(const RoutineHandle& routine);
+    void StopRoutines(std::string_view name);
+    void StopAllRoutines();
 
     bool isCreated() const { return _created; }
     bool isStarted() const { return _started; }
