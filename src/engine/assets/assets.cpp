@@ -153,6 +153,10 @@ void Assets::Queue(std::shared_ptr<AssetOperation> operation, const Type* type) 
     _queued.emplace_back(std::move(operation), type);
 }
 
+void Assets::UpdateOn(Event<>& frame) {
+    _frames = frame.Subscribe([this] { Update(); });
+}
+
 void Assets::Update() {
     auto due = std::move(_queued);
     _queued.clear();

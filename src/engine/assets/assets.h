@@ -96,6 +96,8 @@ public:
     void AddLoader(AssetLoader loader);
     // Once a frame: finishes the loads that were asked for before it.
     void Update();
+    // Runs Update whenever `frame` is raised, until the store is reset.
+    void UpdateOn(Event<>& frame);
 
 private:
     template <class T>
@@ -115,6 +117,7 @@ private:
     std::unordered_map<std::string, Value> _cache;
     std::vector<AssetLoader> _loaders;
     std::vector<std::pair<std::shared_ptr<AssetOperation>, const Type*>> _queued;
+    Subscription _frames;
 };
 
 }  // namespace mv8k::engine

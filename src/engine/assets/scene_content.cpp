@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/content_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/type.h"
+#include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
@@ -377,26 +380,23 @@ private:
     Scene* _previous;
 };
 
-}  // namespace
-
-namespace SceneContent {
-
-bool BuildScene(std::string_view name, Scene& scene, Transform* parent,
-                const std::function<void(float progress)>& reportProgress) {
+// Nothing when there is no such scene or its file is broken; else whether it was built without a mistake.
+std::optional<bool> BuildSceneFile(std::string_view name, Scene& scene, Transform* parent,
+                                   const std::function<void(float progress)>& reportProgress) {
     auto file = ContentFiles::Get(fmt::format("scenes/{}", name));
     if (file->missing) {
         ContentErrors::Report(file->fileName, 0, fmt::format("no scene '{}'", name));
-        return false;
+        return std::nullopt;
     }
     if (!file->ok()) {
         ContentErrors::Report(file->fileName, file->errorLine, file->error);
-        return false;
+        return std::nullopt;
     }
     const int errorsBefore = ContentErrors::count();
     const ContentNode& root = file->root;
     if (!root.isMapping()) {
         ContentErrors::Report(root, "a scene was expected: a mapping with 'objects:'");
-        return false;
+        return std::nullopt;
     }
     for (const auto& key : root.keys)
         if (key.text != "objects")
@@ -420,8 +420,22 @@ bool BuildScene(std::string_view name, Scene& scene, Transform* parent,
     return ContentErrors::count() == errorsBefore;
 }
 
+}  // namespace
+
+namespace SceneContent {
+
+bool BuildScene(std::string_view name, Scene& scene, Transform* parent,
+                const std::function<void(float progress)>& reportProgress) {
+    return BuildSceneFile(name, scene, parent, reportProgress).value_or(false);
+}
+
 bool BuildNamedScene(Scene& scene, const std::function<void(float progress)>& reportProgress) {
-    return BuildScene(scene.name(), scene, nullptr, reportProgress);
+    return BuildSceneFile(scene.name(), scene, nullptr, reportProgress).has_value();
+}
+
+void Install() {
+    SceneManager::Instance().SetSceneBuilder(BuildNamedScene);
+    Assets::Instance().UpdateOn(EngineLoop::Instance().frameStarted);
 }
 
 SceneObject* Instantiate(std::string_view path, Transform* parent) {

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
@@ -134,14 +135,11 @@ protected:
 
     void TearDown() override {
         _errors.reset();
-        SceneManager::Reset();
-        ObjectStore::Reset();
-        SceneGraph::Reset();
+        ResetEngine();
         Assets::Reset();
         ContentFiles::Reset();
         ContentCheck::Reset();
         ContentErrors::Reset();
-        TypeRegistry::Reset();
         Log::Reset();
     }
 

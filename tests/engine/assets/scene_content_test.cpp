@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content_fixture.h"
+#include "engine/scene/engine_loop.h"
 
 namespace mv8k::engine::testing_content {
 namespace {
@@ -75,6 +76,31 @@ TEST_F(SceneContentTest, ReferencesResolveInsideEachInstance) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->text, "coin picture");
     EXPECT_EQ(Child(back, "Icon").GetComponent<Image>()->sprite.TryGet(), picture);
+}
+
+TEST_F(SceneContentTest, TheSceneLoaderBuildsContentScenesAndAssetsFinishOverFrames) {
+    SceneContent::Install();
+    std::vector<std::string> log;
+    Log::SetSink([&](LogLevel, std::string_view line, const EngineObject*) { log.emplace_back(line); });
+    auto shop = SceneManager::Instance().LoadSceneAsync("Shop");
+    auto bad = SceneManager::Instance().LoadSceneAsync("BadField", LoadSceneMode::Additive);
+    auto none = SceneManager::Instance().LoadSceneAsync("Nowhere", LoadSceneMode::Additive);
+    std::shared_ptr<AssetLoad<Bike>> bike;
+    auto asking = EngineLoop::Instance().rendering.Subscribe([&] {
+        if (!bike) bike = Assets::LoadAsync<Bike>("records/bikes/Racer");
+    });
+    EngineLoop::Instance().Step();
+    EXPECT_TRUE(shop->isDone());
+    EXPECT_EQ(SceneManager::Instance().activeScene().rootCount(), 3u);
+    EXPECT_TRUE(bad->succeeded()) << "a mistake inside leaves the rest of the scene standing";
+    EXPECT_FALSE(none->succeeded());
+    EXPECT_THAT(log, ElementsAre("Scene 'Nowhere' couldn't be loaded"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("BadField.yaml:5:"), HasSubstr("no scene 'Nowhere'")));
+    ASSERT_NE(bike, nullptr);
+    EXPECT_FALSE(bike->isDone()) << "asked for during a frame, done on the next";
+    EngineLoop::Instance().Step();
+    EXPECT_TRUE(bike->isDone());
+    EXPECT_EQ(bike->asset()->name, "Racer");
 }
 
 TEST_F(SceneContentTest, ABadFieldIsReportedWithItsLineAndTheRestIsBuilt) {
