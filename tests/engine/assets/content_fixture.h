@@ -140,6 +140,7 @@ protected:
         ContentFiles::Reset();
         ContentCheck::Reset();
         ContentErrors::Reset();
+        Log::SetSink({});
         Log::Reset();
     }
 
