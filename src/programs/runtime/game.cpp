@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include "engine/assets/content_file.h"
-#include "engine/assets/scene_content.h"
 #include "engine/core/log.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
@@ -12,7 +11,7 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
-#include "programs/runtime/register_all_types.h"
+#include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
 
@@ -20,7 +19,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
     engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
-    engine::SceneContent::Install();
+    InstallContent();
 }
 
 Game::~Game() {
