@@ -8,10 +8,10 @@
 namespace mv8k::engine {
 
 void RegisterAudioTypes() {
-    const char* const module = "MV8K.Engine";
-    Types().Add<AudioClip>("MV8K.Engine.AudioClip", module);
-    Types().Add<AudioSource>("MV8K.Engine.AudioSource", module);
-    Types().Add<AudioListener>("MV8K.Engine.AudioListener", module);
+    const char* const module = "Engine";
+    Types().Add<AudioClip>("Engine.AudioClip", module);
+    Types().Add<AudioSource>("Engine.AudioSource", module);
+    Types().Add<AudioListener>("Engine.AudioListener", module);
 }
 
 }  // namespace mv8k::engine

@@ -1,6 +1,7 @@
 #include "programs/runtime/boot.h"
 
 #include "engine/assets/scene_content.h"
+#include "engine/audio/audio_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "foundation/pools/register_pool_types.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
 void InstallContent() {
     engine::SceneContent::Install();
     engine::RenderAssets::Install();
+    engine::AudioAssets::Install();
 }
 
 }  // namespace mv8k::programs

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/assets/content_file.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
@@ -45,6 +46,8 @@ bool Game::Start(std::string& error) {
     settings.offscreen = _options.offscreen;
     _window = engine::Window::Open(settings, error);
     if (!_window) return false;
+    // Without a sound device the game runs silent, and says so once.
+    engine::AudioSystem::Instance().Open();
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.rendering.Subscribe([this] {
         if (_drawing) engine::RenderPipeline::Instance().Render();
