@@ -17,6 +17,7 @@ void Animation::Describe(TypeBuilder<Animation>& type) {
         .Field("clip", &Animation::clip)
         .Field("playAutomatically", &Animation::playAutomatically)
         .Field("wrapMode", &Animation::wrapMode)
+        .Property("clips", &Animation::clips, &Animation::SetClips)
         .Property("isPlaying", &Animation::isPlaying)
         .Method("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play))
         .Method("CrossFade", &Animation::CrossFade)
@@ -43,6 +44,18 @@ AnimationState& Animation::AddClip(Handle<AnimationClip> newClip, std::string na
         }
     _states.push_back(state);
     return *state;
+}
+
+std::vector<Handle<AnimationClip>> Animation::clips() const {
+    std::vector<Handle<AnimationClip>> result;
+    for (const auto& state : _states) result.push_back(state->clip());
+    return result;
+}
+
+void Animation::SetClips(std::vector<Handle<AnimationClip>> newClips) {
+    _states.clear();
+    for (auto& each : newClips)
+        if (each) AddClip(std::move(each));
 }
 
 void Animation::RemoveClip(const std::string& name) {

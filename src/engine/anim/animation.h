@@ -31,6 +31,9 @@ public:
     std::shared_ptr<AnimationState> GetState(const std::string& name) const;
     std::span<const std::shared_ptr<AnimationState>> states() const { return _states; }
     std::size_t GetClipCount() const { return _states.size(); }
+    // The states' clips in order; setting them makes one stopped state per clip, named after it.
+    std::vector<Handle<AnimationClip>> clips() const;
+    void SetClips(std::vector<Handle<AnimationClip>> clips);
 
     // Plays the state at full weight and stops all others. Its time is kept, so a stopped state starts from
     // where its time was set. False when there is no such state.

@@ -27,7 +27,23 @@ int Animator::StringToHash(const std::string& name) {
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     using Self = Animator;
+    // The bones of a limb from content: upper, lower and end, as in SetLimb.
+    auto limb = [&type](std::string name, AvatarIKGoal goal) {
+        type.Property(
+            std::move(name), [goal](const Self& self) { return self.LimbBones(goal); },
+            [goal](Self& self, const std::vector<Handle<Transform>>& bones) {
+                auto bone = [&](std::size_t i) { return i < bones.size() ? bones[i].TryGet() : nullptr; };
+                self.SetLimb(goal, bone(0), bone(1), bone(2));
+            });
+    };
     type.Base<SceneBehaviour>()
+        .Property("controller", &Self::controller, &Self::SetController)
+        .Property(
+            "head", [](const Self& self) { return self._head; },
+            [](Self& self, const Handle<Transform>& head) { self._head = head; })
+        .Property(
+            "body", [](const Self& self) { return self._body; },
+            [](Self& self, const Handle<Transform>& body) { self._body = body; })
         .Field("speed", &Self::speed)
         .Property("isInTransition", &Self::isInTransition)
         .Method("SetInteger", static_cast<void (Self::*)(const std::string&, int)>(&Self::SetInteger))
@@ -37,6 +53,10 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
         .Method("Play", &Self::Play)
         .Method("IsInState", &Self::IsInState)
         .Event("stateEntered", &Self::stateEntered);
+    limb("leftFoot", AvatarIKGoal::LeftFoot);
+    limb("rightFoot", AvatarIKGoal::RightFoot);
+    limb("leftHand", AvatarIKGoal::LeftHand);
+    limb("rightHand", AvatarIKGoal::RightHand);
 }
 
 void Animator::OnAttached() {
@@ -284,6 +304,11 @@ void Animator::SetLimb(AvatarIKGoal goal, Transform* upper, Transform* lower, Tr
     limb.upper = upper;
     limb.lower = lower;
     limb.end = end;
+}
+
+std::vector<Handle<Transform>> Animator::LimbBones(AvatarIKGoal goal) const {
+    const Limb& limb = _limbs[static_cast<std::size_t>(goal)];
+    return {limb.upper, limb.lower, limb.end};
 }
 
 void Animator::SetIKPosition(AvatarIKGoal goal, glm::vec3 position) {

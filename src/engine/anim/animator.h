@@ -68,6 +68,7 @@ public:
 
     // The skeleton the inverse kinematics works on.
     void SetLimb(AvatarIKGoal goal, Transform* upper, Transform* lower, Transform* end);
+    std::vector<Handle<Transform>> LimbBones(AvatarIKGoal goal) const;
     void SetHeadBone(Transform* head) { _head = head; }
     void SetBodyBone(Transform* body) { _body = body; }
 

@@ -17,6 +17,13 @@ void RegisterAnimationTypes() {
     Types().Add<AnimationState>("Engine.AnimationState", module);
     Types().Add<Animation>("Engine.Animation", module);
     Types().Add<Animator>("Engine.Animator", module);
+    Types().Add<AnimatorStateBehaviour>("Engine.AnimatorStateBehaviour", module);
+    Types().Add<AnimatorController>("Engine.AnimatorController", module);
+    Types().AddEnum<AnimatorParameterType>("Engine.AnimatorParameterType", module)("Int", AnimatorParameterType::Int)(
+        "Trigger", AnimatorParameterType::Trigger);
+    Types().AddEnum<AnimatorConditionMode>("Engine.AnimatorConditionMode", module)("If", AnimatorConditionMode::If)(
+        "Equals", AnimatorConditionMode::Equals)("NotEqual", AnimatorConditionMode::NotEqual)(
+        "Greater", AnimatorConditionMode::Greater)("Less", AnimatorConditionMode::Less);
     Types().AddEnum<AvatarIKGoal>("Engine.AvatarIKGoal", module)("LeftFoot", AvatarIKGoal::LeftFoot)(
         "RightFoot", AvatarIKGoal::RightFoot)("LeftHand", AvatarIKGoal::LeftHand)("RightHand", AvatarIKGoal::RightHand);
     Types().AddEnum<AvatarIKHint>("Engine.AvatarIKHint", module)("LeftKnee", AvatarIKHint::LeftKnee)(

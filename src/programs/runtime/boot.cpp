@@ -1,5 +1,6 @@
 #include "programs/runtime/boot.h"
 
+#include "engine/anim/animation_assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/audio/audio_assets.h"
 #include "engine/register_types.h"
@@ -17,6 +18,7 @@ void InstallContent() {
     engine::SceneContent::Install();
     engine::RenderAssets::Install();
     engine::AudioAssets::Install();
+    engine::AnimationAssets::Install();
 }
 
 }  // namespace mv8k::programs
