@@ -33,7 +33,8 @@ void Keyframe::Describe(TypeBuilder<Keyframe>& type) {
 }
 
 void AnimationCurve::Describe(TypeBuilder<AnimationCurve>& type) {
-    type.Field("preWrapMode", &AnimationCurve::preWrapMode)
+    type.Property("keys", &AnimationCurve::CopyKeys, &AnimationCurve::SetKeys)
+        .Field("preWrapMode", &AnimationCurve::preWrapMode)
         .Field("postWrapMode", &AnimationCurve::postWrapMode)
         .Method("Evaluate", &AnimationCurve::Evaluate);
 }

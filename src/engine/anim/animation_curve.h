@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/core/value_traits.h"
 
 namespace mv8k::engine {
 
@@ -45,6 +49,7 @@ public:
     std::size_t AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
     void RemoveKey(std::size_t index);
     void SetKeys(std::vector<Keyframe> keys);
+    std::vector<Keyframe> CopyKeys() const { return _keys; }
 
     WrapMode preWrapMode = WrapMode::ClampForever;
     WrapMode postWrapMode = WrapMode::ClampForever;
@@ -56,6 +61,22 @@ private:
 
     std::vector<Keyframe> _keys;
 };
+
+// Keys and curves are values; reflection carries them as shared copies, so that behaviours can have curve
+// fields that content sets.
+template <class T>
+struct BoxedValueTraits {
+    static Value ToValue(const T& value) { return Value(std::make_shared<T>(value)); }
+    static std::optional<T> FromValue(const Value& value) {
+        if (value.isNone()) return T();
+        if (auto shared = value.AsShared<T>()) return *shared;
+        return std::nullopt;
+    }
+};
+template <>
+struct ValueTraits<Keyframe> : BoxedValueTraits<Keyframe> {};
+template <>
+struct ValueTraits<AnimationCurve> : BoxedValueTraits<AnimationCurve> {};
 
 // The time of a clip of `length` seconds at `time` under `mode` (Default loops, as clips do when left unset).
 float WrapClipTime(float time, float length, WrapMode mode);

@@ -12,12 +12,19 @@
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/core/type.h"
+#include "engine/core/type_builder.h"
 #include "engine/register_types.h"
 #include "engine/reset.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
 namespace {
+
+// A data type with a curve, as the game's effects have.
+struct Fader {
+    AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
+    static void Describe(TypeBuilder<Fader>& type) { type.Field("curve", &Fader::curve); }
+};
 
 class AnimationAssetsTest : public testing::Test {
 protected:
@@ -92,6 +99,20 @@ TEST_F(AnimationAssetsTest, ClipsAndControllersComeFromContent) {
     auto& animation = crate.AddComponent<Animation>();
     ASSERT_TRUE(TypeOf<Animation>()->FindMember("clips")->set(&animation, Value(ValueList{Value(clip)})));
     ASSERT_NE(animation.GetState("lid_open"), nullptr);
+}
+
+TEST_F(AnimationAssetsTest, CurveFieldsComeFromContent) {
+    Types().Add<Fader>("Tests.Fader", "Tests");
+    Write("animations/fader.yaml",
+          "type: Tests.Fader\n"
+          "curve:\n"
+          "  postWrapMode: Loop\n"
+          "  keys: [{ time: 0, value: 0, outTangent: 2 }, { time: 1, value: 2, inTangent: 2 }]\n");
+    const auto fader = Assets::Load<Fader>("animations/fader");
+    ASSERT_TRUE(fader);
+    EXPECT_NEAR(fader->curve.Evaluate(0.25f), 0.5f, 1e-5f);
+    EXPECT_NEAR(fader->curve.Evaluate(1.25f), 0.5f, 1e-5f);
+    EXPECT_EQ(ContentErrors::count(), 0);
 }
 
 TEST_F(AnimationAssetsTest, MistakesAreReportedWithTheFile) {
