@@ -93,6 +93,7 @@ void AudioSource::Stop() {
     _paused = false;
     _time = 0;
     AudioSystem::Instance().StopVoice(*this);
+    AudioSystem::Instance().StopOneShots(*this);
 }
 
 void AudioSource::Pause() {

@@ -42,7 +42,7 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    // The clip once over whatever plays, at volume x `volumeScale`; it cannot be stopped alone.
+    // The clip once over whatever plays, at volume x `volumeScale`; Stop ends it too.
     void PlayOneShot(Handle<AudioClip> clip, float volumeScale = 1);
 
     // Playing and not paused.

@@ -290,7 +290,7 @@ void AudioSystem::PlayOneShot(AudioSource& source, AudioClip& clip, float volume
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer.id));
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
     _device->oneShots.push_back({voice, Handle<AudioSource>(&source), std::max(volumeScale, 0.0f)});
-    Update(0);
+    PlaceShot(voice, source, std::max(volumeScale, 0.0f));
     alSourcePlay(voice);
 }
 
@@ -364,18 +364,31 @@ void AudioSystem::Update(float deltaTime) {
         ALint state = 0;
         alGetSourcei(shot.voice, AL_SOURCE_STATE, &state);
         AudioSource* owner = shot.owner.TryGet();
-        bool done = (state == AL_STOPPED && deltaTime > 0) || !owner;
-        if (done) {
+        if (state == AL_STOPPED || !owner) {
             alDeleteSources(1, &shot.voice);
             return true;
         }
-        glm::vec3 position = owner->transform().position();
-        if (AudioListener* listener = Listener()) position = listener->transform().InverseTransformPoint(position);
-        glm::vec3 placed = ToDevice(position) * owner->spatialBlend();
-        alSource3f(shot.voice, AL_POSITION, placed.x, placed.y, placed.z);
-        alSourcef(shot.voice, AL_GAIN, owner->mute() ? 0.0f : owner->volume() * shot.volumeScale);
-        alSourcef(shot.voice, AL_PITCH, std::max(owner->pitch(), 1e-3f));
+        PlaceShot(shot.voice, *owner, shot.volumeScale);
         return false;
+    });
+}
+
+void AudioSystem::PlaceShot(uint32_t voice, AudioSource& owner, float volumeScale) {
+    glm::vec3 position = owner.transform().position();
+    if (AudioListener* listener = Listener()) position = listener->transform().InverseTransformPoint(position);
+    glm::vec3 placed = ToDevice(position) * owner.spatialBlend();
+    alSource3f(voice, AL_POSITION, placed.x, placed.y, placed.z);
+    alSourcef(voice, AL_GAIN, owner.mute() ? 0.0f : owner.volume() * volumeScale);
+    alSourcef(voice, AL_PITCH, std::max(owner.pitch(), 1e-3f));
+}
+
+void AudioSystem::StopOneShots(AudioSource& source) {
+    if (!_device) return;
+    std::erase_if(_device->oneShots, [&](Device::OneShot& shot) {
+        if (shot.owner.TryGet() != &source) return false;
+        alSourceStop(shot.voice);
+        alDeleteSources(1, &shot.voice);
+        return true;
     });
 }
 

@@ -47,6 +47,7 @@ public:
     void Release(AudioSource& source);
     void ReleaseClip(AudioClip& clip);
     void PlayOneShot(AudioSource& source, AudioClip& clip, float volumeScale);
+    void StopOneShots(AudioSource& source);
     // Whether the device still plays the source's voice, and where; false without a voice.
     bool VoicePlaying(const AudioSource& source) const;
     bool VoicePaused(const AudioSource& source) const;
@@ -60,6 +61,7 @@ private:
     struct Device;
 
     void Advance(AudioSource& source, float deltaTime);
+    void PlaceShot(uint32_t voice, AudioSource& owner, float volumeScale);
     AudioListener* Listener();
 
     std::unique_ptr<Device> _device;

@@ -142,9 +142,11 @@ TEST_F(AudioTest, ClipsEndOneShotsOverlapAndDestroyedSourcesFallSilent) {
     EXPECT_FALSE(source.isPlaying());
 
     source.PlayOneShot(&clip, 1);
-    EXPECT_GT(Rms(AudioSystem::Instance().Render(rate / 20), 0), 0.1f);
-    Listen(rate / 5);
-    AudioSystem::Instance().Update(0.2f);
+    source.PlayOneShot(&clip, 1);  // two at once sound louder than one
+    EXPECT_GT(Rms(AudioSystem::Instance().Render(rate / 20), 0), 0.3f);
+    source.PlayOneShot(&clip, 1);
+    source.Stop();
+    EXPECT_LT(Rms(Listen(rate / 20), 0), 1e-4f);
 
     source.SetLoop(true);
     source.Play();
