@@ -1,0 +1,20 @@
+#include "foundation/utils/utility_types.h"
+
+#include "engine/core/type_builder.h"
+#include "foundation/utils/editor_scene_object_marker.h"
+
+namespace mv8k::foundation {
+
+void EditorSceneObjectMarker::Describe(engine::TypeBuilder<EditorSceneObjectMarker>& type) {
+    type.Base<engine::SceneBehaviour>()
+        .Field("id", &EditorSceneObjectMarker::id)
+        .Field("destroyOnSceneChange", &EditorSceneObjectMarker::destroyOnSceneChange)
+        .Field("destroyOnPlayModeChange", &EditorSceneObjectMarker::destroyOnPlayModeChange);
+}
+
+void RegisterUtilityTypes() {
+    auto& types = engine::Types();
+    types.Add<EditorSceneObjectMarker>("Velmora.Utils.EditorSceneObjectMarker", "Velmora.Utils");
+}
+
+}  // namespace mv8k::foundation
