@@ -40,4 +40,35 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// An axis-aligned box by its centre and half sizes.
+struct Bounds {
+    glm::vec3 center{0};
+    glm::vec3 extents{0};
+
+    glm::vec3 min() const { return center - extents; }
+    glm::vec3 max() const { return center + extents; }
+    glm::vec3 size() const { return extents * 2.0f; }
+    static Bounds FromMinMax(glm::vec3 min, glm::vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    void Encapsulate(glm::vec3 point) { *this = FromMinMax(glm::min(min(), point), glm::max(max(), point)); }
+    void Encapsulate(const Bounds& other) {
+        *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+    }
+    bool Contains(glm::vec3 point) const {
+        return glm::all(glm::lessThanEqual(min(), point)) && glm::all(glm::lessThanEqual(point, max()));
+    }
+    bool Intersects(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min(), other.max())) && glm::all(glm::lessThanEqual(other.min(), max()));
+    }
+
+    friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+// A half line from an origin along a direction of length one.
+struct Ray {
+    glm::vec3 origin{0};
+    glm::vec3 direction{0, 0, 1};
+
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 }  // namespace mv8k::engine

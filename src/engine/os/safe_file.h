@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace mv8k::engine {
+
+// Whole-file reads and writes that never leave a file half written: a save goes to a temporary file beside the
+// target, is synced, renamed over the target, and the folder is synced.
+namespace SafeFile {
+
+enum class Access : uint8_t {
+    Default,    // 0666 less the umask
+    OwnerOnly,  // 0600, for files that hold credentials
+};
+
+// The whole file; nothing when it is missing. When it exists but can't be read, nothing too, with ERROR set.
+std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+// As above, logging one warning when the file exists but can't be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Replaces FILE with TEXT whole, or leaves the old file as it was and returns false after one warning.
+bool Write(const std::filesystem::path& file, std::string_view text, Access access = Access::Default);
+
+}  // namespace SafeFile
+
+}  // namespace mv8k::engine

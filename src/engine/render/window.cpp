@@ -1,0 +1,192 @@
+#include "engine/render/window.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/internal/sdl_keys.h"
+
+namespace mv8k::engine {
+
+namespace {
+Window*& Current() {
+    static Window* window = nullptr;
+    return window;
+}
+}  // namespace
+
+struct Window::Platform {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    SDL_Sensor* accelerometer = nullptr;
+
+    ~Platform() {
+        if (accelerometer) SDL_SensorClose(accelerometer);
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR);
+    }
+};
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR) != 0) {
+        error = std::string("No display to open a window on: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> result(new Window());
+    auto platform = std::make_unique<Platform>();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    platform->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        settings.size.x, settings.size.y, flags);
+    if (!platform->window) {
+        error = std::string("Could not open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    platform->context = SDL_GL_CreateContext(platform->window);
+    if (!platform->context) {
+        error = std::string("No OpenGL ES 3.0 for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    result->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    result->_fullscreen = settings.fullscreen;
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            platform->accelerometer = SDL_SensorOpen(i);
+            break;
+        }
+    Input::Instance().SetAccelerometer(platform->accelerometer != nullptr);
+    SDL_StartTextInput();
+    result->_platform = std::move(platform);
+    Current() = result.get();
+    return result;
+}
+
+Window::~Window() {
+    if (Current() == this) Current() = nullptr;
+}
+
+Window* Window::current() {
+    return Current();
+}
+
+glm::ivec2 Window::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_platform->window, &width, &height);
+    return {width, height};
+}
+
+glm::ivec2 Window::drawableSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_platform->window, &width, &height);
+    return {width, height};
+}
+
+float Window::dpiScale() const {
+    const glm::ivec2 points = size();
+    return points.x > 0 ? static_cast<float>(drawableSize().x) / static_cast<float>(points.x) : 1.0f;
+}
+
+Rect Window::safeArea() const {
+    const glm::ivec2 pixels = drawableSize();
+    return {0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(_platform->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        _fullscreen = fullscreen;
+}
+
+void Window::PumpEvents() {
+    Input& input = Input::Instance();
+    input.BeginFrame();
+    const float scale = dpiScale();
+    const float height = static_cast<float>(drawableSize().y);
+    // Pointer positions in pixels with the origin bottom left, as the interface reads them.
+    auto pixel = [&](int x, int y) { return glm::vec2(x * scale, height - y * scale); };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: _quitRequested = true; break;
+            case SDL_KEYDOWN: input.PressKey(internal::KeyFromScancode(event.key.keysym.scancode)); break;
+            case SDL_KEYUP: input.ReleaseKey(internal::KeyFromScancode(event.key.keysym.scancode)); break;
+            case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) input.MoveMouse(pixel(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                                   : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                             : 2;
+                const glm::vec2 at = pixel(event.button.x, event.button.y);
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    input.PressMouse(button, at);
+                else
+                    input.ReleaseMouse(button, at);
+                break;
+            }
+            case SDL_MOUSEWHEEL: input.Scroll({event.wheel.preciseX, event.wheel.preciseY}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const glm::ivec2 pixels = drawableSize();
+                const glm::vec2 at(event.tfinger.x * pixels.x, (1 - event.tfinger.y) * pixels.y);
+                const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                         : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                      : TouchPhase::Moved;
+                input.TouchEvent(static_cast<int64_t>(event.tfinger.fingerId), at, phase);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!_minimised) paused(_minimised = true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (_minimised) paused(_minimised = false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: input.ReleaseAll(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: resized(drawableSize()); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    if (_platform->accelerometer) {
+        float data[3] = {};
+        if (SDL_SensorGetData(_platform->accelerometer, data, 3) == 0)
+            input.SetAccelerometer(true, glm::vec3(data[0], data[1], data[2]) / SDL_STANDARD_GRAVITY);
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_platform->window);
+    if (_vsync) return;
+    // No vertical sync: hold the frame to 60 a second, sleeping most of the wait and spinning the rest.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    constexpr double period = 1.0 / 60;
+    if (_nextFrame == 0 || now - _nextFrame > period) _nextFrame = now;
+    _nextFrame += period;
+    for (;;) {
+        const double left = _nextFrame - static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        if (left <= 0) break;
+        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0015));
+    }
+}
+
+}  // namespace mv8k::engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
+#include "engine/core/geometry.h"
+
+namespace mv8k::engine {
+
+struct WindowSettings {
+    std::string title = "MV8K";
+    glm::ivec2 size{1280, 720};  // points
+    bool fullscreen = false;
+    bool vsync = true;
+    // Off screen: no window on the desktop, the same drawing (the driver and tests).
+    bool offscreen = false;
+};
+
+// The game's one window with its OpenGL ES 3 context, and the platform's event pump that feeds Input.
+class Window {
+public:
+    // nullptr and a one-line reason when there is no display or no OpenGL ES 3.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The window that is open, if any.
+    static Window* current();
+
+    glm::ivec2 size() const;          // points
+    glm::ivec2 drawableSize() const;  // pixels
+    float dpiScale() const;
+    // The part of the drawable area that no notch or rounded corner covers, in pixels, origin bottom left.
+    Rect safeArea() const;
+    bool isFullscreen() const { return _fullscreen; }
+    void SetFullscreen(bool fullscreen);
+
+    // Takes the platform's events: input, resizing, minimising (application pause) and closing (quit).
+    void PumpEvents();
+    // Shows the frame; without vertical sync it waits for the next 1/60 s itself.
+    void Present();
+
+    bool quitRequested() const { return _quitRequested; }
+    Event<bool> paused;         // minimised or restored
+    Event<glm::ivec2> resized;  // drawable size in pixels
+
+private:
+    Window() = default;
+
+    struct Platform;
+    std::unique_ptr<Platform> _platform;
+    bool _fullscreen = false;
+    bool _vsync = false;
+    bool _quitRequested = false;
+    bool _minimised = false;
+    double _nextFrame = 0;
+};
+
+}  // namespace mv8k::engine

@@ -1,0 +1,78 @@
+#include "engine/os/safe_file.h"
+
+#include <sys/stat.h>
+
+#include "os_fixture.h"
+
+namespace mv8k::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using SafeFileTest = OsTest;
+
+mode_t Permissions(const fs::path& file) {
+    struct stat info {};
+    stat(file.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST_F(SafeFileTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
+    const fs::path file = folder / "settings";
+    std::error_code error;
+    EXPECT_EQ(SafeFile::Read(file, error), std::nullopt);
+    EXPECT_FALSE(error) << "a missing file is no failure";
+
+    ASSERT_TRUE(SafeFile::Write(file, "first\n"));
+    ASSERT_TRUE(SafeFile::Write(file, std::string("sec\0nd", 6)));
+    EXPECT_EQ(SafeFile::Read(file), std::string("sec\0nd", 6));
+    ASSERT_TRUE(SafeFile::Write(file, ""));
+    EXPECT_EQ(SafeFile::Read(file), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SafeFileTest, CredentialsAreWrittenOwnerOnly) {
+    ASSERT_TRUE(SafeFile::Write(folder / "id", "x", SafeFile::Access::OwnerOnly));
+    EXPECT_EQ(Permissions(folder / "id"), 0600u);
+    // A file that was shared before becomes owner-only when rewritten so.
+    ASSERT_TRUE(SafeFile::Write(folder / "token", "x"));
+    chmod((folder / "token").c_str(), 0644);
+    ASSERT_TRUE(SafeFile::Write(folder / "token", "y", SafeFile::Access::OwnerOnly));
+    EXPECT_EQ(Permissions(folder / "token"), 0600u);
+}
+
+TEST_F(SafeFileTest, AFullDiskLeavesTheOldFileWhole) {
+    const fs::path file = folder / "settings";
+    ASSERT_TRUE(SafeFile::Write(file, "old"));
+    bool saved = true;
+    {
+        const FileSizeLimit full(16);
+        saved = SafeFile::Write(file, std::string(4096, 'n'));
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(SafeFile::Read(file), "old");
+    EXPECT_FALSE(fs::exists(folder / "settings.tmp"));
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(SafeFileTest, WritesThatCannotLandFailAsValues) {
+    // A folder in the way of the target, and a folder that is missing.
+    fs::create_directories(folder / "busy" / "inside");
+    EXPECT_FALSE(SafeFile::Write(folder / "busy", "text"));
+    EXPECT_TRUE(fs::is_directory(folder / "busy" / "inside"));
+    EXPECT_FALSE(fs::exists(folder / "busy.tmp"));
+    EXPECT_FALSE(SafeFile::Write(folder / "missing" / "file", "text"));
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST_F(SafeFileTest, AFileThatExistsButCannotBeReadIsAFailure) {
+    std::error_code error;
+    EXPECT_EQ(SafeFile::Read(folder, error), std::nullopt);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(SafeFile::Read(folder), std::nullopt);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mv8k::engine
