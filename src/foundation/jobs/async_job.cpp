@@ -84,10 +84,10 @@ void AsyncJob<void>::Revive() {
     ++_generation;
 }
 
-std::shared_ptr<AsyncJob<void>> AsyncJob<void>::PinOrFault() {
+JobLife AsyncJob<void>::Life() {
     auto pin = weak_from_this().lock();
     if (!pin) engine::ThrowFault("A job must be held by a shared_ptr");
-    return pin;
+    return JobLife(std::move(pin), _life);
 }
 
 }  // namespace mv8k::foundation

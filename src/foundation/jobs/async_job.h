@@ -48,6 +48,22 @@ public:
 template <class T = void>
 class AsyncJob;
 
+// One life of a job, from its start (or its revival) to its dispose, held by work that calls back later:
+// a reply, a timer, a routine. It keeps the job alive and tells whether that life is still the job's.
+class JobLife {
+public:
+    JobLife() = default;
+    bool isCurrent() const;
+    AsyncJob<void>* job() const { return _job.get(); }
+
+private:
+    friend class AsyncJob<void>;
+    JobLife(std::shared_ptr<AsyncJob<void>> job, uint64_t life) : _job(std::move(job)), _life(life) {}
+
+    std::shared_ptr<AsyncJob<void>> _job;
+    uint64_t _life = 0;
+};
+
 // Base of all jobs. A job lives in a shared_ptr and pins itself while it starts, completes or disposes, so an
 // owner that drops it from a handler is safe. Dispose resets the job (and hands a pooled one back to its
 // pool); it never deletes it. Callbacks that arrive later go through Guard, which drops them once the job has
@@ -79,15 +95,14 @@ public:
     // Clears the disposed state; a revived job counts one generation more. The pool calls it.
     void Revive();
 
+    // This job pinned at its current life; see JobLife.
+    JobLife Life();
+
     // `callback` wrapped so that it runs only while this job lives the life it had when wrapped: once the
     // job is disposed (and perhaps handed to another owner) the wrapper does nothing. The wrapper keeps the
     // job alive, so pending work that holds it pins its job.
     template <class F>
-    auto Guard(F callback) {
-        return [job = PinOrFault(), life = _life, callback = std::move(callback)](auto&&... args) mutable {
-            if (job->_life == life) callback(std::forward<decltype(args)>(args)...);
-        };
-    }
+    auto Guard(F callback);
 
 protected:
     AsyncJob();
@@ -117,6 +132,7 @@ protected:
 
 private:
     friend class AsyncJobPool;
+    friend class JobLife;
     template <class T>
     friend class AsyncJob;
 
@@ -125,7 +141,6 @@ private:
         Handler handler;
     };
 
-    std::shared_ptr<AsyncJob> PinOrFault();
     // Resets the result of a job with one; runs after OnDispose.
     virtual void ClearResult() {}
 
@@ -141,6 +156,17 @@ private:
     bool _isDisposed = false;
     bool _isDisposing = false;
 };
+
+inline bool JobLife::isCurrent() const {
+    return _job && _job->_life == _life;
+}
+
+template <class F>
+auto AsyncJob<void>::Guard(F callback) {
+    return [life = Life(), callback = std::move(callback)](auto&&... args) mutable {
+        if (life.isCurrent()) callback(std::forward<decltype(args)>(args)...);
+    };
+}
 
 // Base of jobs with a result. The result is reset to T{} on dispose.
 template <class T>
