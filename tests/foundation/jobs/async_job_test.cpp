@@ -3,35 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/jobs/async_job_pool.h"
+#include "manual_job.h"
 
 namespace mv8k::foundation {
 namespace {
 
-// A job that completes when told to, or inside its start when asked.
-struct ManualJob : AsyncJob<int> {
-    int starts = 0;
-    int disposes = 0;
-    bool completeInStart = false;
-    bool refuseStart = false;
-    std::function<void()> onDispose;
-
-    void Finish(int value) { OnCompleted(value); }
-    bool SetParam(int& field, int value, bool throwIfStarted) { return SetJobValue(field, value, throwIfStarted); }
-
-protected:
-    bool StartJob() override {
-        ++starts;
-        if (refuseStart) return false;
-        if (completeInStart) Finish(7);
-        return true;
-    }
-    float GetJobProgress() const override { return 0.25f; }
-    void OnDispose() override {
-        ++disposes;
-        completeInStart = false;
-        if (auto call = std::move(onDispose)) call();
-    }
-};
+using jobs_test::ManualJob;
 
 struct OtherJob : ManualJob {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../jobs_fixture.h"
 #include "engine/core/type.h"
 #include "foundation/utils/component_utils.h"
 #include "foundation/utils/editor_scene_object_marker.h"
@@ -9,7 +10,6 @@
 #include "foundation/utils/scene_object_utils.h"
 #include "foundation/utils/transform_utils.h"
 #include "foundation/utils/utility_types.h"
-#include "scene_utils_fixture.h"
 
 namespace mv8k::foundation {
 namespace {
@@ -30,6 +30,8 @@ struct Notified : engine::SceneBehaviour, IHierarchyChangeHandler {
 };
 
 struct Marker : engine::SceneBehaviour {};
+
+class SceneUtilsTest : public JobsFixture {};
 
 TEST_F(SceneUtilsTest, PathsRunFromBelowTheRoot) {
     auto& a = Make("A");
