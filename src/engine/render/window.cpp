@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/internal/sdl_keys.h"
+#include "engine/render/internal/gl.h"
 
 namespace mv8k::engine {
 
@@ -70,11 +71,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_StartTextInput();
     result->_platform = std::move(platform);
     Current() = result.get();
+    internal::SetHasContext(true);
     return result;
 }
 
 Window::~Window() {
     if (Current() == this) Current() = nullptr;
+    // GPU objects that outlive the window are forgotten, not freed: the context takes them along.
+    internal::SetHasContext(false);
 }
 
 Window* Window::current() {
