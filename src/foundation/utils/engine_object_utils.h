@@ -5,6 +5,8 @@
 #include <type_traits>
 
 #include "engine/core/handle.h"
+#include "engine/scene/clone.h"
+#include "engine/scene/scene_object.h"
 
 namespace mv8k::foundation::EngineObjectUtils {
 
@@ -41,6 +43,25 @@ bool IsNull(const T* object) {
 template <class T>
 bool IsNull(const std::shared_ptr<T>& object) {
     return IsNull(object.get());
+}
+
+// A new copy of a scene object, a component (with its whole object) or a data asset.
+template <class T>
+requires std::derived_from<T, engine::EngineObject> T& Clone(const T& source) {
+    if constexpr (std::derived_from<T, engine::SceneObject> || std::derived_from<T, engine::Component>)
+        return engine::Instantiate(source);
+    else
+        return dynamic_cast<T&>(engine::Instantiate(static_cast<const engine::EngineObject&>(source)));
+}
+// A copy placed at a world position and rotation.
+inline engine::SceneObject& Clone(const engine::SceneObject& source, glm::vec3 position, glm::quat rotation) {
+    return engine::Instantiate(source, position, rotation);
+}
+template <class T>
+requires std::derived_from<T, engine::Component> T& Clone(const T& source, glm::vec3 position, glm::quat rotation) {
+    T& copy = engine::Instantiate(source);
+    copy.transform().SetPositionAndRotation(position, rotation);
+    return copy;
 }
 
 // Destruction at the end of the frame, or at once when forced.

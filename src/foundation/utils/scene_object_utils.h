@@ -35,6 +35,9 @@ T* GetComponentInParent(const engine::SceneObject& object, bool includeInactive 
 // The layer of the object and of every descendant.
 void SetLayerInHierarchy(engine::SceneObject& object, int layer);
 
+// A copy of `source` as the last child of `parent`, keeping the source's local placement.
+engine::SceneObject& CloneTo(const engine::SceneObject& source, engine::Transform& parent);
+
 // Sets the object's own active flag when it differs from `active`; true when it changed.
 bool ChangeActive(engine::SceneObject& object, bool active);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "foundation/utils/editor_scene_object_marker.h"
+#include "foundation/utils/scene_object_pool.h"
 
 namespace mv8k::foundation {
 
@@ -15,6 +16,8 @@ void EditorSceneObjectMarker::Describe(engine::TypeBuilder<EditorSceneObjectMark
 void RegisterUtilityTypes() {
     auto& types = engine::Types();
     types.Add<EditorSceneObjectMarker>("Velmora.Utils.EditorSceneObjectMarker", "Velmora.Utils");
+    types.Add<SceneObjectPool>("Velmora.Utils.SceneObjectPool", "Velmora.Utils");
+    types.Add<SceneObjectPoolComponent>("Velmora.Utils.SceneObjectPoolComponent", "Velmora.Utils");
 }
 
 }  // namespace mv8k::foundation
