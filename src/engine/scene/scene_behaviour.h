@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace mv8k::engine {
 
@@ -24,6 +28,16 @@ public:
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+
+    // Routines run while the object is active; deactivating it or destroying the behaviour ends them.
+    // Starting one on an inactive object is refused with an error and gives an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    // Under a name, so that StopRoutines(name) ends it with all others of that name.
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    // Routines of this behaviour only; a stop from inside takes effect when the routine next waits.
+    void StopRoutine(const RoutineHandle& routine);
+    void StopRoutines(std::string_view name);
+    void StopAllRoutines();
 
     bool isCreated() const { return _created; }
     bool isStarted() const { return _started; }
