@@ -11,8 +11,13 @@ namespace mv8k::engine {
 // A component with behaviour: the engine calls its hooks while it is enabled on an active scene object.
 // Created and enabled run inside the call that adds, clones or activates it, once the whole tree stands;
 // under an inactive parent they wait for its activation. Start runs before its first update.
+template <class T>
+class TypeBuilder;
+
 class SceneBehaviour : public Component {
 public:
+    static void Describe(TypeBuilder<SceneBehaviour>& type);
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const override;
@@ -24,6 +29,8 @@ public:
     virtual void OnFixedStep() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    // After the frame is drawn, before the routines that wait for the end of the frame.
+    virtual void OnEndOfFrame() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }

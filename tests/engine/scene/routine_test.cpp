@@ -5,6 +5,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine_fixture.h"
+#include "support/allocation_count.h"
 
 namespace mv8k::engine {
 namespace {
@@ -85,6 +86,10 @@ Routine C_WaitsForTemporary(std::vector<std::string>* journal) {
     co_await Counter{};
     journal->push_back("temporary@" + std::to_string(Time::frameCount()));
 }
+Routine C_WaitsForShared(std::shared_ptr<Counter> counter, std::vector<std::string>* journal) {
+    co_await std::move(counter);
+    journal->push_back("shared@" + std::to_string(Time::frameCount()));
+}
 
 class RoutineTest : public EngineFixture {
 protected:
@@ -114,12 +119,17 @@ TEST_F(RoutineTest, AWaitConditionIsAskedOnceAFrameFromTheNextOn) {
     Runner& other = MakeRunner("other");
     other.StartRoutine(C_WaitsFor(&counter, &journal));
     other.StartRoutine(C_WaitsForTemporary(&journal));
+    auto shared = std::make_shared<Counter>();
+    other.StartRoutine(C_WaitsForShared(shared, &journal));
+    const std::weak_ptr<Counter> watched = shared;
+    shared.reset();  // the waiting routine holds it
     EXPECT_EQ(counter.asked, 0);
     Step(2);
     EXPECT_EQ(counter.asked, 2);
     EXPECT_TRUE(journal.empty());
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"resumed@3", "temporary@3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"resumed@3", "temporary@3", "shared@3"}));
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(RoutineTest, ARoutineAwaitingAnotherResumesWhenThatOneEnds) {
@@ -234,11 +244,8 @@ TEST_F(RoutineTest, AFaultInARoutineIsLoggedAndEndsItsRoutineOnly) {
 }  // namespace
 }  // namespace mv8k::engine
 
-// Allocations counted while `counting` is set: the steady frames of routines allocate nothing.
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
+// The steady frames of routines allocate nothing.
+namespace {}  // namespace
 
 namespace mv8k::engine {
 namespace {
@@ -261,24 +268,11 @@ TEST_F(RoutineTest, SteadyFramesAllocateNothing) {
     const RoutineHandle forever = runner.StartRoutine(runner.C_AwaitHandle(runner.StartRoutine(C_Steady(&ready))));
     runner.journal = nullptr;
     Step(20);  // vectors reach their size
-    counting = true;
+    const test::AllocationCount allocations;
     Step(50);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_TRUE(forever.isRunning());
 }
 
 }  // namespace
 }  // namespace mv8k::engine
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
