@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "app/register_types.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
-#include "engine/scene/time.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/pools/register_pool_types.h"
 
@@ -22,7 +23,7 @@ protected:
     static constexpr double frame = 0.02;  // seconds
 
     void SetUp() override {
-        engine::Time::SetRealClock([this] { return now; });
+        engine::Clock::Install(clock);
         previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -33,17 +34,17 @@ protected:
         ResetState();
         foundation::AsyncJobPool::Reset();
         engine::ResetEngine();
-        engine::Time::SetRealClock({});
+        engine::Clock::Reset();
         engine::Log::SetSink(previousSink);
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            now += frame;
+            clock->AdvanceSeconds(frame);
             engine::EngineLoop::Instance().Step();
         }
     }
 
-    double now = 0;
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::vector<std::string> journal;
     std::vector<std::string> errors;
     engine::Log::Sink previousSink;
