@@ -29,6 +29,11 @@ void EngineHandler::Describe(engine::TypeBuilder<EngineHandler>& type) {
     type.Base<engine::SceneBehaviour>();
 }
 
+// A manager dropped without its teardown leaves its handler idle rather than pointing at nothing.
+EngineLoopManager::~EngineLoopManager() {
+    if (auto* handler = _engineHandler.TryGet()) handler->loopManager = nullptr;
+}
+
 int32_t EngineLoopManager::managerCount() {
     return ManagerIndex();
 }
