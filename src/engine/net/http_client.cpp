@@ -9,10 +9,6 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<HttpClient>& Slot() {
-    static std::unique_ptr<HttpClient> client;
-    return client;
-}
 
 struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -45,16 +41,6 @@ HttpTransfer::~HttpTransfer() = default;
 void HttpTransfer::Cancel() {
     _cancelled = true;
     _completed = nullptr;
-}
-
-HttpClient& HttpClient::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<HttpClient>();
-    return *slot;
-}
-
-void HttpClient::Reset() {
-    Slot().reset();
 }
 
 HttpClient::HttpClient() : _native(std::make_unique<Native>()) {

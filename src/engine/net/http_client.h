@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/process_wide.h"
+
 namespace mv8k::engine {
 
 struct HttpRequest {
@@ -52,10 +54,8 @@ public:
 // The engine's HTTP client. Transfers run inside the network library's own event loop, polled once a frame
 // without blocking; their callbacks run on the main thread. Only http and https are spoken, redirects
 // included, and certificates are verified.
-class HttpClient {
+class HttpClient : public ProcessWide<HttpClient> {
 public:
-    static HttpClient& Instance();
-    static void Reset();
     HttpClient();
     ~HttpClient();
 
