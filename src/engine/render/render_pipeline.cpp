@@ -52,6 +52,10 @@ std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
+std::string SkinnableVertex(const char* body) {
+    return std::string("#version 300 es\n") + internal::shaders::skinning + body;
+}
+
 void SetBones(GLint location, const std::vector<glm::mat4>& bones) {
     const auto count = static_cast<GLsizei>(std::min<std::size_t>(bones.size(), internal::shaders::maxBones));
     if (count > 0) glUniformMatrix4fv(location, count, GL_FALSE, glm::value_ptr(bones[0]));
@@ -89,8 +93,8 @@ struct RenderPipeline::Gpu {
 
     static Surface LoadSurface(const char* name) {
         Surface surface;
-        surface.program =
-            internal::CompileProgram(name, internal::shaders::surfaceVertex, internal::shaders::surfaceFragment);
+        surface.program = internal::CompileProgram(name, SkinnableVertex(internal::shaders::surfaceVertex),
+                                                   internal::shaders::surfaceFragment);
         auto at = [&](const char* uniform) { return glGetUniformLocation(surface.program, uniform); };
         surface.model = at("model");
         surface.viewProjection = at("viewProjection");
@@ -123,8 +127,8 @@ struct RenderPipeline::Gpu {
 
     static Depth LoadDepth(const char* name) {
         Depth depth;
-        depth.program =
-            internal::CompileProgram(name, internal::shaders::depthVertex, internal::shaders::depthFragment);
+        depth.program = internal::CompileProgram(name, SkinnableVertex(internal::shaders::depthVertex),
+                                                 internal::shaders::depthFragment);
         depth.model = glGetUniformLocation(depth.program, "model");
         depth.viewProjection = glGetUniformLocation(depth.program, "viewProjection");
         depth.bones = glGetUniformLocation(depth.program, "bones");
@@ -319,6 +323,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     std::vector<Item> opaque, transparent, casters;
     for (Renderer* renderer : _renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
+        renderer->PrepareForCamera(camera);
         const Mesh* mesh = renderer->mesh();
         if (!mesh || mesh->indices.empty()) continue;
         const uint32_t layerBit = 1u << renderer->sceneObject().layer();

@@ -12,6 +12,7 @@ namespace mv8k::engine {
 
 template <class T>
 class TypeBuilder;
+class Camera;
 
 // Something drawn: its materials, one a sub-mesh, and how it takes part in shadows.
 class Renderer : public Component {
@@ -33,6 +34,8 @@ public:
     // World bounds for culling.
     virtual Bounds worldBounds() const = 0;
     virtual const Mesh* mesh() const = 0;
+    // Called before a camera draws this renderer: geometry that faces the camera is built here.
+    virtual void PrepareForCamera(const Camera& camera) { (void)camera; }
 
     static void Describe(TypeBuilder<Renderer>& type);
 

@@ -3,20 +3,29 @@
 // The drawing programs, GLSL ES 3.0.
 namespace mv8k::engine::internal::shaders {
 
-// Skinned variants are compiled with "#define SKINNED" after the version line.
+// Skinned variants are compiled with "#define SKINNED" after the version line. Vertex shaders that may be
+// skinned are given without their version line: the pipeline puts it and `skinning` in front.
 inline constexpr int maxBones = 32;
 
-inline constexpr const char* surfaceVertex = R"(#version 300 es
+// Put in front of a vertex shader's body: the blend of its four bones for a skinned vertex.
+inline constexpr const char* skinning = R"(
+#ifdef SKINNED
+in vec4 boneIndices;
+in vec4 boneWeights;
+uniform mat4 bones[32];
+mat4 Skin() {
+    return bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
+           bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;
+}
+#endif
+)";
+
+inline constexpr const char* surfaceVertex = R"(
 precision highp float;
 in vec3 position;
 in vec3 normal;
 in vec2 uv;
 in vec4 color;
-#ifdef SKINNED
-in vec4 boneIndices;
-in vec4 boneWeights;
-uniform mat4 bones[32];
-#endif
 uniform mat4 model;
 uniform mat4 viewProjection;
 uniform mat3 normalMatrix;
@@ -29,8 +38,7 @@ out vec4 vColor;
 out vec4 vShadow;
 void main() {
 #ifdef SKINNED
-    mat4 skin = bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
-                bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;
+    mat4 skin = Skin();
     vec4 world = skin * vec4(position, 1.0);
     vNormal = normalize(mat3(skin) * normal);
 #else
@@ -114,21 +122,14 @@ void main() {
 }
 )";
 
-inline constexpr const char* depthVertex = R"(#version 300 es
+inline constexpr const char* depthVertex = R"(
 precision highp float;
 in vec3 position;
-#ifdef SKINNED
-in vec4 boneIndices;
-in vec4 boneWeights;
-uniform mat4 bones[32];
-#endif
 uniform mat4 model;
 uniform mat4 viewProjection;
 void main() {
 #ifdef SKINNED
-    mat4 skin = bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
-                bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;
-    gl_Position = viewProjection * skin * vec4(position, 1.0);
+    gl_Position = viewProjection * Skin() * vec4(position, 1.0);
 #else
     gl_Position = viewProjection * model * vec4(position, 1.0);
 #endif
