@@ -59,6 +59,7 @@ void EngineLoop::Step() {
     routines.RunUpdate();
     graph.LateUpdate();
     Guarded("rendering", [&] { rendering.Invoke(); });
+    graph.EndOfFrame();
     routines.RunEndOfFrame();
     ObjectStore::Instance().ProcessDestroys(Time::time());
     SceneManager::Instance().ApplyPendingLoads();

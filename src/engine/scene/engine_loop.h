@@ -6,12 +6,12 @@
 
 namespace mv8k::engine {
 
-// One frame of the engine at a time. Time comes from the real-time clock (Time::SetRealClock), so a driver
-// that sets a simulated clock runs the very same frames as the real one.
+// One frame of the engine at a time. Its time comes from the process's real-time clock (Clock::Current), so a
+// driver that installs a simulated clock runs the very same frames as the real one.
 //
 // A frame: the frame-start event (input, transfers), due delays; fixed steps as scaled time allows, each
 // with the fixed-step hooks, the physics step and the routines that wait for it; update, the routines of the
-// update point, late update; the render event; end-of-frame routines; timed and requested destroys; scene
+// update point, late update; the render event; the end-of-frame hooks and routines; timed and requested destroys; scene
 // loads and swaps; then the frames of ended routines and the memory of destroyed objects are freed.
 class EngineLoop {
 public:
@@ -49,7 +49,7 @@ private:
 };
 
 // Tears the engine down for a new boot in the same process: scenes and their objects, routines, delays,
-// clocks' counts (not the injected clock), the graph of behaviours, the object store and the type registry.
+// the counts of time (the installed clock stays), the graph of behaviours, the object store and the type registry.
 void ResetEngine();
 
 }  // namespace mv8k::engine

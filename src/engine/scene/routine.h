@@ -14,7 +14,8 @@ class Routine;
 class RoutineScheduler;
 
 // A user wait: the routine resumes on the first frame, from the next one on, whose keepWaiting() is false.
-// A wait given as a temporary (`co_await WaitFor...(...)`) lives as long as the wait.
+// Awaited as an object, it must outlive the wait (a temporary in the co_await does); awaited as a shared_ptr,
+// the routine holds it while it waits.
 class WaitCondition {
 public:
     virtual ~WaitCondition() = default;
@@ -43,6 +44,7 @@ struct Wait {
     double until = 0;   // scaled or real seconds
     std::weak_ptr<RoutineState> target;
     WaitCondition* condition = nullptr;
+    std::shared_ptr<WaitCondition> held;  // keeps a shared condition alive while it is awaited
 };
 
 struct RoutinePromise;
@@ -137,6 +139,13 @@ struct RoutinePromise {
     requires std::is_base_of_v<WaitCondition, std::remove_cvref_t<C>> WaitAwaiter await_transform(C&& condition) {
         Wait wait{WaitKind::Condition};
         wait.condition = &static_cast<WaitCondition&>(condition);
+        return {*this, wait};
+    }
+    template <class C>
+    requires std::is_base_of_v<WaitCondition, C> WaitAwaiter await_transform(std::shared_ptr<C> condition) {
+        Wait wait{WaitKind::Condition};
+        wait.condition = condition.get();
+        wait.held = std::move(condition);
         return {*this, wait};
     }
 };

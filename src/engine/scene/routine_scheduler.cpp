@@ -176,7 +176,11 @@ void RoutineScheduler::Suspend(RoutineState& state, Wait wait) {
 
 void RoutineScheduler::Resume(RoutineState& state) {
     if (state.ended || state.running) return;
-    state.wait = {};
+    {
+        // A shared wait condition may go here, and its destructor may stop this routine.
+        const Wait done = std::exchange(state.wait, {});
+    }
+    if (state.ended) return;
     state.running = true;
     ++_depth;
     state.frame.resume();

@@ -24,6 +24,8 @@ public:
     virtual void OnFixedStep() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    // After the frame is drawn, before the routines that wait for the end of the frame.
+    virtual void OnEndOfFrame() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }

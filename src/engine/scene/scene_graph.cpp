@@ -177,6 +177,10 @@ void SceneGraph::LateUpdate() {
     ForEachEnabled("OnLateUpdate", [](SceneBehaviour& behaviour) { behaviour.OnLateUpdate(); });
 }
 
+void SceneGraph::EndOfFrame() {
+    ForEachEnabled("OnEndOfFrame", [](SceneBehaviour& behaviour) { behaviour.OnEndOfFrame(); });
+}
+
 void SceneGraph::ApplicationPause(bool paused) {
     ForEachEnabled("OnApplicationPause", [paused](SceneBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <memory>
+
+#include "engine/core/clock.h"
 
 namespace mv8k::engine {
 
 namespace {
-double SystemSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);  // monotonic, and counts suspend
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 struct TimeState {
-    Time::Clock clock;
-    double start = 0;
-    double lastFrameReal = 0;  // since start-up
+    double lastFrameReal = 0;
+    bool framed = false;
     double time = 0, unscaledTime = 0, fixedTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
     int64_t frameCount = 0, fixedStepCount = 0;
     bool inFixedStep = false;
-
-    double Now() const { return clock ? clock() : SystemSeconds(); }
 };
 
 std::unique_ptr<TimeState>& Slot() {
@@ -33,10 +25,7 @@ std::unique_ptr<TimeState>& Slot() {
 
 TimeState& State() {
     auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<TimeState>();
-        slot->start = slot->Now();
-    }
+    if (!slot) slot = std::make_unique<TimeState>();
     return *slot;
 }
 }  // namespace
@@ -75,31 +64,19 @@ void Time::SetTimeScale(float scale) {
 }
 
 double Time::realtimeSinceStartup() {
-    const TimeState& s = State();
-    return s.Now() - s.start;
-}
-
-void Time::SetRealClock(Clock clock) {
-    TimeState& s = State();
-    s.clock = std::move(clock);
-    s.start = s.Now();
-    s.lastFrameReal = 0;
+    return Clock::Current().realtimeSinceStartup();
 }
 
 void Time::Reset() {
-    auto& slot = Slot();
-    if (!slot) return;
-    Clock clock = std::move(slot->clock);
-    slot.reset();
-    State().clock = std::move(clock);
-    State().start = State().Now();
+    Slot().reset();
 }
 
 void Time::BeginFrame(double realNow) {
     TimeState& s = State();
-    // The first frame counts the time since start-up.
-    const double elapsed = std::max(0.0, realNow - s.lastFrameReal);
+    // The first frame has no frame before it to measure from: it counts one fixed step.
+    const double elapsed = s.framed ? std::max(0.0, realNow - s.lastFrameReal) : static_cast<double>(fixedDeltaTime);
     s.lastFrameReal = realNow;
+    s.framed = true;
     s.unscaledDeltaTime = static_cast<float>(std::min<double>(elapsed, maximumDeltaTime));
     s.deltaTime = s.unscaledDeltaTime * s.timeScale;
     s.unscaledTime += s.unscaledDeltaTime;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace mv8k::engine {
 
 // The clocks of the game. Scaled time drives behaviours and physics; unscaled time follows the frames alone;
-// real time is read live from the injected real-time clock and counts system sleep. All in seconds.
+// real time is read live from the process's clock (Clock::Current) and counts system sleep. All in seconds.
 class Time {
 public:
     static constexpr float fixedDeltaTime = 0.02f;
@@ -28,13 +27,10 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
 
-    // Seconds since start-up from the real-time clock, read at each call.
+    // Seconds since start-up from the process's clock, read at each call.
     static double realtimeSinceStartup();
 
-    // The real-time clock: monotonic seconds, counting system sleep. An empty function restores the system's.
-    using Clock = std::function<double()>;
-    static void SetRealClock(Clock clock);
-
+    // Forgets the counts, as at start-up.
     static void Reset();
 
 private:

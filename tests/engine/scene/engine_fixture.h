@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
@@ -18,24 +19,24 @@ protected:
     static constexpr double frame = 0.02;  // one fixed step a frame, unless the time scale says otherwise
 
     void SetUp() override {
-        Time::SetRealClock([this] { return now; });
+        Clock::Install(clock);
         previousSink = Log::SetSink([this](LogLevel level, std::string_view line, const EngineObject*) {
             if (level == LogLevel::Error) errors.emplace_back(line);
         });
     }
     void TearDown() override {
         ResetEngine();
-        Time::SetRealClock({});
+        Clock::Reset();
         Log::SetSink(previousSink);
     }
     void Step(int frames = 1, double seconds = frame) {
         for (int i = 0; i < frames; ++i) {
-            now += seconds;
+            clock->AdvanceSeconds(seconds);
             EngineLoop::Instance().Step();
         }
     }
 
-    double now = 0;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::vector<std::string> journal;
     std::vector<std::string> errors;
     Log::Sink previousSink;

@@ -18,6 +18,7 @@ struct Hooks : SceneBehaviour {
     void OnFixedStep() override { journal->push_back("fixed"); }
     void OnUpdate() override { journal->push_back("update"); }
     void OnLateUpdate() override { journal->push_back("late"); }
+    void OnEndOfFrame() override { journal->push_back("end"); }
     void OnDisabled() override { journal->push_back("disabled"); }
     void OnDestroyed() override { journal->push_back("destroyed"); }
     void OnApplicationPause(bool paused) override { journal->push_back(paused ? "paused" : "resumed"); }
@@ -65,9 +66,10 @@ TEST_F(EngineLoopTest, AFrameRunsItsPointsInOrder) {
     journal.push_back("--");
     Step();
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"delay", "start", "fixed", "physics", "routine fixed", "update", "late",
-                                        "render", "--", "fixed", "physics", "routine fixed", "update", "routine frame",
-                                        "late", "render", "routine end", "disabled", "destroyed"}));
+              (std::vector<std::string>{
+                  "delay",         "start", "fixed",  "physics", "routine fixed", "update",        "late",
+                  "render",        "end",   "--",     "fixed",   "physics",       "routine fixed", "update",
+                  "routine frame", "late",  "render", "end",     "routine end",   "disabled",      "destroyed"}));
 }
 
 TEST_F(EngineLoopTest, TimeScaleZeroStopsPhysicsAndScaledWaitsButNotFrames) {
@@ -103,12 +105,14 @@ TEST_F(EngineLoopTest, RealTimeWaitsGoOnWhileTheGameIsPaused) {
     plain.StartRoutine(C_Real(&journal));
     Step(10);
     EXPECT_EQ(journal, (std::vector<std::string>{"real"}));
-    now += 5;  // real time is live within a frame and counts system sleep
+    clock->AdvanceSeconds(5);  // real time is live within a frame and counts system sleep
     EXPECT_NEAR(Time::realtimeSinceStartup(), 5.2, 1e-9);
 }
 
 TEST_F(EngineLoopTest, AStalledFrameCountsAtMostTheMaximumAndItsFixedStepsAreCapped) {
     CountPhysics();
+    Step();
+    physicsSteps = 0;
     Step(1, 10.0);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), Time::maximumDeltaTime);
     EXPECT_EQ(physicsSteps, 16);  // a third of a second
@@ -181,7 +185,7 @@ TEST_F(EngineLoopTest, ResetEngineTearsDownEverythingForANewBoot) {
     Hooks& again = MakeHooks();
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start", "fixed", "update", "late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "fixed", "update", "late", "end"}));
     EXPECT_EQ(Time::frameCount(), 1);
     (void)again;
 }

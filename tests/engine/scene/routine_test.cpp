@@ -85,6 +85,10 @@ Routine C_WaitsForTemporary(std::vector<std::string>* journal) {
     co_await Counter{};
     journal->push_back("temporary@" + std::to_string(Time::frameCount()));
 }
+Routine C_WaitsForShared(std::shared_ptr<Counter> counter, std::vector<std::string>* journal) {
+    co_await std::move(counter);
+    journal->push_back("shared@" + std::to_string(Time::frameCount()));
+}
 
 class RoutineTest : public EngineFixture {
 protected:
@@ -114,12 +118,17 @@ TEST_F(RoutineTest, AWaitConditionIsAskedOnceAFrameFromTheNextOn) {
     Runner& other = MakeRunner("other");
     other.StartRoutine(C_WaitsFor(&counter, &journal));
     other.StartRoutine(C_WaitsForTemporary(&journal));
+    auto shared = std::make_shared<Counter>();
+    other.StartRoutine(C_WaitsForShared(shared, &journal));
+    const std::weak_ptr<Counter> watched = shared;
+    shared.reset();  // the waiting routine holds it
     EXPECT_EQ(counter.asked, 0);
     Step(2);
     EXPECT_EQ(counter.asked, 2);
     EXPECT_TRUE(journal.empty());
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"resumed@3", "temporary@3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"resumed@3", "temporary@3", "shared@3"}));
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(RoutineTest, ARoutineAwaitingAnotherResumesWhenThatOneEnds) {
