@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -32,9 +33,20 @@ struct Window::Platform {
 };
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (settings.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR) != 0) {
         error = std::string("No display to open a window on: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!settings.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR);
+        error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
         return nullptr;
     }
     std::unique_ptr<Window> result(new Window());
