@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -20,7 +22,7 @@ protected:
     static constexpr double frame = 0.02;  // seconds
 
     void SetUp() override {
-        engine::Time::SetRealClock([this] { return now; });
+        engine::Clock::Install(clock);
         previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -29,12 +31,12 @@ protected:
     void TearDown() override {
         AsyncJobPool::Reset();
         engine::ResetEngine();
-        engine::Time::SetRealClock({});
+        engine::Clock::Reset();
         engine::Log::SetSink(previousSink);
     }
     void Step(int frames = 1, double seconds = frame) {
         for (int i = 0; i < frames; ++i) {
-            now += seconds;
+            clock->AdvanceSeconds(seconds);
             engine::EngineLoop::Instance().Step();
         }
     }
@@ -47,7 +49,7 @@ protected:
         return engine::SceneObject::Create(std::move(name), parent ? &parent->transform() : nullptr);
     }
 
-    double now = 0;
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::vector<std::string> errors;
     engine::Log::Sink previousSink;
 };

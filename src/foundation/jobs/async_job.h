@@ -48,8 +48,8 @@ public:
 template <class T = void>
 class AsyncJob;
 
-// One life of a job, from its start (or its revival) to its dispose, held by work that calls back later:
-// a reply, a timer, a routine. It keeps the job alive and tells whether that life is still the job's.
+// One life of a job, which ends at its dispose, held by work that calls back later: a reply, a timer, a
+// routine. It keeps the job alive and tells whether that life is still the job's.
 class JobLife {
 public:
     JobLife() = default;

@@ -7,6 +7,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/scene/timer_queue.h"
+#include "foundation/utils/linq_replacement.h"
 
 namespace mv8k::foundation {
 namespace {
@@ -37,8 +38,7 @@ void QueueAsyncJob::AddJob(std::shared_ptr<IAsyncJob<>> job, float weight, std::
 }
 
 bool QueueAsyncJob::StartJob() {
-    _totalWeight = 0;
-    for (const auto& step : _steps) _totalWeight += step.weight;
+    _totalWeight = LinqReplacement::Sum(_steps, [](const JobStep& step) { return step.weight; });
     _currentIndex = 0;
     _currentJob.reset();
     if (_steps.empty()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
@@ -27,20 +28,20 @@ std::string RoutineName(engine::Routine (T::*method)()) {
 }  // namespace detail
 
 // Starts the routine method `routine` of `script` under the method's name.
-template <class T>
-requires std::derived_from<T, engine::SceneBehaviour> engine::RoutineHandle StartRoutine(
-    T& script, engine::Routine (T::*routine)()) {
+template <class S, class T>
+requires std::derived_from<S, T> && std::derived_from<T, engine::SceneBehaviour> engine::RoutineHandle StartRoutine(
+    S& script, engine::Routine (T::*routine)()) {
     return script.StartRoutine(detail::RoutineName(routine), (script.*routine)());
 }
 // Stops every routine of `script` started under that method's name.
-template <class T>
-requires std::derived_from<T, engine::SceneBehaviour>
-void StopRoutine(T& script, engine::Routine (T::*routine)()) {
+template <class S, class T>
+requires std::derived_from<S, T> && std::derived_from<T, engine::SceneBehaviour>
+void StopRoutine(S& script, engine::Routine (T::*routine)()) {
     script.StopRoutines(detail::RoutineName(routine));
 }
-template <class T>
-requires std::derived_from<T, engine::SceneBehaviour> engine::RoutineHandle RestartRoutine(
-    T& script, engine::Routine (T::*routine)()) {
+template <class S, class T>
+requires std::derived_from<S, T> && std::derived_from<T, engine::SceneBehaviour> engine::RoutineHandle RestartRoutine(
+    S& script, engine::Routine (T::*routine)()) {
     StopRoutine(script, routine);
     return StartRoutine(script, routine);
 }

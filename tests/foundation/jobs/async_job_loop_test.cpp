@@ -15,7 +15,7 @@ protected:
     // Steps that each take `cost` seconds of real time and note the frame they ran in.
     LoopEnumerator Steps(int count, double cost) {
         for (int i = 0; i < count; ++i) {
-            now += cost;
+            clock->AdvanceSeconds(cost);
             frames.push_back(engine::Time::frameCount());
             co_yield nullptr;
         }

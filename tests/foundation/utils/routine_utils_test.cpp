@@ -140,15 +140,18 @@ TEST_F(RoutineUtilsTest, WaitWhileEndsOnTheFirstStepItsConditionFails) {
     EXPECT_EQ(ends, 2);
 }
 
-struct Blinker : engine::SceneBehaviour {
+struct BlinkerBase : engine::SceneBehaviour {
     int blinks = 0;
-    int others = 0;
     engine::Routine C_Blink() {
         for (;;) {
             ++blinks;
             co_await engine::NextFrame();
         }
     }
+};
+
+struct Blinker : BlinkerBase {
+    int others = 0;
     engine::Routine C_Other() {
         for (;;) {
             ++others;

@@ -173,6 +173,27 @@ TEST_F(SceneUtilsTest, HierarchyChangeReachesEveryHandlerDepthFirst) {
     EXPECT_EQ(journal, (std::vector<std::string>{"top", "a", "a1", "b"}));
 }
 
+TEST_F(SceneUtilsTest, ClonesCopyTheObjectItsComponentsAndItsPlacement) {
+    RegisterUtilityTypes();
+    auto& source = Make("source");
+    source.transform().SetLocalPosition({1, 2, 3});
+    auto& marker = source.AddComponent<EditorSceneObjectMarker>();
+    marker.id = "m";
+    auto& parent = Make("parent");
+    parent.transform().SetLocalPosition({10, 0, 0});
+
+    SceneObject& child = SceneObjectUtils::CloneTo(source, parent.transform());
+    EXPECT_EQ(child.transform().parent(), &parent.transform());
+    EXPECT_EQ(child.transform().localPosition(), glm::vec3(1, 2, 3));
+    EditorSceneObjectMarker& copy = EngineObjectUtils::Clone(marker);
+    EXPECT_NE(&copy, &marker);
+    EXPECT_EQ(copy.id, "m");
+    const glm::quat identity(1, 0, 0, 0);
+    EXPECT_EQ(EngineObjectUtils::Clone(source, {5, 5, 5}, identity).transform().position(), glm::vec3(5));
+    EXPECT_EQ(EngineObjectUtils::Clone(marker, {7, 0, 0}, identity).transform().position(), glm::vec3(7, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SceneUtilsTest, TheMarkerIsRegisteredWithItsDefaults) {
     RegisterUtilityTypes();
     const engine::Type* type = engine::Types().Find("EditorSceneObjectMarker");
