@@ -7,6 +7,7 @@
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
@@ -21,6 +22,7 @@ void ResetEngine() {
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();
+    HttpClient::Reset();
     ContentFiles::Reset();
     ContentErrors::Reset();
     ContentCheck::Reset();

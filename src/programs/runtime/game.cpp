@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include "app/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
 #include "engine/render/render_pipeline.h"
@@ -27,6 +29,7 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    app::ResetState();
     engine::ResetEngine();
     engine::RenderPipeline::Reset();
     _window.reset();
@@ -49,6 +52,7 @@ bool Game::Start(std::string& error) {
     // Without a sound device the game runs silent, and says so once.
     engine::AudioSystem::Instance().Open();
     auto& loop = engine::EngineLoop::Instance();
+    _subscriptions += loop.frameStarted.Subscribe([] { engine::HttpClient::Instance().Update(); });
     _subscriptions += loop.rendering.Subscribe([this] {
         if (_drawing) engine::RenderPipeline::Instance().Render();
     });
