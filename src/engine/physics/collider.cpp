@@ -63,8 +63,8 @@ Bounds Collider::bounds() const {
     if (_native->object) {
         _native->object->getCollisionShape()->getAabb(_native->object->getWorldTransform(), min, max);
     } else if (_native->body && _native->body->body && _native->childIndex >= 0) {
-        const btTransform world = _native->body->body->getWorldTransform() *
-                                  _native->body->compound->getChildTransform(_native->childIndex);
+        const btTransform world =
+            _native->body->body->getWorldTransform() * _native->body->compound->getChildTransform(_native->childIndex);
         _native->shape->getAabb(world, min, max);
     } else {
         return {transform().position(), glm::vec3(0)};

@@ -21,7 +21,7 @@ class TypeBuilder;
 namespace internal {
 class Builder;
 struct ColliderNative;
-}
+}  // namespace internal
 
 // A shape that takes part in physics. It belongs to the nearest Rigidbody on its object or above it; without
 // one it is static. Sizes are in the object's local units and follow its world scale.

@@ -94,7 +94,7 @@ float HingeJoint::velocity() const {
     if (!native() || !native()->constraint) return 0;
     const auto& c = *native()->constraint;
     const btVector3 axis = c.getCalculatedTransformA().getBasis().getColumn(0);
-    const btVector3 relative = c.getRigidBodyB().getAngularVelocity() - c.getRigidBodyA().getAngularVelocity();
+    const btVector3 relative = c.getRigidBodyA().getAngularVelocity() - c.getRigidBodyB().getAngularVelocity();
     return glm::degrees(static_cast<float>(relative.dot(axis)));
 }
 
@@ -156,25 +156,31 @@ void ConfigurableJoint::Describe(TypeBuilder<ConfigurableJoint>& type) {
         .Field("targetAngles", &C::targetAngles);
     // Limits and drives as flat fields: "xDrive.positionSpring" and so on.
     const auto limit = [&](std::string name, SoftJointLimit C::*member) {
-        type.Property(name + ".limit", [member](C& j) { return (j.*member).limit; },
-                      [member](C& j, float v) { (j.*member).limit = v; });
-        type.Property(name + ".bounciness", [member](C& j) { return (j.*member).bounciness; },
-                      [member](C& j, float v) { (j.*member).bounciness = v; });
+        type.Property(
+            name + ".limit", [member](C& j) { return (j.*member).limit; },
+            [member](C& j, float v) { (j.*member).limit = v; });
+        type.Property(
+            name + ".bounciness", [member](C& j) { return (j.*member).bounciness; },
+            [member](C& j, float v) { (j.*member).bounciness = v; });
     };
     limit("linearLimit", &C::linearLimit);
     limit("lowAngularXLimit", &C::lowAngularXLimit);
     limit("highAngularXLimit", &C::highAngularXLimit);
     limit("angularYLimit", &C::angularYLimit);
     limit("angularZLimit", &C::angularZLimit);
-    type.Property("linearLimitSpring.spring", [](C& j) { return j.linearLimitSpring.spring; },
-                  [](C& j, float v) { j.linearLimitSpring.spring = v; });
-    type.Property("linearLimitSpring.damper", [](C& j) { return j.linearLimitSpring.damper; },
-                  [](C& j, float v) { j.linearLimitSpring.damper = v; });
+    type.Property(
+        "linearLimitSpring.spring", [](C& j) { return j.linearLimitSpring.spring; },
+        [](C& j, float v) { j.linearLimitSpring.spring = v; });
+    type.Property(
+        "linearLimitSpring.damper", [](C& j) { return j.linearLimitSpring.damper; },
+        [](C& j, float v) { j.linearLimitSpring.damper = v; });
     const auto drive = [&](std::string name, JointDrive C::*member) {
-        type.Property(name + ".positionSpring", [member](C& j) { return (j.*member).positionSpring; },
-                      [member](C& j, float v) { (j.*member).positionSpring = v; });
-        type.Property(name + ".positionDamper", [member](C& j) { return (j.*member).positionDamper; },
-                      [member](C& j, float v) { (j.*member).positionDamper = v; });
+        type.Property(
+            name + ".positionSpring", [member](C& j) { return (j.*member).positionSpring; },
+            [member](C& j, float v) { (j.*member).positionSpring = v; });
+        type.Property(
+            name + ".positionDamper", [member](C& j) { return (j.*member).positionDamper; },
+            [member](C& j, float v) { (j.*member).positionDamper = v; });
     };
     drive("xDrive", &C::xDrive);
     drive("yDrive", &C::yDrive);

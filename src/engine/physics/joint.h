@@ -16,7 +16,7 @@ class TypeBuilder;
 namespace internal {
 class Builder;
 struct JointNative;
-}
+}  // namespace internal
 
 // Ties the body on its own object to the connected body, or to the world when none is set. Anchors are in the
 // local space of each body; the axis is in the own body's local axes. Angles are in degrees.

@@ -100,7 +100,8 @@ void PhysicsWorld::Register(Joint& joint) {
 void PhysicsWorld::Unregister(Rigidbody& body) {
     if (!body._native) return;
     for (Joint* joint : _native->joints)
-        if (joint->_native->own == &body || joint->_native->connected == &body) Builder::DestroyJoint(*_native, *joint->_native);
+        if (joint->_native->own == &body || joint->_native->connected == &body)
+            Builder::DestroyJoint(*_native, *joint->_native);
     Builder::RemoveBody(*_native, *body._native);
     for (Collider* collider : body._native->colliders) {
         collider->_native->body = nullptr;
@@ -199,7 +200,9 @@ void PhysicsWorld::Step(float dt) {
     for (int s = 0; s < subSteps; ++s) {
         Builder::PrepareSubStep(*_native, static_cast<float>(s + 1) / static_cast<float>(subSteps));
         for (Joint* joint : _native->joints) Builder::DriveJoint(*joint->_native);
+        Builder::BeginSweeps(*_native);
         _native->world->stepSimulation(h, 0, h);
+        Builder::EndSweeps(*_native);
         Builder::ClampSpins(*_native);
     }
     Builder::EndStep(*_native);
@@ -284,8 +287,7 @@ std::vector<Collider*> Overlap(WorldNative& native, btCollisionShape& shape, con
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
-                           LayerMask mask) {
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, LayerMask mask) {
     Sync();
     const float length = std::min(maxDistance, 1e6f);
     if (!(length > 0) || glm::length(direction) < 1e-9f) return false;
@@ -320,8 +322,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     Sync();
     _native->world->updateAabbs();
     btSphereShape shape(std::max(radius, 0.0f));
-    return Overlap(*_native, shape, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask,
-                   queriesHitTriggers);
+    return Overlap(*_native, shape, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, queriesHitTriggers);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,

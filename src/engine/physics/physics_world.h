@@ -34,12 +34,12 @@ public:
 
     // Settings. Changes take effect at the next step.
     glm::vec3 gravity{0, -9.81f, 0};
-    int subSteps = 4;           // solver passes a step; forces of the step act in each
-    int solverIterations = 20;  // of the sequential impulse solver
-    float jointErp = 0.5f;      // share of a joint's or a stop's error mended per sub-step
-    float contactErp = 0.2f;    // share of a penetration mended per sub-step
+    int subSteps = 4;                  // solver passes a step; forces of the step act in each
+    int solverIterations = 20;         // of the sequential impulse solver
+    float jointErp = 0.5f;             // share of a joint's or a stop's error mended per sub-step
+    float contactErp = 0.2f;           // share of a penetration mended per sub-step
     float staticFrictionSpeed = 0.5f;  // m/s of slip below which static friction holds
-    float sleepTime = 2;        // seconds below the threshold before a body sleeps
+    float sleepTime = 2;               // seconds below the threshold before a body sleeps
     bool queriesHitTriggers = true;
     float defaultStaticFriction = 0.6f;
     float defaultDynamicFriction = 0.6f;

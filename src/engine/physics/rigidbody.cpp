@@ -203,8 +203,7 @@ void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceM
     }
 }
 
-void Rigidbody::AddExplosionForce(float force, glm::vec3 center, float radius, float upwardsModifier,
-                                  ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, glm::vec3 center, float radius, float upwardsModifier, ForceMode mode) {
     const glm::vec3 origin = center - glm::vec3(0, upwardsModifier, 0);
     const glm::vec3 offset = worldCenterOfMass() - origin;
     const float distance = glm::length(offset);
@@ -227,8 +226,7 @@ void Rigidbody::MoveRotation(glm::quat rotation) {
 }
 
 bool Rigidbody::IsSleeping() const {
-    if (_native && _native->inWorld)
-        return _native->body->getActivationState() == ISLAND_SLEEPING;
+    if (_native && _native->inWorld) return _native->body->getActivationState() == ISLAND_SLEEPING;
     return _sleeping;
 }
 
@@ -259,8 +257,7 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
         .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
         .Property("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints)
         .Property("interpolation", &Rigidbody::interpolation, &Rigidbody::SetInterpolation)
-        .Property("collisionDetectionMode", &Rigidbody::collisionDetectionMode,
-                  &Rigidbody::SetCollisionDetectionMode)
+        .Property("collisionDetectionMode", &Rigidbody::collisionDetectionMode, &Rigidbody::SetCollisionDetectionMode)
         .Property("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::SetMaxAngularVelocity)
         .Property("sleepThreshold", &Rigidbody::sleepThreshold, &Rigidbody::SetSleepThreshold)
         .Field("solverIterations", &Rigidbody::solverIterations)

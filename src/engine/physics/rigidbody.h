@@ -16,7 +16,7 @@ class TypeBuilder;
 namespace internal {
 class Builder;
 struct BodyNative;
-}
+}  // namespace internal
 
 // A simulated body: the colliders on its object and below it (down to the next body) make its shape. It reads
 // its pose from its transform when game code moves it (or an ancestor), and writes its pose back after every

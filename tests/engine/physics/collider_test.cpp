@@ -149,9 +149,12 @@ TEST_F(ColliderTest, LayerMatrixAndIgnoredPairsLetBodiesPass) {
 }
 
 TEST_F(ColliderTest, MaterialsCombineAndInstancesStayOwn) {
-    EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(1.2f, PhysicsMaterialCombine::Multiply, 1, PhysicsMaterialCombine::Average), 1.2f);
-    EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.4f, PhysicsMaterialCombine::Average, 0.8f, PhysicsMaterialCombine::Average), 0.6f);
-    EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.4f, PhysicsMaterialCombine::Maximum, 0.8f, PhysicsMaterialCombine::Minimum), 0.8f);
+    EXPECT_FLOAT_EQ(
+        PhysicsMaterial::Combine(1.2f, PhysicsMaterialCombine::Multiply, 1, PhysicsMaterialCombine::Average), 1.2f);
+    EXPECT_FLOAT_EQ(
+        PhysicsMaterial::Combine(0.4f, PhysicsMaterialCombine::Average, 0.8f, PhysicsMaterialCombine::Average), 0.6f);
+    EXPECT_FLOAT_EQ(
+        PhysicsMaterial::Combine(0.4f, PhysicsMaterialCombine::Maximum, 0.8f, PhysicsMaterialCombine::Minimum), 0.8f);
 
     auto& shared = ObjectStore::Instance().New<PhysicsMaterial>();
     shared.dynamicFriction = 0.3f;

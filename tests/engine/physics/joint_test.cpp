@@ -14,6 +14,7 @@ protected:
         object = &Ball("wheel", {0, 1, 0}, 0.35f, 2);
         BodyOf(*object).SetInertiaTensor({0.2f, 0.2f, 0.2f});
         BodyOf(*object).SetMaxAngularVelocity(1000);
+        BodyOf(*object).SetAngularDrag(0);
         auto& hinge = object->AddComponent<HingeJoint>();
         hinge.SetAxis({1, 0, 0});
         return hinge;
@@ -32,6 +33,9 @@ TEST_F(JointTest, HingeMotorSpinsAWheelUpToItsTargetWithItsTorque) {
     Run(0.5f);
     EXPECT_NEAR(BodyOf(*wheel).angularVelocity().x, glm::radians(360.0f), 0.01f);
     EXPECT_NEAR(hinge.velocity(), 360, 1);
+    const float angle = hinge.angle();
+    world().Step(0.02f);
+    EXPECT_NEAR(hinge.angle() - angle, 360 * 0.02f, 0.1f);
     // The axle holds: the wheel neither falls nor wobbles.
     EXPECT_NEAR(wheel->transform().position().y, 1, 1e-3f);
     EXPECT_NEAR(BodyOf(*wheel).angularVelocity().y, 0, 1e-3f);
@@ -53,17 +57,21 @@ TEST_F(JointTest, HingeSpringPullsToItsTargetAndLimitsHold) {
     Run(3);
     EXPECT_NEAR(hinge.angle(), 30, 1);
 
-    hinge.SetUseSpring(false);
-    hinge.SetUseLimits(true);
-    hinge.SetLimits({.min = -10, .max = 10});
-    BodyOf(*wheel).SetAngularVelocity({5, 0, 0});
+    SceneObject* limited = nullptr;
+    HingeJoint& stop = Wheel(limited);
+    limited->transform().SetPosition({3, 1, 0});
+    stop.SetUseLimits(true);
+    stop.SetLimits({.min = -10, .max = 10});
+    BodyOf(*limited).SetAngularVelocity({5, 0, 0});
     float widest = 0;
     for (int i = 0; i < 50; ++i) {
         world().Step(0.02f);
-        widest = std::max(widest, std::abs(hinge.angle()));
+        widest = std::max(widest, std::abs(stop.angle()));
     }
-    EXPECT_LT(widest, 12);
+    // Without bounce the stop holds the wheel at its end.
+    EXPECT_LT(widest, 10.5f);
     EXPECT_GT(widest, 8);
+    EXPECT_NEAR(BodyOf(*limited).angularVelocity().x, 0, 1e-3f);
 }
 
 TEST_F(JointTest, ConfigurableJointDrivesAndLimitsAlongItsAxes) {

@@ -114,6 +114,7 @@ TEST_F(RigidbodyTest, ForcesAtPointsTorquesAndSpinLimits) {
     EXPECT_NEAR(body.angularVelocity().y, 0.06f, 1e-4f);
 
     body.SetMaxAngularVelocity(5);
+    body.SetAngularDrag(0);
     body.AddTorque({0, 1000, 0}, ForceMode::VelocityChange);
     world().Step(0.02f);
     EXPECT_NEAR(glm::length(body.angularVelocity()), 5, 1e-3f);

@@ -144,8 +144,8 @@ void Builder::SyncColliders(WorldNative& world) {
         }
         if (!want) body = nullptr;
         const glm::vec3 scale = glm::abs(collider->transform().lossyScale());
-        const bool reshape = n.body != body || n.shapeVersion != collider->_shapeVersion || !Near(n.scale, scale) ||
-                             (want && !n.shape);
+        const bool reshape =
+            n.body != body || n.shapeVersion != collider->_shapeVersion || !Near(n.scale, scale) || (want && !n.shape);
         if (reshape) {
             if (n.body) {
                 BodyNative* old = n.body;
@@ -202,7 +202,8 @@ void Builder::SyncColliders(WorldNative& world) {
                 if (n.object->getBroadphaseHandle()) world.world->updateSingleAabb(n.object.get());
             }
         }
-        if (n.object && !n.object->getBroadphaseHandle()) world.world->addCollisionObject(n.object.get(), 1, everyGroup);
+        if (n.object && !n.object->getBroadphaseHandle())
+            world.world->addCollisionObject(n.object.get(), 1, everyGroup);
         if (n.layer != collider->sceneObject().layer()) {
             n.layer = collider->sceneObject().layer();
             Readd(world, *collider);
@@ -238,9 +239,9 @@ void Builder::RebuildShape(WorldNative& world, BodyNative& body) {
         btVector3 own(0, 0, 0);
         n.shape->calculateLocalInertia(share, own);
         const glm::mat3 turn = glm::mat3_cast(n.localRotation);
-        const glm::mat3 tensor = turn * glm::mat3(glm::vec3(own.x(), 0, 0), glm::vec3(0, own.y(), 0),
-                                                  glm::vec3(0, 0, own.z())) *
-                                 glm::transpose(turn);
+        const glm::mat3 tensor =
+            turn * glm::mat3(glm::vec3(own.x(), 0, 0), glm::vec3(0, own.y(), 0), glm::vec3(0, 0, own.z())) *
+            glm::transpose(turn);
         const glm::vec3 d = n.localPosition - body.centerOfMass;
         const float d2 = glm::dot(d, d);
         for (int k = 0; k < 3; ++k) inertia[k] += tensor[k][k] + share * (d2 - d[k] * d[k]);
@@ -253,7 +254,7 @@ void Builder::RebuildShape(WorldNative& world, BodyNative& body) {
         body.body->setCenterOfMassTransform(BtPose(body.currentPosition, body.currentRotation, com));
         if (body.inWorld) {
             world.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.body->getBroadphaseHandle(),
-                                                                           &world.dispatcher);
+                                                                            &world.dispatcher);
             world.world->updateSingleAabb(body.body.get());
         }
     }
@@ -324,8 +325,7 @@ void Builder::SyncBodies(WorldNative& world) {
             n.currentPosition = rb->transform().position();
             n.currentRotation = glm::normalize(rb->transform().rotation());
             RebuildShape(world, n);
-            const btRigidBody::btRigidBodyConstructionInfo info(rb->_mass, nullptr, n.compound.get(),
-                                                                ToBt(n.inertia));
+            const btRigidBody::btRigidBodyConstructionInfo info(rb->_mass, nullptr, n.compound.get(), ToBt(n.inertia));
             n.body = std::make_unique<btRigidBody>(info);
             n.body->setUserIndex(static_cast<int>(ObjectKind::Body));
             n.body->setUserPointer(&n);
@@ -451,6 +451,61 @@ void Builder::ClampSpins(WorldNative& world) {
         const float length = spin.length();
         if (length > rb->_maxAngularVelocity && length > 0)
             n.body->setAngularVelocity(spin * (rb->_maxAngularVelocity / length));
+    }
+}
+
+namespace {
+
+bool Sweeps(const Rigidbody& rb, const BodyNative& n) {
+    return n.inWorld && !rb.isKinematic() && rb.collisionDetectionMode() == CollisionDetectionMode::Continuous &&
+           n.body->getCcdSweptSphereRadius() > 0;
+}
+
+// The nearest solid thing that a moving body's sphere meets, leaving out the body itself.
+class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepCallback(const btCollisionObject& self, const btVector3& from, const btVector3& to,
+                  btOverlappingPairCache& pairs)
+        : ClosestConvexResultCallback(from, to), _self(self), _pairs(pairs) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == &_self || !other->hasContactResponse() || other->getUserIndex() == 0) return false;
+        return _pairs.needsBroadphaseCollision(proxy, const_cast<btBroadphaseProxy*>(_self.getBroadphaseHandle()));
+    }
+
+private:
+    const btCollisionObject& _self;
+    btOverlappingPairCache& _pairs;
+};
+
+}  // namespace
+
+void Builder::BeginSweeps(WorldNative& world) {
+    for (Rigidbody* rb : world.bodies)
+        if (Sweeps(*rb, *rb->_native)) rb->_native->sweepFrom = rb->_native->body->getWorldTransform();
+}
+
+void Builder::EndSweeps(WorldNative& world) {
+    for (Rigidbody* rb : world.bodies) {
+        BodyNative& n = *rb->_native;
+        if (!Sweeps(*rb, n)) continue;
+        btRigidBody& body = *n.body;
+        const btTransform to = body.getWorldTransform();
+        const btVector3 motion = to.getOrigin() - n.sweepFrom.getOrigin();
+        if (motion.length2() <= body.getCcdSquareMotionThreshold()) continue;
+        btSphereShape sphere(body.getCcdSweptSphereRadius());
+        SweepCallback callback(body, n.sweepFrom.getOrigin(), to.getOrigin(),
+                               *world.broadphase.getOverlappingPairCache());
+        const btTransform from(to.getBasis(), n.sweepFrom.getOrigin());
+        world.world->convexSweepTest(&sphere, from, to, callback);
+        if (!callback.hasHit() || callback.m_closestHitFraction >= 1) continue;
+        // Stop short where the sphere first touched; the next sub-step's contacts take over from there.
+        btTransform stopped = to;
+        stopped.setOrigin(n.sweepFrom.getOrigin() + motion * callback.m_closestHitFraction);
+        body.setWorldTransform(stopped);
+        body.setInterpolationWorldTransform(stopped);
+        world.world->updateSingleAabb(&body);
     }
 }
 

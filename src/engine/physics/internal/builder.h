@@ -23,6 +23,9 @@ public:
     // Forces of the step, and kinematic bodies at `fraction` of their way.
     static void PrepareSubStep(WorldNative& world, float fraction);
     static void ClampSpins(WorldNative& world);
+    // Continuous bodies: where each began, and after the sub-step, back to the first thing in their way.
+    static void BeginSweeps(WorldNative& world);
+    static void EndSweeps(WorldNative& world);
     static void EndStep(WorldNative& world);
     static void InterpolatePoses(WorldNative& world, float alpha);
 

@@ -83,7 +83,8 @@ void TuneConfigurable(btGeneric6DofSpring2Constraint& c, const ConfigurableJoint
         c.setBounce(axis, joint.linearLimit.bounciness);
         c.setParam(BT_CONSTRAINT_STOP_ERP, soft ? h * k / (h * k + d) : erp, axis);
         if (soft) c.setParam(BT_CONSTRAINT_STOP_CFM, 1 / (h * k + d), axis);
-        SetDrive(c, axis, *drives[axis], joint.targetPosition[axis], linear[axis] == ConfigurableJointMotion::Locked);
+        // The constraint measures the connected anchor from the own one; the target is the other way round.
+        SetDrive(c, axis, *drives[axis], -joint.targetPosition[axis], linear[axis] == ConfigurableJointMotion::Locked);
     }
     SetLimit(c, 3, joint.angularXMotion, glm::radians(joint.lowAngularXLimit.limit),
              glm::radians(joint.highAngularXLimit.limit));
@@ -156,8 +157,7 @@ void Builder::CreateJoint(WorldNative& world, JointNative& n) {
     const btTransform frameA(ToBt(n.ownRotation), ToBt(n.ownPosition - n.ownCenter));
     const btTransform frameB(ToBt(n.connectedRotation), ToBt(n.connectedPosition - n.connectedCenter));
     btRigidBody& other = connected ? *connected->_native->body : btTypedConstraint::getFixedBody();
-    n.constraint =
-        std::make_unique<btGeneric6DofSpring2Constraint>(*own->_native->body, other, frameA, frameB, RO_XYZ);
+    n.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*own->_native->body, other, frameA, frameB, RO_XYZ);
     world.world->addConstraint(n.constraint.get(), !n.enableCollision);
 }
 

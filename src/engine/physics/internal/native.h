@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,10 +26,18 @@ class Joint;
 
 namespace mv8k::engine::internal {
 
-inline btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 enum class ObjectKind : int { Body = 1, StaticCollider = 2 };
 
@@ -80,6 +88,7 @@ struct BodyNative {
     glm::vec3 kinematicFrom{0}, kinematicTo{0};
     glm::quat kinematicFromRotation{1, 0, 0, 0}, kinematicToRotation{1, 0, 0, 0};
     bool kinematicMoving = false;
+    btTransform sweepFrom;  // where a continuous body began the sub-step
     int depth = 0;
 };
 
