@@ -61,7 +61,8 @@ private:
 };
 
 // Handlers are called in subscription order over a snapshot: a handler may subscribe, unsubscribe or raise
-// the event again. One that was removed during a delivery is not called after its removal.
+// the event again. One that was removed during a delivery is not called after its removal. Delivery
+// allocates nothing.
 template <class... Args>
 class Event {
 public:
@@ -74,29 +75,32 @@ public:
     Subscription Subscribe(Handler handler) {
         auto& slots = State();
         const uint64_t id = ++slots.nextId;
-        slots.entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        auto entries = std::make_shared<List>(*slots.entries);
+        entries->push_back({id, std::make_shared<Handler>(std::move(handler))});
+        slots.entries = std::move(entries);
         return Subscription(_slots, id);
     }
 
     // A subscription that also ends when `owner` is destroyed.
     Subscription Subscribe(const EngineObject& owner, Handler handler);
 
+    // The list is copied on change, never on delivery: a delivery holds the list it started with.
     void Invoke(Args... args) const {
-        if (!_slots || _slots->entries.empty()) return;
+        if (!_slots || _slots->entries->empty()) return;
         auto keep = _slots;  // the event's owner may go during the delivery
         const auto snapshot = keep->entries;
-        for (const auto& entry : snapshot) {
-            if (!keep->Contains(entry.id)) continue;
+        for (const auto& entry : *snapshot) {
+            if (snapshot != keep->entries && !keep->Contains(entry.id)) continue;
             const auto handler = entry.handler;  // a local copy: the handler may end its own subscription
             (*handler)(args...);
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-    bool empty() const { return !_slots || _slots->entries.empty(); }
-    std::size_t size() const { return _slots ? _slots->entries.size() : 0; }
+    bool empty() const { return !_slots || _slots->entries->empty(); }
+    std::size_t size() const { return _slots ? _slots->entries->size() : 0; }
     void Clear() {
-        if (_slots) _slots->entries.clear();
+        if (_slots) _slots->entries = std::make_shared<List>();
     }
 
 private:
@@ -104,14 +108,19 @@ private:
         uint64_t id;
         std::shared_ptr<Handler> handler;
     };
+    using List = std::vector<Entry>;
     struct Slots : detail::EventSlots {
-        std::vector<Entry> entries;
+        std::shared_ptr<const List> entries = std::make_shared<List>();
         uint64_t nextId = 0;
         void Remove(uint64_t id) override {
-            std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+            if (!Contains(id)) return;
+            auto kept = std::make_shared<List>();
+            for (const auto& entry : *entries)
+                if (entry.id != id) kept->push_back(entry);
+            entries = std::move(kept);
         }
         bool Contains(uint64_t id) const {
-            for (const auto& entry : entries)
+            for (const auto& entry : *entries)
                 if (entry.id == id) return true;
             return false;
         }

@@ -5,6 +5,10 @@
 
 namespace mv8k::engine {
 
+double FloatAsDouble(float value) {
+    return text::SingleAsDecimal(value);
+}
+
 bool Value::isNull() const {
     if (isNone()) return true;
     const auto* ref = std::get_if<ObjectRef>(&_data);

@@ -33,6 +33,8 @@ const Type* TypeOf() {
     return FindTypeOf(typeid(T));
 }
 bool TypeMatches(const Type& type, std::type_index cppType);
+// The double nearest to the shortest decimal text of a float.
+double FloatAsDouble(float value);
 // Moves `object`, an instance of `from`, to its base or interface `to`; nullptr when `to` is no base of it.
 void* CastObject(void* object, const Type& from, const Type& to);
 
@@ -70,7 +72,8 @@ public:
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) Value(T value)
         : _data(static_cast<int64_t>(value)) {}
-    Value(float value) : _data(static_cast<double>(value)) {}
+    // A float keeps its shortest decimal text: 45.6f is 45.6, not 45.599998474121094.
+    Value(float value) : _data(FloatAsDouble(value)) {}
     Value(double value) : _data(value) {}
     Value(std::string value) : _data(std::move(value)) {}
     Value(std::string_view value) : _data(std::string(value)) {}

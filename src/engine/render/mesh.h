@@ -30,7 +30,7 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uv;
-    std::vector<glm::vec4> colors;      // per vertex, empty for white
+    std::vector<glm::vec4> colors;        // per vertex, empty for white
     std::vector<glm::ivec4> boneIndices;  // skinned meshes: four bones a vertex
     std::vector<glm::vec4> boneWeights;
     std::vector<glm::mat4> bindPoses;

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/internal/sdl_keys.h"
+#include "engine/render/internal/gl.h"
 
 namespace mv8k::engine {
 
@@ -31,9 +33,20 @@ struct Window::Platform {
 };
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (settings.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR) != 0) {
         error = std::string("No display to open a window on: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!settings.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR);
+        error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
         return nullptr;
     }
     std::unique_ptr<Window> result(new Window());
@@ -70,11 +83,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_StartTextInput();
     result->_platform = std::move(platform);
     Current() = result.get();
+    internal::SetHasContext(true);
     return result;
 }
 
 Window::~Window() {
     if (Current() == this) Current() = nullptr;
+    // GPU objects that outlive the window are forgotten, not freed: the context takes them along.
+    internal::SetHasContext(false);
 }
 
 Window* Window::current() {

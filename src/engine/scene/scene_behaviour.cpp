@@ -1,5 +1,7 @@
 #include "engine/scene/scene_behaviour.h"
 
+#include "engine/core/type_builder.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
 
@@ -11,8 +13,32 @@ void SceneBehaviour::SetEnabled(bool enabled) {
     SceneGraph::Instance().Sync(*this);
 }
 
+void SceneBehaviour::Describe(TypeBuilder<SceneBehaviour>& type) {
+    type.Base<Component>().Property("enabled", &SceneBehaviour::enabled, &SceneBehaviour::SetEnabled);
+}
+
 bool SceneBehaviour::isActiveAndEnabled() const {
     return _enabled && Component::isActiveAndEnabled();
+}
+
+RoutineHandle SceneBehaviour::StartRoutine(Routine routine) {
+    return RoutineScheduler::Instance().Start(*this, {}, std::move(routine));
+}
+
+RoutineHandle SceneBehaviour::StartRoutine(std::string name, Routine routine) {
+    return RoutineScheduler::Instance().Start(*this, std::move(name), std::move(routine));
+}
+
+void SceneBehaviour::StopRoutine(const RoutineHandle& routine) {
+    RoutineScheduler::Instance().Stop(routine, this);
+}
+
+void SceneBehaviour::StopRoutines(std::string_view name) {
+    RoutineScheduler::Instance().StopNamed(*this, name);
+}
+
+void SceneBehaviour::StopAllRoutines() {
+    RoutineScheduler::Instance().StopAll(*this);
 }
 
 void SceneBehaviour::OnDestroyObject() {

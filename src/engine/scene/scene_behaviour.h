@@ -1,14 +1,23 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace mv8k::engine {
 
 // A component with behaviour: the engine calls its hooks while it is enabled on an active scene object.
 // Created and enabled run inside the call that adds, clones or activates it, once the whole tree stands;
 // under an inactive parent they wait for its activation. Start runs before its first update.
+template <class T>
+class TypeBuilder;
+
 class SceneBehaviour : public Component {
 public:
+    static void Describe(TypeBuilder<SceneBehaviour>& type);
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const override;
@@ -20,10 +29,22 @@ public:
     virtual void OnFixedStep() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    // After the frame is drawn, before the routines that wait for the end of the frame.
+    virtual void OnEndOfFrame() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+
+    // Routines run while the object is active; deactivating it or destroying the behaviour ends them.
+    // Starting one on an inactive object is refused with an error and gives an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    // Under a name, so that StopRoutines(name) ends it with all others of that name.
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    // Routines of this behaviour only; a stop from inside takes effect when the routine next waits.
+    void StopRoutine(const RoutineHandle& routine);
+    void StopRoutines(std::string_view name);
+    void StopAllRoutines();
 
     bool isCreated() const { return _created; }
     bool isStarted() const { return _started; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
@@ -90,6 +91,7 @@ void SceneGraph::Sync(SceneBehaviour& behaviour) {
         Guarded("OnCreated", behaviour, [&] { behaviour.OnCreated(); });
         if (!alive) return;
     }
+    if (!active) RoutineScheduler::Instance().StopAll(behaviour);
     const bool wanted = behaviour.isActiveAndEnabled() && !behaviour.isDestroying();
     if (wanted && !behaviour._enabledCalled)
         Enable(behaviour);
@@ -108,6 +110,8 @@ void SceneGraph::Disable(SceneBehaviour& behaviour) {
     behaviour._enabledCalled = false;
     const Handle<SceneBehaviour> handle(&behaviour);
     std::erase(_enabled, handle);
+    // Routines end with their object's activity; a behaviour that is only disabled keeps them.
+    if (!behaviour.sceneObject().activeInHierarchy()) RoutineScheduler::Instance().StopAll(behaviour);
     Guarded("OnDisabled", behaviour, [&] { behaviour.OnDisabled(); });
 }
 
@@ -123,6 +127,7 @@ void SceneGraph::Deactivate(SceneObject& root) {
 
 void SceneGraph::Retire(SceneBehaviour& behaviour) {
     if (behaviour._enabledCalled) Disable(behaviour);
+    RoutineScheduler::Instance().StopAll(behaviour);
     if (behaviour._created) Guarded("OnDestroyed", behaviour, [&] { behaviour.OnDestroyed(); });
     const Handle<SceneBehaviour> handle(&behaviour);
     std::erase(_pendingStart, handle);
@@ -170,6 +175,10 @@ void SceneGraph::Update() {
 
 void SceneGraph::LateUpdate() {
     ForEachEnabled("OnLateUpdate", [](SceneBehaviour& behaviour) { behaviour.OnLateUpdate(); });
+}
+
+void SceneGraph::EndOfFrame() {
+    ForEachEnabled("OnEndOfFrame", [](SceneBehaviour& behaviour) { behaviour.OnEndOfFrame(); });
 }
 
 void SceneGraph::ApplicationPause(bool paused) {

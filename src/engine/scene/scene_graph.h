@@ -29,6 +29,7 @@ public:
     void FixedStep();
     void Update();
     void LateUpdate();
+    void EndOfFrame();
     void ApplicationPause(bool paused);
     void ApplicationQuit();
 

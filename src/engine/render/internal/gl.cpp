@@ -1,0 +1,83 @@
+#include "engine/render/internal/gl.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace mv8k::engine::internal {
+
+namespace {
+bool& Context() {
+    static bool hasContext = false;
+    return hasContext;
+}
+
+GLuint Compile(const char* name, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    std::string withDefines;
+    if (const auto defines = std::string_view(name).find(':'); defines != std::string_view::npos) {
+        // "name:DEFINE" compiles the source with that definition after its version line.
+        const auto line = source.find('\n') + 1;
+        withDefines =
+            source.substr(0, line) + "#define " + std::string(name + defines + 1) + "\n" + source.substr(line);
+        text = withDefines.c_str();
+    }
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error("Shader {0} does not compile: {1}", name, std::string(log));
+    }
+    return shader;
+}
+}  // namespace
+
+bool HasContext() {
+    return Context();
+}
+void SetHasContext(bool hasContext) {
+    Context() = hasContext;
+}
+
+GpuMesh::~GpuMesh() {
+    if (!HasContext()) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+GpuTexture::~GpuTexture() {
+    if (HasContext()) glDeleteTextures(1, &texture);
+}
+
+GLuint CompileProgram(const char* name, const std::string& vertex, const std::string& fragment) {
+    const GLuint program = glCreateProgram();
+    const GLuint v = Compile(name, GL_VERTEX_SHADER, vertex);
+    const GLuint f = Compile(name, GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glBindAttribLocation(program, 0, "position");
+    glBindAttribLocation(program, 1, "normal");
+    glBindAttribLocation(program, 2, "uv");
+    glBindAttribLocation(program, 3, "color");
+    glBindAttribLocation(program, 4, "boneIndices");
+    glBindAttribLocation(program, 5, "boneWeights");
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error("Shader {0} does not link: {1}", name, std::string(log));
+    }
+    return program;
+}
+
+}  // namespace mv8k::engine::internal

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+namespace mv8k::engine::internal {
+
+struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    uint64_t version = 0;
+    GLsizei indexCount = 0;
+
+    GpuMesh() = default;
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    ~GpuMesh();
+};
+
+struct GpuTexture {
+    GLuint texture = 0;
+    uint64_t version = 0;
+
+    GpuTexture() = default;
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+};
+
+// True while a drawing context exists: GPU objects are freed only then.
+bool HasContext();
+void SetHasContext(bool hasContext);
+
+GLuint CompileProgram(const char* name, const std::string& vertex, const std::string& fragment);
+
+}  // namespace mv8k::engine::internal

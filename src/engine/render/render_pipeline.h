@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace mv8k::engine {
+
+class Camera;
+class Light;
+class Renderer;
+
+// Counts of the last frame drawn.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int culled = 0;
+};
+
+// Draws the cameras: a shadow map for the sun, then for each camera by depth its opaque renderers front to
+// back, the sky where nothing stands, and the transparent ones back to front, all lit and fogged per the render
+// settings. Needs a current drawing context (a Window).
+class RenderPipeline {
+public:
+    static RenderPipeline& Instance();
+    static void Reset();
+    RenderPipeline();
+    ~RenderPipeline();
+
+    // Every enabled camera into its target, lowest depth first.
+    void Render();
+    void RenderCamera(Camera& camera);
+
+    const RenderStats& stats() const { return _stats; }
+    std::span<Camera* const> cameras() const { return _cameras; }
+    std::span<Renderer* const> renderers() const { return _renderers; }
+    std::span<Light* const> lights() const { return _lights; }
+
+    // Components join while they exist.
+    void Add(Camera& camera) { _cameras.push_back(&camera); }
+    void Add(Light& light) { _lights.push_back(&light); }
+    void Add(Renderer& renderer) { _renderers.push_back(&renderer); }
+    void Remove(Camera& camera);
+    void Remove(Light& light);
+    void Remove(Renderer& renderer);
+
+    static constexpr int shadowMapSize = 2048;
+
+private:
+    struct Gpu;
+    std::unique_ptr<Gpu> _gpu;
+    std::vector<Camera*> _cameras;
+    std::vector<Light*> _lights;
+    std::vector<Renderer*> _renderers;
+    RenderStats _stats;
+    int _frameStatsOf = -1;
+};
+
+}  // namespace mv8k::engine
