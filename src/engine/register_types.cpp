@@ -1,6 +1,7 @@
 #include "engine/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -65,6 +66,7 @@ void RegisterRender() {
 void RegisterTypes() {
     RegisterScene();
     RegisterRender();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace mv8k::engine

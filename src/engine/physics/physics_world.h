@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/event.h"
 #include "engine/physics/physics_types.h"
 
 namespace mv8k::engine {
@@ -76,11 +77,14 @@ public:
     void Unregister(Joint& joint);
 
     internal::WorldNative& native() { return *_native; }
+    // Held for the frame loop's call of Interpolate; ends with the world.
+    void SetFrameSubscription(Subscription subscription) { _frame = std::move(subscription); }
 
 private:
     std::unique_ptr<internal::WorldNative> _native;
     std::array<LayerMask, 32> _layerMasks;
     float _lastStep = 0.02f;
+    Subscription _frame;
 };
 
 }  // namespace mv8k::engine

@@ -9,38 +9,38 @@
 namespace mv8k::engine {
 
 void RegisterPhysicsTypes() {
-    constexpr const char* module = "Engine.Physics";
-    Types().AddEnum<ForceMode>("Engine.Physics.ForceMode", module)("Force", ForceMode::Force)(
+    constexpr const char* module = "Engine";
+    Types().AddEnum<ForceMode>("Engine.ForceMode", module)("Force", ForceMode::Force)(
         "Acceleration", ForceMode::Acceleration)("Impulse", ForceMode::Impulse)("VelocityChange",
                                                                                 ForceMode::VelocityChange);
     using RC = RigidbodyConstraints;
-    Types().AddEnum<RC>("Engine.Physics.RigidbodyConstraints", module)("None", RC::None)(
+    Types().AddEnum<RC>("Engine.RigidbodyConstraints", module)("None", RC::None)(
         "FreezePositionX", RC::FreezePositionX)("FreezePositionY", RC::FreezePositionY)(
         "FreezePositionZ", RC::FreezePositionZ)("FreezeRotationX", RC::FreezeRotationX)(
         "FreezeRotationY", RC::FreezeRotationY)("FreezeRotationZ", RC::FreezeRotationZ)(
         "FreezePosition", RC::FreezePosition)("FreezeRotation", RC::FreezeRotation)("FreezeAll", RC::FreezeAll);
-    Types().AddEnum<RigidbodyInterpolation>("Engine.Physics.RigidbodyInterpolation", module)(
+    Types().AddEnum<RigidbodyInterpolation>("Engine.RigidbodyInterpolation", module)(
         "None", RigidbodyInterpolation::None)("Interpolate", RigidbodyInterpolation::Interpolate);
-    Types().AddEnum<CollisionDetectionMode>("Engine.Physics.CollisionDetectionMode", module)(
+    Types().AddEnum<CollisionDetectionMode>("Engine.CollisionDetectionMode", module)(
         "Discrete", CollisionDetectionMode::Discrete)("Continuous", CollisionDetectionMode::Continuous);
     using PC = PhysicsMaterialCombine;
-    Types().AddEnum<PC>("Engine.Physics.PhysicsMaterialCombine", module)("Average", PC::Average)(
-        "Minimum", PC::Minimum)("Multiply", PC::Multiply)("Maximum", PC::Maximum);
+    Types().AddEnum<PC>("Engine.PhysicsMaterialCombine", module)("Average", PC::Average)("Minimum", PC::Minimum)(
+        "Multiply", PC::Multiply)("Maximum", PC::Maximum);
     using CM = ConfigurableJointMotion;
-    Types().AddEnum<CM>("Engine.Physics.ConfigurableJointMotion", module)("Locked", CM::Locked)("Limited", CM::Limited)(
+    Types().AddEnum<CM>("Engine.ConfigurableJointMotion", module)("Locked", CM::Locked)("Limited", CM::Limited)(
         "Free", CM::Free);
 
-    Types().Add<PhysicsMaterial>("Engine.Physics.PhysicsMaterial", module);
-    Types().Add<CollisionMesh>("Engine.Physics.CollisionMesh", module);
-    Types().Add<Rigidbody>("Engine.Physics.Rigidbody", module);
-    Types().Add<Collider>("Engine.Physics.Collider", module);
-    Types().Add<SphereCollider>("Engine.Physics.SphereCollider", module);
-    Types().Add<BoxCollider>("Engine.Physics.BoxCollider", module);
-    Types().Add<CapsuleCollider>("Engine.Physics.CapsuleCollider", module);
-    Types().Add<MeshCollider>("Engine.Physics.MeshCollider", module);
-    Types().Add<Joint>("Engine.Physics.Joint", module);
-    Types().Add<HingeJoint>("Engine.Physics.HingeJoint", module);
-    Types().Add<ConfigurableJoint>("Engine.Physics.ConfigurableJoint", module);
+    Types().Add<PhysicsMaterial>("Engine.PhysicsMaterial", module).Base<EngineObject>();
+    Types().Add<CollisionMesh>("Engine.CollisionMesh", module);
+    Types().Add<Rigidbody>("Engine.Rigidbody", module);
+    Types().Add<Collider>("Engine.Collider", module);
+    Types().Add<SphereCollider>("Engine.SphereCollider", module);
+    Types().Add<BoxCollider>("Engine.BoxCollider", module);
+    Types().Add<CapsuleCollider>("Engine.CapsuleCollider", module);
+    Types().Add<MeshCollider>("Engine.MeshCollider", module);
+    Types().Add<Joint>("Engine.Joint", module);
+    Types().Add<HingeJoint>("Engine.HingeJoint", module);
+    Types().Add<ConfigurableJoint>("Engine.ConfigurableJoint", module);
 }
 
 }  // namespace mv8k::engine

@@ -148,6 +148,45 @@ TEST_F(ColliderTest, LayerMatrixAndIgnoredPairsLetBodiesPass) {
     EXPECT_NEAR(ghost.transform().position().y, 0.25f, 0.01f);
 }
 
+TEST_F(ColliderTest, StaticFrictionHoldsUntilTheSurfacesSlipAndBounceKeepsSpeed) {
+    auto& slope = Box("slope", {0, 0, 0}, {4, 1, 40});
+    slope.transform().SetRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
+    auto& grippy = ObjectStore::Instance().New<PhysicsMaterial>();
+    grippy.staticFriction = 0.5f;  // above tan 20°
+    grippy.dynamicFriction = 0.1f;
+    grippy.frictionCombine = PhysicsMaterialCombine::Minimum;
+    slope.GetComponent<Collider>()->SetSharedMaterial(&grippy);
+    const glm::vec3 up = slope.transform().up();
+    const glm::vec3 down = slope.transform().forward();  // the turn puts the nose down
+    auto& resting = Box("resting", up * 1.0f, {1, 1, 1}, 1);
+    auto& kicked = Box("kicked", up * 1.0f + glm::vec3(1.5f, 0, 0), {1, 1, 1}, 1);
+    for (SceneObject* box : {&resting, &kicked}) {
+        box->transform().SetRotation(slope.transform().rotation());
+        box->GetComponent<Collider>()->SetSharedMaterial(&grippy);
+    }
+    Run(0.5f);
+    BodyOf(kicked).SetVelocity(down * 2.0f);
+    Run(0.5f);
+    EXPECT_LT(glm::length(BodyOf(resting).velocity()), 0.02f);
+    // Sliding, the box speeds up with g (sin 20° - 0.1 cos 20°).
+    EXPECT_NEAR(glm::dot(BodyOf(kicked).velocity(), down), 2 + 0.5f * 9.81f * (0.342f - 0.094f), 0.15f);
+
+    auto& floor = Box("floor", {20, -0.5f, 0}, {4, 1, 4});
+    auto& bouncy = ObjectStore::Instance().New<PhysicsMaterial>();
+    bouncy.bounciness = 1;
+    bouncy.bounceCombine = PhysicsMaterialCombine::Maximum;
+    floor.GetComponent<Collider>()->SetSharedMaterial(&bouncy);
+    auto& ball = Ball("ball", {20, 2, 0}, 0.25f, 1);
+    float highest = 0;
+    bool fell = false;
+    for (int i = 0; i < 100; ++i) {
+        world().Step(0.02f);
+        fell = fell || ball.transform().position().y < 0.5f;
+        if (fell) highest = std::max(highest, ball.transform().position().y);
+    }
+    EXPECT_GT(highest, 1.6f);
+}
+
 TEST_F(ColliderTest, MaterialsCombineAndInstancesStayOwn) {
     EXPECT_FLOAT_EQ(
         PhysicsMaterial::Combine(1.2f, PhysicsMaterialCombine::Multiply, 1, PhysicsMaterialCombine::Average), 1.2f);
@@ -176,7 +215,7 @@ TEST_F(ColliderTest, TypesAreRegisteredForContent) {
     Component* component = object.AddComponent(*hinge);
     ASSERT_NE(component, nullptr);
     EXPECT_NE(dynamic_cast<HingeJoint*>(component), nullptr);
-    ASSERT_NE(Types().Find("Engine.Physics.Rigidbody"), nullptr);
+    ASSERT_NE(Types().Find("Engine.Rigidbody"), nullptr);
     ASSERT_NE(Types().Find("ConfigurableJoint"), nullptr);
     ASSERT_NE(Types().Find("PhysicsMaterial"), nullptr);
 }

@@ -100,6 +100,30 @@ TEST_F(JointTest, ConfigurableJointDrivesAndLimitsAlongItsAxes) {
     EXPECT_NEAR(joint.connectedAnchor().y, 1, 1e-5f);
 }
 
+TEST_F(JointTest, AngularLimitsHoldARagdollBone) {
+    auto& shoulder = Box("shoulder", {0, 2, 0}, {0.3f, 0.3f, 0.3f}, 1);
+    BodyOf(shoulder).SetIsKinematic(true);
+    auto& arm = SceneObject::Create("arm");
+    arm.transform().SetPosition({0, 2, 0});
+    auto& bone = Box("bone", {0, 2, 0.5f}, {0.1f, 0.1f, 0.8f}, 0, &arm.transform());
+    (void)bone;
+    Rigidbody& body = arm.AddComponent<Rigidbody>();
+    auto& joint = arm.AddComponent<ConfigurableJoint>();
+    joint.SetConnectedBody(&BodyOf(shoulder));
+    joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+    joint.angularXMotion = ConfigurableJointMotion::Limited;
+    joint.lowAngularXLimit.limit = -20;
+    joint.highAngularXLimit.limit = 20;
+    joint.angularYMotion = joint.angularZMotion = ConfigurableJointMotion::Limited;
+    joint.angularYLimit.limit = joint.angularZLimit.limit = 10;
+    Run(2);
+    // The arm sticks out along z and hangs at its limit of 20 degrees below level, still at the shoulder.
+    const glm::vec3 along = arm.transform().forward();
+    EXPECT_NEAR(glm::degrees(std::asin(-along.y)), 20, 1.5f);
+    EXPECT_NEAR(glm::length(arm.transform().position() - glm::vec3(0, 2, 0)), 0, 0.01f);
+    EXPECT_LT(glm::length(body.angularVelocity()), 0.05f);
+}
+
 TEST_F(JointTest, JoinedBodiesIgnoreEachOtherAndTheJointGoesWithItsBody) {
     auto& a = Box("a", {0, 0, 0}, {1, 1, 1}, 1);
     auto& b = Box("b", {0, 0.5f, 0}, {1, 1, 1}, 1);  // overlapping
