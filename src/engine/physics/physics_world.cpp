@@ -40,6 +40,9 @@ PairKey KeyOf(const Collider& a, const Collider& b) {
 namespace internal {
 
 WorldNative::WorldNative() {
+    // Contacts are kept within one distance for all shapes, so that colliders can count from their offset.
+    dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
+                                  ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     filter = MakeOverlapFilter();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     world = std::make_unique<DynamicsWorld>(*this);

@@ -153,6 +153,26 @@ glm::quat Rigidbody::rotation() const {
     return transform().rotation();
 }
 
+void Rigidbody::SetPosition(glm::vec3 position) {
+    Place(position, rotation());
+}
+
+void Rigidbody::SetRotation(glm::quat rotation) {
+    Place(position(), glm::normalize(rotation));
+}
+
+void Rigidbody::Place(glm::vec3 position, glm::quat rotation) {
+    if (!_native || !_native->inWorld) {
+        transform().SetPositionAndRotation(position, rotation);
+        return;
+    }
+    _native->currentPosition = position;
+    _native->currentRotation = rotation;
+    const btTransform pose(ToBt(rotation), ToBt(position + rotation * centerOfMass()));
+    _native->body->setCenterOfMassTransform(pose);
+    if (_isKinematic) _native->body->setInterpolationWorldTransform(pose);
+}
+
 // The world inertia tensor (or its inverse) applied to a vector.
 glm::vec3 Rigidbody::WorldInertia(glm::vec3 vector, bool inverse) const {
     const glm::quat turn = rotation();
@@ -267,6 +287,10 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
         .Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity)
         .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity)
         .Property("worldCenterOfMass", &Rigidbody::worldCenterOfMass)
+        .Property("position", &Rigidbody::position, &Rigidbody::SetPosition)
+        .Property(
+            "rotation", [](Rigidbody& b) { return EulerFromQuaternion(b.rotation()); },
+            [](Rigidbody& b, glm::vec3 degrees) { b.SetRotation(QuaternionFromEuler(degrees)); })
         .Method("WakeUp", &Rigidbody::WakeUp)
         .Method("Sleep", &Rigidbody::Sleep)
         .Method("IsSleeping", &Rigidbody::IsSleeping);

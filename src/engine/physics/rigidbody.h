@@ -68,8 +68,12 @@ public:
     glm::vec3 angularVelocity() const;
     void SetAngularVelocity(glm::vec3 velocity);
     glm::vec3 GetPointVelocity(glm::vec3 worldPoint) const;
+    // The simulated pose of the body frame. Setting it moves the body at once, velocities kept; the
+    // transform follows after the next step.
     glm::vec3 position() const;
+    void SetPosition(glm::vec3 position);
     glm::quat rotation() const;
+    void SetRotation(glm::quat rotation);
 
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
@@ -102,6 +106,7 @@ private:
     friend class internal::Builder;
 
     glm::vec3 WorldInertia(glm::vec3 vector, bool inverse) const;
+    void Place(glm::vec3 position, glm::quat rotation);
 
     float _mass = 1;
     float _drag = 0;

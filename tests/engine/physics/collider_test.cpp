@@ -49,6 +49,33 @@ TEST_F(ColliderTest, ContactsBeginLastAndEndForEachPairOfColliders) {
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 2e-3f);
 }
 
+TEST_F(ColliderTest, AFastBallCrossesTheSeamsOfAStripMeshWithoutAHop) {
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->key = "strips";
+    for (int i = 0; i <= 80; ++i) {
+        mesh->vertices.push_back({-2, 0, i * 0.5f});
+        mesh->vertices.push_back({2, 0, i * 0.5f});
+    }
+    for (uint32_t i = 0; i < 80; ++i) {
+        const uint32_t a = i * 2;
+        mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    }
+    SceneObject::Create("ground").AddComponent<MeshCollider>().SetMesh(mesh);
+    auto& ball = Ball("ball", {0, 0.35f, 1}, 0.35f, 2);
+    Rigidbody& body = BodyOf(ball);
+    body.SetVelocity({0, 0, 12});
+    body.SetAngularVelocity({12 / 0.35f, 0, 0});
+    body.SetMaxAngularVelocity(100);
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        world().Step(0.02f);
+        highest = std::max(highest, ball.transform().position().y);
+    }
+    EXPECT_GT(ball.transform().position().z, 25);
+    EXPECT_LT(highest - 0.35f, 0.002f);
+    EXPECT_GT(body.velocity().z, 11);
+}
+
 TEST_F(ColliderTest, ChildCollidersMakeOneBodyAndReportToTheBody) {
     Box("floor", {0, -0.5f, 0}, {10, 1, 10});
     auto& body = SceneObject::Create("body");

@@ -238,6 +238,13 @@ TEST_F(RigidbodyTest, BodyMovedByItsParentTeleportsAndANestedBodyMovesOnItsOwn) 
     EXPECT_LT(falling.transform().position().y, 9);
     EXPECT_NEAR(floating.transform().position().y, 12, 1e-4f);
     EXPECT_GT(floating.transform().localPosition().y, 3);
+
+    // Set on the body itself, the pose moves at once and keeps the velocity.
+    body.SetPosition({0, 0, 0});
+    body.SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    world().Step(0.02f);
+    EXPECT_NEAR(ball.transform().position().z, 0.02f, 1e-5f);
+    EXPECT_NEAR(ball.transform().forward().x, 1, 1e-5f);
 }
 
 // Bits of every pose and velocity, to compare runs exactly.

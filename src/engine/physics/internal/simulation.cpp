@@ -14,16 +14,39 @@ namespace mv8k::engine::internal {
 
 namespace {
 
-// Manifold point flags of our own, above those of the solver.
-constexpr int freshPoint = 1 << 12;    // found again in this sub-step
-constexpr int droppedPoint = 1 << 13;  // to be removed before the solver runs
+constexpr int droppedPoint = 1 << 13;  // a manifold point flag of our own: removed before the solver runs
 
 // A sphere's ground points within this height over the plane of a deeper contact are seams (m).
 constexpr btScalar seamHeight = 0.002f;
 
-bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
-                  int, int) {
-    point.m_contactPointFlags |= freshPoint;
+bool IsRollingSphere(const Collider& collider, const btCollisionObject* object);
+
+// A contact point of a rolling sphere as the narrow phase found it, before its manifold merged it with others.
+struct SpherePoint {
+    const btManifoldPoint* slot;  // where it went in its manifold
+    btManifoldPoint point;
+    Collider* sphere;
+    btVector3 ground;
+    btVector3 normal;  // of the ground, toward the sphere
+    bool dropped = false;
+};
+
+std::vector<SpherePoint>& FoundSpherePoints() {
+    static thread_local std::vector<SpherePoint> points;
+    return points;
+}
+
+bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                  const btCollisionObjectWrapper* wrap1, int, int index1) {
+    const btCollisionObject* o0 = wrap0->getCollisionObject();
+    const btCollisionObject* o1 = wrap1->getCollisionObject();
+    Collider* c0 = ColliderOf(o0, index0);
+    Collider* c1 = ColliderOf(o1, index1);
+    if (!c0 || !c1 || c0->isTrigger() || c1->isTrigger()) return false;
+    if (IsRollingSphere(*c0, o0))
+        FoundSpherePoints().push_back({&point, point, c0, point.m_positionWorldOnB, point.m_normalWorldOnB});
+    if (IsRollingSphere(*c1, o1))
+        FoundSpherePoints().push_back({&point, point, c1, point.m_positionWorldOnA, -point.m_normalWorldOnB});
     return false;
 }
 
@@ -112,14 +135,6 @@ PairState& PairOf(WorldNative& owner, Collider& a, Collider& b, bool& swapped) {
     return pair;
 }
 
-struct SpherePoint {
-    Collider* sphere;
-    btManifoldPoint* point;
-    btVector3 ground;
-    btVector3 normal;  // of the ground, toward the sphere
-    btScalar distance;
-};
-
 bool IsRollingSphere(const Collider& collider, const btCollisionObject* object) {
     return IsDynamic(object) && dynamic_cast<const SphereCollider*>(&collider) != nullptr;
 }
@@ -129,28 +144,66 @@ bool IsRollingSphere(const Collider& collider, const btCollisionObject* object) 
 void DropSeams(std::vector<SpherePoint>& points) {
     std::stable_sort(points.begin(), points.end(), [](const SpherePoint& x, const SpherePoint& y) {
         if (x.sphere != y.sphere) return x.sphere->instanceId() < y.sphere->instanceId();
-        return x.distance < y.distance;
+        return x.point.getDistance() < y.point.getDistance();
     });
     for (std::size_t start = 0; start < points.size();) {
         std::size_t end = start;
         while (end < points.size() && points[end].sphere == points[start].sphere) ++end;
         for (std::size_t i = start + 1; i < end; ++i) {
-            for (std::size_t deeper = start; deeper < i; ++deeper) {
+            for (std::size_t deeper = start; deeper < i && !points[i].dropped; ++deeper) {
                 const SpherePoint& q = points[deeper];
-                if (q.point->m_contactPointFlags & droppedPoint || !(q.distance < points[i].distance)) continue;
-                if ((points[i].ground - q.ground).dot(q.normal) < seamHeight) {
-                    points[i].point->m_contactPointFlags |= droppedPoint;
-                    break;
-                }
+                if (q.dropped || !(q.point.getDistance() < points[i].point.getDistance())) continue;
+                points[i].dropped = (points[i].ground - q.ground).dot(q.normal) < seamHeight;
             }
         }
         start = end;
     }
 }
 
+bool Holds(btPersistentManifold& manifold, const btManifoldPoint* slot) {
+    const btManifoldPoint* first = &manifold.getContactPoint(0);
+    return slot >= first && slot < first + MANIFOLD_CACHE_SIZE;
+}
+
+// The manifolds of rolling spheres are made anew from the points found in this sub-step that are no seams.
+void RebuildSphereManifolds(btDispatcher& dispatcher) {
+    std::vector<SpherePoint>& found = FoundSpherePoints();
+    DropSeams(found);
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() == 0) continue;
+        const btCollisionObject* o0 = manifold->getBody0();
+        const btCollisionObject* o1 = manifold->getBody1();
+        const btManifoldPoint& sample = manifold->getContactPoint(0);
+        Collider* c0 = ColliderOf(o0, sample.m_index0);
+        Collider* c1 = ColliderOf(o1, sample.m_index1);
+        if (!c0 || !c1 || c0->isTrigger() || c1->isTrigger()) continue;
+        if (!IsRollingSphere(*c0, o0) && !IsRollingSphere(*c1, o1)) continue;
+        if (!o0->isActive() && !o1->isActive()) continue;  // asleep: the narrow phase did not look again
+        static thread_local std::vector<btManifoldPoint> survivors;
+        survivors.clear();
+        // A point of two spheres is found once for each; dropped for either, it goes.
+        const auto dropped = [&](const btManifoldPoint& candidate) {
+            return std::any_of(found.begin(), found.end(), [&](const SpherePoint& other) {
+                return other.dropped && other.point.m_positionWorldOnA == candidate.m_positionWorldOnA;
+            });
+        };
+        for (const SpherePoint& point : found) {
+            if (!Holds(*manifold, point.slot) || dropped(point.point)) continue;
+            const bool known = std::any_of(survivors.begin(), survivors.end(), [&](const btManifoldPoint& kept) {
+                return kept.m_positionWorldOnA == point.point.m_positionWorldOnA;
+            });
+            if (!known) survivors.push_back(point.point);
+        }
+        manifold->clearManifold();
+        for (const btManifoldPoint& point : survivors) manifold->addManifoldPoint(point);
+    }
+    found.clear();
+}
+
 void PreSolve(WorldNative& owner, btDispatcher& dispatcher) {
-    static thread_local std::vector<SpherePoint> spheres;
-    spheres.clear();
+    RebuildSphereManifolds(dispatcher);
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -159,8 +212,6 @@ void PreSolve(WorldNative& owner, btDispatcher& dispatcher) {
         const bool responds = o0->hasContactResponse() && o1->hasContactResponse();
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             btManifoldPoint& point = manifold->getContactPoint(p);
-            const bool fresh = point.m_contactPointFlags & freshPoint;
-            point.m_contactPointFlags &= ~freshPoint;
             Collider* c0 = ColliderOf(o0, point.m_index0);
             Collider* c1 = ColliderOf(o1, point.m_index1);
             if (!c0 || !c1) continue;
@@ -170,23 +221,13 @@ void PreSolve(WorldNative& owner, btDispatcher& dispatcher) {
                 if (responds) point.m_contactPointFlags |= droppedPoint;
                 continue;
             }
-            const bool s0 = IsRollingSphere(*c0, o0);
-            const bool s1 = IsRollingSphere(*c1, o1);
-            const bool awake = o0->isActive() || o1->isActive();
-            if ((s0 || s1) && !fresh && awake) {
-                point.m_contactPointFlags |= droppedPoint;
-                continue;
-            }
             const btVector3& normal = point.m_normalWorldOnB;
-            if (s0) spheres.push_back({c0, &point, point.m_positionWorldOnB, normal, point.getDistance()});
-            if (s1) spheres.push_back({c1, &point, point.m_positionWorldOnA, -normal, point.getDistance()});
             const btVector3 relative =
                 VelocityAt(o0, point.m_positionWorldOnA) - VelocityAt(o1, point.m_positionWorldOnB);
             const btVector3 tangential = relative - normal * relative.dot(normal);
             ApplyMaterials(point, *c0, *c1, tangential.length());
         }
     }
-    DropSeams(spheres);
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         for (int p = manifold->getNumContacts() - 1; p >= 0; --p)
