@@ -26,6 +26,7 @@ struct WorldNative;
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
+    // Forgets every body, collider and joint; reset the object store first, so that none is left behind.
     static void Reset();
 
     PhysicsWorld();

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/type.h"
+#include "engine/core/value_traits.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/register_physics_types.h"
 #include "physics_fixture.h"
@@ -241,7 +242,20 @@ TEST_F(ColliderTest, TypesAreRegisteredForContent) {
     auto& object = SceneObject::Create("wheel");
     Component* component = object.AddComponent(*hinge);
     ASSERT_NE(component, nullptr);
-    EXPECT_NE(dynamic_cast<HingeJoint*>(component), nullptr);
+    auto* joint = dynamic_cast<HingeJoint*>(component);
+    ASSERT_NE(joint, nullptr);
+    // Content sets the parts of a setting by their dotted names.
+    const Member* force = hinge->FindMember("motor.force");
+    ASSERT_NE(force, nullptr);
+    EXPECT_TRUE(force->set(joint, ToValue(40.0f)));
+    EXPECT_FLOAT_EQ(joint->motor().force, 40);
+    EXPECT_EQ(FromValue<float>(force->get(joint)), 40.0f);
+    ASSERT_NE(hinge->FindMember("limits.bounciness"), nullptr);
+    const Type* body = Types().Find("Rigidbody");
+    ASSERT_NE(body, nullptr);
+    auto& rigidbody = object.AddComponent<Rigidbody>();
+    EXPECT_TRUE(body->FindMember("constraints")->set(&rigidbody, ToValue(RigidbodyConstraints::FreezeRotation)));
+    EXPECT_EQ(rigidbody.constraints(), RigidbodyConstraints::FreezeRotation);
     ASSERT_NE(Types().Find("Engine.Rigidbody"), nullptr);
     ASSERT_NE(Types().Find("ConfigurableJoint"), nullptr);
     ASSERT_NE(Types().Find("PhysicsMaterial"), nullptr);

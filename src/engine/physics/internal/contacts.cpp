@@ -66,7 +66,7 @@ Collision SideOf(const PairState& pair, bool first) {
         }
         // The second collider's view: the point on the first, the normal toward the second.
         ContactPoint mirrored = point;
-        mirrored.point = point.point - point.normal * point.separation;
+        mirrored.point = point.point + point.normal * point.separation;
         mirrored.normal = -point.normal;
         mirrored.thisCollider = point.otherCollider;
         mirrored.otherCollider = point.thisCollider;

@@ -175,7 +175,6 @@ void Builder::TuneJoint(WorldNative&, JointNative& n, float h, float erp) {
         TuneHinge(c, *hinge);
     else if (auto* configurable = dynamic_cast<const ConfigurableJoint*>(n.joint))
         TuneConfigurable(c, *configurable, h, erp);
-    n.motorOn = false;
 }
 
 void Builder::DriveJoint(JointNative& n) {

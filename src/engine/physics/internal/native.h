@@ -104,7 +104,6 @@ struct JointNative {
     // The centres of mass the constraint was built on.
     glm::vec3 ownCenter{0}, connectedCenter{0};
     bool enableCollision = false;
-    bool motorOn = false;
 };
 
 // A pair of colliders, the lower instance id first.
