@@ -4,6 +4,7 @@
 #include "engine/physics/internal/native.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/transform.h"
 
 namespace mv8k::engine {
 
@@ -36,6 +37,13 @@ void Joint::SetAxis(glm::vec3 axis) {
 void Joint::SetAutoConfigureConnectedAnchor(bool automatic) {
     _autoConfigureConnectedAnchor = automatic;
     Reframe();
+}
+
+glm::vec3 Joint::connectedAnchor() const {
+    if (!_autoConfigureConnectedAnchor || (_native && _native->constraint)) return _connectedAnchor;
+    const glm::vec3 world = transform().TransformPoint(_anchor);
+    const Rigidbody* connected = _connectedBody.TryGet();
+    return connected ? connected->transform().InverseTransformPoint(world) : world;
 }
 
 void Joint::SetConnectedAnchor(glm::vec3 anchor) {

@@ -33,7 +33,9 @@ public:
     // When set, the connected anchor is wherever the anchor sits when the joint forms.
     bool autoConfigureConnectedAnchor() const { return _autoConfigureConnectedAnchor; }
     void SetAutoConfigureConnectedAnchor(bool automatic);
-    glm::vec3 connectedAnchor() const { return _connectedAnchor; }
+    // In the connected body's local space, or the world's without one; until the joint forms, an automatic
+    // one is where the anchor sits now.
+    glm::vec3 connectedAnchor() const;
     void SetConnectedAnchor(glm::vec3 anchor);
     // Whether the two bodies still collide with each other.
     bool enableCollision() const { return _enableCollision; }

@@ -49,6 +49,28 @@ TEST_F(JointTest, HingeMotorSpinsAWheelUpToItsTargetWithItsTorque) {
     EXPECT_NEAR(BodyOf(*wheel).angularVelocity().x, 0, 0.01f);
 }
 
+TEST_F(JointTest, AMotorTurnsAWheelAgainstABodyWithoutColliders) {
+    auto& fork = SceneObject::Create("fork");
+    fork.transform().SetPosition({0, 1, 0});
+    Rigidbody& carrier = fork.AddComponent<Rigidbody>();
+    carrier.SetInertiaTensor({1, 1, 1});
+    carrier.SetUseGravity(false);
+    carrier.SetAngularDrag(0);
+    SceneObject* wheel = nullptr;
+    HingeJoint& hinge = Wheel(wheel);
+    BodyOf(*wheel).SetUseGravity(false);
+    hinge.SetConnectedBody(&carrier);
+    hinge.SetUseMotor(true);
+    hinge.SetMotor({.targetVelocity = 180, .force = 1});
+    Run(1);
+    // The wheel and the carrier turn apart, their spins in the ratio of their inertias.
+    const float spin = BodyOf(*wheel).angularVelocity().x;
+    EXPECT_GT(spin, 1);
+    EXPECT_NEAR(carrier.angularVelocity().x, -0.2f * spin, 1e-3f);
+    EXPECT_NEAR(hinge.velocity(), 180, 1);
+    EXPECT_NEAR(glm::length(wheel->transform().position() - fork.transform().position()), 0, 1e-3f);
+}
+
 TEST_F(JointTest, HingeSpringPullsToItsTargetAndLimitsHold) {
     SceneObject* wheel = nullptr;
     HingeJoint& hinge = Wheel(wheel);
@@ -80,6 +102,7 @@ TEST_F(JointTest, ConfigurableJointDrivesAndLimitsAlongItsAxes) {
     auto& slider = Box("slider", {0, 1, 0}, {0.2f, 0.2f, 0.2f}, 1);
     auto& joint = slider.AddComponent<ConfigurableJoint>();
     joint.SetConnectedBody(&BodyOf(base));
+    EXPECT_NEAR(joint.connectedAnchor().y, 1, 1e-5f);  // before it forms
     joint.SetAxis({0, 1, 0});
     joint.SetSecondaryAxis({0, 0, 1});
     joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;

@@ -147,7 +147,11 @@ TEST_F(RigidbodyTest, CentreOfMassInertiaAndFreezesChangedAtRunTime) {
     EXPECT_NEAR(body.inertiaTensor().x, 4 * (1 + 1) / 12.0f, 1e-4f);
     EXPECT_NEAR(body.inertiaTensor().y, 4 * (4 + 1) / 12.0f + 4 * 1, 1e-4f);
 
+    const Bounds weight = child.GetComponent<Collider>()->bounds();
     body.SetCenterOfMass({0, 0, 0});
+    world().Sync();
+    EXPECT_NEAR(glm::length(child.GetComponent<Collider>()->bounds().center - weight.center), 0, 1e-5f);
+    EXPECT_NEAR(weight.center.x, 2, 1e-5f);
     body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     Run(0.5f);
     EXPECT_EQ(object.transform().position().y, 0);

@@ -259,6 +259,7 @@ void Builder::RebuildShape(WorldNative& world, BodyNative& body) {
         }
     }
     body.compound = std::move(compound);
+    body.builtCenter = com;
     body.shapeDirty = false;
     body.settingsVersion = 0;
 }
@@ -329,7 +330,7 @@ void Builder::SyncBodies(WorldNative& world) {
             n.body = std::make_unique<btRigidBody>(info);
             n.body->setUserIndex(static_cast<int>(ObjectKind::Body));
             n.body->setUserPointer(&n);
-        } else if (n.shapeDirty) {
+        } else if (n.shapeDirty || (rb->_customCenterOfMass ? rb->_centerOfMass : n.centerOfMass) != n.builtCenter) {
             RebuildShape(world, n);
         }
         if (n.settingsVersion != rb->_settingsVersion) ApplySettings(world, n);

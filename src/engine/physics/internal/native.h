@@ -79,7 +79,8 @@ struct BodyNative {
     bool allTriggers = false;
     uint64_t transformVersion = UINT64_MAX;
     uint64_t settingsVersion = 0;
-    glm::vec3 centerOfMass{0};  // in the body frame
+    glm::vec3 centerOfMass{0};  // in the body frame, as the colliders give it
+    glm::vec3 builtCenter{0};   // the one the compound's children were placed around
     glm::vec3 inertia{1};
     // Poses of the body frame (the transform without scale) before and after the last step.
     glm::vec3 previousPosition{0}, currentPosition{0};
