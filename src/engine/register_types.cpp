@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shape_mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_behaviour.h"
@@ -48,6 +49,11 @@ void RegisterRender() {
     Types().AddEnum<ParticleShape>("Engine.ParticleShape", module)("Cone", ParticleShape::Cone)(
         "Sphere", ParticleShape::Sphere)("Box", ParticleShape::Box);
 
+    Types().AddEnum<ShapeKind>("Engine.ShapeKind", module)("Box", ShapeKind::Box)("Sphere", ShapeKind::Sphere)(
+        "Cylinder", ShapeKind::Cylinder)("Plane", ShapeKind::Plane)("Lathe", ShapeKind::Lathe)("Tube", ShapeKind::Tube)(
+        "Extrude", ShapeKind::Extrude);
+    Types().Add<ShapePart>("Engine.ShapePart", module);
+    Types().Add<ShapeMesh>("Engine.ShapeMesh", module);
     Types().Add<Mesh>("Engine.Mesh", module).Base<EngineObject>();
     Types().Add<Texture>("Engine.Texture", module).Base<EngineObject>();
     Types().Add<Material>("Engine.Material", module).Base<EngineObject>();

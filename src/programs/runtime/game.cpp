@@ -2,28 +2,24 @@
 
 #include <unistd.h>
 
+#include "engine/assets/content_file.h"
 #include "engine/core/log.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
-#include "engine/register_types.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/window.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
-#include "foundation/pools/register_pool_types.h"
+#include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
 
-namespace {
-void RegisterAllTypes() {
-    engine::RegisterTypes();
-    foundation::RegisterPoolTypes();
-}
-}  // namespace
-
 Game::Game(GameOptions options) : _options(std::move(options)) {
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
+    engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
+    InstallContent();
 }
 
 Game::~Game() {

@@ -3,6 +3,7 @@
 #include "engine/core/object_store.h"
 #include "engine/register_types.h"
 #include "engine/render/renderer.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 
