@@ -5,6 +5,7 @@
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
@@ -14,6 +15,7 @@ namespace mv8k::engine {
 void ResetEngine() {
     Assets::Reset();
     ResetScene();
+    PhysicsWorld::Reset();  // after the objects, which leave it as they go
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();
