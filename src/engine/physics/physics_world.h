@@ -21,8 +21,9 @@ struct WorldNative;
 }
 
 // The simulation of all loaded scenes. The frame loop calls Step once per fixed step, after the behaviours'
-// fixed-step hooks, and Interpolate once per frame; contacts and triggers of a step reach their receivers at
-// the end of Step.
+// fixed-step hooks, and Interpolate once per frame. Contacts and triggers of a step reach their receivers at
+// the end of Step, pair by pair: those that began or lasted first, then those that ended (also because a
+// collider went away or was switched off).
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();

@@ -1,4 +1,4 @@
-// A bike of six bodies as the vehicles build it: frame, rider, swing arm, fork and two wheels on flat ground.
+// Six bodies on springs, slides and hinges: a frame with a rider, a swing arm, a fork and two wheels.
 #include <cmath>
 
 #include "physics_fixture.h"
@@ -6,14 +6,14 @@
 namespace mv8k::engine {
 namespace {
 
-constexpr int bikeLayer = 9;
+constexpr int rigLayer = 9;
 constexpr auto planeLock = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotationY |
                            RigidbodyConstraints::FreezeRotationZ;
 
-class BikeRigTest : public PhysicsTest {
+class JointedRigTest : public PhysicsTest {
 protected:
     Rigidbody& Part(SceneObject& object, float mass, glm::vec3 inertia) {
-        object.SetLayer(bikeLayer);
+        object.SetLayer(rigLayer);
         auto& body =
             object.GetComponent<Rigidbody>() ? *object.GetComponent<Rigidbody>() : object.AddComponent<Rigidbody>();
         body.SetMass(mass);
@@ -26,7 +26,7 @@ protected:
     }
 
     void SetUp() override {
-        world().IgnoreLayerCollision(bikeLayer, bikeLayer);
+        world().IgnoreLayerCollision(rigLayer, rigLayer);
         auto& ground = Box("ground", {0, -0.5f, 0}, {4, 1, 200});
         auto& grip = ObjectStore::Instance().New<PhysicsMaterial>();
         grip.staticFriction = 1.2f;
@@ -96,7 +96,7 @@ protected:
     HingeJoint* front = nullptr;
 };
 
-TEST_F(BikeRigTest, SettlesOnItsSpringsAndRidesOffUnderPower) {
+TEST_F(JointedRigTest, SettlesOnItsSpringsAndRidesOffUnderPower) {
     Run(2);
     const float height = frame->position().y;
     EXPECT_NEAR(0.45f - height, 0.048f, 0.01f);  // the sag of the springs under the bike's weight
