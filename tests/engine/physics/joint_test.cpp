@@ -163,6 +163,15 @@ TEST_F(JointTest, JoinedBodiesIgnoreEachOtherAndTheJointGoesWithItsBody) {
     joint.SetEnableCollision(true);
     Run(0.2f);
     EXPECT_GT(glm::length(BodyOf(b).velocity() - BodyOf(a).velocity()), 0.1f);
+
+    // With the connected body gone the joint lets go, and does not pin its body to the world.
+    joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+    Run(0.1f);
+    const glm::vec3 moving = BodyOf(b).velocity();
+    ObjectStore::Instance().DestroyImmediate(a);
+    BodyOf(b).SetUseGravity(true);
+    Run(0.2f);
+    EXPECT_NEAR(BodyOf(b).velocity().y, moving.y - 9.81f * 0.2f, 0.05f);
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ void Builder::SyncJoints(WorldNative& world) {
         JointNative& n = *joint->_native;
         Rigidbody* own = joint->GetComponent<Rigidbody>();
         Rigidbody* connected = joint->connectedBody().TryGet();
+        // A joint whose connected body is gone holds nothing (it does not fall back on the world).
         const bool want = joint->isActiveAndEnabled() && own && own->_native->inWorld && connected != own &&
-                          (!connected || connected->_native->inWorld);
+                          !joint->connectedBody().isDestroyed() && (!connected || connected->_native->inWorld);
         if (!want) {
             DestroyJoint(world, n);
             continue;
