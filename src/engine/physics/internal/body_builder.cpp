@@ -128,80 +128,95 @@ bool Builder::BuildShape(WorldNative& world, ColliderNative& native, bool onBody
     return true;
 }
 
+// The body the collider belongs to now; nullptr for a static one. `take` tells whether it takes part at all.
+BodyNative* Builder::OwnerOf(Collider& collider, bool& take) {
+    take = collider.isActiveAndEnabled();
+    if (!take) return nullptr;
+    Rigidbody* owner = collider.sceneObject().GetComponentInParent<Rigidbody>();
+    if (!owner) return nullptr;
+    if (dynamic_cast<MeshCollider*>(&collider)) {
+        ColliderNative& n = *collider._native;
+        if (!n.warnedMeshOnBody)
+            Log::Warning(LogContext{&collider}, "A mesh collider takes no part on a rigid body: {0}",
+                         collider.sceneObject().name());
+        n.warnedMeshOnBody = true;
+        take = false;
+        return nullptr;
+    }
+    return owner->_native;
+}
+
+// Leaves its old body or place and builds the shape anew; false when the collider has no shape to take part.
+bool Builder::Reshape(WorldNative& world, Collider& collider, BodyNative* body, bool take) {
+    ColliderNative& n = *collider._native;
+    if (BodyNative* old = n.body) {
+        old->colliders.erase(std::remove(old->colliders.begin(), old->colliders.end(), &collider),
+                             old->colliders.end());
+        n.body = nullptr;
+        n.childIndex = -1;
+        RebuildShape(world, *old);
+    }
+    RemoveStatic(world, n);
+    n.shapeVersion = collider._shapeVersion;
+    n.trigger = collider.isTrigger();
+    n.layer = collider.sceneObject().layer();
+    n.transformVersion = UINT64_MAX;
+    if (!take || !BuildShape(world, n, body != nullptr)) {
+        n.shape.reset();
+        n.scale = glm::abs(collider.transform().lossyScale());
+        return false;
+    }
+    if (body) {
+        n.body = body;
+        body->colliders.push_back(&collider);
+        body->shapeDirty = true;
+        return true;
+    }
+    n.object = std::make_unique<btCollisionObject>();
+    n.object->setCollisionShape(n.shape.get());
+    n.object->setUserIndex(static_cast<int>(ObjectKind::StaticCollider));
+    n.object->setUserPointer(&n);
+    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (n.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    n.object->setCollisionFlags(flags);
+    return true;
+}
+
+// Follows a moved transform: a body's child is placed anew in its compound, a static collider in the world.
+void Builder::Place(WorldNative& world, Collider& collider) {
+    ColliderNative& n = *collider._native;
+    const uint64_t version = collider.transform().version();
+    if (version == n.transformVersion) return;
+    n.transformVersion = version;
+    glm::vec3 position;
+    glm::quat rotation;
+    WorldPoseOf(collider, position, rotation);
+    if (n.body) {
+        const Transform& frame = n.body->rigidbody->transform();
+        const glm::quat inverse = glm::inverse(glm::normalize(frame.rotation()));
+        const glm::vec3 localPosition = inverse * (position - frame.position());
+        const glm::quat localRotation = glm::normalize(inverse * rotation);
+        if (Near(localPosition, n.localPosition) && Near(localRotation, n.localRotation) && n.childIndex >= 0) return;
+        n.localPosition = localPosition;
+        n.localRotation = localRotation;
+        n.body->shapeDirty = true;
+    } else if (n.object) {
+        n.object->setWorldTransform(btTransform(ToBt(rotation), ToBt(position)));
+        if (n.object->getBroadphaseHandle()) world.world->updateSingleAabb(n.object.get());
+    }
+}
+
 void Builder::SyncColliders(WorldNative& world) {
     for (Collider* collider : world.colliders) {
         ColliderNative& n = *collider->_native;
-        bool want = collider->isActiveAndEnabled();
-        Rigidbody* owner = want ? collider->sceneObject().GetComponentInParent<Rigidbody>() : nullptr;
-        BodyNative* body = owner ? owner->_native : nullptr;
-        const bool isMesh = dynamic_cast<MeshCollider*>(collider) != nullptr;
-        if (want && body && isMesh) {
-            if (!n.warnedMeshOnBody)
-                Log::Warning(LogContext{collider}, "A mesh collider takes no part on a rigid body: {0}",
-                             collider->sceneObject().name());
-            n.warnedMeshOnBody = true;
-            want = false;
-        }
-        if (!want) body = nullptr;
+        bool take = false;
+        BodyNative* body = OwnerOf(*collider, take);
         const glm::vec3 scale = glm::abs(collider->transform().lossyScale());
-        const bool reshape =
-            n.body != body || n.shapeVersion != collider->_shapeVersion || !Near(n.scale, scale) || (want && !n.shape);
-        if (reshape) {
-            if (n.body) {
-                BodyNative* old = n.body;
-                old->colliders.erase(std::remove(old->colliders.begin(), old->colliders.end(), collider),
-                                     old->colliders.end());
-                n.body = nullptr;
-                n.childIndex = -1;
-                RebuildShape(world, *old);
-            }
-            RemoveStatic(world, n);
-            n.shapeVersion = collider->_shapeVersion;
-            n.trigger = collider->isTrigger();
-            n.layer = collider->sceneObject().layer();
-            n.transformVersion = UINT64_MAX;
-            if (!want || !BuildShape(world, n, body != nullptr)) {
-                n.shape.reset();
-                n.scale = scale;
-                continue;
-            }
-            if (body) {
-                n.body = body;
-                body->colliders.push_back(collider);
-                body->shapeDirty = true;
-            } else {
-                n.object = std::make_unique<btCollisionObject>();
-                n.object->setCollisionShape(n.shape.get());
-                n.object->setUserIndex(static_cast<int>(ObjectKind::StaticCollider));
-                n.object->setUserPointer(&n);
-                int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-                if (n.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-                n.object->setCollisionFlags(flags);
-            }
-        }
+        const bool changed =
+            n.body != body || n.shapeVersion != collider->_shapeVersion || !Near(n.scale, scale) || (take && !n.shape);
+        if (changed && !Reshape(world, *collider, body, take)) continue;
         if (!n.shape) continue;
-        const uint64_t version = collider->transform().version();
-        if (version != n.transformVersion) {
-            n.transformVersion = version;
-            glm::vec3 position;
-            glm::quat rotation;
-            WorldPoseOf(*collider, position, rotation);
-            if (n.body) {
-                const Transform& frame = n.body->rigidbody->transform();
-                const glm::quat inverse = glm::inverse(glm::normalize(frame.rotation()));
-                const glm::vec3 localPosition = inverse * (position - frame.position());
-                const glm::quat localRotation = glm::normalize(inverse * rotation);
-                if (!Near(localPosition, n.localPosition) || !Near(localRotation, n.localRotation) ||
-                    n.childIndex < 0) {
-                    n.localPosition = localPosition;
-                    n.localRotation = localRotation;
-                    n.body->shapeDirty = true;
-                }
-            } else if (n.object) {
-                n.object->setWorldTransform(btTransform(ToBt(rotation), ToBt(position)));
-                if (n.object->getBroadphaseHandle()) world.world->updateSingleAabb(n.object.get());
-            }
-        }
+        Place(world, *collider);
         if (n.object && !n.object->getBroadphaseHandle())
             world.world->addCollisionObject(n.object.get(), 1, everyGroup);
         if (n.layer != collider->sceneObject().layer()) {

@@ -44,6 +44,9 @@ private:
     static void WritePose(BodyNative& body, glm::vec3 position, glm::quat rotation);
     static void RecordVersions(BodyNative& body);
     static bool BuildShape(WorldNative& world, ColliderNative& native, bool onBody);
+    static BodyNative* OwnerOf(Collider& collider, bool& take);
+    static bool Reshape(WorldNative& world, Collider& collider, BodyNative* body, bool take);
+    static void Place(WorldNative& world, Collider& collider);
     static void CreateJoint(WorldNative& world, JointNative& joint);
 };
 
