@@ -202,53 +202,57 @@ void RebuildSphereManifolds(btDispatcher& dispatcher) {
     found.clear();
 }
 
+// Trigger overlaps are noted and, where the objects respond, taken out; other points get their materials.
+void NoteTriggersAndMaterials(WorldNative& owner, btPersistentManifold& manifold) {
+    const btCollisionObject* o0 = manifold.getBody0();
+    const btCollisionObject* o1 = manifold.getBody1();
+    const bool responds = o0->hasContactResponse() && o1->hasContactResponse();
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        btManifoldPoint& point = manifold.getContactPoint(p);
+        Collider* c0 = ColliderOf(o0, point.m_index0);
+        Collider* c1 = ColliderOf(o1, point.m_index1);
+        if (!c0 || !c1) continue;
+        if (c0->isTrigger() || c1->isTrigger()) {
+            bool swapped = false;
+            if (point.getDistance() <= 0) PairOf(owner, *c0, *c1, swapped).trigger = true;
+            if (responds) point.m_contactPointFlags |= droppedPoint;
+            continue;
+        }
+        const btVector3& normal = point.m_normalWorldOnB;
+        const btVector3 relative = VelocityAt(o0, point.m_positionWorldOnA) - VelocityAt(o1, point.m_positionWorldOnB);
+        const btVector3 tangential = relative - normal * relative.dot(normal);
+        ApplyMaterials(point, *c0, *c1, tangential.length());
+    }
+    for (int p = manifold.getNumContacts() - 1; p >= 0; --p)
+        if (manifold.getContactPoint(p).m_contactPointFlags & droppedPoint) manifold.removeContactPoint(p);
+}
+
+// Touching pairs of the step, with their relative velocity when first seen, before the solver acts on it.
+void NoteContacts(WorldNative& owner, btPersistentManifold& manifold) {
+    const btCollisionObject* o0 = manifold.getBody0();
+    const btCollisionObject* o1 = manifold.getBody1();
+    if (!o0->hasContactResponse() || !o1->hasContactResponse()) return;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        Collider* c0 = ColliderOf(o0, point.m_index0);
+        Collider* c1 = ColliderOf(o1, point.m_index1);
+        if (!c0 || !c1) continue;
+        if (point.getDistance() >= std::max(c0->contactOffset(), c1->contactOffset())) continue;
+        bool swapped = false;
+        PairState& pair = PairOf(owner, *c0, *c1, swapped);
+        if (pair.velocityKnown) continue;
+        const btVector3 relative = VelocityAt(o0, point.m_positionWorldOnA) - VelocityAt(o1, point.m_positionWorldOnB);
+        pair.relativeVelocity = ToGlm(swapped ? -relative : relative);
+        pair.velocityKnown = true;
+    }
+}
+
 void PreSolve(WorldNative& owner, btDispatcher& dispatcher) {
     RebuildSphereManifolds(dispatcher);
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const btCollisionObject* o0 = manifold->getBody0();
-        const btCollisionObject* o1 = manifold->getBody1();
-        const bool responds = o0->hasContactResponse() && o1->hasContactResponse();
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            btManifoldPoint& point = manifold->getContactPoint(p);
-            Collider* c0 = ColliderOf(o0, point.m_index0);
-            Collider* c1 = ColliderOf(o1, point.m_index1);
-            if (!c0 || !c1) continue;
-            if (c0->isTrigger() || c1->isTrigger()) {
-                bool swapped = false;
-                if (point.getDistance() <= 0) PairOf(owner, *c0, *c1, swapped).trigger = true;
-                if (responds) point.m_contactPointFlags |= droppedPoint;
-                continue;
-            }
-            const btVector3& normal = point.m_normalWorldOnB;
-            const btVector3 relative =
-                VelocityAt(o0, point.m_positionWorldOnA) - VelocityAt(o1, point.m_positionWorldOnB);
-            const btVector3 tangential = relative - normal * relative.dot(normal);
-            ApplyMaterials(point, *c0, *c1, tangential.length());
-        }
-    }
-    for (int m = 0; m < manifolds; ++m) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        for (int p = manifold->getNumContacts() - 1; p >= 0; --p)
-            if (manifold->getContactPoint(p).m_contactPointFlags & droppedPoint) manifold->removeContactPoint(p);
-        const btCollisionObject* o0 = manifold->getBody0();
-        const btCollisionObject* o1 = manifold->getBody1();
-        if (!o0->hasContactResponse() || !o1->hasContactResponse()) continue;
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            Collider* c0 = ColliderOf(o0, point.m_index0);
-            Collider* c1 = ColliderOf(o1, point.m_index1);
-            if (!c0 || !c1) continue;
-            if (point.getDistance() >= std::max(c0->contactOffset(), c1->contactOffset())) continue;
-            bool swapped = false;
-            PairState& pair = PairOf(owner, *c0, *c1, swapped);
-            if (pair.velocityKnown) continue;
-            const btVector3 relative =
-                VelocityAt(o0, point.m_positionWorldOnA) - VelocityAt(o1, point.m_positionWorldOnB);
-            pair.relativeVelocity = ToGlm(swapped ? -relative : relative);
-            pair.velocityKnown = true;
-        }
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        NoteTriggersAndMaterials(owner, manifold);
+        NoteContacts(owner, manifold);
     }
 }
 
