@@ -257,6 +257,7 @@ void ScrollRect::OnEnabled() {
     if (Scrollbar* bar = verticalScrollbar.TryGet())
         _scrollbarSubscriptions.Add(bar->onValueChanged.Subscribe(*this, [this](float v) { SetAxisPosition(v, 1); }));
     if (content.TryGet()) _previousPosition = content->anchoredPosition();
+    _previousNormalized = glm::vec2(-1);  // the scrollbars catch up at the next step
 }
 
 void ScrollRect::OnDisabled() {

@@ -49,6 +49,7 @@ protected:
     }
 
     RectTransform& canvasRect() { return _canvas->rectTransform(); }
+    static RectTransform& Rt(const Component& component) { return dynamic_cast<RectTransform&>(component.transform()); }
 
     // A rect transform under `parent` (the canvas when null), placed by its anchors and size.
     RectTransform& Node(std::string name, RectTransform* parent = nullptr, glm::vec2 size = {100, 100},
@@ -65,11 +66,12 @@ protected:
         return image;
     }
 
-    // One frame: time passes, the canvases update, the event system reads the input, scroll views step.
+    // One frame: time passes, the canvases update, the event system reads the input (in its update), scroll
+    // views step (in their late update), the canvases update again as before drawing.
     void Frame(float seconds = 1.0f / 60) {
         _clock->AdvanceSeconds(seconds);
         CanvasUpdateRegistry::Instance().PerformUpdate();
-        _events->Process();
+        SceneGraph::Instance().Update();
         SceneGraph::Instance().LateUpdate();
         CanvasUpdateRegistry::Instance().PerformUpdate();
         Input::Instance().BeginFrame();
@@ -102,6 +104,7 @@ protected:
     SceneObject* _canvasObject = nullptr;
     Canvas* _canvas = nullptr;
     EventSystem* _events = nullptr;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace mv8k::engine
