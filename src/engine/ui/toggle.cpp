@@ -26,7 +26,8 @@ void Toggle::Set(bool on, bool notify) {
     if (notify) onValueChanged(_isOn);
 }
 
-void Toggle::SetGroup(ToggleGroup* group) {
+void Toggle::SetGroup(Handle<ToggleGroup> handle) {
+    ToggleGroup* group = handle.TryGet();
     if (group == _group.TryGet()) return;
     if (ToggleGroup* old = _group.TryGet()) old->UnregisterToggle(*this);
     _group = group;
@@ -62,6 +63,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& type) {
         .Field("graphic", &Toggle::graphic)
         .Field("fadeDuration", &Toggle::fadeDuration)
         .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)
+        .Property("group", &Toggle::group, &Toggle::SetGroup)
         .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify)
         .Event("onValueChanged", &Toggle::onValueChanged);
 }

@@ -24,8 +24,8 @@ public:
     void SetIsOn(bool on);
     // Without raising onValueChanged.
     void SetIsOnWithoutNotify(bool on);
-    ToggleGroup* group() const { return _group.TryGet(); }
-    void SetGroup(ToggleGroup* group);
+    const Handle<ToggleGroup>& group() const { return _group; }
+    void SetGroup(Handle<ToggleGroup> group);
 
     void OnPointerClick(PointerEventData& eventData) override;
 

@@ -79,3 +79,39 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesSortingIsHitAndDrawnByItsOrder) {
 
 }  // namespace
 }  // namespace mv8k::engine
+
+namespace mv8k::engine {
+namespace {
+
+TEST_F(CanvasTest, ACameraSpaceCanvasIsHitThroughItsCamera) {
+    auto& eyeObject = SceneObject::Create("eye");
+    eyeObject.transform().SetPosition({0, 0, -10});
+    auto& eye = eyeObject.AddComponent<Camera>();
+    auto& object = SceneObject::Create<RectTransform>("world canvas");
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &eye;
+    canvas.planeDistance = 5;
+    object.AddComponent<CanvasScaler>();
+    object.AddComponent<GraphicRaycaster>();
+    _canvasObject->SetActive(false);
+    std::vector<std::string> journal;
+    Image& image = Box("corner", &Rt(canvas), {200, 200}, {0, 0}, {1, 1, 1, 1});
+    image.rectTransform().SetAnchorMin({1, 1});
+    image.rectTransform().SetAnchorMax({1, 1});
+    image.rectTransform().SetPivot({1, 1});
+    auto& button = image.sceneObject().AddComponent<Button>();
+    _subscriptions.Add(button.onClick.Subscribe([&] { journal.push_back("corner"); }));
+    Frame();
+    // The canvas stands in front of the camera and fills its view.
+    EXPECT_NEAR(canvas.transform().position().z, -5, 1e-4f);
+    const glm::vec3 topRight = Rt(canvas).GetWorldCorners()[2];
+    EXPECT_NEAR(eye.WorldToScreenPoint(topRight).x, 1920, 0.05f);
+    EXPECT_NEAR(eye.WorldToScreenPoint(topRight).y, 1080, 0.05f);
+    Click({1900, 1060});
+    Click({1600, 1060});
+    EXPECT_EQ(journal, (std::vector<std::string>{"corner"}));
+}
+
+}  // namespace
+}  // namespace mv8k::engine
