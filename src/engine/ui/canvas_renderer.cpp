@@ -258,7 +258,7 @@ void CanvasRenderer::Render(RenderTexture* target) {
         return std::pair{camera ? camera->depth : 1e30f, canvas->effectiveSortingOrder()};
     };
     std::stable_sort(drawn.begin(), drawn.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    const float deltaTime = CanvasUpdateRegistry::Instance().unscaledDeltaTime();
+    const float deltaTime = _time.Next();
     for (Canvas* canvas : drawn)
         for (Graphic* graphic : GraphicsOf(*canvas, false)) graphic->StepTint(deltaTime);
     for (Canvas* canvas : drawn) Draw(*canvas, target);

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -133,6 +134,8 @@ PointerEventData& EventSystem::PointerFor(int64_t id) {
 }
 
 void EventSystem::Process() {
+    // Hits need this frame's rectangles and drawing order.
+    CanvasUpdateRegistry::Instance().PerformUpdate();
     const Input& input = Input::Instance();
     if (SceneObject* selected = _selected.TryGet())
         ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
