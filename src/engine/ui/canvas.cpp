@@ -8,6 +8,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace mv8k::engine {
@@ -16,6 +17,10 @@ void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0) || factor == _scaleFactor) return;
     _scaleFactor = factor;
     UpdateScreenRect();
+    // Graphics that depend on the pixel density (text, pixel snapping) rebuild.
+    std::vector<Graphic*> graphics;
+    sceneObject().GetComponentsInChildren(graphics);
+    for (Graphic* graphic : graphics) graphic->SetVerticesDirty();
 }
 
 bool Canvas::isRootCanvas() const {
