@@ -113,7 +113,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         const float ca = CameraOrder(a.eventCamera), cb = CameraOrder(b.eventCamera);
         if (ca != cb) return ca > cb;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.depth != b.depth && a.eventCamera == b.eventCamera) return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.index < b.index;
     });
