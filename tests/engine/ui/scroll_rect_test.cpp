@@ -126,6 +126,13 @@ TEST_F(ScrollRectTest, TheWheelAndTheScrollbarMoveIt) {
     EXPECT_NEAR(bar.value(), 1 - 60.0f / 700, 1e-4);
     bar.SetValue(0);
     EXPECT_NEAR(y(), 700, 0.01f);
+
+    // Dragging the handle half the free track moves the list to the middle.
+    handle.sceneObject().AddComponent<Image>();
+    Frame();
+    Drag(Centre({210, -105}), Centre({210, 0}), 3);
+    EXPECT_NEAR(bar.value(), 0.5f, 1e-3f);
+    EXPECT_NEAR(y(), 350, 0.5f);
 }
 
 }  // namespace
