@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "foundation/register_types.h"
 #include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
@@ -35,6 +36,7 @@ Game::~Game() {
     _subscriptions.Clear();
     app::ResetState();
     engine::ResetEngine();
+    foundation::ResetState();
     engine::RenderPipeline::Reset();
     _window.reset();
 }
