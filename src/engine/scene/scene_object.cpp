@@ -13,9 +13,12 @@ namespace mv8k::engine {
 SceneObject::SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
+    return CreateWith(ObjectStore::Instance().New<Transform>(), std::move(name), parent);
+}
+
+SceneObject& SceneObject::CreateWith(Transform& transform, std::string name, Transform* parent) {
     auto& object = ObjectStore::Instance().New<SceneObject>();
     object.SetName(std::move(name));
-    auto& transform = ObjectStore::Instance().New<Transform>();
     transform._owner = &object;
     object._components.push_back(&transform);
     object._transform = &transform;
