@@ -155,6 +155,7 @@ struct Font::Faces {
     std::array<std::unique_ptr<Face>, 4> own;
     std::array<std::unique_ptr<Face>, 4> fallback;
     std::unordered_map<uint64_t, Glyph> glyphs;
+    std::unordered_map<uint64_t, float> advances;
     std::vector<Shelf> shelves;
     int atlasHeight = atlasStartHeight;
 
@@ -265,11 +266,47 @@ float Font::GetKerning(char32_t left, char32_t right, int pixelSize, FontStyle s
     return static_cast<float>(kerning.x) * perUnit;
 }
 
+namespace {
+uint64_t GlyphKey(char32_t code, int pixelSize, FontStyle style) {
+    return static_cast<uint64_t>(code) | static_cast<uint64_t>(pixelSize) << 21 | static_cast<uint64_t>(style) << 40;
+}
+
+// Loads the outline at the size, sheared and emboldened as the style needs; the advance in pixels.
+bool LoadGlyph(Face& face, uint32_t index, int pixelSize, float& advance) {
+    face.SetSize(pixelSize);
+    FT_Matrix shear{0x10000, italicShear, 0, 0x10000};
+    FT_Set_Transform(face.face, face.shear ? &shear : nullptr, nullptr);
+    const bool loaded = FT_Load_Glyph(face.face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0;
+    FT_Set_Transform(face.face, nullptr, nullptr);
+    if (!loaded) return false;
+    FT_GlyphSlot slot = face.face->glyph;
+    advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
+    if (face.embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        const FT_Pos strength = std::max<FT_Pos>(32, pixelSize * 64 / 24);
+        FT_Outline_Embolden(&slot->outline, strength);
+        advance += static_cast<float>(strength) / 64.0f;
+    }
+    return true;
+}
+}  // namespace
+
+float Font::GetAdvance(char32_t code, int pixelSize, FontStyle style) {
+    if (!_faces) return 0;
+    pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
+    const uint64_t key = GlyphKey(code, pixelSize, style);
+    if (const auto found = _faces->glyphs.find(key); found != _faces->glyphs.end()) return found->second.info.advance;
+    if (const auto found = _faces->advances.find(key); found != _faces->advances.end()) return found->second;
+    uint32_t index = 0;
+    float advance = 0;
+    if (Face* face = _faces->For(code, style, index); face && !LoadGlyph(*face, index, pixelSize, advance)) advance = 0;
+    _faces->advances.emplace(key, advance);
+    return advance;
+}
+
 bool Font::GetCharacterInfo(char32_t code, int pixelSize, FontStyle style, CharacterInfo& info) {
     if (!_faces) return false;
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
-    const uint64_t key =
-        static_cast<uint64_t>(code) | static_cast<uint64_t>(pixelSize) << 21 | static_cast<uint64_t>(style) << 40;
+    const uint64_t key = GlyphKey(code, pixelSize, style);
     Texture& atlas = texture();
     const auto uvOf = [&](const Faces::Glyph& g) {
         CharacterInfo result = g.info;
@@ -285,20 +322,9 @@ bool Font::GetCharacterInfo(char32_t code, int pixelSize, FontStyle style, Chara
     uint32_t index = 0;
     Face* face = _faces->For(code, style, index);
     if (!face) return false;
-    face->SetSize(pixelSize);
-    FT_Matrix shear{0x10000, italicShear, 0, 0x10000};
-    FT_Set_Transform(face->face, face->shear ? &shear : nullptr, nullptr);
-    const bool loaded = FT_Load_Glyph(face->face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0;
-    FT_Set_Transform(face->face, nullptr, nullptr);
-    if (!loaded) return false;
-    FT_GlyphSlot slot = face->face->glyph;
     Faces::Glyph glyph;
-    glyph.info.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
-    if (face->embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        const FT_Pos strength = std::max<FT_Pos>(32, pixelSize * 64 / 24);
-        FT_Outline_Embolden(&slot->outline, strength);
-        glyph.info.advance += static_cast<float>(strength) / 64.0f;
-    }
+    if (!LoadGlyph(*face, index, pixelSize, glyph.info.advance)) return false;
+    FT_GlyphSlot slot = face->face->glyph;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.width = static_cast<int>(bitmap.width);
@@ -323,6 +349,7 @@ bool Font::GetCharacterInfo(char32_t code, int pixelSize, FontStyle style, Chara
                 std::ranges::copy(old, atlas.pixels().begin());
             }
             rebuilt = true;
+            ++_atlasGeneration;
         }
         auto& pixels = atlas.pixels();
         for (int row = 0; row < glyph.height; ++row) {

@@ -60,12 +60,16 @@ public:
     // Draws the glyph into the atlas when it is not there yet. The atlas may grow, which changes the texture
     // coordinates of every glyph and raises textureRebuilt. False for a character that no face has.
     bool GetCharacterInfo(char32_t code, int pixelSize, FontStyle style, CharacterInfo& info);
+    // The pen's advance after a character, pixels, without drawing it; 0 for a character that no face has.
+    float GetAdvance(char32_t code, int pixelSize, FontStyle style);
     // The change of the pen's advance between two characters, pixels (negative narrows).
     float GetKerning(char32_t left, char32_t right, int pixelSize, FontStyle style);
     FontMetrics GetMetrics(int pixelSize, FontStyle style);
 
     Texture& texture();
     Event<> textureRebuilt;
+    // Grows each time the atlas grows or starts over: texture coordinates taken before are stale.
+    uint64_t atlasGeneration() const { return _atlasGeneration; }
 
     static void Describe(TypeBuilder<Font>& type);
 
@@ -76,6 +80,7 @@ private:
     std::string _family;
     std::unique_ptr<Faces> _faces;
     Handle<Texture> _texture;
+    uint64_t _atlasGeneration = 0;
 };
 
 }  // namespace mv8k::engine

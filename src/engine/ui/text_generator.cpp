@@ -66,13 +66,12 @@ std::vector<Glyph> Measure(Font& font, const std::vector<MarkupCharacter>& marku
         g.metrics = font.GetMetrics(g.pixelSize, g.style);
         g.newline = m.code == '\n';
         g.space = TextMarkup::IsWhitespace(m.code);
-        CharacterInfo info;
         if (g.newline || ZeroWidth(m.code))
             g.advance = 0;
-        else if (font.GetCharacterInfo(m.code, g.pixelSize, g.style, info))
-            g.advance = info.advance;
-        else if (g.space && font.GetCharacterInfo(U' ', g.pixelSize, g.style, info))
-            g.advance = info.advance;
+        else if (font.HasCharacter(m.code))
+            g.advance = font.GetAdvance(m.code, g.pixelSize, g.style);
+        else if (g.space)
+            g.advance = font.GetAdvance(U' ', g.pixelSize, g.style);
         if (previous && !previous->newline && previous->pixelSize == g.pixelSize && previous->style == g.style)
             g.kern = font.GetKerning(previous->code, g.code, g.pixelSize, g.style);
         previous = &g;
