@@ -212,6 +212,12 @@ void Font::Reset() {
     Cache().clear();
 }
 
+std::string Font::FindFile(std::string_view family) {
+    Library();
+    const FontFile file = Match(family, false, false);
+    return file.familyMatches ? file.path : std::string();
+}
+
 Font::Font() = default;
 Font::~Font() = default;
 

@@ -50,6 +50,8 @@ public:
     // and the fallback family, and gives the fallback.
     static Font& Get(std::string_view family);
     static void Reset();
+    // The file of a family's regular face; empty when the family is not installed.
+    static std::string FindFile(std::string_view family);
 
     Font();
     ~Font() override;
