@@ -90,12 +90,30 @@ FontFile Match(std::string_view family, bool bold, bool italic) {
         int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
         FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
         FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-        file.bold = weight >= FC_WEIGHT_DEMIBOLD;
-        file.italic = slant != FC_SLANT_ROMAN;
+        // A slant or weight that the configuration only makes up (a shear matrix, emboldening) is not the face's.
+        FcMatrix* matrix = nullptr;
+        FcBool embolden = FcFalse;
+        const bool sheared = FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch;
+        FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+        file.bold = weight >= FC_WEIGHT_DEMIBOLD && !embolden;
+        file.italic = slant != FC_SLANT_ROMAN && !sheared;
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
     return file;
+}
+
+// The family's own face of the style, else the nearest one that the missing style can be made from: the bold
+// face sheared for a bold italic, the regular face emboldened or sheared.
+FontFile MatchStyled(std::string_view family, FontStyle style) {
+    const bool bold = HasBold(style), italic = HasItalic(style);
+    const std::pair<bool, bool> tries[] = {{bold, italic}, {bold, false}, {false, italic}, {false, false}};
+    for (const auto& [b, i] : tries) {
+        if ((b && !bold) || (i && !italic)) continue;
+        const FontFile file = Match(family, b, i);
+        if (file.familyMatches && file.bold == b && file.italic == i) return file;
+    }
+    return Match(family, false, false);
 }
 
 std::string FamilyOf(FT_Face face) {
@@ -163,7 +181,7 @@ struct Font::Faces {
         auto& face = set[static_cast<std::size_t>(style)];
         if (!face) {
             face = std::make_unique<Face>();
-            face->Open(library->library, Match(name, HasBold(style), HasItalic(style)), style);
+            face->Open(library->library, MatchStyled(name, style), style);
         }
         return *face;
     }

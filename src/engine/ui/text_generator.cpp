@@ -186,8 +186,11 @@ struct TextGenerator::Layout {
         for (const Line& line : breaking.lines) widest = std::max(widest, line.width);
         return widest;
     }
-    bool Fits(bool wrap) const {
-        return kept == breaking.lines.size() && !breaking.brokeWord && (wrap || maxWidth() <= width + fitTolerance);
+    // The whole text within the extents, whatever the overflow modes, and no word broken.
+    bool Fits(bool wrap, float spacing) const {
+        const auto& lines = breaking.lines;
+        return BlockHeight(lines, lines.size(), spacing) <= height + fitTolerance && !breaking.brokeWord &&
+               (wrap || maxWidth() <= width + fitTolerance);
     }
 };
 
@@ -218,7 +221,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         size = low;
         while (low <= high) {
             const int mid = low + (high - low) / 2;
-            if (Layout(font, markup, s, mid, wrap).Fits(wrap)) {
+            if (Layout(font, markup, s, mid, wrap).Fits(wrap, s.lineSpacing)) {
                 size = mid;
                 low = mid + 1;
             } else {
