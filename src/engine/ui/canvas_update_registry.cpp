@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 
 namespace mv8k::engine {
 
@@ -116,6 +117,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
         ~Done() { flag = false; }
     } done{_drawing};
     RunQueue(_graphics, false);
+    CanvasRenderer::Instance().Order();
 }
 
 }  // namespace mv8k::engine

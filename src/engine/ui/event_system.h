@@ -32,7 +32,6 @@ public:
 class EventSystem : public SceneBehaviour {
 public:
     int pixelDragThreshold = 10;  // pixels a press moves before it becomes a drag
-    bool sendNavigationEvents = true;
 
     // The enabled event system, if any.
     static EventSystem* current();
@@ -57,18 +56,12 @@ protected:
     void OnUpdate() override { Process(); }
 
 private:
-    struct Pointer {
-        PointerEventData data;
-        bool pressedBefore = false;
-    };
     PointerEventData& PointerFor(int64_t id);
     void ProcessPointer(PointerEventData& data, bool pressed, bool released);
     void Press(PointerEventData& data, SceneObject* over);
     void Release(PointerEventData& data, SceneObject* over);
-    void Move(PointerEventData& data);
     void Drag(PointerEventData& data);
     void EnterExit(PointerEventData& data, SceneObject* newEnter);
-    void ProcessKeyboard();
 
     Handle<SceneObject> _selected;
     std::unordered_map<int64_t, std::unique_ptr<PointerEventData>> _pointers;

@@ -59,7 +59,8 @@ void Graphic::SetMaterialDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    if (isActiveAndEnabled()) CanvasUpdateRegistry::Instance().layoutDirtied(rectTransform());
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (rect && isActiveAndEnabled()) CanvasUpdateRegistry::Instance().layoutDirtied(*rect);
 }
 
 glm::vec2 Graphic::PixelAdjustPoint(glm::vec2 point) const {
@@ -168,8 +169,8 @@ void Graphic::OnEnabled() {
 void Graphic::OnDisabled() {
     CanvasUpdateRegistry::Instance().UnregisterGraphicRebuild(*this);
     _verticesDirty = true;
-    if (auto* parent = transform().parent(); parent && dynamic_cast<RectTransform*>(parent))
-        CanvasUpdateRegistry::Instance().layoutDirtied(rectTransform());
+    // The layout above no longer counts this graphic.
+    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) CanvasUpdateRegistry::Instance().layoutDirtied(*rect);
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
