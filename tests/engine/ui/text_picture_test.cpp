@@ -53,9 +53,16 @@ TEST(TextPictureTest, ABlockOfTextIsCrispAndWhole) {
          "Ride the <b>canyon</b> before sunset. <color=#ff8a2b>Hot orange</color> marks the main action; "
          "<i>italic</i> and <B>BOLD</B> tags work in any case, and a <size=28>bigger</size> word too. "
          "Wrapping keeps every glyph whole: AVATAR, Wavy, jumpy, quiz.",
-         20, TextAnchor::UpperLeft, {600, 150}, {20, 165}},
+         20,
+         TextAnchor::UpperLeft,
+         {600, 150},
+         {20, 165}},
         // Shaped and in visual order, as right-to-left text reaches the generator.
-        {"Inter", "\uFE8E\uFE92\uFEA3\uFEAE\uFEE3 \uFEE1\uFEFC\uFEE0\uFEB3", 26, TextAnchor::MiddleRight, {600, 50},
+        {"Inter",
+         "\uFE8E\uFE92\uFEA3\uFEAE\uFEE3 \uFEE1\uFEFC\uFEE0\uFEB3",
+         26,
+         TextAnchor::MiddleRight,
+         {600, 50},
          {20, 30}},
     };
     for (const Block& b : blocks) {
