@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/font.h"
@@ -164,6 +165,26 @@ TEST_F(LayoutTest, ContentSizeFitterSizesATextToWhatItNeeds) {
     text.SetText("Fitted label that is longer");
     LayoutRebuilder::ForceRebuildLayoutImmediate(label);
     EXPECT_GT(label.rect().width, width * 1.5f);
+}
+
+TEST_F(LayoutTest, AspectRatioFitterKeepsTheRatio) {
+    RectTransform& parent = Rect("parent", nullptr, {400, 100});
+    RectTransform& child = Rect("child", &parent, {80, 10});
+    auto& fitter = child.sceneObject().AddComponent<AspectRatioFitter>();
+    fitter.SetAspectRatio(2);
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+    EXPECT_NEAR(child.rect().height, 40, 1e-3);
+    child.SetSizeDelta({120, 40});  // the width changes: the height follows
+    EXPECT_NEAR(child.rect().height, 60, 1e-3);
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
+    EXPECT_NEAR(child.rect().width, 200, 1e-3);
+    EXPECT_NEAR(child.rect().height, 100, 1e-3);
+    fitter.SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
+    EXPECT_NEAR(child.rect().width, 400, 1e-3);
+    EXPECT_NEAR(child.rect().height, 200, 1e-3);
+    parent.SetSizeDelta({100, 400});  // the parent turns: the child covers it again
+    EXPECT_NEAR(child.rect().width, 800, 1e-3);
+    EXPECT_NEAR(child.rect().height, 400, 1e-3);
 }
 
 TEST_F(LayoutTest, LayoutPropertiesTakeTheHighestPriority) {
