@@ -164,9 +164,7 @@ std::size_t KeptLines(const std::vector<Line>& lines, const TextGenerationSettin
     while (kept < lines.size() && BlockHeight(lines, kept + 1, s.lineSpacing) <= height + fitTolerance) ++kept;
     return kept;
 }
-}  // namespace
-
-struct TextGenerator::Layout {
+struct Layout {
     std::vector<Glyph> glyphs;
     Breaking breaking;
     std::size_t kept = 0;
@@ -194,6 +192,65 @@ struct TextGenerator::Layout {
     }
 };
 
+// The largest size from min to max at which the text fits; the smallest when none does.
+int BestFitSize(Font& font, const std::vector<MarkupCharacter>& markup, const TextGenerationSettings& s, bool wrap) {
+    int low = s.resizeTextMinSize, high = std::max(s.resizeTextMinSize, s.resizeTextMaxSize);
+    int size = low;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        if (Layout(font, markup, s, mid, wrap).Fits(wrap, s.lineSpacing)) {
+            size = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return size;
+}
+
+// Writes the quads and character positions of lines.
+struct Emitter {
+    Font& font;
+    const Layout& layout;
+    std::vector<TextVertex>& verts;
+    std::vector<TextCharacterInfo>& characters;
+    glm::vec2 lowest{std::numeric_limits<float>::max()};
+    glm::vec2 highest{std::numeric_limits<float>::lowest()};
+
+    // The pen after the line's last character.
+    float EmitLine(const Line& line, float pen, float lineTop, float baseline) {
+        bool first = true;
+        for (int i = line.start; i < line.end; ++i) {
+            const Glyph& g = layout.glyphs[static_cast<std::size_t>(i)];
+            if (!g.tag && !first) pen += g.kern;
+            characters[static_cast<std::size_t>(i)] = {{pen, lineTop}, g.tag ? 0 : g.advance};
+            if (!g.space) Quad(g, std::round(pen), baseline);
+            if (g.tag) continue;
+            pen += g.advance;
+            first = false;
+        }
+        return pen;
+    }
+    // Tags and characters without a picture get four vertices at one point.
+    void Quad(const Glyph& g, float x, float baseline) {
+        CharacterInfo info;
+        if (g.tag || !font.GetCharacterInfo(g.code, g.pixelSize, g.style, info) || !info.hasPicture) {
+            const TextVertex none{{x, baseline, 0}, {g.color.r, g.color.g, g.color.b, 0}, {0, 0}};
+            verts.insert(verts.end(), 4, none);
+            return;
+        }
+        const glm::vec2 a{x + info.minCorner.x, baseline + info.minCorner.y};
+        const glm::vec2 b{x + info.maxCorner.x, baseline + info.maxCorner.y};
+        verts.push_back({{a.x, b.y, 0}, g.color, {info.uvMin.x, info.uvMax.y}});
+        verts.push_back({{b.x, b.y, 0}, g.color, {info.uvMax.x, info.uvMax.y}});
+        verts.push_back({{b.x, a.y, 0}, g.color, {info.uvMax.x, info.uvMin.y}});
+        verts.push_back({{a.x, a.y, 0}, g.color, {info.uvMin.x, info.uvMin.y}});
+        lowest = glm::min(lowest, a);
+        highest = glm::max(highest, b);
+    }
+};
+}  // namespace
+
 bool TextGenerator::PopulateWithErrors(std::string_view text, const TextGenerationSettings& settings,
                                        const EngineObject* context) {
     if (Populate(text, settings)) return true;
@@ -214,23 +271,8 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     Font& font = *s.font;
     const std::vector<MarkupCharacter> markup = TextMarkup::Parse(TextMarkup::Decode(text), s.richText);
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
-    int size = s.fontSize;
-    if (s.resizeTextForBestFit) {
-        // The largest size that fits; the smallest when none does.
-        int low = s.resizeTextMinSize, high = std::max(s.resizeTextMinSize, s.resizeTextMaxSize);
-        size = low;
-        while (low <= high) {
-            const int mid = low + (high - low) / 2;
-            if (Layout(font, markup, s, mid, wrap).Fits(wrap, s.lineSpacing)) {
-                size = mid;
-                low = mid + 1;
-            } else {
-                high = mid - 1;
-            }
-        }
-    }
-    _fontSizeUsed = size;
-    const Layout layout(font, markup, s, size, wrap);
+    _fontSizeUsed = s.resizeTextForBestFit ? BestFitSize(font, markup, s, wrap) : s.fontSize;
+    const Layout layout(font, markup, s, _fontSizeUsed, wrap);
     const auto& lines = layout.breaking.lines;
 
     const float left = -s.pivot.x * layout.width;
@@ -240,53 +282,25 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     const float blockTop = top - (layout.height - BlockHeight(lines, layout.kept, s.lineSpacing)) * down;
 
     _characters.resize(markup.size() + 1);
-    glm::vec2 lowest{std::numeric_limits<float>::max()}, highest{std::numeric_limits<float>::lowest()};
+    Emitter emitter{font, layout, _verts, _characters};
     float offset = 0;
     glm::vec2 end{left, blockTop};
     for (std::size_t l = 0; l < layout.kept; ++l) {
         const Line& line = lines[l];
         const FontMetrics& m = line.metrics;
         const float lineTop = blockTop - offset;
+        // Baselines and line starts on whole pixels, so that each texel lands on one pixel.
         const float baseline = std::round(lineTop - m.ascent - (m.lineHeight - m.ascent - m.descent) / 2);
-        _lines.push_back({line.start, static_cast<int>(std::round(m.lineHeight)), lineTop,
-                          LineStep(line, s.lineSpacing) - m.lineHeight});
-        offset += LineStep(line, s.lineSpacing);
-        float pen = std::round(left + (layout.width - line.width) * across);
-        bool first = true;
-        for (int i = line.start; i < line.end; ++i) {
-            const Glyph& g = layout.glyphs[static_cast<std::size_t>(i)];
-            if (!g.tag) pen += first ? 0 : g.kern;
-            _characters[static_cast<std::size_t>(i)] = {{pen, lineTop}, g.tag ? 0 : g.advance};
-            if (g.space) {
-                pen += g.advance;
-                first = false;
-                continue;
-            }
-            const float x = std::round(pen);
-            CharacterInfo info;
-            if (g.tag || !font.GetCharacterInfo(g.code, g.pixelSize, g.style, info) || !info.hasPicture) {
-                const TextVertex none{{x, baseline, 0}, {g.color.r, g.color.g, g.color.b, 0}, {0, 0}};
-                _verts.insert(_verts.end(), 4, none);
-            } else {
-                const glm::vec2 a{x + info.minCorner.x, baseline + info.minCorner.y};
-                const glm::vec2 b{x + info.maxCorner.x, baseline + info.maxCorner.y};
-                _verts.push_back({{a.x, b.y, 0}, g.color, {info.uvMin.x, info.uvMax.y}});
-                _verts.push_back({{b.x, b.y, 0}, g.color, {info.uvMax.x, info.uvMax.y}});
-                _verts.push_back({{b.x, a.y, 0}, g.color, {info.uvMax.x, info.uvMin.y}});
-                _verts.push_back({{a.x, a.y, 0}, g.color, {info.uvMin.x, info.uvMin.y}});
-                lowest = glm::min(lowest, a);
-                highest = glm::max(highest, b);
-            }
-            if (!g.tag) {
-                pen += g.advance;
-                first = false;
-            }
-        }
-        end = {pen, lineTop};
+        const float step = LineStep(line, s.lineSpacing);
+        _lines.push_back({line.start, static_cast<int>(std::round(m.lineHeight)), lineTop, step - m.lineHeight});
+        offset += step;
+        const float pen = std::round(left + (layout.width - line.width) * across);
+        end = {emitter.EmitLine(line, pen, lineTop, baseline), lineTop};
     }
     _characters.back() = {end, 0};
     if (_lines.empty()) _lines.push_back({0, 0, blockTop, 0});
-    if (lowest.x <= highest.x) _extents = {lowest.x, lowest.y, highest.x - lowest.x, highest.y - lowest.y};
+    const glm::vec2 low = emitter.lowest, high = emitter.highest;
+    if (low.x <= high.x) _extents = {low.x, low.y, high.x - low.x, high.y - low.y};
     return true;
 }
 

@@ -97,8 +97,6 @@ public:
     int fontSizeUsedForBestFit() const { return _fontSizeUsed; }
 
 private:
-    struct Layout;
-
     std::vector<TextVertex> _verts;
     std::vector<TextCharacterInfo> _characters;
     std::vector<TextLineInfo> _lines;
