@@ -7,6 +7,7 @@
 
 #include <imgui.h>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/internal/gl.h"
 #include "engine/ui/font.h"
@@ -65,6 +66,7 @@ struct DebugPanel::Gui {
     };
     ImGuiContext* context = nullptr;
     std::vector<Group> groups;
+    std::vector<std::size_t> openAreas;  // the depth of groups at each open area
     int areas = 0;
     int items = 0;
     bool drawn = false;
@@ -162,9 +164,17 @@ void DebugPanel::Frame(glm::ivec2 screenSize, float deltaTime) {
     _scale = 1;
     _color = {1, 1, 1, 1};
     _gui->groups.clear();
+    _gui->openAreas.clear();
     _gui->areas = _gui->items = 0;
     ImGui::NewFrame();
-    onGui.Invoke();
+    try {
+        onGui.Invoke();
+    } catch (const std::exception& fault) {
+        Log::Fault("DebugPanel", fault);
+    }
+    // What a handler left open, by a fault or by mistake, is closed so that the pass stays whole.
+    while (!_gui->openAreas.empty()) EndArea();
+    while (!_gui->groups.empty()) EndGroup();
     ImGui::Render();
     _gui->drawn = true;
 }
@@ -191,9 +201,13 @@ void DebugPanel::BeginArea(Rect area) {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing);
     ImGui::SetWindowFontScale(s);
+    _gui->openAreas.push_back(_gui->groups.size());
 }
 
 void DebugPanel::EndArea() {
+    if (_gui->openAreas.empty()) return;
+    while (_gui->groups.size() > _gui->openAreas.back()) EndGroup();
+    _gui->openAreas.pop_back();
     ImGui::End();
     ImGui::PopStyleVar(4);
 }
@@ -216,8 +230,16 @@ void DebugPanel::BeginVertical(std::string_view style) {
     _gui->groups.push_back({false, true, box});
 }
 
+bool DebugPanel::GroupOpen(bool horizontal) const {
+    const std::size_t floor = _gui->openAreas.empty() ? 0 : _gui->openAreas.back();
+    return _gui->groups.size() > floor && _gui->groups.back().horizontal == horizontal;
+}
+
 void DebugPanel::EndVertical() {
-    if (_gui->groups.empty()) return;
+    if (GroupOpen(false)) EndGroup();
+}
+
+void DebugPanel::EndGroup() {
     const Gui::Group group = _gui->groups.back();
     _gui->groups.pop_back();
     ImGui::EndGroup();
@@ -237,9 +259,7 @@ void DebugPanel::BeginHorizontal() {
 }
 
 void DebugPanel::EndHorizontal() {
-    if (_gui->groups.empty()) return;
-    _gui->groups.pop_back();
-    ImGui::EndGroup();
+    if (GroupOpen(true)) EndGroup();
 }
 
 void DebugPanel::Label(std::string_view text, float width) {

@@ -55,6 +55,9 @@ public:
 private:
     struct Gui;
     void BeforeItem();
+    void EndGroup();
+    // Whether the innermost group of the current area is of that kind.
+    bool GroupOpen(bool horizontal) const;
 
     std::unique_ptr<Gui> _gui;
     float _scale = 1;

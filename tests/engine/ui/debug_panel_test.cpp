@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/input/input.h"
 #include "engine/render/image_file.h"
@@ -82,6 +84,23 @@ TEST_F(DebugPanelTest, ButtonsAreHitWhereTheScaledPanelDrawsThem) {
     screen = {500, 500};  // scale 1: the same pixel now lies below the buttons
     Click({370, 2 * 60 + 40});
     EXPECT_EQ(clicked, -1);
+}
+
+TEST_F(DebugPanelTest, AFaultInAHandlerLeavesThePanelWhole) {
+    int errors = 0;
+    const auto previous = Log::SetSink(
+        [&](LogLevel level, std::string_view, const EngineObject*) { errors += level == LogLevel::Error ? 1 : 0; });
+    Subscription faulty = DebugPanel::Instance().onGui.Subscribe([] {
+        DebugPanel::Instance().BeginArea({0, 600, 100, 100});
+        DebugPanel::Instance().BeginHorizontal();
+        ThrowFault("broken panel");
+    });
+    DebugPanel::Instance().Frame(screen, 1.0f / 60);
+    faulty.End();
+    Log::SetSink(previous);
+    EXPECT_GE(errors, 1);
+    Click({2 * 370, 2 * 60});  // the next passes work as before
+    EXPECT_EQ(clicked, 1);
 }
 
 TEST_F(DebugPanelTest, ResetInputLetsGoOfHeldKeys) {
