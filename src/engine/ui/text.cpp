@@ -76,6 +76,7 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
         ~Done() { flag = false; }
     } done{_disableFontTextureRebuiltCallback};
     const TextGenerationSettings s = GetGenerationSettings(rectTransform().rect().size());
+    _drawnScale = s.scaleFactor;
     const uint64_t generation = _font->atlasGeneration();
     _generator.PopulateWithErrors(_text, s, &sceneObject());
     // Glyphs added late may have moved the earlier ones in a grown atlas; now all are in place.
@@ -93,6 +94,14 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
         v.color = Color32::From(verts[i].color);
         v.uv0 = {verts[i].uv, 0, 0};
         if ((i & 3) == 3) mesh.AddUIVertexQuad(quad);
+    }
+}
+
+void Text::OnLateUpdate() {
+    if (_font && _drawnScale > 0 && pixelsPerUnit() != _drawnScale) {
+        _drawnScale = 0;
+        SetVerticesDirty();
+        SetLayoutDirty();
     }
 }
 

@@ -73,6 +73,8 @@ protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
     void OnEnabled() override;
     void OnDisabled() override;
+    // A canvas that changed its scale makes the glyphs again at the new pixel size.
+    void OnLateUpdate() override;
     // The atlas changed under the glyphs drawn: draw again, unless this text is the one drawing now.
     void FontTextureChanged();
 
@@ -101,6 +103,7 @@ private:
     bool _bestFit = false;
     int _bestFitMin = 10, _bestFitMax = 40;
     TextGenerator _generator;
+    float _drawnScale = 0;  // pixels per unit of the last drawing
     mutable TextGenerator _layoutGenerator;
     Subscription _fontSubscription;
 };

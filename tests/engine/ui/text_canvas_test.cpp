@@ -87,6 +87,16 @@ TEST_F(TextCanvasTest, LabelsInAGroupAreLaidOutAndDrawnAtTheCanvasScale) {
     for (int y = 0; y < 540; ++y)
         for (int x = 0; x < 960; ++x) light += picture.GetPixel(x, y).r > 0.8f ? 1 : 0;
     EXPECT_GT(light, 2000);
+
+    // At full size the glyphs are made again, twice as many pixels high.
+    const int before = heading.cachedTextGenerator().lines()[0].height;
+    auto* scaler = _canvas->sceneObject().GetComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = 1;
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(_canvas->scaleFactor(), 1.0f);
+    EXPECT_NEAR(heading.cachedTextGenerator().lines()[0].height, before * 2, 2);
 }
 
 }  // namespace
