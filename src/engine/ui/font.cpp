@@ -202,6 +202,43 @@ struct Font::Faces {
         y = top;
         return true;
     }
+    // Copies a glyph's coverage into the atlas, which grows taller (rows so far stay where they are, bottom
+    // first) or, at its largest, starts over; each of those counts a generation. False when it cannot fit.
+    bool Store(Glyph& glyph, const uint8_t* coverage, int pitch, Texture& atlas, uint64_t& generation) {
+        while (!Place(glyph.width, glyph.height, glyph.x, glyph.y)) {
+            if (glyph.width > atlasWidth || glyph.height > atlasMaxHeight) return false;
+            if (atlasHeight >= atlasMaxHeight) {
+                glyphs.clear();
+                shelves.clear();
+                std::ranges::fill(atlas.pixels(), uint8_t{0});
+            } else {
+                std::vector<uint8_t> old = std::move(atlas.pixels());
+                atlasHeight *= 2;
+                atlas.Resize(atlasWidth, atlasHeight);
+                std::ranges::copy(old, atlas.pixels().begin());
+            }
+            ++generation;
+        }
+        auto& pixels = atlas.pixels();
+        for (int row = 0; row < glyph.height; ++row) {
+            const uint8_t* source = coverage + static_cast<std::ptrdiff_t>(row) * pitch;
+            const auto y = static_cast<std::size_t>(glyph.y + glyph.height - 1 - row);
+            for (int column = 0; column < glyph.width; ++column) {
+                uint8_t* texel = &pixels[(y * atlasWidth + static_cast<std::size_t>(glyph.x + column)) * 4];
+                texel[0] = texel[1] = texel[2] = 255;
+                texel[3] = source[column];
+            }
+        }
+        atlas.Apply();
+        return true;
+    }
+    static CharacterInfo WithUv(const Glyph& g, const Texture& atlas) {
+        CharacterInfo result = g.info;
+        const float w = static_cast<float>(atlas.width()), h = static_cast<float>(atlas.height());
+        result.uvMin = {static_cast<float>(g.x) / w, static_cast<float>(g.y) / h};
+        result.uvMax = {static_cast<float>(g.x + g.width) / w, static_cast<float>(g.y + g.height) / h};
+        return result;
+    }
     Face& Own(FontStyle style) { return Styled(own, family, style); }
     Face& Fallback(FontStyle style) { return Styled(fallback, fallbackFamily, style); }
     // The face that draws a character: the family's own, else the fallback; nullptr when neither has it.
@@ -332,15 +369,8 @@ bool Font::GetCharacterInfo(char32_t code, int pixelSize, FontStyle style, Chara
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
     const uint64_t key = GlyphKey(code, pixelSize, style);
     Texture& atlas = texture();
-    const auto uvOf = [&](const Faces::Glyph& g) {
-        CharacterInfo result = g.info;
-        const float w = static_cast<float>(atlas.width()), h = static_cast<float>(atlas.height());
-        result.uvMin = {static_cast<float>(g.x) / w, static_cast<float>(g.y) / h};
-        result.uvMax = {static_cast<float>(g.x + g.width) / w, static_cast<float>(g.y + g.height) / h};
-        return result;
-    };
     if (const auto found = _faces->glyphs.find(key); found != _faces->glyphs.end()) {
-        info = uvOf(found->second);
+        info = Faces::WithUv(found->second, atlas);
         return true;
     }
     uint32_t index = 0;
@@ -356,45 +386,15 @@ bool Font::GetCharacterInfo(char32_t code, int pixelSize, FontStyle style, Chara
     glyph.info.hasPicture = glyph.width > 0 && glyph.height > 0;
     glyph.info.minCorner = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - glyph.height)};
     glyph.info.maxCorner = {static_cast<float>(slot->bitmap_left + glyph.width), static_cast<float>(slot->bitmap_top)};
+    bool rebuilt = false;
     if (glyph.info.hasPicture) {
-        bool rebuilt = false;
-        while (!_faces->Place(glyph.width, glyph.height, glyph.x, glyph.y)) {
-            if (_faces->atlasHeight >= atlasMaxHeight || glyph.width > atlasWidth) {
-                // Full: start over; the texts that listen draw their glyphs again.
-                _faces->glyphs.clear();
-                _faces->shelves.clear();
-                std::ranges::fill(atlas.pixels(), uint8_t{0});
-                if (glyph.width > atlasWidth || glyph.height > _faces->atlasHeight) return false;
-            } else {
-                // Taller: the rows so far stay where they are, bottom first.
-                std::vector<uint8_t> old = std::move(atlas.pixels());
-                _faces->atlasHeight *= 2;
-                atlas.Resize(atlasWidth, _faces->atlasHeight);
-                std::ranges::copy(old, atlas.pixels().begin());
-            }
-            rebuilt = true;
-            ++_atlasGeneration;
-        }
-        auto& pixels = atlas.pixels();
-        for (int row = 0; row < glyph.height; ++row) {
-            const uint8_t* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-            const int y = glyph.y + glyph.height - 1 - row;
-            for (int column = 0; column < glyph.width; ++column) {
-                uint8_t* texel =
-                    &pixels[(static_cast<std::size_t>(y) * atlasWidth + static_cast<std::size_t>(glyph.x + column)) *
-                            4];
-                texel[0] = texel[1] = texel[2] = 255;
-                texel[3] = source[column];
-            }
-        }
-        atlas.Apply();
-        _faces->glyphs[key] = glyph;
-        info = uvOf(glyph);
-        if (rebuilt) textureRebuilt.Invoke();
-        return true;
+        const uint64_t before = _atlasGeneration;
+        if (!_faces->Store(glyph, bitmap.buffer, bitmap.pitch, atlas, _atlasGeneration)) return false;
+        rebuilt = _atlasGeneration != before;
     }
     _faces->glyphs[key] = glyph;
-    info = uvOf(glyph);
+    info = Faces::WithUv(glyph, atlas);
+    if (rebuilt) textureRebuilt.Invoke();
     return true;
 }
 
