@@ -24,6 +24,7 @@ SceneObject& SceneObject::CreateWith(Transform& transform, std::string name, Tra
     object._transform = &transform;
     object._scene = parent ? parent->sceneObject()._scene : &SceneManager::Instance().activeScene();
     transform.Attach(parent, SIZE_MAX);
+    transform.OnAttached();
     SceneGraph::Instance().Refresh(object);
     return object;
 }

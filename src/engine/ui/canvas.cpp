@@ -8,6 +8,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace mv8k::engine {
@@ -16,6 +17,10 @@ void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0) || factor == _scaleFactor) return;
     _scaleFactor = factor;
     UpdateScreenRect();
+    // Graphics that depend on the pixel density (text, pixel snapping) rebuild.
+    std::vector<Graphic*> graphics;
+    sceneObject().GetComponentsInChildren(graphics);
+    for (Graphic* graphic : graphics) graphic->SetVerticesDirty();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -76,10 +81,14 @@ void Canvas::UpdateScreenRect() {
     rect.SetAnchorMax({0, 0});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(pixels.size() / _scaleFactor);
+    // Only real changes: each one touches the whole tree's transforms.
+    auto place = [&rect](glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+        if (rect.localRotation() != rotation) rect.SetLocalRotation(rotation);
+        if (rect.localScale() != scale) rect.SetLocalScale(scale);
+        if (rect.localPosition() != position) rect.SetLocalPosition(position);
+    };
     if (!camera) {
-        rect.SetLocalRotation({1, 0, 0, 0});
-        rect.SetLocalScale(glm::vec3(_scaleFactor));
-        rect.SetLocalPosition({pixels.center(), 0});
+        place({pixels.center(), 0}, {1, 0, 0, 0}, glm::vec3(_scaleFactor));
         return;
     }
     // In front of the camera, filling its view at planeDistance: world units per pixel times the factor.
@@ -87,9 +96,7 @@ void Canvas::UpdateScreenRect() {
                                                   : 2 * planeDistance * std::tan(glm::radians(camera->fieldOfView) / 2);
     const float unitsPerPixel = pixels.height > 0 ? viewHeight / pixels.height : 1;
     const Transform& eye = camera->transform();
-    rect.SetRotation(eye.rotation());
-    rect.SetLocalScale(glm::vec3(unitsPerPixel * _scaleFactor));
-    rect.SetPosition(eye.position() + eye.forward() * planeDistance);
+    place(eye.position() + eye.forward() * planeDistance, eye.rotation(), glm::vec3(unitsPerPixel * _scaleFactor));
 }
 
 std::vector<Canvas*> Canvas::allCanvases() {

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/type_builder.h"
@@ -27,9 +28,13 @@ void ForEachGroup(const Transform& node, F&& visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
-    alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha == _alpha) return;
-    _alpha = alpha;
+    _alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable == _interactable) return;
+    _interactable = interactable;
+    if (isActiveAndEnabled()) Changed();
 }
 
 bool CanvasGroup::IsRaycastLocationValid(glm::vec2, const Camera*) {
@@ -44,7 +49,7 @@ float CanvasGroup::AlphaAt(const Transform& node) {
 
 bool CanvasGroup::AllowsInteraction(const Transform& node) {
     bool allows = true;
-    ForEachGroup(node, [&](const CanvasGroup& group) { allows = allows && group.interactable; });
+    ForEachGroup(node, [&](const CanvasGroup& group) { allows = allows && group._interactable; });
     return allows;
 }
 
@@ -66,7 +71,7 @@ void CanvasGroup::OnDisabled() {
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
     type.Base<SceneBehaviour>()
         .Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
-        .Field("interactable", &CanvasGroup::interactable)
+        .Property("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }

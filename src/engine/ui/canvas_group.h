@@ -14,7 +14,9 @@ class CanvasGroup : public SceneBehaviour, public ICanvasRaycastFilter {
 public:
     float alpha() const { return _alpha; }
     void SetAlpha(float alpha);
-    bool interactable = true;
+    bool interactable() const { return _interactable; }
+    // Controls below show their new state at once.
+    void SetInteractable(bool interactable);
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
@@ -34,6 +36,7 @@ protected:
 private:
     void Changed();
     float _alpha = 1;
+    bool _interactable = true;
 };
 
 }  // namespace mv8k::engine

@@ -258,7 +258,7 @@ void CanvasRenderer::Render(RenderTexture* target) {
         return std::pair{camera ? camera->depth : 1e30f, canvas->effectiveSortingOrder()};
     };
     std::stable_sort(drawn.begin(), drawn.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    const float deltaTime = CanvasUpdateRegistry::Instance().unscaledDeltaTime();
+    const float deltaTime = _time.Next();
     for (Canvas* canvas : drawn)
         for (Graphic* graphic : GraphicsOf(*canvas, false)) graphic->StepTint(deltaTime);
     for (Canvas* canvas : drawn) Draw(*canvas, target);
@@ -313,13 +313,18 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target) {
         const Color tint = graphic.tint();
         const float alpha = CanvasGroup::AlphaAt(graphic.transform());
         const auto base = static_cast<uint32_t>(vertices.size() / 9);
+        const auto start = static_cast<uint32_t>(indices.size());
+        // Invisible graphics cost nothing, unless they shape a mask.
+        if (item.op == Stencil::Test && (tint.a * alpha <= 0 || !item.colorWrite)) {
+            ranges.push_back({start, 0});
+            continue;
+        }
         for (const UIVertex& v : graphic.mesh().vertices()) {
             const glm::vec3 p = glm::vec3(world * glm::vec4(v.position, 1));
             const Color c = v.color.ToColor();
             vertices.insert(vertices.end(), {p.x, p.y, p.z, v.uv0.x, v.uv0.y, c.r * tint.r, c.g * tint.g, c.b * tint.b,
                                              c.a * tint.a * alpha});
         }
-        const auto start = static_cast<uint32_t>(indices.size());
         const int count = graphic.mesh().currentVertCount();
         for (int index : graphic.mesh().indices())
             if (index >= 0 && index < count) indices.push_back(base + static_cast<uint32_t>(index));

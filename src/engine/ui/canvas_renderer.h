@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/ui/canvas_update_registry.h"
 
 namespace mv8k::engine {
 
@@ -50,6 +51,7 @@ private:
 
     std::unique_ptr<Gpu> _gpu;
     CanvasStats _stats;
+    RealTimeStep _time;
 };
 
 }  // namespace mv8k::engine

@@ -28,6 +28,13 @@ bool Queued(const std::vector<Handle<Component>>& queue, const Component& elemen
 }
 }  // namespace
 
+float RealTimeStep::Next() {
+    const double now = Clock::Current().realtimeSinceStartup();
+    const float step = _last < 0 ? 0.0f : static_cast<float>(std::clamp(now - _last, 0.0, 0.1));
+    _last = now;
+    return step;
+}
+
 CanvasUpdateRegistry& CanvasUpdateRegistry::Instance() {
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<CanvasUpdateRegistry>();
@@ -93,9 +100,6 @@ void CanvasUpdateRegistry::RunQueue(std::vector<Handle<Component>>& queue, bool 
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
-    const double now = Clock::Current().realtimeSinceStartup();
-    _deltaTime = _lastTime < 0 ? 0.0f : static_cast<float>(std::clamp(now - _lastTime, 0.0, 0.1));
-    _lastTime = now;
     for (Canvas* canvas : canvases())
         if (canvas->isRootCanvas()) {
             if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())

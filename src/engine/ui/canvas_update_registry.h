@@ -24,6 +24,16 @@ public:
     virtual void GraphicUpdateComplete() {}
 };
 
+// Seconds of real time between one call of Next and the previous one (0 at the first), at most 0.1: what
+// scrolling and fades advance by, measured by each of them.
+class RealTimeStep {
+public:
+    float Next();
+
+private:
+    double _last = -1;
+};
+
 // Runs, once a frame before the canvases draw, every layout queued for rebuild (parents first, each stage
 // over all of them), then every graphic queued for rebuild. Only what was marked dirty runs.
 class CanvasUpdateRegistry {
@@ -52,8 +62,6 @@ public:
     void RemoveCanvas(Canvas& canvas);
     std::vector<Canvas*> canvases() const;
 
-    // Seconds of real time since the last update, at most 0.1; what scrolling and fades advance by.
-    float unscaledDeltaTime() const { return _deltaTime; }
     // Meshes that graphics have built since start (what an idle frame must not add to).
     uint64_t meshRebuilds() const { return _meshRebuilds; }
     void CountMeshRebuild() { ++_meshRebuilds; }
@@ -66,8 +74,6 @@ private:
     std::vector<Handle<Component>> _graphics;
     bool _layingOut = false;
     bool _drawing = false;
-    float _deltaTime = 0;
-    double _lastTime = -1;
     uint64_t _meshRebuilds = 0;
 };
 

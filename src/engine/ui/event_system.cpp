@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -112,7 +113,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         const float ca = CameraOrder(a.eventCamera), cb = CameraOrder(b.eventCamera);
         if (ca != cb) return ca > cb;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.depth != b.depth && a.eventCamera == b.eventCamera) return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.index < b.index;
     });
@@ -133,6 +134,8 @@ PointerEventData& EventSystem::PointerFor(int64_t id) {
 }
 
 void EventSystem::Process() {
+    // Hits need this frame's rectangles and drawing order.
+    CanvasUpdateRegistry::Instance().PerformUpdate();
     const Input& input = Input::Instance();
     if (SceneObject* selected = _selected.TryGet())
         ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,

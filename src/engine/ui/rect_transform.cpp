@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_update_registry.h"
 
 namespace mv8k::engine {
 
@@ -148,6 +149,11 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
 }
 
 void RectTransform::OnTransformParentChanged() {
+    // Layouts of the old and the new parent count their children again.
+    auto& registry = CanvasUpdateRegistry::Instance();
+    if (auto* old = dynamic_cast<RectTransform*>(_lastParent.TryGet())) registry.layoutDirtied(*old);
+    _lastParent = parent();
+    registry.layoutDirtied(*this);
     // The old parent's rectangle is gone: everything below hears of the change.
     Notify();
     std::vector<RectTransform*> below;

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/geometry.h"
+#include "engine/core/handle.h"
 #include "engine/scene/transform.h"
 
 namespace mv8k::engine {
@@ -75,11 +76,13 @@ private:
     void RectChanged(const Rect& before);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
     void Notify();
+    void OnAttached() override { _lastParent = parent(); }
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _pivot{0.5f};
     glm::vec2 _sizeDelta{100};
+    Handle<Transform> _lastParent;  // whose layout hears when this leaves it
 };
 
 }  // namespace mv8k::engine

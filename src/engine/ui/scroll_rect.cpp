@@ -247,7 +247,7 @@ void ScrollRect::Step(float deltaTime) {
 }
 
 void ScrollRect::OnLateUpdate() {
-    Step(CanvasUpdateRegistry::Instance().unscaledDeltaTime());
+    Step(_time.Next());
 }
 
 void ScrollRect::OnEnabled() {

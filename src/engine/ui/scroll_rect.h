@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
+#include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 
@@ -93,6 +94,7 @@ private:
     glm::vec2 _previousPosition{0};
     glm::vec2 _previousNormalized{-1};
     Subscriptions _scrollbarSubscriptions;
+    RealTimeStep _time;
 };
 
 }  // namespace mv8k::engine

@@ -132,6 +132,27 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
         .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
         .Field("transition", &Selectable::transition)
         .Field("targetGraphic", &Selectable::targetGraphic)
+        .Property(
+            "normalColor", [](Selectable& s) { return s.colors.normalColor; },
+            [](Selectable& s, Color c) { s.colors.normalColor = c; })
+        .Property(
+            "highlightedColor", [](Selectable& s) { return s.colors.highlightedColor; },
+            [](Selectable& s, Color c) { s.colors.highlightedColor = c; })
+        .Property(
+            "pressedColor", [](Selectable& s) { return s.colors.pressedColor; },
+            [](Selectable& s, Color c) { s.colors.pressedColor = c; })
+        .Property(
+            "selectedColor", [](Selectable& s) { return s.colors.selectedColor; },
+            [](Selectable& s, Color c) { s.colors.selectedColor = c; })
+        .Property(
+            "disabledColor", [](Selectable& s) { return s.colors.disabledColor; },
+            [](Selectable& s, Color c) { s.colors.disabledColor = c; })
+        .Property(
+            "colorMultiplier", [](Selectable& s) { return s.colors.colorMultiplier; },
+            [](Selectable& s, float k) { s.colors.colorMultiplier = k; })
+        .Property(
+            "fadeDuration", [](Selectable& s) { return s.colors.fadeDuration; },
+            [](Selectable& s, float seconds) { s.colors.fadeDuration = seconds; })
         .Field("pressScale", &Selectable::pressScale)
         .Method("IsInteractable", &Selectable::IsInteractable)
         .Method("Select", &Selectable::Select);

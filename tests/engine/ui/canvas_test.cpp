@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/type.h"
+#include "engine/core/type_builder.h"
 #include "engine/ui/button.h"
 #include "ui_fixture.h"
 
@@ -111,6 +113,32 @@ TEST_F(CanvasTest, ACameraSpaceCanvasIsHitThroughItsCamera) {
     Click({1900, 1060});
     Click({1600, 1060});
     EXPECT_EQ(journal, (std::vector<std::string>{"corner"}));
+}
+
+}  // namespace
+}  // namespace mv8k::engine
+
+namespace mv8k::engine {
+namespace {
+
+TEST_F(CanvasTest, ComponentsAreMadeAndSetByTheirRegisteredNames) {
+    const Type* type = Types().Find("Engine.UI.Button");
+    ASSERT_NE(type, nullptr);
+    auto& object = SceneObject::Create<RectTransform>("made", &canvasRect());
+    Component* made = object.AddComponent(*type);
+    ASSERT_NE(dynamic_cast<Button*>(made), nullptr);
+    const Member* pressed = type->FindMember("pressedColor");
+    ASSERT_NE(pressed, nullptr);
+    void* self = type->CastTo(dynamic_cast<void*>(made), *pressed->declaringType);
+    EXPECT_TRUE(pressed->set(self, Value(Color{1, 0, 0, 1})));
+    EXPECT_EQ(dynamic_cast<Button*>(made)->colors.pressedColor, (Color{1, 0, 0, 1}));
+    const Type* rect = Types().Find("RectTransform");
+    ASSERT_NE(rect, nullptr);
+    const Member* anchorMax = rect->FindMember("anchorMax");
+    ASSERT_NE(anchorMax, nullptr);
+    EXPECT_TRUE(anchorMax->set(rect->CastTo(dynamic_cast<void*>(&object.transform()), *anchorMax->declaringType),
+                               Value(glm::vec2(1, 1))));
+    EXPECT_EQ(Rt(*made).anchorMax(), glm::vec2(1, 1));
 }
 
 }  // namespace

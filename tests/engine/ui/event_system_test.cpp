@@ -88,13 +88,19 @@ TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatIsHit) {
     group.blocksRaycasts = false;
     Click(Centre());
     EXPECT_EQ(journal, (std::vector<std::string>{"under.onClick"}));
+    group.blocksRaycasts = true;
+    cover.raycastTarget = false;
+    Click(Centre());
+    EXPECT_EQ(journal, (std::vector<std::string>{"under.onClick", "under.onClick"}));
 
     // Inert under a group that isn't interactable.
     journal.clear();
+    cover.sceneObject().SetActive(false);
     auto& inert = SceneObject::Create<RectTransform>("inert", &canvasRect()).AddComponent<CanvasGroup>();
     Button& other = NewButton("other", {0, 300}, journal);
     other.transform().SetParent(&inert.transform(), false);
-    inert.interactable = false;
+    inert.SetInteractable(false);
+    EXPECT_EQ(other.currentSelectionState(), Selectable::SelectionState::Disabled);
     Click(Centre({0, 300}));
     EXPECT_TRUE(journal.empty());
 

@@ -83,6 +83,14 @@ TEST_F(RectTransformTest, ListenersHearOfChangesOfTheirRectangleOnly) {
     fixed.SetAnchoredPosition({5, 5});
     EXPECT_EQ(onStretched.heard, 1);
     EXPECT_EQ(onFixed.heard, 0);
+
+    // Moved to another parent: the layouts of both hear of it.
+    std::vector<std::string> dirtied;
+    _subscriptions.Add(CanvasUpdateRegistry::Instance().layoutDirtied.Subscribe(
+        [&](RectTransform& rect) { dirtied.push_back(rect.sceneObject().name()); }));
+    RectTransform& other = Node("other");
+    fixed.SetParent(&other);
+    EXPECT_EQ(dirtied, (std::vector<std::string>{"parent", "fixed"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scrollbar.h"
 #include "ui_fixture.h"
@@ -55,6 +56,27 @@ TEST_F(ScrollRectTest, ADragMovesTheContentAndPastTheEndItSpringsBack) {
     EXPECT_NEAR(y(), 0, 0.5f);
 }
 
+TEST_F(ScrollRectTest, ADragThatStartsOnAButtonInTheListScrollsAndClicksNothing) {
+    Image& row = Box("row", content, {380, 80}, {0, -60}, {1, 1, 1, 1});
+    row.rectTransform().SetAnchorMin({0.5f, 1});
+    row.rectTransform().SetAnchorMax({0.5f, 1});
+    auto& button = row.sceneObject().AddComponent<Button>();
+    int clicks = 0;
+    _subscriptions.Add(button.onClick.Subscribe([&] { ++clicks; }));
+    // The row's centre is 60 below the top of the view, which is 150 above the view's centre.
+    Drag(Centre({0, 90}), Centre({0, 190}), 4, false);
+    EXPECT_FLOAT_EQ(y(), 75);
+    EXPECT_EQ(button.transform().localScale(), glm::vec3(1));  // the press ended when the drag began
+    Input::Instance().ReleaseMouse(0, Centre({0, 190}));
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1);
+    Frame();
+    Click(Centre({0, 90}));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScrollRectTest, ClampedContentStopsAtTheEnds) {
     scroll->movementType = ScrollRect::MovementType::Clamped;
     Drag(Centre({0, 100}), Centre({0, -100}), 4);
@@ -104,6 +126,13 @@ TEST_F(ScrollRectTest, TheWheelAndTheScrollbarMoveIt) {
     EXPECT_NEAR(bar.value(), 1 - 60.0f / 700, 1e-4);
     bar.SetValue(0);
     EXPECT_NEAR(y(), 700, 0.01f);
+
+    // Dragging the handle half the free track moves the list to the middle.
+    handle.sceneObject().AddComponent<Image>();
+    Frame();
+    Drag(Centre({210, -105}), Centre({210, 0}), 3);
+    EXPECT_NEAR(bar.value(), 0.5f, 1e-3f);
+    EXPECT_NEAR(y(), 350, 0.5f);
 }
 
 }  // namespace
