@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
@@ -27,6 +28,7 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    app::ResetState();
     engine::ResetEngine();
     engine::RenderPipeline::Reset();
     _window.reset();
