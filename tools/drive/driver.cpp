@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/net/http_client.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60;
 constexpr double awaitSeconds = 30;  // game time that await and scene loads are given
 const std::filesystem::path shotsFolder = "build/shots";
-
-// Whether the game waits on the network. While it does, frames keep pace with real time so that replies can
-// come in; the engine has no transfers yet, so this is always false.
-bool TransferPending() {
-    return false;
-}
 
 std::optional<double> ParseNumber(std::string_view text) {
     double value = 0;
@@ -175,8 +170,10 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
 }
 
 void Driver::Frame() {
-    // While the network is busy, frames take the real time they stand for.
-    if (TransferPending()) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+    // While a transfer is under way, a frame takes (up to) the real time it stands for, so that the game's timeouts
+    // measure the network's real delays.
+    auto& http = engine::HttpClient::Instance();
+    if (http.hasPending()) http.Wait(frameSeconds);
     _clock->AdvanceSeconds(frameSeconds);
     _game->Frame();
 }
