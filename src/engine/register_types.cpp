@@ -1,5 +1,7 @@
 #include "engine/register_types.h"
 
+#include "engine/anim/register_animation_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -71,6 +73,8 @@ void RegisterRender() {
 void RegisterTypes() {
     RegisterScene();
     RegisterRender();
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace mv8k::engine

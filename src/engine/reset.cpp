@@ -1,9 +1,11 @@
 #include "engine/reset.h"
 
+#include "engine/anim/animation_system.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/render/render_pipeline.h"
@@ -15,6 +17,8 @@ namespace mv8k::engine {
 void ResetEngine() {
     Assets::Reset();
     ResetScene();
+    AnimationSystem::Reset();
+    AudioSystem::Reset();
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();

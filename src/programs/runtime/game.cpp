@@ -4,6 +4,7 @@
 
 #include "app/register_types.h"
 #include "engine/assets/content_file.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
@@ -48,6 +49,8 @@ bool Game::Start(std::string& error) {
     settings.offscreen = _options.offscreen;
     _window = engine::Window::Open(settings, error);
     if (!_window) return false;
+    // Without a sound device the game runs silent, and says so once.
+    engine::AudioSystem::Instance().Open();
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.frameStarted.Subscribe([] { engine::HttpClient::Instance().Update(); });
     _subscriptions += loop.rendering.Subscribe([this] {
