@@ -9,6 +9,7 @@
 // Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
 // logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,6 +21,8 @@
 
 int main(int argc, char** argv) {
     using namespace mv8k::drive;
+    // Sound is mixed as on any machine but goes nowhere, unless the caller chose a device.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     DriverOptions options;
     CLI::App app{"Drives the game by a script, off screen and on a simulated clock.", "mv8k-drive"};
     std::string dataFolder, size, scene, scriptFile;
