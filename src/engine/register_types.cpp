@@ -3,6 +3,7 @@
 #include "engine/anim/register_animation_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/core/type_builder.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -75,6 +76,7 @@ void RegisterTypes() {
     RegisterRender();
     RegisterAnimationTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace mv8k::engine

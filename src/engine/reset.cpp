@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
@@ -17,6 +18,7 @@ namespace mv8k::engine {
 void ResetEngine() {
     Assets::Reset();
     ResetScene();
+    PhysicsWorld::Reset();  // after the objects, which leave it as they go
     AnimationSystem::Reset();
     AudioSystem::Reset();
     RenderPipeline::Reset();

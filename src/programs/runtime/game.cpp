@@ -9,6 +9,7 @@
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
+#include "engine/physics/physics_loop.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/window.h"
 #include "engine/reset.h"
@@ -23,6 +24,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
     engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
     InstallContent();
+    engine::InstallPhysics();
 }
 
 Game::~Game() {
