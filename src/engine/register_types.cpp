@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace mv8k::engine {
 
@@ -77,6 +78,7 @@ void RegisterTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace mv8k::engine

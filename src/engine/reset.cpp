@@ -12,6 +12,8 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_update_registry.h"
 
 namespace mv8k::engine {
 
@@ -21,6 +23,8 @@ void ResetEngine() {
     PhysicsWorld::Reset();  // after the objects, which leave it as they go
     AnimationSystem::Reset();
     AudioSystem::Reset();
+    CanvasUpdateRegistry::Reset();
+    CanvasRenderer::Reset();
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();

@@ -15,6 +15,8 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_update_registry.h"
 #include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
@@ -56,7 +58,11 @@ bool Game::Start(std::string& error) {
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.frameStarted.Subscribe([] { engine::HttpClient::Instance().Update(); });
     _subscriptions += loop.rendering.Subscribe([this] {
-        if (_drawing) engine::RenderPipeline::Instance().Render();
+        // Layout and interface meshes are brought up to date also when nothing is drawn: the driver reads them.
+        engine::CanvasUpdateRegistry::Instance().PerformUpdate();
+        if (!_drawing) return;
+        engine::RenderPipeline::Instance().Render();
+        engine::CanvasRenderer::Instance().Render();
     });
     _subscriptions += _window->paused.Subscribe([](bool paused) {
         engine::EngineLoop::Instance().ApplicationPause(paused);
