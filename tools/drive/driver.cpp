@@ -246,8 +246,8 @@ std::optional<std::string> Driver::KeyStep(const std::string& argument) {
     return Send({Kind::ReleaseKey, {}, *key});
 }
 
-// scroll NOTCHES [TEXT]: turns the wheel (up is positive) over the label or control TEXT, or where the
-// pointer is.
+// scroll NOTCHES [TEXT]: turns the wheel (up is positive) over the control, label or interface object TEXT,
+// or where the pointer is.
 std::optional<std::string> Driver::Scroll(const std::string& argument) {
     const auto space = argument.find(' ');
     const auto notches = ParseNumber(argument.substr(0, space));
@@ -257,12 +257,16 @@ std::optional<std::string> Driver::Scroll(const std::string& argument) {
         const std::string text = argument.substr(space + 1);
         auto items = InterfaceView::Controls();
         const ScreenItem* over = InterfaceView::FindControl(items, text);
-        if (!over) {
+        std::optional<engine::Rect> rect;
+        if (over) {
+            rect = over->rect;
+        } else {
             items = InterfaceView::Labels();
             over = InterfaceView::FindControl(items, text);
+            rect = over ? std::optional(over->rect) : InterfaceView::ObjectRect(text);
         }
-        if (!over) return fmt::format("nothing visible is labelled or named '{}'", text);
-        if (auto failure = Send({Kind::MovePointer, over->rect.center()})) return failure;
+        if (!rect) return fmt::format("nothing visible is labelled or named '{}'", text);
+        if (auto failure = Send({Kind::MovePointer, rect->center()})) return failure;
     }
     InputEvent scroll{Kind::Scroll};
     scroll.notches = static_cast<float>(*notches);

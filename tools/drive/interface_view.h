@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::vector<ScreenItem> Labels();
 std::vector<ScreenItem> Controls();
 // The first visible control whose label or object name is `text`.
 const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, const std::string& text);
+// The screen rectangle of the first active interface object named `name` (a list, a panel), if any.
+std::optional<engine::Rect> ObjectRect(const std::string& name);
 // Whether a visible label holds `text`.
 bool AnyLabelHolds(const std::string& text);
 
