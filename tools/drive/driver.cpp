@@ -98,7 +98,12 @@ int Driver::Run(const Script& script) {
         return 1;
     }
     for (const auto& step : script.steps) {
-        const auto failure = RunStep(step);
+        std::optional<std::string> failure;
+        try {
+            failure = RunStep(step);
+        } catch (const std::exception& fault) {
+            failure = fmt::format("the step failed with a fault: {}", fault.what());
+        }
         if (failure) {
             std::fprintf(stderr, "%s:%d: %s %s: %s\n", script.name.c_str(), step.line, step.verb.c_str(),
                          step.argument.c_str(), failure->c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/type.h"
 #include "engine/core/value.h"
@@ -34,6 +35,8 @@ Rect ScreenRect(const RectTransform& rect, const Canvas& canvas) {
 
 bool OnScreen(const Rect& rect) {
     const glm::vec2 screen = Canvas::ScreenSize();
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height))
+        return false;
     return rect.width > 0 && rect.height > 0 && rect.xMax() > 0 && rect.yMax() > 0 && rect.x < screen.x &&
            rect.y < screen.y;
 }
