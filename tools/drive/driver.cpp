@@ -58,7 +58,7 @@ std::string JsonItems(const std::vector<ScreenItem>& items, bool controls) {
     std::string out = "[";
     for (const auto& item : items) {
         if (out.size() > 1) out += ",";
-        out += fmt::format(R"({{"name":{},"text":{},"rect":[{},{},{},{}])", JsonText(item.name), JsonText(item.text),
+        out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])", JsonText(item.name), JsonText(item.text),
                            item.rect.x, item.rect.y, item.rect.width, item.rect.height);
         if (controls) out += fmt::format(R"(,"interactable":{})", item.interactable);
         out += "}";
@@ -316,6 +316,7 @@ std::optional<std::string> Driver::Resize(const std::string& argument) {
     return std::nullopt;
 }
 
+// Rectangles in pixels, origin bottom left. The game has no forms yet, so that list stays empty.
 void Driver::Dump() {
     std::printf("{\"forms\":[],\"labels\":%s,\"controls\":%s}\n", JsonItems(InterfaceView::Labels(), false).c_str(),
                 JsonItems(InterfaceView::Controls(), true).c_str());
