@@ -58,8 +58,8 @@ std::string JsonItems(const std::vector<ScreenItem>& items, bool controls) {
     std::string out = "[";
     for (const auto& item : items) {
         if (out.size() > 1) out += ",";
-        out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])", JsonText(item.name), JsonText(item.text),
-                           item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+        out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])", JsonText(item.name),
+                           JsonText(item.text), item.rect.x, item.rect.y, item.rect.width, item.rect.height);
         if (controls) out += fmt::format(R"(,"interactable":{})", item.interactable);
         out += "}";
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
@@ -31,6 +32,26 @@ Rect ScreenRect(const RectTransform& rect, const Canvas& canvas) {
         high = glm::max(high, point);
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x), std::max(0.0f, std::min(a.yMax(), b.yMax()) - y)};
+}
+
+// The part of an object's screen rectangle that the masks above it leave to be seen.
+Rect ClippedScreenRect(const RectTransform& rect, const Canvas& canvas) {
+    Rect seen = ScreenRect(rect, canvas);
+    for (const Transform* node = rect.parent(); node; node = node->parent()) {
+        const SceneObject& object = node->sceneObject();
+        const auto* clip = dynamic_cast<const RectTransform*>(node);
+        const auto* mask = object.GetComponent<Mask>();
+        const auto* rectMask = object.GetComponent<RectMask2D>();
+        if (clip && ((mask && mask->isActiveAndEnabled()) || (rectMask && rectMask->isActiveAndEnabled())))
+            seen = Intersect(seen, ScreenRect(*clip, canvas));
+        if (&object == &canvas.sceneObject()) break;
+    }
+    return seen;
 }
 
 bool OnScreen(const Rect& rect) {
@@ -70,7 +91,7 @@ void CollectLabels(const SceneObject& object, const Canvas& canvas, std::vector<
         if (!Shows(*graphic)) continue;
         auto text = TextOf(*graphic);
         if (!text || text->empty()) continue;
-        const Rect rect = ScreenRect(graphic->rectTransform(), canvas);
+        const Rect rect = ClippedScreenRect(graphic->rectTransform(), canvas);
         if (OnScreen(rect)) labels.push_back({graphic->sceneObject().name(), std::move(*text), rect, true});
     }
 }
@@ -93,7 +114,7 @@ std::vector<ScreenItem> Controls() {
             if (!rect || CanvasGroup::AlphaAt(*rect) < invisibleAlpha) continue;
             const Graphic* target = selectable->targetGraphic.TryGet();
             if (target && !Shows(*target)) continue;
-            const Rect screen = ScreenRect(*rect, *canvas);
+            const Rect screen = ClippedScreenRect(*rect, *canvas);
             if (!OnScreen(screen)) continue;
             std::vector<ScreenItem> labels;
             CollectLabels(selectable->sceneObject(), *canvas, labels);
@@ -118,7 +139,7 @@ std::optional<Rect> ObjectRect(const std::string& name) {
         canvas->sceneObject().GetComponentsInChildren<RectTransform>(rects);
         for (RectTransform* rect : rects) {
             if (rect->sceneObject().name() != name || CanvasGroup::AlphaAt(*rect) < invisibleAlpha) continue;
-            const Rect screen = ScreenRect(*rect, *canvas);
+            const Rect screen = ClippedScreenRect(*rect, *canvas);
             if (OnScreen(screen)) return screen;
         }
     }
