@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mv8k::engine {
+
+struct ContentFile;
+
+// A node of a parsed content file, with the line it stands on (1-based) for error messages.
+struct ContentNode {
+    enum class Kind : uint8_t { Null, Scalar, Sequence, Mapping };
+
+    Kind kind = Kind::Null;
+    std::string text;  // scalars
+    bool quoted = false;
+    int line = 0;
+    const ContentFile* file = nullptr;
+    std::vector<ContentNode> keys;   // mappings: the keys, in file order
+    std::vector<ContentNode> items;  // sequence items; mapping values beside their keys
+
+    bool isNull() const { return kind == Kind::Null; }
+    bool isScalar() const { return kind == Kind::Scalar; }
+    bool isSequence() const { return kind == Kind::Sequence; }
+    bool isMapping() const { return kind == Kind::Mapping; }
+    // A mapping's value for `key`, or nullptr.
+    const ContentNode* Find(std::string_view key) const;
+};
+
+// One parsed YAML file: a document, or the error that kept it from parsing.
+struct ContentFile {
+    std::string path;      // relative to the content root, without extension: "templates/ui/Button"
+    std::string fileName;  // as shown in messages: the root joined with the path and extension
+    ContentNode root;
+    bool missing = false;
+    std::string error;  // a parse error, reported at `errorLine`
+    int errorLine = 0;
+
+    bool ok() const { return !missing && error.empty(); }
+};
+
+// Parses YAML files under the content root and keeps them: every restart builds the same scenes again.
+namespace ContentFiles {
+
+// The folder that content paths start from. By default the content folder beside the program's folder.
+const std::string& root();
+void SetRoot(std::string root);
+
+// The file at `path` (relative, ".yaml" added when it has no extension); parsed once, then cached.
+std::shared_ptr<const ContentFile> Get(std::string_view path);
+// Relative paths without extension of all files under `folder` with that extension, sorted.
+std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");
+// The full file name of a relative path with an extension.
+std::string FullName(std::string_view path);
+bool Exists(std::string_view path);
+
+// Forgets the cache and the root.
+void Reset();
+
+}  // namespace ContentFiles
+
+}  // namespace mv8k::engine
