@@ -26,8 +26,8 @@ std::shared_ptr<LoadAssetRequest<T>> LoadRequest(const IDBRuntime* runtime, std:
     return request;
 }
 template <class T>
-std::shared_ptr<LoadAssetRequest<T>> LoadRequest(const IDBRuntime* runtime, const IDBItem* item,
-                                                 const std::string& key, bool immediate) {
+std::shared_ptr<LoadAssetRequest<T>> LoadRequest(const IDBRuntime* runtime, const IDBItem* item, const std::string& key,
+                                                 bool immediate) {
     const std::string path = runtime ? runtime->GetDBItemAssetPath(item, key) : std::string("@") + key;
     return LoadRequest<T>(runtime, path, immediate);
 }

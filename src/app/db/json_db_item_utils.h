@@ -33,7 +33,8 @@ bool TryGetDBItem(const foundation::Hash& json, std::string_view key, std::share
     return false;
 }
 template <class T = IDBItem>
-std::shared_ptr<T> GetDBItem(const foundation::Hash& json, std::string_view key, std::shared_ptr<T> defaultValue = nullptr) {
+std::shared_ptr<T> GetDBItem(const foundation::Hash& json, std::string_view key,
+                             std::shared_ptr<T> defaultValue = nullptr) {
     std::shared_ptr<T> value;
     TryGetDBItem<T>(json, key, value, std::move(defaultValue));
     return value;

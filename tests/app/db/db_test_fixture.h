@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/db/db_item.h"
+#include "app/db/db_list.h"
+#include "app/db/db_text.h"
+#include "app/db/register_data_types.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_errors.h"
+#include "engine/assets/content_file.h"
+#include "engine/assets/scene_content.h"
+#include "engine/core/log.h"
+#include "engine/core/type_builder.h"
+#include "engine/scene/engine_loop.h"
+#include "foundation/jobs/async_job_pool.h"
+
+namespace mv8k::app::testing_db {
+
+struct TestCurrency : DBItem {
+    int value = 0;
+    static void Describe(engine::TypeBuilder<TestCurrency>& type) {
+        type.Base<DBItem>().Field("value", &TestCurrency::value);
+    }
+};
+
+struct TestLevel : DBItem {
+    static void Describe(engine::TypeBuilder<TestLevel>& type) { type.Base<DBItem>(); }
+};
+
+struct TestNote {
+    std::string text;
+    static void Describe(engine::TypeBuilder<TestNote>& type) { type.Field("text", &TestNote::text); }
+};
+
+// Registers the data types, points the content root at a fixture folder and records the log.
+class DBTest : public ::testing::Test {
+protected:
+    explicit DBTest(std::string root = "tests/app/db/fixtures") : _root(std::move(root)) {}
+
+    void SetUp() override {
+        RegisterDataTypes();
+        engine::Types().Add<TestCurrency>("Test.TestCurrency", "Test");
+        engine::Types().Add<TestLevel>("Test.TestLevel", "Test");
+        engine::Types().Add<TestNote>("Test.TestNote", "Test");
+        engine::ContentFiles::SetRoot(_root);
+        engine::SceneContent::Install();
+        _errors = std::make_unique<engine::ContentErrors::Collector>();
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const engine::EngineObject*) {
+            logs.push_back({level, std::string(line)});
+        });
+    }
+
+    void TearDown() override {
+        DBText::Reset();
+        DBList::Reset();
+        foundation::AsyncJobPool::Reset();
+        _errors.reset();
+        engine::ResetEngine();
+        engine::Assets::Reset();
+        engine::ContentFiles::Reset();
+        engine::ContentErrors::Reset();
+        engine::Log::SetSink({});
+        engine::Log::Reset();
+    }
+
+    std::vector<std::string> Lines(engine::LogLevel level) const {
+        std::vector<std::string> lines;
+        for (const auto& [at, line] : logs)
+            if (at == level) lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> ContentMistakes() const {
+        std::vector<std::string> texts;
+        for (const auto& error : _errors->errors) texts.push_back(error.text());
+        return texts;
+    }
+
+    std::vector<std::pair<engine::LogLevel, std::string>> logs;
+
+private:
+    std::string _root;
+    std::unique_ptr<engine::ContentErrors::Collector> _errors;
+};
+
+}  // namespace mv8k::app::testing_db
