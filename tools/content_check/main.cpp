@@ -5,6 +5,7 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_file.h"
+#include "programs/runtime/boot.h"
 
 int main(int argc, char** argv) {
     using namespace mv8k::engine;
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     if (argc == 2) ContentFiles::SetRoot(argv[1]);
+    mv8k::programs::RegisterAllTypes();
+    mv8k::programs::InstallContent();
     const auto mistakes = ContentCheck::Run();
     for (const auto& mistake : mistakes) std::printf("%s\n", mistake.text().c_str());
     const auto files = ContentFiles::List("").size();

@@ -2,25 +2,14 @@
 
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/clone.h"
 
 namespace mv8k::engine {
 
 Material& Material::Clone() const {
-    Material& copy = ObjectStore::Instance().New<Material>();
+    // Every described field; the type is registered with the engine's types.
+    auto& copy = static_cast<Material&>(Instantiate(static_cast<const EngineObject&>(*this)));
     copy.SetName(name() + " (copy)");
-    copy.shader = shader;
-    copy.blend = blend;
-    copy.color = color;
-    copy.mainTexture = mainTexture;
-    copy.textureOffset = textureOffset;
-    copy.textureScale = textureScale;
-    copy.emission = emission;
-    copy.smoothness = smoothness;
-    copy.doubleSided = doubleSided;
-    copy.fog = fog;
-    copy.renderQueue = renderQueue;
-    copy.topColor = topColor;
-    copy.bottomColor = bottomColor;
     return copy;
 }
 

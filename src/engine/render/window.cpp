@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -23,18 +24,35 @@ struct Window::Platform {
     SDL_GLContext context = nullptr;
     SDL_Sensor* accelerometer = nullptr;
 
+    // The video subsystem and the drawing library stay loaded for the life of the process: a driver that is
+    // unloaded cannot be told apart in the leak checks from our own code.
     ~Platform() {
         if (accelerometer) SDL_SensorClose(accelerometer);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR);
     }
 };
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (settings.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR) != 0) {
         error = std::string("No display to open a window on: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!settings.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR);
+        error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
+        return nullptr;
+    }
+    static const bool libraryLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!libraryLoaded) {
+        error = std::string("No OpenGL ES library: ") + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<Window> result(new Window());

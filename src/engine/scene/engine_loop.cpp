@@ -93,7 +93,7 @@ void EngineLoop::ApplicationQuit() {
     SceneGraph::Instance().ApplicationQuit();
 }
 
-void ResetEngine() {
+void ResetScene() {
     SceneManager::Reset();
     RoutineScheduler::Reset();
     ObjectStore::Reset();

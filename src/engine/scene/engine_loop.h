@@ -48,8 +48,9 @@ private:
     bool _quitting = false;
 };
 
-// Tears the engine down for a new boot in the same process: scenes and their objects, routines, delays,
-// the counts of time (the installed clock stays), the graph of behaviours, the object store and the type registry.
-void ResetEngine();
+// Tears the scene down for a new boot in the same process: scenes and their objects, routines, delays, the
+// counts of time (the installed clock stays), the graph of behaviours, the object store and the type registry.
+// The whole engine goes with ResetEngine (engine/reset.h).
+void ResetScene();
 
 }  // namespace mv8k::engine

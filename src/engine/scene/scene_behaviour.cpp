@@ -1,5 +1,6 @@
 #include "engine/scene/scene_behaviour.h"
 
+#include "engine/core/type_builder.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
@@ -10,6 +11,10 @@ void SceneBehaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     SceneGraph::Instance().Sync(*this);
+}
+
+void SceneBehaviour::Describe(TypeBuilder<SceneBehaviour>& type) {
+    type.Base<Component>().Property("enabled", &SceneBehaviour::enabled, &SceneBehaviour::SetEnabled);
 }
 
 bool SceneBehaviour::isActiveAndEnabled() const {

@@ -11,8 +11,13 @@ namespace mv8k::engine {
 // A component with behaviour: the engine calls its hooks while it is enabled on an active scene object.
 // Created and enabled run inside the call that adds, clones or activates it, once the whole tree stands;
 // under an inactive parent they wait for its activation. Start runs before its first update.
+template <class T>
+class TypeBuilder;
+
 class SceneBehaviour : public Component {
 public:
+    static void Describe(TypeBuilder<SceneBehaviour>& type);
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const override;

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/fault.h"
+#include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
@@ -43,6 +44,15 @@ glm::vec3 EulerFromQuaternion(glm::quat q) {
         z = 0;
     }
     return {Wrap360(x * degrees), Wrap360(y * degrees), Wrap360(z * degrees)};
+}
+
+void Transform::Describe(TypeBuilder<Transform>& type) {
+    type.Base<Component>()
+        .Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
+        .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
+        .Property("localScale", &Transform::localScale, &Transform::SetLocalScale)
+        .Property("position", &Transform::position, &Transform::SetPosition)
+        .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles);
 }
 
 EngineObject& Transform::destructionRoot() {

@@ -13,8 +13,13 @@ namespace mv8k::engine {
 
 // A node of the scene tree. y is up, z runs along the track, x is depth; left-handed, so a positive turn
 // about x puts the nose down. Euler angles are in degrees, applied z, then x, then y.
+template <class T>
+class TypeBuilder;
+
 class Transform : public Component {
 public:
+    static void Describe(TypeBuilder<Transform>& type);
+
     Transform* parent() const { return _parent; }
     // Refused (false) when `parent` is this transform or one of its descendants.
     bool SetParent(Transform* parent, bool worldPositionStays = true);

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -140,6 +141,7 @@ protected:
         ContentFiles::Reset();
         ContentCheck::Reset();
         ContentErrors::Reset();
+        Log::SetSink({});
         Log::Reset();
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_store.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 

@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/static_batching.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -165,6 +166,35 @@ TEST_F(RenderPipelineTest, ScreenAndWorldPointsRoundTrip) {
     EXPECT_NEAR(glm::distance(back, world), 0, 1e-3);
     const Ray ray = camera.ScreenPointToRay({100, 50});
     EXPECT_NEAR(ray.direction.z, 1, 1e-5);
+}
+
+}  // namespace
+}  // namespace mv8k::engine
+
+namespace mv8k::engine {
+namespace {
+
+TEST_F(RenderPipelineTest, StaticSceneryIsDrawnInOneCallPerMaterialAndStretch) {
+    auto& planks = NewMaterial({0.6f, 0.4f, 0.2f, 1});
+    auto& level = SceneObject::Create("level");
+    for (int i = 0; i < 20; ++i) {
+        auto& plank = Solid("plank", {0, 0, 2.0f * i}, {1, 0.2f, 1.5f}, planks);
+        plank.transform().SetParent(&level.transform());
+        plank.GetComponent<MeshRenderer>()->isStatic = true;
+    }
+    auto& moving = Solid("crate", {0, 1, 5}, {1, 1, 1}, planks);
+    moving.transform().SetParent(&level.transform());
+    EXPECT_EQ(StaticBatching::Combine(level), 20);
+
+    auto& eye = SceneObject::Create("eye");
+    eye.transform().SetPosition({-30, 10, 20});
+    eye.transform().SetLocalEulerAngles({15, 90, 0});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClear::SolidColor;
+    Texture& picture = Draw(camera, ObjectStore::Instance().New<RenderTexture>(160, 90));
+    (void)picture;
+    // Planks at z 0 to 38 fall into one stretch of 40 m: one call for them and one for the crate.
+    EXPECT_EQ(RenderPipeline::Instance().stats().drawCalls, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_store.h"
+#include "engine/reset.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_behaviour.h"

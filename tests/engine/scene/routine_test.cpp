@@ -5,6 +5,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine_fixture.h"
+#include "support/allocation_count.h"
 
 namespace mv8k::engine {
 namespace {
@@ -243,11 +244,8 @@ TEST_F(RoutineTest, AFaultInARoutineIsLoggedAndEndsItsRoutineOnly) {
 }  // namespace
 }  // namespace mv8k::engine
 
-// Allocations counted while `counting` is set: the steady frames of routines allocate nothing.
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
+// The steady frames of routines allocate nothing.
+namespace {}  // namespace
 
 namespace mv8k::engine {
 namespace {
@@ -270,24 +268,11 @@ TEST_F(RoutineTest, SteadyFramesAllocateNothing) {
     const RoutineHandle forever = runner.StartRoutine(runner.C_AwaitHandle(runner.StartRoutine(C_Steady(&ready))));
     runner.journal = nullptr;
     Step(20);  // vectors reach their size
-    counting = true;
+    const test::AllocationCount allocations;
     Step(50);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_TRUE(forever.isRunning());
 }
 
 }  // namespace
 }  // namespace mv8k::engine
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

@@ -1,0 +1,63 @@
+#include "engine/render/render_assets.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content_errors.h"
+#include "engine/assets/content_file.h"
+#include "engine/assets/content_reader.h"
+#include "engine/core/object_store.h"
+#include "engine/core/type.h"
+#include "engine/render/image_file.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shape_mesh.h"
+#include "engine/render/texture.h"
+
+namespace mv8k::engine::RenderAssets {
+
+namespace {
+// The parsed file of a YAML asset, or nothing after its mistake was reported.
+const ContentNode* Document(const std::string& path) {
+    const auto file = ContentFiles::Get(path);
+    if (!file || file->missing || !file->error.empty() || !file->root.isMapping()) return nullptr;
+    return &file->root;
+}
+
+Value LoadTexture(const std::string& path, const std::string& fileName, const Type&) {
+    Texture& texture = ObjectStore::Instance().New<Texture>();
+    texture.SetName(path);
+    // A picture that cannot be read is reported and shows as a placeholder.
+    ImageFile::Load(fileName, texture);
+    return Value(&texture);
+}
+
+Value LoadMaterial(const std::string& path, const std::string&, const Type& type) {
+    const ContentNode* document = Document(path);
+    if (!document) return {};
+    Material& material = ObjectStore::Instance().New<Material>();
+    material.SetName(path);
+    ContentReader().SetFields(&material, type, *document);
+    return Value(&material);
+}
+
+Value LoadMesh(const std::string& path, const std::string&, const Type&) {
+    const ContentNode* document = Document(path);
+    const Type* description = TypeOf<ShapeMesh>();
+    if (!document || !description) return {};
+    const Value read = ContentReader().ReadObject(*document, description);
+    const auto* shapes = read.AsObject<ShapeMesh>();
+    if (!shapes) return {};
+    Mesh& mesh = ObjectStore::Instance().New<Mesh>();
+    mesh.SetName(path);
+    shapes->Build(mesh);
+    return Value(&mesh);
+}
+}  // namespace
+
+void Install() {
+    Assets& assets = Assets::Instance();
+    assets.AddLoader({TypeOf<Texture>(), {".png", ".jpg", ".jpeg", ".svg"}, &LoadTexture});
+    assets.AddLoader({TypeOf<Material>(), {".yaml"}, &LoadMaterial});
+    assets.AddLoader({TypeOf<Mesh>(), {".yaml"}, &LoadMesh});
+}
+
+}  // namespace mv8k::engine::RenderAssets

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
+
+namespace mv8k::engine {
+class Window;
+}
+
+namespace mv8k::programs {
+
+struct GameOptions {
+    std::optional<std::filesystem::path> dataFolder;  // else the user's data folder
+    std::string scene = "Boot";                       // the first scene
+    bool fullscreen = false;
+    bool offscreen = false;  // draw without a window on the desktop
+    glm::ivec2 size{1280, 720};
+};
+
+// The whole game in one process: its types, content, window, frame and tear-down. The game program runs it
+// on the real clock; the driver and the benchmark run the very same on a simulated one.
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Opens the window and starts loading the first scene; false with a one-line reason when it cannot.
+    bool Start(std::string& error);
+    // One frame: the platform's events, the engine's step, drawing (unless switched off) and showing it.
+    void Frame();
+    bool quitRequested() const;
+    // Drawing can be left out of frames that nobody sees.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+
+    engine::Window& window() const { return *_window; }
+    const GameOptions& options() const { return _options; }
+
+    // The folder of the game's content: beside the folder that the program stands in.
+    static std::filesystem::path ContentFolder();
+
+private:
+    GameOptions _options;
+    std::unique_ptr<engine::Window> _window;
+    engine::Subscriptions _subscriptions;
+    bool _drawing = true;
+};
+
+}  // namespace mv8k::programs
