@@ -1,0 +1,66 @@
+#include "app/components/app_component_changes.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/type.h"
+#include "foundation/pools/list_pool.h"
+#include "foundation/reflection/reflection_utils.h"
+
+namespace mv8k::app::AppComponentChanges {
+
+namespace {
+struct Subscriber {
+    uint64_t id;
+    const engine::Type* type;
+    std::shared_ptr<Callback> callback;
+};
+
+struct Subscribers : engine::detail::EventSlots {
+    std::vector<Subscriber> list;
+    uint64_t nextId = 0;
+    void Remove(uint64_t id) override {
+        std::erase_if(list, [id](const Subscriber& subscriber) { return subscriber.id == id; });
+    }
+};
+
+std::shared_ptr<Subscribers>& State() {
+    static auto subscribers = std::make_shared<Subscribers>();
+    return subscribers;
+}
+
+void CheckType(const engine::Type* type) {
+    engine::Check(type != nullptr, "Value cannot be null. (Parameter 'type')");
+}
+}  // namespace
+
+engine::Subscription Subscribe(const engine::Type* type, Callback callback) {
+    CheckType(type);
+    auto& state = State();
+    const uint64_t id = ++state->nextId;
+    state->list.push_back({id, type, std::make_shared<Callback>(std::move(callback))});
+    return engine::Subscription(state, id);
+}
+
+void MarkAsChanged(const engine::Type* type) {
+    CheckType(type);
+    auto selected = foundation::ListPoolUtils::Get<std::shared_ptr<Callback>>();
+    for (const Subscriber& subscriber : State()->list)
+        if (foundation::ReflectionUtils::CanConvert(type, *subscriber.type))
+            selected.list().push_back(subscriber.callback);
+    for (const auto& callback : selected.list()) {
+        try {
+            if (*callback) (*callback)();
+        } catch (const std::exception& fault) {
+            engine::Log::Fault("AppComponentChanges.MarkAsChanged", fault);
+        }
+    }
+}
+
+void Reset() {
+    State() = std::make_shared<Subscribers>();
+}
+
+}  // namespace mv8k::app::AppComponentChanges
