@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "app/app_events/app_event_provider.h"
+#include "app/db/register_data_types.h"
 #include "app/components/app_component.h"
 #include "app/components/app_component_changes.h"
 #include "app/components/app_component_registry.h"
@@ -30,6 +31,7 @@ void RegisterTypes() {
     types.Add<RoutineContainer>("MV8K.Core.EngineLoop.RoutineContainer", "MV8K.Core");
     types.Add<AppEventProvider>("MV8K.Core.AppEvents.AppEventProvider", "MV8K.Core");
     types.Add<DelayedEventController>("MV8K.Core.DelayedEvents.DelayedEventController", "MV8K.Core");
+    RegisterDataTypes();
 }
 
 void ResetState() {
@@ -40,6 +42,7 @@ void ResetState() {
     DelayedEventController::ResetPool();
     TimerDelayedEvent::ResetPool();
     GameEventsRegistry::Reset();
+    ResetDataState();
 }
 
 }  // namespace mv8k::app

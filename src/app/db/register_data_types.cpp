@@ -4,7 +4,9 @@
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
 #include "app/db/db_loader.h"
+#include "app/db/db_list.h"
 #include "app/db/db_resource.h"
+#include "app/db/db_text.h"
 #include "app/db/language_info.h"
 #include "app/db/text_asset.h"
 #include "engine/core/type_builder.h"
@@ -34,6 +36,11 @@ void RegisterDBTypes() {
 
 void RegisterDataTypes() {
     RegisterDBTypes();
+}
+
+void ResetDataState() {
+    DBText::Reset();
+    DBList::Reset();
 }
 
 }  // namespace mv8k::app

@@ -10,7 +10,10 @@
 #include "app/db/db_item.h"
 #include "app/db/db_list.h"
 #include "app/db/db_text.h"
-#include "app/db/register_data_types.h"
+#include "app/register_types.h"
+#include "engine/register_types.h"
+#include "engine/reset.h"
+#include "foundation/pools/register_pool_types.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
@@ -44,7 +47,9 @@ protected:
     explicit DBTest(std::string root = "tests/app/db/fixtures") : _root(std::move(root)) {}
 
     void SetUp() override {
-        RegisterDataTypes();
+        engine::RegisterTypes();
+        foundation::RegisterPoolTypes();
+        RegisterTypes();
         engine::Types().Add<TestCurrency>("Test.TestCurrency", "Test");
         engine::Types().Add<TestLevel>("Test.TestLevel", "Test");
         engine::Types().Add<TestNote>("Test.TestNote", "Test");
@@ -57,14 +62,10 @@ protected:
     }
 
     void TearDown() override {
-        DBText::Reset();
-        DBList::Reset();
+        ResetState();
         foundation::AsyncJobPool::Reset();
         _errors.reset();
         engine::ResetEngine();
-        engine::Assets::Reset();
-        engine::ContentFiles::Reset();
-        engine::ContentErrors::Reset();
         engine::Log::SetSink({});
         engine::Log::Reset();
     }
