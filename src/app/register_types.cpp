@@ -1,11 +1,11 @@
 #include "app/register_types.h"
 
 #include "app/app_events/app_event_provider.h"
-#include "app/db/register_data_types.h"
 #include "app/components/app_component.h"
 #include "app/components/app_component_changes.h"
 #include "app/components/app_component_registry.h"
 #include "app/components/base_app_component.h"
+#include "app/db/register_data_types.h"
 #include "app/delayed_events/delayed_event_controller.h"
 #include "app/delayed_events/timer_delayed_event.h"
 #include "app/events/game_events_registry.h"

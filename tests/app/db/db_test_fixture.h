@@ -11,17 +11,17 @@
 #include "app/db/db_list.h"
 #include "app/db/db_text.h"
 #include "app/register_types.h"
-#include "engine/register_types.h"
-#include "engine/reset.h"
-#include "foundation/pools/register_pool_types.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
+#include "engine/register_types.h"
+#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_pool.h"
+#include "foundation/pools/register_pool_types.h"
 
 namespace mv8k::app::testing_db {
 
