@@ -17,7 +17,15 @@ void AppModuleTemplateInitializer::Initialize(const AppModuleInfo& module, engin
     InitializeModule(module, *node, root);
 }
 
+void AppNodeDestroyHandler::OnDisabled() {
+    if (sceneObject().isDestroying()) TearDown();
+}
+
 void AppNodeDestroyHandler::OnDestroyed() {
+    TearDown();
+}
+
+void AppNodeDestroyHandler::TearDown() {
     if (!node || !node->isConstructed()) return;
     auto held = std::move(node);
     held->Deconstruct();

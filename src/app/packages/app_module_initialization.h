@@ -22,13 +22,18 @@ public:
     std::shared_ptr<AppNode> node;
 };
 
-// Takes the node down with its root object.
+// Takes the node down with its root object: as the object's destruction disables it, while the features of
+// the object's children still stand (children go before their parent's components).
 class AppNodeDestroyHandler final : public engine::SceneBehaviour {
 public:
     std::shared_ptr<AppNode> node;
 
 protected:
+    void OnDisabled() override;
     void OnDestroyed() override;
+
+private:
+    void TearDown();
 };
 
 // A pooled job bound to a new node that is constructed when the job completes; not started.

@@ -2,6 +2,7 @@
 
 #include "app/db/db_item_reference.h"
 #include "app/db/db_loader.h"
+#include "app/db/db_utils.h"
 #include "app/db/json_db_item_utils.h"
 #include "db_test_fixture.h"
 #include "engine/core/fault.h"
@@ -196,6 +197,37 @@ TEST_F(DBListTest, AnEmptyDescriptionListLogsEmptyStatistics) {
     EXPECT_TRUE(DBList::GetItems().empty());
     EXPECT_TRUE(DBList::isInitialized());
     EXPECT_THAT(Lines(engine::LogLevel::Info).back(), "DBLoader init stats: []");
+}
+
+TEST_F(DBListTest, AnAsyncLoadCompletesOnALaterFrameAndOnlyForItsOwnUse) {
+    auto request = DBUtils::LoadRequest<TestCurrency>(DBList::dbRuntime(), "db/currencies/Silver", false);
+    request->Start();
+    EXPECT_FALSE(request->done());
+    EXPECT_EQ(request->progress(), 0.0f);
+    Step();
+    ASSERT_TRUE(request->done());
+    EXPECT_EQ(request->result(), DBList::GetItem<TestCurrency>("Silver"));
+    request->Dispose();
+
+    // Disposed while loading and taken again from the pool: the first load must not complete the second use.
+    request = DBUtils::LoadRequest<TestCurrency>(DBList::dbRuntime(), "db/currencies/Silver", false);
+    request->Start();
+    request->Dispose();
+    auto reused = DBUtils::LoadRequest<TestCurrency>(DBList::dbRuntime(), "db/currencies/Gold", false);
+    EXPECT_EQ(reused, request);
+    int completions = 0;
+    reused->SubscribeCompleted([&] { ++completions; });
+    reused->Start();
+    Step();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(reused->result()->value, 5);
+    reused->Dispose();
+
+    // Immediate loads are done when Start returns; a missing sub-asset gives nothing.
+    auto gold = DBList::GetItem<TestCurrency>();
+    EXPECT_EQ(DBUtils::Load<TestCurrency>(gold.get(), "Feature"), nullptr);
+    EXPECT_EQ(DBUtils::LoadAsset<TestCurrency>(DBList::dbRuntime(), "db/currencies/Gold"), gold);
+    EXPECT_THAT(ContentMistakes(), ElementsAre());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/register_types.h"
@@ -47,6 +48,7 @@ protected:
     explicit DBTest(std::string root = "tests/app/db/fixtures") : _root(std::move(root)) {}
 
     void SetUp() override {
+        engine::Clock::Install(clock);
         engine::RegisterTypes();
         foundation::RegisterPoolTypes();
         RegisterTypes();
@@ -68,6 +70,14 @@ protected:
         engine::ResetEngine();
         engine::Log::SetSink({});
         engine::Log::Reset();
+        engine::Clock::Reset();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock->AdvanceSeconds(0.02);
+            engine::EngineLoop::Instance().Step();
+        }
     }
 
     std::vector<std::string> Lines(engine::LogLevel level) const {
@@ -83,6 +93,7 @@ protected:
     }
 
     std::vector<std::pair<engine::LogLevel, std::string>> logs;
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
 
 private:
     std::string _root;
