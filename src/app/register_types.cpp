@@ -15,6 +15,8 @@
 #include "app/loop/core_feature.h"
 #include "app/loop/engine_loop_manager.h"
 #include "app/loop/routine_container.h"
+#include "app/startup/app_init_provider.h"
+#include "app/startup/app_startup_initiator.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::app {
@@ -31,6 +33,11 @@ void RegisterTypes() {
     types.Add<RoutineContainer>("MV8K.Core.EngineLoop.RoutineContainer", "MV8K.Core");
     types.Add<AppEventProvider>("MV8K.Core.AppEvents.AppEventProvider", "MV8K.Core");
     types.Add<DelayedEventController>("MV8K.Core.DelayedEvents.DelayedEventController", "MV8K.Core");
+    types.Add<IAppInitProvider>("Velmora.App.Startup.IAppInitProvider", "Velmora.App");
+    types.AddEnum<StartupState>("Velmora.App.Startup.StartupState", "Velmora.App")("None", StartupState::None)(
+        "Initializing", StartupState::Initializing)("Initialized", StartupState::Initialized);
+    types.Add<AppStartupInitiator::InitializationStep>("Velmora.App.Startup.InitializationStep", "Velmora.App");
+    types.Add<AppStartupInitiator>("Velmora.App.Startup.AppStartupInitiator", "Velmora.App");
     RegisterDataTypes();
 }
 

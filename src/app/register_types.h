@@ -2,8 +2,8 @@
 
 namespace mv8k::app {
 
-// Registers the application core's types that content and reflection name: components, features and scene
-// behaviours.
+// Registers the application core's types that content and reflection name: components, features, scene
+// behaviours and the start-up steps.
 void RegisterTypes();
 
 // Forgets the process-wide state of the application core: registered components and their change

@@ -5,6 +5,7 @@
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
@@ -17,6 +18,7 @@ void ResetEngine() {
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();
+    HttpClient::Reset();
     ContentFiles::Reset();
     ContentErrors::Reset();
     ContentCheck::Reset();

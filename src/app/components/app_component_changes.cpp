@@ -5,6 +5,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/type.h"
 #include "foundation/pools/list_pool.h"
 #include "foundation/reflection/reflection_utils.h"
@@ -26,9 +27,13 @@ struct Subscribers : engine::detail::EventSlots {
     }
 };
 
+// Held shared: subscriptions end through a weak link to the list.
+struct Changes : engine::ProcessWide<Changes> {
+    std::shared_ptr<Subscribers> subscribers = std::make_shared<Subscribers>();
+};
+
 std::shared_ptr<Subscribers>& State() {
-    static auto subscribers = std::make_shared<Subscribers>();
-    return subscribers;
+    return Changes::Instance().subscribers;
 }
 
 void CheckType(const engine::Type* type) {
@@ -60,7 +65,7 @@ void MarkAsChanged(const engine::Type* type) {
 }
 
 void Reset() {
-    State() = std::make_shared<Subscribers>();
+    Changes::Reset();
 }
 
 }  // namespace mv8k::app::AppComponentChanges

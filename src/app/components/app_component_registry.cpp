@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/process_wide.h"
 #include "engine/core/type.h"
 
 namespace mv8k::app::AppComponentRegistry {
 
 namespace {
-struct Registry {
+struct Registry : engine::ProcessWide<Registry> {
     engine::Event<> componentListChanged;
     std::vector<Object> components;
     std::unordered_map<std::type_index, std::shared_ptr<const void>> cache;
@@ -16,8 +17,7 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
-    return registry;
+    return Registry::Instance();
 }
 
 // The cache is dropped, not changed: lists handed out stay snapshots.
@@ -89,11 +89,7 @@ int32_t RemoveComponents(const std::function<bool(const Object&)>& predicate) {
 }
 
 void Reset() {
-    Registry& registry = State();
-    registry.components.clear();
-    registry.cache.clear();
-    registry.reflectedCache.clear();
-    registry.componentListChanged.Clear();
+    Registry::Reset();
 }
 
 namespace detail {

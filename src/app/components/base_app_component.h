@@ -19,6 +19,7 @@ public:
     // Raises `changed`, then tells AppComponentChanges with the behaviour's class.
     void MarkAsChanged() override;
 
+    // Register and unregister; a subclass that overrides them calls these.
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -9,6 +9,7 @@
 #include "app/loop/engine_loop_manager.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/type_builder.h"
 #include "foundation/pools/object_pool.h"
 
@@ -17,13 +18,12 @@ namespace mv8k::app {
 namespace {
 using Pool = foundation::ObjectPool<DelayedEventContainer>;
 
-std::unique_ptr<Pool> MakePool() {
-    return std::make_unique<Pool>(Pool::Action(), [](DelayedEventContainer& container) { container.Clear(); });
-}
+struct Pooled : engine::ProcessWide<Pooled> {
+    Pool pool{Pool::Action(), [](DelayedEventContainer& container) { container.Clear(); }};
+};
 
-std::unique_ptr<Pool>& ContainerPool() {
-    static std::unique_ptr<Pool> pool = MakePool();
-    return pool;
+Pool& ContainerPool() {
+    return Pooled::Instance().pool;
 }
 
 template <class F>
@@ -37,7 +37,7 @@ void Guarded(const char* where, F&& call) {
 }  // namespace
 
 void DelayedEventController::ResetPool() {
-    ContainerPool() = MakePool();
+    Pooled::Reset();
 }
 
 void DelayedEventController::OnConstruct() {
@@ -53,7 +53,7 @@ void DelayedEventController::OnDeconstruct() {
 }
 
 std::shared_ptr<IDelayedEventContainer> DelayedEventController::RegisterEventContainer() {
-    auto container = ContainerPool()->Get();
+    auto container = ContainerPool().Get();
     _eventContainers.push_back(container);
     return container;
 }
@@ -66,7 +66,7 @@ void DelayedEventController::UnregisterEventContainer(std::shared_ptr<IDelayedEv
     const auto it = std::ranges::find(_eventContainers, typed);
     if (it == _eventContainers.end()) return;
     _eventContainers.erase(it);
-    ContainerPool()->Release(std::move(typed));
+    ContainerPool().Release(std::move(typed));
 }
 
 void DelayedEventController::Update() {

@@ -2,6 +2,7 @@
 
 #include "app/timing/sync_timer_utils.h"
 #include "engine/core/fault.h"
+#include "engine/core/process_wide.h"
 #include "foundation/pools/object_pool.h"
 
 namespace mv8k::app {
@@ -9,28 +10,27 @@ namespace mv8k::app {
 namespace {
 using Pool = foundation::ObjectPool<TimerDelayedEvent>;
 
-std::unique_ptr<Pool> MakePool() {
-    return std::make_unique<Pool>(Pool::Action(), [](TimerDelayedEvent& delayedEvent) { delayedEvent.Reset(); });
-}
+struct Pooled : engine::ProcessWide<Pooled> {
+    Pool pool{Pool::Action(), [](TimerDelayedEvent& delayedEvent) { delayedEvent.Reset(); }};
+};
 
-std::unique_ptr<Pool>& EventPool() {
-    static std::unique_ptr<Pool> pool = MakePool();
-    return pool;
+Pool& EventPool() {
+    return Pooled::Instance().pool;
 }
 }  // namespace
 
 std::shared_ptr<TimerDelayedEvent> TimerDelayedEvent::Get() {
-    auto delayedEvent = EventPool()->Get();
+    auto delayedEvent = EventPool().Get();
     delayedEvent->_isFromPool = true;
     return delayedEvent;
 }
 
 void TimerDelayedEvent::Release(std::shared_ptr<TimerDelayedEvent> delayedEvent) {
-    EventPool()->Release(std::move(delayedEvent));
+    EventPool().Release(std::move(delayedEvent));
 }
 
 void TimerDelayedEvent::ResetPool() {
-    EventPool() = MakePool();
+    Pooled::Reset();
 }
 
 bool TimerDelayedEvent::isReady() const {

@@ -5,17 +5,17 @@
 
 #include "app/features/app_node.h"
 #include "engine/core/fault.h"
+#include "engine/core/process_wide.h"
 
 namespace mv8k::app::AppNodes {
 
 namespace {
-struct Nodes {
+struct Nodes : engine::ProcessWide<Nodes> {
     std::vector<std::shared_ptr<AppNode>> list;
     std::unordered_map<int32_t, std::shared_ptr<AppNode>> byId;
 };
 Nodes& State() {
-    static Nodes nodes;
-    return nodes;
+    return Nodes::Instance();
 }
 }  // namespace
 
@@ -48,7 +48,7 @@ std::span<const std::shared_ptr<AppNode>> nodes() {
 }
 
 void Reset() {
-    State() = {};
+    Nodes::Reset();
 }
 
 }  // namespace mv8k::app::AppNodes

@@ -8,6 +8,7 @@
 #include "app/loop/updatable.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utils/transform_utils.h"
@@ -15,9 +16,12 @@
 namespace mv8k::app {
 
 namespace {
+struct ManagerCount : engine::ProcessWide<ManagerCount> {
+    int32_t constructed = 0;
+};
+
 int32_t& ManagerIndex() {
-    static int32_t index = 0;
-    return index;
+    return ManagerCount::Instance().constructed;
 }
 }  // namespace
 
@@ -29,12 +33,17 @@ void EngineHandler::Describe(engine::TypeBuilder<EngineHandler>& type) {
     type.Base<engine::SceneBehaviour>();
 }
 
+// A manager dropped without its teardown leaves its handler idle rather than pointing at nothing.
+EngineLoopManager::~EngineLoopManager() {
+    if (auto* handler = _engineHandler.TryGet()) handler->loopManager = nullptr;
+}
+
 int32_t EngineLoopManager::managerCount() {
     return ManagerIndex();
 }
 
 void EngineLoopManager::ResetCount() {
-    ManagerIndex() = 0;
+    ManagerCount::Reset();
 }
 
 void EngineLoopManager::OnConstruct() {

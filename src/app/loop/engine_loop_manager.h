@@ -33,6 +33,8 @@ public:
 // their OnDeconstruct; the manager does not own them.
 class EngineLoopManager : public AppComponent {
 public:
+    ~EngineLoopManager() override;
+
     // Duplicates are allowed and are then updated twice a frame.
     void AddUpdatable(IUpdatable& updatable);
     // Removes the first registration.

@@ -14,11 +14,6 @@ namespace mv8k::engine {
 
 namespace {
 
-std::unique_ptr<Assets>& Slot() {
-    static std::unique_ptr<Assets> assets;
-    return assets;
-}
-
 std::string KeyOf(std::string_view path) {
     std::filesystem::path key(path);
     return key.replace_extension().lexically_normal().generic_string();
@@ -49,16 +44,6 @@ void ReportAt(const ContentNode* from, const std::string& fileName, std::string 
 }
 
 }  // namespace
-
-Assets& Assets::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<Assets>();
-    return *slot;
-}
-
-void Assets::Reset() {
-    Slot().reset();
-}
 
 void Assets::AddLoader(AssetLoader loader) {
     Check(loader.type && loader.load, "An asset loader needs a type and a load function");

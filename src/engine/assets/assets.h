@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
 #include "engine/core/handle.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/value.h"
 #include "engine/core/value_traits.h"
 
@@ -63,11 +64,8 @@ public:
 // path gives the same object for as long as the store lives. A missing or broken file is reported with its
 // name and gives nothing, and the game goes on. Data assets are YAML files whose `type:` names a registered
 // data type; engine assets come from the loaders that other engine folders add.
-class Assets {
+class Assets : public ProcessWide<Assets> {
 public:
-    static Assets& Instance();
-    static void Reset();
-
     template <class T>
     static AssetPtr<T> Load(std::string_view path) {
         return Convert<T>(Instance().LoadValue(Registered<T>(), path));

@@ -6,23 +6,6 @@
 
 namespace mv8k::engine {
 
-namespace {
-std::unique_ptr<TypeRegistry>& Slot() {
-    static std::unique_ptr<TypeRegistry> registry;
-    return registry;
-}
-}  // namespace
-
-TypeRegistry& TypeRegistry::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<TypeRegistry>();
-    return *slot;
-}
-
-void TypeRegistry::Reset() {
-    Slot().reset();
-}
-
 Type& TypeRegistry::Emplace(std::type_index cpp, std::string fullName, std::string module, bool& added) {
     if (auto found = _byCpp.find(cpp); found != _byCpp.end()) {
         added = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/value.h"
 
 namespace mv8k::engine {
@@ -117,11 +118,8 @@ template <class E>
 class EnumBuilder;
 
 // All reflected types of the process. Each layer adds its own in one explicit RegisterTypes call.
-class TypeRegistry {
+class TypeRegistry : public ProcessWide<TypeRegistry> {
 public:
-    static TypeRegistry& Instance();
-    static void Reset();
-
     // Adds T under its full name ("Velmora.Binding.DataSource") and module, and lets it describe itself
     // with a static Describe(TypeBuilder<T>&) when it has one. A second registration returns the first.
     template <class T>

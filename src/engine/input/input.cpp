@@ -5,23 +5,6 @@
 
 namespace mv8k::engine {
 
-namespace {
-std::unique_ptr<Input>& Slot() {
-    static std::unique_ptr<Input> input;
-    return input;
-}
-}  // namespace
-
-Input& Input::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<Input>();
-    return *slot;
-}
-
-void Input::Reset() {
-    Slot().reset();
-}
-
 void Input::BeginFrame() {
     _down.fill(false);
     _up.fill(false);

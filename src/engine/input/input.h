@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/process_wide.h"
+
 namespace mv8k::engine {
 
 // Keys the game reads. Letters and digits keep their order so a code can be computed from a character.
@@ -94,11 +96,8 @@ struct Touch {
 
 // What the player does, as the game reads it within one frame. The platform feeds events in between frames;
 // BeginFrame turns "this frame" states over.
-class Input {
+class Input : public ProcessWide<Input> {
 public:
-    static Input& Instance();
-    static void Reset();
-
     // Key states: held now, went down this frame, went up this frame.
     bool GetKey(Key key) const { return _held[Index(key)]; }
     bool GetKeyDown(Key key) const { return _down[Index(key)]; }

@@ -22,10 +22,6 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<RenderPipeline>& Slot() {
-    static std::unique_ptr<RenderPipeline> pipeline;
-    return pipeline;
-}
 
 constexpr float shadowDistance = 60;  // metres in front of the camera that the sun's shadow map covers
 constexpr int maxPointLights = 4;
@@ -266,16 +262,6 @@ struct RenderPipeline::Gpu {
         return gpu->texture;
     }
 };
-
-RenderPipeline& RenderPipeline::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<RenderPipeline>();
-    return *slot;
-}
-
-void RenderPipeline::Reset() {
-    Slot().reset();
-}
 
 RenderPipeline::RenderPipeline() = default;
 RenderPipeline::~RenderPipeline() = default;

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/process_wide.h"
+
 namespace mv8k::engine {
 
 class Camera;
@@ -23,10 +25,8 @@ struct RenderStats {
 // Draws the cameras: a shadow map for the sun, then for each camera by depth its opaque renderers front to
 // back, the sky where nothing stands, and the transparent ones back to front, all lit and fogged per the render
 // settings. Needs a current drawing context (a Window).
-class RenderPipeline {
+class RenderPipeline : public ProcessWide<RenderPipeline> {
 public:
-    static RenderPipeline& Instance();
-    static void Reset();
     RenderPipeline();
     ~RenderPipeline();
 

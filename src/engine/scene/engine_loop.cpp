@@ -15,10 +15,6 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<EngineLoop>& Slot() {
-    static std::unique_ptr<EngineLoop> loop;
-    return loop;
-}
 
 template <class F>
 void Guarded(const char* where, F&& call) {
@@ -35,16 +31,6 @@ struct ResetFlag {
     ~ResetFlag() { flag = false; }
 };
 }  // namespace
-
-EngineLoop& EngineLoop::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<EngineLoop>();
-    return *slot;
-}
-
-void EngineLoop::Reset() {
-    Slot().reset();
-}
 
 void EngineLoop::Step() {
     Check(!_stepping, "The engine cannot step inside its own frame");

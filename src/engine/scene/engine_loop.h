@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
+#include "engine/core/process_wide.h"
 
 namespace mv8k::engine {
 
@@ -13,13 +14,10 @@ namespace mv8k::engine {
 // with the fixed-step hooks, the physics step and the routines that wait for it; update, the routines of the
 // update point, late update; the render event; the end-of-frame hooks and routines; timed and requested destroys; scene
 // loads and swaps; then the frames of ended routines and the memory of destroyed objects are freed.
-class EngineLoop {
+class EngineLoop : public ProcessWide<EngineLoop> {
 public:
     // Fixed steps in one frame at most; the time beyond is dropped.
     static constexpr int maximumFixedStepsPerFrame = 17;
-
-    static EngineLoop& Instance();
-    static void Reset();
 
     void Step();
 

@@ -10,10 +10,6 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<SceneGraph>& Slot() {
-    static std::unique_ptr<SceneGraph> graph;
-    return graph;
-}
 
 template <class F>
 void Guarded(const char* hook, SceneBehaviour& behaviour, F&& call) {
@@ -29,16 +25,6 @@ bool ParentActive(const SceneObject& object) {
     return parent ? parent->sceneObject().activeInHierarchy() : true;
 }
 }  // namespace
-
-SceneGraph& SceneGraph::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<SceneGraph>();
-    return *slot;
-}
-
-void SceneGraph::Reset() {
-    Slot().reset();
-}
 
 SceneGraph::Batch::Batch() {
     ++Instance()._batchDepth;

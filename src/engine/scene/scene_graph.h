@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/process_wide.h"
 #include "engine/scene/scene_behaviour.h"
 
 namespace mv8k::engine {
@@ -11,11 +12,8 @@ class SceneObject;
 
 // Runs the hooks of behaviours: activation passes, start, the per-frame and per-step calls, pause and quit.
 // Each hook is caught and logged, so a faulty behaviour never stops the frame.
-class SceneGraph {
+class SceneGraph : public ProcessWide<SceneGraph> {
 public:
-    static SceneGraph& Instance();
-    static void Reset();
-
     // While one lives, created and enabled hooks wait; the outermost one runs them for the trees it touched.
     // Cloning and content loading build whole trees under one, so hooks see the finished tree.
     class Batch {

@@ -8,23 +8,6 @@
 
 namespace mv8k::engine {
 
-namespace {
-std::unique_ptr<TimerQueue>& Slot() {
-    static std::unique_ptr<TimerQueue> queue;
-    return queue;
-}
-}  // namespace
-
-TimerQueue& TimerQueue::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<TimerQueue>();
-    return *slot;
-}
-
-void TimerQueue::Reset() {
-    Slot().reset();
-}
-
 TimerQueue::Id TimerQueue::Delay(double seconds, std::function<void()> callback) {
     const double due = Time::realtimeSinceStartup() + std::max(0.0, seconds);
     const Id id = _nextId++;

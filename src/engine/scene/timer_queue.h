@@ -4,15 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/process_wide.h"
+
 namespace mv8k::engine {
 
 // Short delays in real time whose callbacks run on the main thread, at the start of a frame.
-class TimerQueue {
+class TimerQueue : public ProcessWide<TimerQueue> {
 public:
     using Id = uint64_t;
-
-    static TimerQueue& Instance();
-    static void Reset();
 
     // Calls `callback` at the first frame at least `seconds` of real time from now. Never inside this call.
     Id Delay(double seconds, std::function<void()> callback);

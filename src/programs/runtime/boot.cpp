@@ -1,15 +1,17 @@
 #include "programs/runtime/boot.h"
 
+#include "app/register_types.h"
 #include "engine/assets/scene_content.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
-#include "foundation/pools/register_pool_types.h"
+#include "foundation/register_types.h"
 
 namespace mv8k::programs {
 
 void RegisterAllTypes() {
     engine::RegisterTypes();
-    foundation::RegisterPoolTypes();
+    foundation::RegisterTypes();
+    app::RegisterTypes();
 }
 
 void InstallContent() {

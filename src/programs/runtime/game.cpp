@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include "app/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
 #include "engine/render/render_pipeline.h"
@@ -26,6 +28,7 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    app::ResetState();
     engine::ResetEngine();
     engine::RenderPipeline::Reset();
     _window.reset();
@@ -46,6 +49,7 @@ bool Game::Start(std::string& error) {
     _window = engine::Window::Open(settings, error);
     if (!_window) return false;
     auto& loop = engine::EngineLoop::Instance();
+    _subscriptions += loop.frameStarted.Subscribe([] { engine::HttpClient::Instance().Update(); });
     _subscriptions += loop.rendering.Subscribe([this] {
         if (_drawing) engine::RenderPipeline::Instance().Render();
     });

@@ -62,6 +62,7 @@ TEST_F(JobHelpersTest, ConvertedJobCanReadTheInnerJobItself) {
     converted->Start();
     inner->Finish(0);
     EXPECT_TRUE(converted->result());
+    converted->Dispose();  // its owner's duty: until then the two pin each other
 }
 
 TEST_F(JobHelpersTest, CounterRunsItsStepsInsideStartWhenTheyEndAtOnce) {
