@@ -6,6 +6,7 @@
 #include "app/packages/app_module_initialization.h"
 #include "app/packages/app_package_info.h"
 #include "app/startup/app_startup_initiator.h"
+#include "engine/render/render_assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -18,6 +19,10 @@ using ::testing::HasSubstr;
 class BootTest : public DBTest {
 protected:
     BootTest() : DBTest("content") {}
+    void SetUp() override {
+        DBTest::SetUp();
+        engine::RenderAssets::Install();  // as the game installs its content
+    }
 
     AppStartupInitiator* Initiator() {
         for (engine::SceneObject* root : engine::SceneManager::Instance().keptScene().roots())
