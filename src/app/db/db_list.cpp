@@ -4,6 +4,7 @@
 
 #include "app/db/db_loader.h"
 #include "engine/core/log.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/type.h"
 
 namespace mv8k::app {
@@ -56,22 +57,15 @@ const std::string* DBListImplementation::GetItemGuid(const IDBItem* item) const 
 
 namespace {
 
-struct DBListState {
+struct DBListState : engine::ProcessWide<DBListState> {
     engine::Event<> initialized;
     bool isInitialized = false;
     std::shared_ptr<IDBRuntime> runtime;
     DBListImplementation implementation;
 };
 
-std::unique_ptr<DBListState>& Slot() {
-    static std::unique_ptr<DBListState> state;
-    return state;
-}
-
 DBListState& State() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<DBListState>();
-    return *slot;
+    return DBListState::Instance();
 }
 
 void Build(DBListState& state) {
@@ -138,7 +132,7 @@ const std::vector<engine::Value>& DBList::GetItemComponents(const IDBItem* item)
 }
 
 void DBList::Reset() {
-    Slot().reset();
+    DBListState::Reset();
 }
 
 void DBList::ThrowMiss(std::string_view typeName, std::string_view key) {

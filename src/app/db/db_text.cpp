@@ -4,6 +4,7 @@
 #include "app/db/db_utils.h"
 #include "app/db/language_info.h"
 #include "app/db/text_asset.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/type_builder.h"
 #include "foundation/json/hash.h"
 
@@ -36,7 +37,7 @@ bool DBTextImplementation::GetText(std::string_view key, std::string& text) cons
 
 namespace {
 
-struct DBTextState {
+struct DBTextState : engine::ProcessWide<DBTextState> {
     std::string defaultLanguage = "English";
     engine::Event<> textLoaded;
     engine::Event<> textChanged;
@@ -45,15 +46,8 @@ struct DBTextState {
     bool loaded = false;
 };
 
-std::unique_ptr<DBTextState>& Slot() {
-    static std::unique_ptr<DBTextState> state;
-    return state;
-}
-
 DBTextState& State() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<DBTextState>();
-    return *slot;
+    return DBTextState::Instance();
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ std::shared_ptr<LanguageInfo> DBText::GetLanguage(std::string_view name) {
 }
 
 void DBText::Reset() {
-    Slot().reset();
+    DBTextState::Reset();
 }
 
 }  // namespace mv8k::app

@@ -5,6 +5,7 @@
 
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::app {
@@ -73,14 +74,13 @@ namespace ImplementationUtils {
 
 namespace {
 
-struct Caches {
+struct Caches : engine::ProcessWide<Caches> {
     std::unordered_map<const IDBItem*, Implementations> implementations;
     std::unordered_map<const IDBItem*, Implementations> supported;
 };
 
 Caches& State() {
-    static Caches caches;
-    return caches;
+    return Caches::Instance();
 }
 
 }  // namespace
@@ -127,8 +127,7 @@ std::shared_ptr<IDBItem> GetSupportedImplementationOrSelf(std::shared_ptr<IDBIte
 }
 
 void Reset() {
-    State().implementations.clear();
-    State().supported.clear();
+    Caches::Reset();
 }
 
 }  // namespace ImplementationUtils

@@ -3,11 +3,15 @@
 #include "app/features/asset_feature.h"
 #include "app/features/scene_behaviour_feature.h"
 #include "app/packages/app_module_initialization.h"
+#include "app/packages/app_package_auto_initializer.h"
 #include "app/packages/app_package_info.h"
 #include "app/packages/app_platforms.h"
 #include "app/scenes/scene_info.h"
 #include "app/scenes/scene_loader_utils.h"
 #include "app/scenes/scene_view_base.h"
+#include "app/startup/providers/app_package_init_provider.h"
+#include "app/startup/providers/db_init_provider.h"
+#include "app/startup/providers/scene_loading_app_init_provider.h"
 #include "engine/core/object_store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -277,6 +281,66 @@ TEST_F(PackageTest, AMissingSceneFailsAndAStaleLoadCompletesNothing) {
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(journal, ElementsAre("construct race-start"));
     second->Dispose();
+}
+
+TEST_F(PackageTest, StartupProvidersResetTheDatabaseAndLoadPackagesAndScenes) {
+    auto dbInit = engine::Assets::Load<DBInitProvider>("startup/DBInit");
+    auto corePackage = engine::Assets::Load<AppPackageInitProvider>("startup/CorePackage");
+    auto raceScene = engine::Assets::Load<SceneLoadingAppInitProvider>("startup/RaceScene");
+    ASSERT_TRUE(dbInit && corePackage && raceScene);
+
+    ASSERT_NE(DBList::GetItem("M1"), nullptr);
+    auto reset = dbInit->CreateInitJob();
+    reset->Start();
+    EXPECT_TRUE(reset->done());
+    EXPECT_FALSE(DBList::isInitialized());
+    reset->Dispose();
+
+    // The package's modules come from the database that was reset.
+    auto load = corePackage->CreateInitJob();
+    EXPECT_TRUE(DBList::isInitialized());
+    load->Start();
+    EXPECT_TRUE(load->done());
+    load->Dispose();
+    EXPECT_EQ(journal.size(), 4u);
+    engine::SceneObject* root = nullptr;
+    for (engine::SceneObject* kept : engine::SceneManager::Instance().keptScene().roots())
+        if (kept->name() == "Core@Modules") root = kept;
+    ASSERT_NE(root, nullptr);
+
+    auto scene = raceScene->CreateInitJob();
+    auto* sceneJob = dynamic_cast<SceneLoaderUtils::SceneLoadingJob*>(scene.get());
+    ASSERT_NE(sceneJob, nullptr);
+    EXPECT_EQ(sceneJob->sceneName, "Race");
+    EXPECT_FALSE(sceneJob->isAdditive);
+    scene->Start();
+    Step();
+    EXPECT_TRUE(scene->done());
+    scene->Dispose();
+    EXPECT_EQ(root->transform().children().size(), 2u);  // the package outlives the scene change
+}
+
+TEST_F(PackageTest, AStepForAMissingPackageIsLoggedAndEndsAtOnce) {
+    auto provider = engine::Assets::Load<AppPackageInitProvider>("startup/Missing");
+    ASSERT_NE(provider, nullptr);
+    auto job = provider->CreateInitJob();
+    job->Start();
+    EXPECT_TRUE(job->done());
+    EXPECT_THAT(Lines(engine::LogLevel::Error), ElementsAre("No package \"Nope\" to initialize"));
+    job->Dispose();
+}
+
+TEST_F(PackageTest, AnAutoInitializerLoadsItsPackageTemplatesUnderItself) {
+    engine::SceneManager::Instance().LoadSceneAsync("Auto");
+    Step();
+    engine::SceneObject* meta = nullptr;
+    for (engine::SceneObject* kept : engine::SceneManager::Instance().keptScene().roots())
+        if (kept->name() == "Meta") meta = kept;
+    ASSERT_NE(meta, nullptr);
+    ASSERT_EQ(meta->transform().children().size(), 1u);
+    EXPECT_EQ(meta->transform().children()[0]->sceneObject().name(), "M8");
+    EXPECT_THAT(Lines(engine::LogLevel::Info), ::testing::Contains("Init from Awake"));
+    EXPECT_TRUE(journal.empty());  // templates only: no node
 }
 
 }  // namespace
