@@ -1,6 +1,7 @@
 #include "app/db/register_data_types.h"
 
 #include "app/db/country_info.h"
+#include "app/db/db_content_check.h"
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
 #include "app/db/db_list.h"
@@ -83,6 +84,7 @@ void RegisterDataTypes() {
     RegisterDBTypes();
     RegisterPackageTypes();
     RegisterSceneAndStartupTypes();
+    DBContentCheck::Install();
 }
 
 void ResetDataState() {
