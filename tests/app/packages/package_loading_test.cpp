@@ -1,4 +1,6 @@
+#include "app/db/db_resource.h"
 #include "app/db/db_test_fixture.h"
+#include "app/db/db_utils.h"
 #include "app/features/app_node.h"
 #include "app/features/asset_feature.h"
 #include "app/features/scene_behaviour_feature.h"
@@ -220,6 +222,26 @@ TEST_F(PackageTest, TheDefaultInitializerClonesTheSupportedImplementation) {
     EXPECT_EQ(copy.GetComponent<TestBehaviourFeature>()->label, "M8-desktop");
     EXPECT_TRUE(journal.empty());  // no node: nothing is constructed
     job->Dispose();
+}
+
+TEST_F(PackageTest, TemplatesAndResourcesOfRecords) {
+    auto& root = engine::SceneObject::Create("Root");
+    root.transform().SetLocalPosition({5, 0, 0});
+    auto m1 = Record<AppModuleInfo>("M1");
+    auto* feature = DBUtils::InstantiateTemplate<TestBehaviourFeature>(m1.get(), &root.transform());
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->sceneObject().name(), "M1");
+    EXPECT_EQ(feature->transform().localPosition(), glm::vec3(0));
+    EXPECT_EQ(feature->transform().parent(), &root.transform());
+    EXPECT_EQ(DBUtils::InstantiateTemplate(m1.get(), &root.transform(), "Missing"), nullptr);
+    EXPECT_THAT(Lines(engine::LogLevel::Error), ElementsAre("No template with key \"Missing\" for M1"));
+
+    auto& resource = feature->sceneObject().AddComponent<DBResource>();
+    resource.SetItem(m1.get());
+    resource.SetKey("Template");
+    EXPECT_EQ(DBUtils::GetDBItem<AppModuleInfo>(feature), m1);
+    EXPECT_EQ(DBUtils::GetDBItem<AppPackageInfo>(&feature->sceneObject()), nullptr);
+    EXPECT_EQ(DBUtils::GetDBItem(&root), nullptr);
 }
 
 TEST_F(PackageTest, ScenesLoadBetweenTheirViews) {
