@@ -51,6 +51,14 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return operator new(size);
 }
+// Standard algorithms take scratch memory through these; they must come from malloc like the rest.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (counters.load(std::memory_order_relaxed) > 0) ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
@@ -43,7 +45,9 @@ void EngineLoop::Step() {
     RoutineScheduler& routines = RoutineScheduler::Instance();
     graph.Update();
     routines.RunUpdate();
+    Guarded("animation", [] { AnimationSystem::Instance().Update(Time::deltaTime()); });
     graph.LateUpdate();
+    Guarded("sound", [] { AudioSystem::Instance().Update(Time::unscaledDeltaTime()); });
     Guarded("rendering", [&] { rendering.Invoke(); });
     graph.EndOfFrame();
     routines.RunEndOfFrame();

@@ -1,7 +1,9 @@
 #include "programs/runtime/boot.h"
 
 #include "app/register_types.h"
+#include "engine/anim/animation_assets.h"
 #include "engine/assets/scene_content.h"
+#include "engine/audio/audio_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
@@ -17,6 +19,8 @@ void RegisterAllTypes() {
 void InstallContent() {
     engine::SceneContent::Install();
     engine::RenderAssets::Install();
+    engine::AudioAssets::Install();
+    engine::AnimationAssets::Install();
 }
 
 }  // namespace mv8k::programs

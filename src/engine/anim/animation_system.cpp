@@ -1,0 +1,58 @@
+#include "engine/anim/animation_system.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+
+namespace mv8k::engine {
+
+namespace {
+
+std::unique_ptr<AnimationSystem>& Current() {
+    static std::unique_ptr<AnimationSystem> system;
+    return system;
+}
+
+template <class T, class F>
+void ForEachLive(std::vector<Handle<T>>& list, F&& step) {
+    std::erase_if(list, [](const Handle<T>& handle) { return !handle.isAlive(); });
+    auto snapshot = list;
+    for (auto& handle : snapshot) {
+        T* live = handle.TryGet();
+        if (!live || live->isDestroying() || !live->isActiveAndEnabled()) continue;
+        try {
+            step(*live);
+        } catch (const std::exception& fault) {
+            Log::Fault("animation", fault, live);
+        }
+    }
+}
+
+}  // namespace
+
+AnimationSystem& AnimationSystem::Instance() {
+    if (!Current()) Current() = std::make_unique<AnimationSystem>();
+    return *Current();
+}
+
+void AnimationSystem::Reset() {
+    Current().reset();
+}
+
+void AnimationSystem::Update(float deltaTime) {
+    ForEachLive(_animations, [&](Animation& animation) { animation.Step(deltaTime); });
+    ForEachLive(_animators, [&](Animator& animator) { animator.Update(deltaTime); });
+}
+
+void AnimationSystem::Add(Animation& animation) {
+    _animations.emplace_back(&animation);
+}
+
+void AnimationSystem::Add(Animator& animator) {
+    _animators.emplace_back(&animator);
+}
+
+}  // namespace mv8k::engine

@@ -1,0 +1,87 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <sndfile.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/type_builder.h"
+
+namespace mv8k::engine {
+
+namespace {
+
+int16_t ToPcm(float sample) {
+    if (std::isnan(sample)) return 0;
+    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+}  // namespace
+
+void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
+    type.Base<EngineObject>()
+        .Property("length", &AudioClip::length)
+        .Property("channels", &AudioClip::channels)
+        .Property("frequency", &AudioClip::frequency)
+        .Property("samples", &AudioClip::samples);
+}
+
+int64_t AudioClip::samples() const {
+    return _channels > 0 ? static_cast<int64_t>(_data.size()) / _channels : 0;
+}
+
+float AudioClip::length() const {
+    return _frequency > 0 ? static_cast<float>(static_cast<double>(samples()) / _frequency) : 0;
+}
+
+bool AudioClip::Load(const std::filesystem::path& file) {
+    if (name().empty()) SetName(file.stem().string());
+    _data.clear();
+    ++_version;
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound) {
+        Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(),
+                   std::string(sf_strerror(nullptr)));
+        return false;
+    }
+    bool usable = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
+    std::vector<float> samples;
+    sf_count_t frames = 0;
+    if (usable) {
+        samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+        frames = sf_readf_float(sound, samples.data(), info.frames);
+        usable = frames >= 0 && sf_error(sound) == SF_ERR_NO_ERROR;
+    }
+    std::string reason = sf_strerror(sound);
+    sf_close(sound);
+    if (!usable) {
+        Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
+        return false;
+    }
+    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
+    SetSamples(samples, info.channels, info.samplerate);
+    return true;
+}
+
+void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int frequency) {
+    _channels = std::clamp(channels, 1, 2);
+    _frequency = std::max(frequency, 1);
+    _data.clear();
+    std::size_t frames = interleaved.size() / static_cast<std::size_t>(std::max(channels, 1));
+    _data.reserve(frames * static_cast<std::size_t>(_channels));
+    // Of more than two channels only the first two are kept.
+    for (std::size_t frame = 0; frame < frames; ++frame)
+        for (int channel = 0; channel < _channels; ++channel)
+            _data.push_back(
+                ToPcm(interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
+    ++_version;
+}
+
+void AudioClip::OnDestroyObject() {
+    AudioSystem::Instance().ReleaseClip(*this);
+}
+
+}  // namespace mv8k::engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/core/engine_object.h"
+
+namespace mv8k::engine {
+
+template <class T>
+class TypeBuilder;
+
+// A sound in memory: 16-bit samples, interleaved by channel. An asset shared by the sources that play it.
+class AudioClip : public EngineObject {
+public:
+    AudioClip() = default;
+
+    // Reads an Ogg or WAV file. False, with an error that names the file, when it cannot be read; the clip is
+    // then silent (no samples) and plays as silence.
+    bool Load(const std::filesystem::path& file);
+    // Samples in -1..1, interleaved; beyond that they are clipped.
+    void SetSamples(std::span<const float> interleaved, int channels, int frequency);
+
+    int channels() const { return _channels; }
+    int frequency() const { return _frequency; }
+    // Frames: samples per channel.
+    int64_t samples() const;
+    // Seconds.
+    float length() const;
+    std::span<const int16_t> data() const { return _data; }
+    // Grows whenever the samples change, so that the audio system uploads them again.
+    uint64_t version() const { return _version; }
+
+    static void Describe(TypeBuilder<AudioClip>& type);
+
+protected:
+    void OnDestroyObject() override;
+
+private:
+    std::vector<int16_t> _data;
+    int _channels = 1;
+    int _frequency = 44100;
+    uint64_t _version = 1;
+};
+
+}  // namespace mv8k::engine

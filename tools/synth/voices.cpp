@@ -1,0 +1,133 @@
+#include "synth/voices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace mv8k::synth {
+
+namespace {
+
+constexpr float tau = 2 * std::numbers::pi_v<float>;
+
+// A small fixed noise source, so that every run writes the same files.
+class Noise {
+public:
+    float Next() {
+        _state = _state * 1664525u + 1013904223u;
+        return static_cast<float>(_state >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    }
+
+private:
+    uint32_t _state = 22222u;
+};
+
+// Noise low-passed in a circle: the filter runs over the buffer twice and keeps the second pass, so its state
+// at the end equals its state at the start and the loop has no seam.
+std::vector<float> LoopedNoise(std::size_t length, float smoothing) {
+    Noise noise;
+    std::vector<float> raw(length);
+    for (float& value : raw) value = noise.Next();
+    std::vector<float> out(length);
+    float state = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < length; ++i) {
+            state += (raw[i] - state) * smoothing;
+            out[i] = state;
+        }
+    return out;
+}
+
+// Firing pulses at `hertz` with harmonics falling by `brightness`, uneven every other stroke, and a rumble
+// of looped noise. The loop lasts one second, so `hertz` must be even for its half to fit whole cycles too.
+Sound EngineLoop(std::string name, float hertz, int harmonics, float brightness, float roughness) {
+    const std::size_t length = sampleRate;  // one second: whole cycles of every whole-number frequency
+    Sound sound{std::move(name), std::vector<float>(length), true};
+    auto rumble = LoopedNoise(length, 0.08f);
+    for (std::size_t i = 0; i < length; ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        float value = 0;
+        for (int h = 1; h <= harmonics; ++h)
+            value += std::pow(brightness, static_cast<float>(h - 1)) * std::sin(tau * hertz * h * t + 0.7f * h);
+        float uneven = 1 + 0.25f * std::sin(tau * hertz * 0.5f * t);
+        sound.samples[i] = value * uneven + roughness * rumble[i] * (1 + std::sin(tau * hertz * t));
+    }
+    Normalise(sound, 0.7f);
+    return sound;
+}
+
+// A tone with a quick rise and an exponential fall.
+void AddNote(std::vector<float>& samples, float start, float hertz, float seconds, float level) {
+    auto first = static_cast<std::size_t>(start * sampleRate);
+    auto count = static_cast<std::size_t>(seconds * sampleRate);
+    for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        float envelope = std::min(1.0f, t / 0.005f) * std::exp(-t * 6 / seconds);
+        float tone =
+            std::sin(tau * hertz * t) + 0.3f * std::sin(tau * 2 * hertz * t) + 0.1f * std::sin(tau * 3 * hertz * t);
+        samples[first + i] += level * envelope * tone;
+    }
+}
+
+Sound Notes(std::string name, float seconds, std::initializer_list<std::pair<float, float>> notes, float each) {
+    Sound sound{std::move(name), std::vector<float>(static_cast<std::size_t>(seconds * sampleRate)), false};
+    for (auto [start, hertz] : notes) AddNote(sound.samples, start, hertz, each, 0.5f);
+    // The last 5 ms fade to nothing, so that no sting ends in a step.
+    const std::size_t fade = sampleRate / 200;
+    for (std::size_t i = 0; i < fade && i < sound.samples.size(); ++i)
+        sound.samples[sound.samples.size() - 1 - i] *= static_cast<float>(i) / fade;
+    Normalise(sound, 0.7f);
+    return sound;
+}
+
+}  // namespace
+
+void Normalise(Sound& sound, float peak) {
+    float highest = 0;
+    for (float value : sound.samples) highest = std::max(highest, std::abs(value));
+    if (highest <= 0) return;
+    for (float& value : sound.samples) value *= peak / highest;
+}
+
+std::vector<Sound> EngineLoops() {
+    return {EngineLoop("engine_idle", 30, 6, 0.55f, 0.15f), EngineLoop("engine_gear", 44, 8, 0.65f, 0.25f),
+            EngineLoop("engine_throttle", 60, 12, 0.75f, 0.4f)};
+}
+
+Sound Click() {
+    Sound sound{"click", std::vector<float>(sampleRate * 30 / 1000), false};
+    Noise noise;
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        float window = 0.5f - 0.5f * std::cos(tau * static_cast<float>(i) / static_cast<float>(sound.samples.size()));
+        float body = std::sin(tau * 1800 * t) * std::exp(-t * 300);
+        sound.samples[i] = window * (body + 0.15f * noise.Next() * std::exp(-t * 500));
+    }
+    Normalise(sound, 0.4f);
+    return sound;
+}
+
+std::vector<Sound> Stings() {
+    std::vector<Sound> stings;
+    stings.push_back(Notes("sting_checkpoint", 0.4f, {{0, 880}, {0.09f, 1318.5f}}, 0.3f));
+    stings.push_back(Notes("sting_finish", 1.2f, {{0, 523.3f}, {0.12f, 659.3f}, {0.24f, 784}, {0.36f, 1046.5f}}, 0.8f));
+    stings.push_back(Notes("sting_fail", 1.0f, {{0, 392}, {0.25f, 311.1f}}, 0.7f));
+
+    Sound hit{"hit", std::vector<float>(sampleRate / 4), false};
+    Noise noise;
+    float low = 0;
+    for (std::size_t i = 0; i < hit.samples.size(); ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        low += (noise.Next() - low) * 0.05f;
+        float thump = std::sin(tau * (90 - 120 * t) * t);
+        hit.samples[i] = (thump + 2 * low) * std::exp(-t * 18) * std::min(1.0f, t / 0.002f);
+    }
+    const std::size_t fade = sampleRate / 200;
+    for (std::size_t i = 0; i < fade; ++i) hit.samples[hit.samples.size() - 1 - i] *= static_cast<float>(i) / fade;
+    Normalise(hit, 0.7f);
+    stings.push_back(std::move(hit));
+    return stings;
+}
+
+}  // namespace mv8k::synth

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mv8k::synth {
+
+constexpr int sampleRate = 48000;
+
+// One sound of the game: mono samples in -1..1 and whether it is played as a loop.
+struct Sound {
+    std::string name;
+    std::vector<float> samples;
+    bool loop = false;
+};
+
+// The engine's three loops (idle, gear, throttle). Each holds a whole number of cycles of every part of it,
+// so its end runs into its start without a seam; sources change their pitch with the wheel.
+std::vector<Sound> EngineLoops();
+// The interface's soft click.
+Sound Click();
+// Short stings for the race: checkpoint, finish, fail, and a hit thud.
+std::vector<Sound> Stings();
+
+// Scales the sound so that its highest peak is `peak` (below 1, so that nothing clips).
+void Normalise(Sound& sound, float peak);
+
+}  // namespace mv8k::synth
