@@ -3,11 +3,12 @@
 #include "app/db/db_text_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene_object.h"
 
 namespace mv8k::app {
 
 void TextLogView::OnConstruct() {
-    engine::Log::Info(engine::LogContext{this}, "{0}", DBTextUtils::Localize(key));
+    engine::Log::Info(engine::LogContext{&sceneObject()}, "{0}", DBTextUtils::Localize(key));
 }
 
 void TextLogView::Describe(engine::TypeBuilder<TextLogView>& type) {
