@@ -31,6 +31,10 @@ public:
 
     template <class T>
     void SetEventSerializer(std::shared_ptr<IAnalyticsEventSerializer<T>> serializer) {
+        if (!serializer) {
+            _serializerMap.erase(typeid(T));
+            return;
+        }
         _serializerMap[typeid(T)] = [serializer](IAnalyticsEventData& event,
                                                  const AnalyticsEventSerializationContext& context) {
             serializer->Deserialize(static_cast<T&>(event), context);
