@@ -4,7 +4,9 @@
 #include "server/requests/advanced_server_request_job.h"
 #include "server/requests/game_server_utils.h"
 #include "server/requests/modern_request_builder.h"
+#include "server/requests/server_api_utils.h"
 #include "server/requests/server_token_holder.h"
+#include "server/requests/transaction_utils.h"
 #include "server/transport/credential_text.h"
 #include "server_fixture.h"
 
@@ -79,6 +81,26 @@ TEST_F(EnvelopeTest, IdsAreConsecutiveFromZeroAndOptionsReachTheLastJob) {
     EXPECT_EQ(builder->requestJob()->requestOptions().requestName, "After");
     EXPECT_TRUE(builder->requestJob()->requestOptions().isBackgroundRequest);
     EXPECT_EQ(GameServerUtils::GetFullUrl("", "login"), "/login");
+}
+
+TEST_F(EnvelopeTest, TransactionSourceAndReloadJob) {
+    auto input = ServerRequestInput::Create();
+    TransactionUtils::AddTransactionContext(input, {""});
+    EXPECT_EQ(input.json->Count(), 0);
+    input.json->Set("source", 1);
+    TransactionUtils::AddTransactionContext(input, {"Shop"});
+    EXPECT_EQ(input.json->ToString(), R"({"source":["Shop"]})");
+
+    struct Api {
+        void ReloadFromBucket(const std::shared_ptr<int>& observer) { ++*observer; }
+    };
+    auto observer = std::make_shared<int>(0);
+    auto job = ServerApiUtils::ReloadJob(std::make_shared<Api>(), observer);
+    job->Start();
+    EXPECT_TRUE(job->done());
+    EXPECT_TRUE(job->result());
+    EXPECT_EQ(*observer, 1);
+    EXPECT_TRUE(loopback.bodies().empty());
 }
 
 TEST_F(EnvelopeTest, CredentialsAreFoundAndMaskedAlsoInsideOtherText) {
