@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -22,17 +23,28 @@ public:
     const std::shared_ptr<foundation::IAsyncJob<GameServerResponse>>& job() const { return _job; }
 
 protected:
+    // The subscription holds this job weakly and ends with the completion or the dispose, so that a request
+    // job, which nobody disposes, never keeps it.
     bool StartJob() override {
-        auto* job = _job.get();
-        _job->SubscribeCompleted(this->Guard([this, job] { this->OnCompleted(_getResult(job->result())); }));
+        std::weak_ptr<foundation::AsyncJob<>> self = this->weak_from_this();
+        _subscription = _job->SubscribeCompleted([this, self] {
+            const auto pin = self.lock();
+            if (!pin) return;
+            _job->UnsubscribeCompleted(std::exchange(_subscription, 0));
+            this->OnCompleted(_getResult(_job->result()));
+        });
         _job->Start();
         return true;
     }
     float GetJobProgress() const override { return _job->progress(); }
+    void OnDispose() override {
+        if (_subscription) _job->UnsubscribeCompleted(std::exchange(_subscription, 0));
+    }
 
 private:
     std::shared_ptr<foundation::IAsyncJob<GameServerResponse>> _job;
     Convert _getResult;
+    uint64_t _subscription = 0;
 };
 
 }  // namespace mv8k::server

@@ -57,18 +57,26 @@ protected:
     bool StartJob() override {
         engine::Check(queueManager && original, "A queue job needs its queue and its request");
         _queued = original;
-        _subscription = original->SubscribeCompleted(this->Guard([this] { OnOriginalJobCompleted(); }));
+        // Weak: a queue job that its queue dropped at teardown must not keep itself alive.
+        std::weak_ptr<foundation::AsyncJob<>> self = this->weak_from_this();
+        _subscription = original->SubscribeCompleted([this, self] {
+            if (const auto pin = self.lock()) OnOriginalJobCompleted();
+        });
         queueManager->AddJobToQueue(original);
         return true;
     }
-    void OnOriginalJobCompleted() { this->OnCompleted(original->result()); }
+    void OnOriginalJobCompleted() {
+        original->UnsubscribeCompleted(std::exchange(_subscription, 0));
+        _queued = nullptr;  // done: a dispose from here on disposes it
+        this->OnCompleted(original->result());
+    }
     // A request that the queue holds and that has not completed stays with the queue, which runs it in its
     // turn and disposes it; only this job's interest in it ends here.
     void OnDispose() override {
         auto job = std::exchange(original, nullptr);
         auto queued = std::exchange(_queued, nullptr);
         if (job && queued && !job->done())
-            job->UnsubscribeCompleted(_subscription);
+            job->UnsubscribeCompleted(_subscription);  // the queue runs it in its turn and disposes it
         else if (job)
             job->Dispose();
         queueManager = nullptr;
