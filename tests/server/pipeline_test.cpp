@@ -103,12 +103,15 @@ TEST_F(PipelineTest, HooksRunForwardBeforeAndBackwardAfterWhereTheyAreImplemente
     auto job = Request(1);  // no queue manager: runs at once
     Register("late");       // not in the job's copy
     job->Start();
+    EXPECT_TRUE(engine::HttpClient::Instance().hasPending());  // sent inside the start
+    EXPECT_EQ(job->progress(), 0.0f);
     ASSERT_TRUE(Pump([&] { return job->done(); }));
     const std::string reply = R"({"echo":{"item":"Test","command":"n","n":1},"done":0})";
     EXPECT_EQ(journal,
               (std::vector<std::string>{"A>", "before-only>", "C>", "C<" + reply, "after-only<", "A<" + reply}));
     EXPECT_TRUE(job->result().success);
     EXPECT_EQ(job->result().data, 0);
+    EXPECT_EQ(job->progress(), 1.0f);
 
     auto& container = AppServerMiddlewareRegistry::container();
     container.UnregisterMiddleware(4);
@@ -195,6 +198,28 @@ TEST_F(PipelineTest, StopForceCompleteAndRestartFromHooks) {
     EXPECT_EQ(journal[journal.size() - 2], "A>r");
     EXPECT_EQ(Wire(), (std::vector<std::string>{R"({"item":"Test","command":"n","n":3})",
                                                 R"({"item":"Test","command":"n","n":3})"}));
+}
+
+TEST_F(PipelineTest, AReplyToAnAbandonedAttemptIsIgnored) {
+    std::atomic<int> arrivals = 0;
+    loopback.SetHandler([&](const std::string&, const std::string&) {
+        const int arrival = ++arrivals;
+        if (arrival == 1) std::this_thread::sleep_for(std::chrono::milliseconds(100));  // one reply comes late
+        return LoopbackServer::Reply{200, R"({"done":)" + std::to_string(arrival) + "}"};
+    });
+    Register("A");
+    auto job = Request(1);
+    job->Start();
+    auto request = std::dynamic_pointer_cast<AdvancedServerRequestJob>(
+        std::dynamic_pointer_cast<ConvertedJob<ResponseData<int>>>(job)->job());
+    request->Stop();
+    request->Restart();  // both attempts are on their way now
+    ASSERT_TRUE(Pump([&] { return job->done() && !engine::HttpClient::Instance().hasPending(); }));
+    EXPECT_EQ(arrivals.load(), 2);
+    // A>, A>r, and the after hook of the live attempt alone, whose reply is the result.
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[1], "A>r");
+    EXPECT_EQ(journal[2], "A<{\"done\":" + std::to_string(job->result().data) + "}");
 }
 
 TEST_F(PipelineTest, DisposedQueueJobsNeitherHoldUpTheQueueNorWithdrawTheirRequests) {
