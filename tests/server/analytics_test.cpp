@@ -25,7 +25,7 @@ public:
     }
 };
 
-class LaunchController : public IAnalyticsEventControllerOf<LaunchEvent> {
+class LaunchController : public IAnalyticsEventController<LaunchEvent> {
 public:
     void SendEvent(LaunchEvent& event) override { sent.push_back(event.name); }
     std::vector<std::string> sent;

@@ -26,7 +26,7 @@ public:
     }
 };
 
-class CountController : public IAnalyticsEventControllerOf<CountEvent> {
+class CountController : public IAnalyticsEventController<CountEvent> {
 public:
     void SendEvent(CountEvent& event) override { total += event.count; }
     int64_t total = 0;

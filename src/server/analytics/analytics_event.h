@@ -23,30 +23,32 @@ public:
     virtual void Deserialize(T& event, const AnalyticsEventSerializationContext& context) = 0;
 };
 
+// Sends events of class T to its service; IAnalyticsEventController<> is the untyped form the dispatch uses.
+template <class T = void>
 class IAnalyticsEventController {
+public:
+    virtual ~IAnalyticsEventController() = default;
+    virtual void SendEvent(T& event) = 0;
+};
+
+template <>
+class IAnalyticsEventController<void> {
 public:
     virtual ~IAnalyticsEventController() = default;
     virtual void SendEvent(IAnalyticsEventData& event) = 0;
 };
 
-template <class T>
-class IAnalyticsEventControllerOf {
-public:
-    virtual ~IAnalyticsEventControllerOf() = default;
-    virtual void SendEvent(T& event) = 0;
-};
-
 // The untyped face of a typed controller.
 template <class T>
-class ProxyEventController : public IAnalyticsEventController {
+class ProxyEventController : public IAnalyticsEventController<> {
 public:
-    explicit ProxyEventController(std::shared_ptr<IAnalyticsEventControllerOf<T>> original)
+    explicit ProxyEventController(std::shared_ptr<IAnalyticsEventController<T>> original)
         : original(std::move(original)) {}
     void SendEvent(IAnalyticsEventData& event) override {
         if (original) original->SendEvent(static_cast<T&>(event));
     }
 
-    std::shared_ptr<IAnalyticsEventControllerOf<T>> original;
+    std::shared_ptr<IAnalyticsEventController<T>> original;
 };
 
 }  // namespace mv8k::server

@@ -55,17 +55,17 @@ private:
 class AnalyticsEventControllerSettings {
 public:
     template <class T>
-    void SetEventController(std::shared_ptr<IAnalyticsEventControllerOf<T>> controller) {
+    void SetEventController(std::shared_ptr<IAnalyticsEventController<T>> controller) {
         _controllerMap.Set<T>(std::make_shared<ProxyEventController<T>>(std::move(controller)));
     }
     // Logs an error and gives null when the event's class has none.
-    std::shared_ptr<IAnalyticsEventController> GetEventController(const IAnalyticsEventData& event) const {
+    std::shared_ptr<IAnalyticsEventController<>> GetEventController(const IAnalyticsEventData& event) const {
         return _controllerMap.GetFor(event);
     }
     void Clear() { _controllerMap.Clear(); }
 
 private:
-    app::ProxyControllerMap<IAnalyticsEventController, IAnalyticsEventData> _controllerMap;
+    app::ProxyControllerMap<IAnalyticsEventController<>, IAnalyticsEventData> _controllerMap;
 };
 
 namespace AppAnalyticsSettings {

@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "app/components/app_component_registry.h"
 #include "foundation/jobs/async_job.h"
 #include "foundation/json/json_value.h"
+#include "server/requests/game_server_utils.h"
 #include "server/requests/response_data.h"
 #include "server/requests/server_request_input.h"
+#include "server/requests/server_request_queue_manager.h"
 #include "server/transport/game_server_response.h"
 
 namespace mv8k::server {
@@ -64,14 +67,6 @@ private:
 
     std::shared_ptr<AdvancedServerRequestJob> _requestJob;
 };
-
-}  // namespace mv8k::server
-
-#include "app/components/app_component_registry.h"
-#include "server/requests/game_server_utils.h"
-#include "server/requests/server_request_queue_manager.h"
-
-namespace mv8k::server {
 
 template <class T>
 std::shared_ptr<foundation::IAsyncJob<T>> ModernRequestBuilder::CreateQueueJob(
