@@ -157,6 +157,7 @@ void UIPolygonRendererBase::Describe(engine::TypeBuilder<UIPolygonRendererBase>&
         .Property("pixelsPerUnitMultiplier", &UIPolygonRendererBase::pixelsPerUnitMultiplier,
                   &UIPolygonRendererBase::SetPixelsPerUnitMultiplier)
         .Property("customUV", &UIPolygonRendererBase::customUV, &UIPolygonRendererBase::SetCustomUV)
+        .Property("uvMode", &UIPolygonRendererBase::uvMode, &UIPolygonRendererBase::SetUVMode)
         .Field("_unrestrictedSliced", &UIPolygonRendererBase::unrestrictedSliced)
         .Method("RefreshRenderer", &UIPolygonRendererBase::RefreshRenderer);
 }

@@ -164,6 +164,8 @@ void GUIEffectPlayer::OnDisabled() {
 
 void GUIEffectPlayer::Describe(engine::TypeBuilder<GUIEffectPlayer>& type) {
     type.Base<engine::SceneBehaviour>()
+        .Field("_playMode", &GUIEffectPlayer::playMode)
+        .Field("_updateMode", &GUIEffectPlayer::updateMode)
         .Field("_maxFpsDrop", &GUIEffectPlayer::maxFpsDrop)
         .Field("_useRealtime", &GUIEffectPlayer::useRealtime)
         .Field("_useTimeScale", &GUIEffectPlayer::useTimeScale)
