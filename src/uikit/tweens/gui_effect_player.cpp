@@ -12,14 +12,6 @@ namespace mv8k::uikit {
 
 using engine::Routine;
 
-// What a routine waits on between two steps of the update mode.
-#define MV8K_SKIP_FRAME(mode)                                                            \
-    switch (mode) {                                                                      \
-        case EffectPlayerUpdateMode::FixedStep: co_await engine::NextFixedStep(); break; \
-        case EffectPlayerUpdateMode::EndOfFrame: co_await engine::EndOfFrame(); break;   \
-        default: co_await engine::NextFrame(); break;                                    \
-    }
-
 void GUIEffectPlayer::FindEffect() {
     if (_initialized) return;
     _initialized = true;
@@ -67,7 +59,11 @@ Routine GUIEffectPlayer::C_OncePass(float length, float speed) {
         p = std::clamp(p + dt * rate, 0.0f, 1.0f);
         last = now;
         SetEffectTime(p, forward);
-        MV8K_SKIP_FRAME(updateMode)
+        switch (updateMode) {
+            case EffectPlayerUpdateMode::FixedStep: co_await engine::NextFixedStep(); break;
+            case EffectPlayerUpdateMode::EndOfFrame: co_await engine::EndOfFrame(); break;
+            default: co_await engine::NextFrame(); break;
+        }
     }
 }
 
@@ -103,11 +99,13 @@ Routine GUIEffectPlayer::C_Global(float length, float speed, bool pingPong) {
         const double time =
             pingPong ? 1 - std::abs(repeat(g, 2 * period) - period) / period : repeat(g, period) / period;
         SetEffectTime(static_cast<float>(time), speed >= 0);
-        MV8K_SKIP_FRAME(updateMode)
+        switch (updateMode) {
+            case EffectPlayerUpdateMode::FixedStep: co_await engine::NextFixedStep(); break;
+            case EffectPlayerUpdateMode::EndOfFrame: co_await engine::EndOfFrame(); break;
+            default: co_await engine::NextFrame(); break;
+        }
     }
 }
-
-#undef MV8K_SKIP_FRAME
 
 void GUIEffectPlayer::PlayWithDirection(PlayMode mode, float speed) {
     FindEffect();

@@ -189,5 +189,24 @@ TEST_F(EffectPlayerTest, ResetAndEnds) {
     EXPECT_EQ(lonely.normalizedTime(), 1);
 }
 
+TEST_F(EffectPlayerTest, TheScaledClockHoldsWhileTheGameIsPaused) {
+    effect->SetDefaultTime(1);
+    player->updateMode = EffectPlayerUpdateMode::FixedStep;
+    player->useTimeScale = true;
+    player->PlayEffect();
+    Step(3, 0.02);
+    const float running = effect->normalizedTime();
+    EXPECT_GT(running, 0);
+    engine::Time::SetTimeScale(0);
+    Step(3, 0.02);
+    EXPECT_EQ(effect->normalizedTime(), running);
+    player->useTimeScale = false;
+    player->updateMode = EffectPlayerUpdateMode::EndOfFrame;
+    player->PlayEffect();
+    Step(3, 0.02);
+    EXPECT_NEAR(effect->normalizedTime(), running + 0.06f, 1e-3);
+    engine::Time::SetTimeScale(1);
+}
+
 }  // namespace
 }  // namespace mv8k::uikit
