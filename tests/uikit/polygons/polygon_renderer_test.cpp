@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_fixture.h"
@@ -84,6 +86,14 @@ TEST_F(PolygonRendererTest, AutomaticCoordinatesFollowThePlacedPosition) {
     EXPECT_EQ(V(*renderer, 0).position, glm::vec3(0, 100, 0));
     EXPECT_EQ(glm::vec2(V(*renderer, 0).uv0), glm::vec2(0.5f, 1.5f));
     EXPECT_EQ(glm::vec2(V(*renderer, 2).uv0), glm::vec2(1.5f, 0.5f));
+    Rt(*renderer).SetSizeDelta({0, 0});  // no size: no NaN anywhere
+    square->SetOriginBounds({0, 0});
+    renderer->SetVerticesDirty();
+    Frame();
+    for (const UIVertex& v : renderer->mesh().vertices()) {
+        EXPECT_FALSE(std::isnan(v.position.x) || std::isnan(v.position.y));
+        EXPECT_FALSE(std::isnan(v.uv0.x) || std::isnan(v.uv0.y));
+    }
 }
 
 TEST_F(PolygonRendererTest, SliceBandsKeepTheirSize) {
