@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/json/json_serializer.h"
+
+namespace mv8k::server {
+
+// Markers of feature data records.
+class IData {
+public:
+    virtual ~IData() = default;
+};
+class IPriceData : public IData {};
+class IRewardData : public IData {};
+
+// A price paid by watching a rewarded ad.
+class AdsPriceData final : public IPriceData {
+public:
+    std::string placementId;
+};
+
+// A free price; every one is the shared instance.
+class FreePriceData final : public IPriceData {
+public:
+    static const std::shared_ptr<FreePriceData>& instance();
+};
+
+class AdsPriceDataSerializer final : public foundation::IJsonSerializer<AdsPriceData> {
+public:
+    void Serialize(const AdsPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
+    void Deserialize(AdsPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
+};
+
+class FreePriceDataSerializer final : public foundation::IJsonSerializer<FreePriceData> {
+public:
+    void Serialize(const FreePriceData&, const std::shared_ptr<foundation::Hash>&) override {}
+    void Deserialize(FreePriceData&, const std::shared_ptr<foundation::Hash>&) override {}
+};
+
+}  // namespace mv8k::server
