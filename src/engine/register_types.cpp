@@ -3,6 +3,7 @@
 #include "engine/anim/register_animation_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/core/type_builder.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -15,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace mv8k::engine {
 
@@ -75,6 +77,8 @@ void RegisterTypes() {
     RegisterRender();
     RegisterAnimationTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace mv8k::engine

@@ -8,17 +8,23 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_update_registry.h"
 
 namespace mv8k::engine {
 
 void ResetEngine() {
     Assets::Reset();
     ResetScene();
+    PhysicsWorld::Reset();  // after the objects, which leave it as they go
     AnimationSystem::Reset();
     AudioSystem::Reset();
+    CanvasUpdateRegistry::Reset();
+    CanvasRenderer::Reset();
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace mv8k::engine {
 
@@ -62,8 +63,23 @@ const ObjectField* FindObjectField(std::string_view name) {
 }
 
 constexpr std::string_view objectKeys =
-    "name, use, active, tag, layer, position, rotation (degrees), scale, components, children, or a path such as "
-    "Label.text, Icon/active or Icon/Image.color";
+    "name, use, active, tag, layer, position, rotation (degrees), scale, rect, components, children, or a path "
+    "such as Label.text, Icon/active or Icon/Image.color";
+
+// The `rect:` of an interface object: fields of its RectTransform.
+void SetRect(SceneObject& object, const ContentNode& node) {
+    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    const Type* type = TypeOf<RectTransform>();
+    if (!rect || !type) {
+        ContentErrors::Report(node, "a rect for an object that was made without one (its template has no rect)");
+        return;
+    }
+    if (!node.isMapping()) {
+        ContentErrors::Report(node, fmt::format("a mapping of rect fields was expected: {}", WritableMembers(*type)));
+        return;
+    }
+    ContentReader().SetFields(rect, *type, node);
+}
 
 // A field to set once the whole tree stands: of a scene object, or of a component (through data objects).
 struct Assignment {
@@ -126,7 +142,10 @@ SceneObject* Builder::Build(const ContentNode& node, Transform* parent, Scope sc
     }
     SceneObject* object = nullptr;
     if (const ContentNode* use = node.Find("use")) object = BuildTemplate(*use, parent);
-    if (!object) object = &SceneObject::Create("Object", parent);
+    // An interface object, with its rectangle in the parent's: `rect: {anchorMin: [0, 0], sizeDelta: [200, 80]}`.
+    if (!object)
+        object = node.Find("rect") ? &SceneObject::Create<RectTransform>("Object", parent)
+                                   : &SceneObject::Create("Object", parent);
     if (ownScope) scope = {object, nullptr, nullptr};
     ApplyKeys(*object, node, scope);
     return object;
@@ -188,6 +207,10 @@ void Builder::ApplyKeys(SceneObject& object, const ContentNode& node, Scope scop
         const ContentNode& key = node.keys[i];
         const std::string& text = key.text;
         if (text == "name" || text == "use" || text == "components" || text == "children") continue;
+        if (text == "rect") {
+            SetRect(object, node.items[i]);
+            continue;
+        }
         if (text.find_first_of("/.") != std::string::npos)
             AddOverride(object, key, node.items[i], scope);
         else if (const ObjectField* field = FindObjectField(text))

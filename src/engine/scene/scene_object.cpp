@@ -13,14 +13,18 @@ namespace mv8k::engine {
 SceneObject::SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
+    return CreateWith(ObjectStore::Instance().New<Transform>(), std::move(name), parent);
+}
+
+SceneObject& SceneObject::CreateWith(Transform& transform, std::string name, Transform* parent) {
     auto& object = ObjectStore::Instance().New<SceneObject>();
     object.SetName(std::move(name));
-    auto& transform = ObjectStore::Instance().New<Transform>();
     transform._owner = &object;
     object._components.push_back(&transform);
     object._transform = &transform;
     object._scene = parent ? parent->sceneObject()._scene : &SceneManager::Instance().activeScene();
     transform.Attach(parent, SIZE_MAX);
+    transform.OnAttached();
     SceneGraph::Instance().Refresh(object);
     return object;
 }

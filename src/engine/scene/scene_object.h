@@ -23,6 +23,9 @@ public:
 
     // A new active object at the end of `parent`'s children, or of the active scene's roots.
     static SceneObject& Create(std::string name = "Object", Transform* parent = nullptr);
+    // The same with a transform of a derived kind (an interface object's RectTransform).
+    template <class T>
+    static SceneObject& Create(std::string name, Transform* parent = nullptr);
 
     Transform& transform() const { return *_transform; }
     Scene* scene() const { return _scene; }
@@ -127,6 +130,7 @@ private:
         return true;
     }
 
+    static SceneObject& CreateWith(Transform& transform, std::string name, Transform* parent);
     Component& Attach(Component& component);
     void OnParentChanged();
     void JoinRoots(std::size_t index);
@@ -154,6 +158,12 @@ template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "only components go on scene objects");
     return static_cast<T&>(Attach(ObjectStore::Instance().New<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+SceneObject& SceneObject::Create(std::string name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, T>, "scene objects are made with a kind of transform");
+    return CreateWith(ObjectStore::Instance().New<T>(), std::move(name), parent);
 }
 
 template <class T>

@@ -77,6 +77,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Touch();
     sceneObject().OnParentChanged();
+    OnTransformParentChanged();
     return true;
 }
 

@@ -73,6 +73,8 @@ public:
 
 protected:
     EngineObject& destructionRoot() override;
+    // Runs after SetParent moved this transform under another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class SceneObject;

@@ -9,11 +9,15 @@
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
+#include "engine/physics/physics_loop.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/window.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas_update_registry.h"
+#include "foundation/register_types.h"
 #include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
@@ -23,6 +27,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
     engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
     InstallContent();
+    engine::InstallPhysics();
 }
 
 Game::~Game() {
@@ -31,6 +36,7 @@ Game::~Game() {
     _subscriptions.Clear();
     app::ResetState();
     engine::ResetEngine();
+    foundation::ResetState();
     engine::RenderPipeline::Reset();
     _window.reset();
 }
@@ -54,7 +60,11 @@ bool Game::Start(std::string& error) {
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.frameStarted.Subscribe([] { engine::HttpClient::Instance().Update(); });
     _subscriptions += loop.rendering.Subscribe([this] {
-        if (_drawing) engine::RenderPipeline::Instance().Render();
+        // Layout and interface meshes are brought up to date also when nothing is drawn: the driver reads them.
+        engine::CanvasUpdateRegistry::Instance().PerformUpdate();
+        if (!_drawing) return;
+        engine::RenderPipeline::Instance().Render();
+        engine::CanvasRenderer::Instance().Render();
     });
     _subscriptions += _window->paused.Subscribe([](bool paused) {
         engine::EngineLoop::Instance().ApplicationPause(paused);

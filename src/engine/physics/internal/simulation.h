@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/physics/internal/native.h"
+
+namespace mv8k::engine::internal {
+
+// The dynamics world with hooks around the solver: before it, contacts are filtered, given their materials
+// and recorded; after it, their impulses are summed.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(WorldNative& owner);
+
+protected:
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+private:
+    WorldNative& _owner;
+};
+
+// Decides which collision objects meet at all: layers, ignored pairs and body kinds.
+std::unique_ptr<btOverlapFilterCallback> MakeOverlapFilter();
+// Whether two colliders may touch (layers, ignored pairs, triggers against statics).
+bool CollidersMeet(const Collider& a, const Collider& b);
+// Installs the narrow-phase callbacks of the process; idempotent.
+void InstallCallbacks();
+
+}  // namespace mv8k::engine::internal

@@ -1,0 +1,419 @@
+#include "engine/ui/canvas_renderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform_utility.h"
+
+namespace mv8k::engine {
+
+namespace {
+std::unique_ptr<CanvasRenderer>& Slot() {
+    static std::unique_ptr<CanvasRenderer> renderer;
+    return renderer;
+}
+
+constexpr const char* vertexShader = R"(#version 300 es
+precision highp float;
+in vec3 position;
+in vec2 uv;
+in vec4 color;
+uniform mat4 viewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = uv;
+    vColor = color;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* fragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D mainTexture;
+uniform vec4 tint;
+uniform float alphaClip;
+out vec4 fragColor;
+void main() {
+    vec4 colour = texture(mainTexture, vUv) * vColor * tint;
+    if (colour.a < alphaClip) discard;
+    fragColor = colour;
+}
+)";
+
+bool DrawsApart(const Canvas& canvas) {
+    return canvas.isRootCanvas() || canvas.overrideSorting;
+}
+
+Canvas* EnabledCanvasOn(const SceneObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->isActiveAndEnabled() ? canvas : nullptr;
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->xMin(), b.xMin()), y0 = std::max(a->yMin(), b.yMin());
+    const float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+enum class Stencil : uint8_t { Test, Write, Erase };
+
+struct CanvasRenderer::Item {
+    Graphic* graphic;
+    int stencil = 0;  // masks around it
+    Stencil op = Stencil::Test;
+    bool colorWrite = true;
+    std::optional<Rect> clip;  // screen pixels of the canvas's camera (or of the screen for an overlay)
+};
+
+struct CanvasRenderer::Gpu {
+    GLuint program = 0;
+    GLint viewProjection = -1, mainTexture = -1, tint = -1, alphaClip = -1;
+    GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, white = 0;
+
+    Gpu() {
+        program = internal::CompileProgram("canvas", vertexShader, fragmentShader);
+        viewProjection = glGetUniformLocation(program, "viewProjection");
+        mainTexture = glGetUniformLocation(program, "mainTexture");
+        tint = glGetUniformLocation(program, "tint");
+        alphaClip = glGetUniformLocation(program, "alphaClip");
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        const GLsizei stride = 9 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+        glBindVertexArray(0);
+        const uint8_t pixel[4] = {255, 255, 255, 255};
+        glGenTextures(1, &white);
+        glBindTexture(GL_TEXTURE_2D, white);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    ~Gpu() {
+        if (!internal::HasContext()) return;
+        glDeleteProgram(program);
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+        glDeleteTextures(1, &white);
+    }
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    GLuint Bind(const Texture* texture) const {
+        if (!texture || texture->width() == 0) return white;
+        internal::GpuTexture* gpu = texture->gpu();
+        if (!gpu) {
+            auto created = std::make_unique<internal::GpuTexture>();
+            glGenTextures(1, &created->texture);
+            gpu = created.get();
+            texture->SetGpu(std::move(created));
+        }
+        if (gpu->version != texture->version()) {
+            glBindTexture(GL_TEXTURE_2D, gpu->texture);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture->pixels().data());
+            const bool point = texture->filter == TextureFilter::Point;
+            const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            gpu->version = texture->version();
+        }
+        return gpu->texture;
+    }
+};
+
+CanvasRenderer& CanvasRenderer::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<CanvasRenderer>();
+    return *slot;
+}
+
+void CanvasRenderer::Reset() {
+    Slot().reset();
+}
+
+CanvasRenderer::CanvasRenderer() = default;
+CanvasRenderer::~CanvasRenderer() = default;
+
+Canvas& CanvasRenderer::DrawingCanvas(Canvas& canvas) {
+    for (Transform* node = &canvas.transform(); node; node = node->parent())
+        if (Canvas* found = EnabledCanvasOn(node->sceneObject()); found && DrawsApart(*found)) return *found;
+    return canvas;
+}
+
+std::vector<Graphic*> CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast) const {
+    std::vector<Graphic*> result;
+    auto visit = [&](auto& self, const SceneObject& object) -> void {
+        if (!object.activeInHierarchy()) return;
+        if (&object != &canvas.sceneObject()) {
+            if (Canvas* nested = EnabledCanvasOn(object)) {
+                const auto* raycaster = object.GetComponent<GraphicRaycaster>();
+                if (forRaycast ? raycaster && raycaster->isActiveAndEnabled() : nested->overrideSorting) return;
+            }
+        }
+        object.GetComponents(result);
+        for (Transform* child : object.transform().children()) self(self, child->sceneObject());
+    };
+    visit(visit, canvas.sceneObject());
+    std::erase_if(result, [](Graphic* g) { return !g->isActiveAndEnabled(); });
+    return result;
+}
+
+void CanvasRenderer::Order() {
+    for (Canvas* canvas : Canvas::allCanvases()) {
+        std::vector<Graphic*> graphics;
+        canvas->sceneObject().GetComponentsInChildren(graphics, true);
+        for (Graphic* graphic : graphics) graphic->SetDepth(-1);
+    }
+    for (Canvas* canvas : Canvas::allCanvases()) {
+        if (!canvas->isActiveAndEnabled() || !DrawsApart(*canvas)) continue;
+        int depth = 0;
+        for (Graphic* graphic : GraphicsOf(*canvas, false)) graphic->SetDepth(depth++);
+    }
+}
+
+void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {
+    const Camera* camera = canvas.eventCamera();
+    auto visit = [&](auto& self, const SceneObject& object, int stencil, const std::optional<Rect>& clip) -> void {
+        if (!object.activeInHierarchy()) return;
+        if (&object != &canvas.sceneObject())
+            if (Canvas* nested = EnabledCanvasOn(object); nested && nested->overrideSorting) return;
+        std::optional<Rect> innerClip = clip;
+        if (auto* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->isActiveAndEnabled())
+            if (const auto* rect = dynamic_cast<const RectTransform*>(&object.transform())) {
+                // The screen-aligned bounds of the rectangle, in pixels.
+                glm::vec2 lo(1e30f), hi(-1e30f);
+                for (const glm::vec3& corner : rect->GetWorldCorners()) {
+                    const glm::vec2 screen = RectTransformUtility::WorldToScreenPoint(camera, corner);
+                    lo = glm::min(lo, screen);
+                    hi = glm::max(hi, screen);
+                }
+                innerClip = Intersect(clip, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+            }
+        auto* mask = object.GetComponent<Mask>();
+        Graphic* maskGraphic = mask && mask->MaskEnabled() ? mask->graphic() : nullptr;
+        std::vector<Graphic*> graphics;
+        object.GetComponents(graphics);
+        for (Graphic* graphic : graphics) {
+            if (!graphic->isActiveAndEnabled()) continue;
+            const auto* maskable = dynamic_cast<const MaskableGraphic*>(graphic);
+            const bool masked = maskable && maskable->maskable;
+            Item item{graphic, masked ? stencil : 0, Stencil::Test, true, masked ? clip : std::nullopt};
+            if (graphic == maskGraphic) {
+                item.op = Stencil::Write;
+                item.stencil = stencil;
+                item.colorWrite = mask->showMaskGraphic;
+            }
+            items.push_back(std::move(item));
+        }
+        const int childStencil = maskGraphic ? stencil + 1 : stencil;
+        for (Transform* child : object.transform().children())
+            self(self, child->sceneObject(), childStencil, innerClip);
+        if (maskGraphic) items.push_back({maskGraphic, stencil + 1, Stencil::Erase, false, clip});
+    };
+    visit(visit, canvas.sceneObject(), 0, std::nullopt);
+}
+
+void CanvasRenderer::Render(RenderTexture* target) {
+    _stats = {};
+    CanvasUpdateRegistry::Instance().PerformUpdate();
+    if (!internal::HasContext()) return;
+    if (!_gpu) _gpu = std::make_unique<Gpu>();
+    std::vector<Canvas*> drawn;
+    for (Canvas* canvas : Canvas::allCanvases())
+        if (canvas->isActiveAndEnabled() && DrawsApart(*canvas)) drawn.push_back(canvas);
+    // Through cameras first, by camera depth, then the overlays; each group by sorting order.
+    auto key = [](const Canvas* canvas) {
+        const Camera* camera = canvas->eventCamera();
+        return std::pair{camera ? camera->depth : 1e30f, canvas->effectiveSortingOrder()};
+    };
+    std::stable_sort(drawn.begin(), drawn.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+    const float deltaTime = _time.Next();
+    for (Canvas* canvas : drawn)
+        for (Graphic* graphic : GraphicsOf(*canvas, false)) graphic->StepTint(deltaTime);
+    for (Canvas* canvas : drawn) Draw(*canvas, target);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target) {
+    std::vector<Item> items;
+    Collect(canvas, items);
+    if (items.empty()) return;
+    ++_stats.canvases;
+    Camera* camera = canvas.eventCamera();
+    const RenderMode mode = canvas.effectiveRenderMode();
+    if (mode != RenderMode::ScreenSpaceOverlay && !camera) return;
+
+    // Where to draw, and how canvas pixels or world units map there.
+    RenderTexture* into = camera && camera->targetTexture.TryGet() ? camera->targetTexture.TryGet() : target;
+    const glm::vec2 screen = Canvas::ScreenSize();
+    const glm::vec2 targetSize = into ? glm::vec2(into->width(), into->height()) : screen;
+    Rect viewport{0, 0, targetSize.x, targetSize.y};
+    glm::mat4 viewProjection = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1e5f, 1e5f);
+    // Clip rectangles are in the pixels that the camera (or the screen) reports; the target may differ.
+    glm::vec2 clipScale = targetSize / glm::max(screen, glm::vec2(1));
+    if (camera) {
+        viewport = camera->pixelRect();
+        clipScale = glm::vec2(1);
+        if (into && !camera->targetTexture.TryGet()) {
+            clipScale = targetSize / glm::max(camera->targetSize(), glm::vec2(1));
+            viewport = {viewport.x * clipScale.x, viewport.y * clipScale.y, viewport.width * clipScale.x,
+                        viewport.height * clipScale.y};
+        }
+        viewProjection = camera->viewProjectionMatrix();
+    }
+
+    // One buffer for the canvas; each item a range of it.
+    std::vector<float> vertices;
+    std::vector<uint32_t> indices;
+    struct Range {
+        uint32_t start, count;
+    };
+    std::vector<Range> ranges;
+    for (const Item& item : items) {
+        const Graphic& graphic = *item.graphic;
+        const glm::mat4& world = graphic.transform().localToWorldMatrix();
+        const Color tint = graphic.tint();
+        const float alpha = CanvasGroup::AlphaAt(graphic.transform());
+        const auto base = static_cast<uint32_t>(vertices.size() / 9);
+        const auto start = static_cast<uint32_t>(indices.size());
+        // Invisible graphics cost nothing, unless they shape a mask.
+        if (item.op == Stencil::Test && (tint.a * alpha <= 0 || !item.colorWrite)) {
+            ranges.push_back({start, 0});
+            continue;
+        }
+        for (const UIVertex& v : graphic.mesh().vertices()) {
+            const glm::vec3 p = glm::vec3(world * glm::vec4(v.position, 1));
+            const Color c = v.color.ToColor();
+            vertices.insert(vertices.end(), {p.x, p.y, p.z, v.uv0.x, v.uv0.y, c.r * tint.r, c.g * tint.g, c.b * tint.b,
+                                             c.a * tint.a * alpha});
+        }
+        const int count = graphic.mesh().currentVertCount();
+        for (int index : graphic.mesh().indices())
+            if (index >= 0 && index < count) indices.push_back(base + static_cast<uint32_t>(index));
+        ranges.push_back({start, static_cast<uint32_t>(indices.size()) - start});
+    }
+    Gpu& gpu = *_gpu;
+    if (into)
+        into->Bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+               static_cast<GLsizei>(viewport.height));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glUseProgram(gpu.program);
+    glUniformMatrix4fv(gpu.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(gpu.mainTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+
+    // Consecutive items that share every state are one draw.
+    auto state = [&](std::size_t i) {
+        const Item& item = items[i];
+        const Material* material = item.graphic->material().TryGet();
+        const Color color = material ? material->color : Color{1, 1, 1, 1};
+        return std::tuple{item.graphic->mainTexture(),
+                          color.r,
+                          color.g,
+                          color.b,
+                          color.a,
+                          item.stencil,
+                          static_cast<int>(item.op),
+                          item.colorWrite,
+                          item.clip.has_value(),
+                          item.clip ? item.clip->x : 0.0f,
+                          item.clip ? item.clip->y : 0.0f,
+                          item.clip ? item.clip->width : 0.0f,
+                          item.clip ? item.clip->height : 0.0f};
+    };
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t end = i + 1;
+        while (end < items.size() && state(end) == state(i)) ++end;
+        uint32_t count = 0;
+        for (std::size_t k = i; k < end; ++k) count += ranges[k].count;
+        const Item& item = items[i];
+        const uint32_t start = ranges[i].start;
+        const Material* material = item.graphic->material().TryGet();
+        const Color color = material ? material->color : Color{1, 1, 1, 1};
+        glUniform4f(gpu.tint, color.r, color.g, color.b, color.a);
+        glUniform1f(gpu.alphaClip, item.op == Stencil::Test ? 0.0f : 0.01f);
+        glBindTexture(GL_TEXTURE_2D, gpu.Bind(item.graphic->mainTexture()));
+        glColorMask(item.colorWrite, item.colorWrite, item.colorWrite, item.colorWrite);
+        if (item.stencil == 0 && item.op == Stencil::Test) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, item.stencil, 0xFF);
+            const GLenum pass = item.op == Stencil::Write ? GL_INCR : item.op == Stencil::Erase ? GL_DECR : GL_KEEP;
+            glStencilOp(GL_KEEP, GL_KEEP, pass);
+        }
+        if (item.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const Rect& c = *item.clip;
+            const glm::ivec2 lo = glm::round(c.position() * clipScale);
+            const glm::ivec2 hi = glm::round((c.position() + c.size()) * clipScale);
+            glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (count > 0) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(start) * sizeof(uint32_t)));
+            ++_stats.drawCalls;
+        }
+        _stats.graphics += static_cast<int>(end - i);
+        i = end;
+    }
+}
+
+}  // namespace mv8k::engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/ui/canvas_update_registry.h"
+
+namespace mv8k::engine {
+
+class Canvas;
+class Graphic;
+class RenderTexture;
+
+// Counts of the last interface frame drawn.
+struct CanvasStats {
+    int canvases = 0;
+    int graphics = 0;
+    int drawCalls = 0;  // batches: runs of graphics that share texture, material, mask and clip
+};
+
+// Draws the canvases after the cameras: those in camera space (and world space) through their cameras, then
+// the overlays over everything, each in order of sorting. Within a canvas the graphics draw in hierarchy order,
+// merged into batches; Mask draws into the stencil, RectMask2D clips by a scissor.
+class CanvasRenderer {
+public:
+    static CanvasRenderer& Instance();
+    static void Reset();
+    CanvasRenderer();
+    ~CanvasRenderer();
+
+    // The canvas that draws `canvas`'s graphics: the nearest at or above it that is a root or overrides sorting.
+    static Canvas& DrawingCanvas(Canvas& canvas);
+    // Graphics below `canvas` in drawing order. For raycasting, all those that no nested raycaster covers;
+    // otherwise those that this canvas draws itself.
+    std::vector<Graphic*> GraphicsOf(Canvas& canvas, bool forRaycast) const;
+    // Gives every drawn graphic its depth (order within its drawing canvas); graphics not drawn get -1.
+    void Order();
+
+    // Updates the canvases and draws them. Overlays go to `target` (the screen when null), as do camera-space
+    // canvases whose camera has no target of its own. Needs a drawing context.
+    void Render(RenderTexture* target = nullptr);
+    const CanvasStats& stats() const { return _stats; }
+
+private:
+    struct Gpu;
+    struct Item;
+    void Collect(Canvas& canvas, std::vector<Item>& items) const;
+    void Draw(Canvas& canvas, RenderTexture* target);
+
+    std::unique_ptr<Gpu> _gpu;
+    CanvasStats _stats;
+    RealTimeStep _time;
+};
+
+}  // namespace mv8k::engine

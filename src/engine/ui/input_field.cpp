@@ -1,0 +1,271 @@
+#include "engine/ui/input_field.h"
+
+#include <algorithm>
+
+#include "engine/core/type.h"
+#include "engine/core/type_builder.h"
+#include "engine/input/input.h"
+#include "engine/os/system.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
+
+namespace mv8k::engine {
+
+namespace {
+// UTF-8 to UTF-16; a malformed byte becomes U+FFFD.
+std::u16string ToUnits(std::string_view text) {
+    std::u16string units;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+        char32_t code = 0xFFFD;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            ++i;
+        } else {
+            code = length == 1 ? byte : byte & (0x7F >> length);
+            bool valid = true;
+            for (int k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+                valid = valid && (next >> 6) == 2;
+                code = (code << 6) | (next & 0x3F);
+            }
+            if (!valid || code > 0x10FFFF) code = 0xFFFD;
+            i += valid ? static_cast<std::size_t>(length) : 1;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(code));
+        }
+    }
+    return units;
+}
+
+std::string ToUtf8(std::u16string_view units) {
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t code = units[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+        else if (code >= 0xD800 && code < 0xE000)
+            code = 0xFFFD;
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool IsLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Writes `text` into the graphic's reflected "text" property.
+void Display(Graphic* graphic, const std::string& text) {
+    if (!graphic) return;
+    const Type* type = FindTypeOf(typeid(*graphic));
+    const Member* member = type ? type->FindMember("text") : nullptr;
+    if (!member || !member->canWrite()) return;
+    member->set(type->CastTo(dynamic_cast<void*>(graphic), *member->declaringType), Value(text));
+}
+}  // namespace
+
+void InputField::SetText(std::string text) {
+    Store(ToUnits(text), true);
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    Store(ToUnits(text), false);
+}
+
+void InputField::Store(std::u16string units, bool notify) {
+    if (!multiLine()) std::erase_if(units, [](char16_t c) { return c == u'\n' || c == u'\r'; });
+    if (characterLimit > 0 && static_cast<int>(units.size()) > characterLimit)
+        units.resize(static_cast<std::size_t>(characterLimit));
+    const bool changed = units != _units;
+    _units = std::move(units);
+    _text = ToUtf8(_units);
+    _caret = std::clamp(_caret, 0, static_cast<int>(_units.size()));
+    ShowText();
+    if (changed && notify) onValueChanged(_text);
+}
+
+void InputField::SetCaretPosition(int position) {
+    _caret = std::clamp(position, 0, static_cast<int>(_units.size()));
+}
+
+void InputField::ShowText() {
+    std::string shown = _text;
+    if (contentType == ContentType::Password || contentType == ContentType::Pin)
+        shown = ToUtf8(std::u16string(_units.size(), contentType == ContentType::Password ? asteriskChar : u'*'));
+    Display(textComponent.TryGet(), shown);
+    if (Graphic* hint = placeholder.TryGet()) hint->SetEnabled(_units.empty());
+}
+
+char16_t InputField::Validate(const std::u16string& text, int index, char16_t added) const {
+    const bool hasMinus = !text.empty() && text[0] == u'-';
+    switch (contentType) {
+        case ContentType::IntegerNumber:
+            if (IsDigit(added) && !(index == 0 && hasMinus)) break;
+            if (added == u'-' && index == 0 && !hasMinus) break;
+            return 0;
+        case ContentType::DecimalNumber:
+            if (IsDigit(added) && !(index == 0 && hasMinus)) break;
+            if (added == u'.' && text.find(u'.') == std::u16string::npos) break;
+            if (added == u'-' && index == 0 && !hasMinus) break;
+            return 0;
+        case ContentType::Alphanumeric:
+            if (IsDigit(added) || IsLetter(added)) break;
+            return 0;
+        case ContentType::Pin:
+            if (IsDigit(added)) break;
+            return 0;
+        case ContentType::Standard:
+        case ContentType::Password:
+            if (added < 0x20 && added != u'\n' && added != u'\t') return 0;
+            break;
+    }
+    if (onValidateInput) return onValidateInput(ToUtf8(text), index, added);
+    return added;
+}
+
+void InputField::Insert(const std::u16string& typed) {
+    std::u16string units = _units;
+    int caret = _caret;
+    for (char16_t c : typed) {
+        if (c == u'\r') c = u'\n';
+        if (c == u'\n' && !multiLine()) continue;
+        if (characterLimit > 0 && static_cast<int>(units.size()) >= characterLimit) break;
+        const char16_t accepted = Validate(units, caret, c);
+        if (accepted == 0) continue;
+        units.insert(units.begin() + caret, accepted);
+        ++caret;
+    }
+    _caret = caret;
+    Store(std::move(units), true);
+}
+
+void InputField::Backspace() {
+    if (_caret <= 0) return;
+    std::u16string units = _units;
+    int from = _caret - 1;
+    // A surrogate pair goes as one character.
+    if (from > 0 && units[static_cast<std::size_t>(from)] >= 0xDC00 && units[static_cast<std::size_t>(from)] < 0xE000)
+        --from;
+    units.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(_caret - from));
+    _caret = from;
+    Store(std::move(units), true);
+}
+
+void InputField::Delete() {
+    if (_caret >= static_cast<int>(_units.size())) return;
+    std::u16string units = _units;
+    const auto at = static_cast<std::size_t>(_caret);
+    const std::size_t count = units[at] >= 0xD800 && units[at] < 0xDC00 && at + 1 < units.size() ? 2 : 1;
+    units.erase(at, count);
+    Store(std::move(units), true);
+}
+
+void InputField::ActivateInputField() {
+    if (_focused || readOnly || !IsInteractable()) return;
+    _focused = true;
+    _original = _text;
+    _caret = static_cast<int>(_units.size());
+}
+
+void InputField::DeactivateInputField() {
+    if (!_focused) return;
+    _focused = false;
+    onEndEdit(_text);
+}
+
+void InputField::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left) ActivateInputField();
+}
+
+void InputField::OnUpdateSelected() {
+    if (!_focused) return;
+    const Input& input = Input::Instance();
+    const bool control = input.GetKey(Key::LeftControl) || input.GetKey(Key::RightControl);
+    if (input.GetKeyDown(Key::Escape)) {
+        SetText(_original);
+        DeactivateInputField();
+        return;
+    }
+    if (input.GetKeyDown(Key::Return)) {
+        if (lineType == LineType::MultiLineNewline) {
+            Insert(u"\n");
+        } else {
+            DeactivateInputField();
+            if (EventSystem* system = EventSystem::current();
+                system && system->currentSelectedGameObject() == &sceneObject())
+                system->SetSelectedGameObject(nullptr);
+            return;
+        }
+    }
+    if (input.GetKeyDown(Key::Backspace)) Backspace();
+    if (input.GetKeyDown(Key::Delete)) Delete();
+    if (input.GetKeyDown(Key::Left)) SetCaretPosition(_caret - 1);
+    if (input.GetKeyDown(Key::Right)) SetCaretPosition(_caret + 1);
+    if (input.GetKeyDown(Key::Home)) SetCaretPosition(0);
+    if (input.GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(_units.size()));
+    if (control && input.GetKeyDown(Key::V)) Insert(ToUnits(System::GetClipboardText()));
+    if (!control && !input.inputString().empty()) Insert(ToUnits(input.inputString()));
+}
+
+void InputField::OnSelect() {
+    Selectable::OnSelect();
+    ActivateInputField();
+}
+
+void InputField::OnDeselect() {
+    DeactivateInputField();
+    Selectable::OnDeselect();
+}
+
+void InputField::OnEnabled() {
+    Selectable::OnEnabled();
+    ShowText();
+}
+
+void InputField::OnDisabled() {
+    _focused = false;
+    Selectable::OnDisabled();
+}
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+    type.Base<Selectable>()
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("contentType", &InputField::contentType)
+        .Field("lineType", &InputField::lineType)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("readOnly", &InputField::readOnly)
+        .Property("text", &InputField::text, &InputField::SetText)
+        .Property("caretPosition", &InputField::caretPosition, &InputField::SetCaretPosition)
+        .Property("isFocused", &InputField::isFocused)
+        .Method("ActivateInputField", &InputField::ActivateInputField)
+        .Method("DeactivateInputField", &InputField::DeactivateInputField)
+        .Event("onValueChanged", &InputField::onValueChanged)
+        .Event("onEndEdit", &InputField::onEndEdit);
+}
+
+}  // namespace mv8k::engine

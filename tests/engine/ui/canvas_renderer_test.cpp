@@ -1,0 +1,164 @@
+#include "engine/ui/canvas_renderer.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/render/image_file.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/window.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
+#include "ui_fixture.h"
+
+namespace mv8k::engine {
+namespace {
+
+constexpr Color slate{0.16f, 0.19f, 0.24f, 0.94f};
+constexpr Color slateLight{0.27f, 0.31f, 0.38f, 1};
+constexpr Color orange{1.0f, 0.45f, 0.1f, 1};
+constexpr Color green{0.3f, 0.8f, 0.4f, 1};
+
+// Drawn into a 960x540 window: the overlay canvas scales its 1920x1080 layout by one half.
+class CanvasRendererTest : public UiTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        WindowSettings settings;
+        settings.offscreen = true;
+        settings.size = {960, 540};
+        _window = Window::Open(settings, error);
+        ASSERT_TRUE(_window) << error;
+        UiTest::SetUp();
+        auto& eye = SceneObject::Create("eye").AddComponent<Camera>();
+        eye.clearFlags = CameraClear::SolidColor;
+        eye.backgroundColor = {0.45f, 0.6f, 0.75f, 1};
+        _camera = &eye;
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        _window.reset();
+    }
+
+    // A white square whose corners are rounded by `radius` pixels of transparency: the panel and button shape.
+    Sprite& RoundedSprite(int size = 48, int radius = 16) {
+        auto& texture = ObjectStore::Instance().New<Texture>(size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float cx = std::clamp(static_cast<float>(x) + 0.5f, float(radius), float(size - radius));
+                const float cy = std::clamp(static_cast<float>(y) + 0.5f, float(radius), float(size - radius));
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                texture.SetPixel(x, y, {1, 1, 1, std::clamp(static_cast<float>(radius) - d + 0.5f, 0.0f, 1.0f)});
+            }
+        texture.Apply();
+        const auto r = static_cast<float>(radius);
+        return Sprite::Create(texture, {r, r, r, r});
+    }
+    Image& Rounded(std::string name, RectTransform* parent, glm::vec2 size, glm::vec2 position, Color color) {
+        Image& image = Box(std::move(name), parent, size, position, color);
+        image.SetSprite(_rounded ? _rounded : (_rounded = &RoundedSprite()));
+        image.SetType(Image::Type::Sliced);
+        return image;
+    }
+    Texture& Draw() {
+        _camera->targetTexture = &_target;
+        RenderPipeline::Instance().Render();
+        CanvasRenderer::Instance().Render(&_target);
+        return _target.ReadPixels(ObjectStore::Instance().New<Texture>());
+    }
+    static void Save(const Texture& picture, const char* name) {
+        std::filesystem::create_directories("build/shots");
+        ImageFile::SavePng(picture, std::string("build/shots/") + name);
+    }
+    static float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+    std::unique_ptr<Window> _window;
+    Camera* _camera = nullptr;
+    Sprite* _rounded = nullptr;
+    RenderTexture& _target = ObjectStore::Instance().New<RenderTexture>(960, 540);
+};
+
+TEST_F(CanvasRendererTest, APanelWithButtonsOverTheScene) {
+    Image& panel = Rounded("panel", nullptr, {900, 620}, {0, 0}, slate);
+    RectTransform& body = Rt(panel);
+    Rounded("title", &body, {820, 90}, {0, 240}, slateLight);
+    std::vector<Button*> buttons;
+    const Color colours[] = {slateLight, orange, slateLight};
+    for (int i = 0; i < 3; ++i) {
+        Image& image =
+            Rounded("button" + std::to_string(i), &body, {240, 100}, {-270.0f + 270.0f * i, -220}, colours[i]);
+        buttons.push_back(&image.sceneObject().AddComponent<Button>());
+    }
+    // A progress bar half full, and a toggle that is on.
+    Rounded("track", &body, {700, 36}, {0, -90}, {0.1f, 0.12f, 0.15f, 1});
+    Image& fill = Box("fill", &body, {668, 20}, {0, -90}, green);
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillMethod(Image::FillMethod::Horizontal);
+    fill.SetFillAmount(0.5f);
+    Image& box = Rounded("toggle", &body, {70, 70}, {-365, 60}, slateLight);
+    auto& toggle = box.sceneObject().AddComponent<Toggle>();
+    toggle.graphic = &Rounded("check", &Rt(box), {40, 40}, {0, 0}, orange);
+    toggle.SetIsOn(true);
+    // A list in a masked view, scrolled a little: its rows are cut at the view's edges.
+    Image& view = Rounded("view", &body, {560, 180}, {100, 60}, {0.1f, 0.12f, 0.15f, 1});
+    view.sceneObject().AddComponent<Mask>();
+    RectTransform& list = Node("list", &Rt(view), {520, 400}, {0, 130});
+    for (int i = 0; i < 6; ++i)
+        Rounded("row" + std::to_string(i), &list, {500, 56}, {0, 165.0f - 66.0f * i}, i % 2 ? slateLight : slate);
+    Frame();
+    Texture& picture = Draw();
+    Save(picture, "ui_panel.png");
+
+    auto at = [&](glm::vec2 canvasPoint) {
+        const glm::vec2 p = canvasPoint * _canvas->scaleFactor();
+        return picture.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const glm::vec2 centre(960, 540);
+    EXPECT_LT(Distance(at(centre + glm::vec2(0, -220)), orange), 0.05f);                     // the main button
+    EXPECT_LT(Distance(at(centre + glm::vec2(-200, -90)), green), 0.05f);                    // the filled half
+    EXPECT_GT(Distance(at(centre + glm::vec2(200, -90)), green), 0.3f);                      // the empty half
+    EXPECT_LT(Distance(at(centre + glm::vec2(-365, 60)), orange), 0.05f);                    // the check mark
+    EXPECT_LT(Distance(at({20, 20}), _camera->backgroundColor), 0.02f);                      // the scene around
+    EXPECT_LT(Distance(at(centre + glm::vec2(-448, 308)), _camera->backgroundColor), 0.1f);  // a rounded corner
+    EXPECT_GT(Distance(at(centre + glm::vec2(-440, 0)), _camera->backgroundColor), 0.3f);    // the panel's edge
+    // The rows stop at the mask: above the view the title's colour shows, not a row's.
+    EXPECT_LT(Distance(at(centre + glm::vec2(100, 60 + 100)), slate), 0.08f);
+    // Batches: consecutive graphics that share the texture and the mask state draw together.
+    EXPECT_LT(CanvasRenderer::Instance().stats().drawCalls, CanvasRenderer::Instance().stats().graphics);
+
+    // Pressed, a button gives way: its edge pulls in.
+    const glm::vec2 edge = centre + glm::vec2(-270 - 116, -220);
+    EXPECT_GT(Distance(at(edge), at(centre + glm::vec2(-270, -290))), 0.1f);
+    Input::Instance().MoveMouse(Screen(centre + glm::vec2(-270, -220)));
+    Frame();
+    Input::Instance().PressMouse(0, Screen(centre + glm::vec2(-270, -220)));
+    Frame();
+    for (int i = 0; i < 10; ++i) Frame();
+    Texture& pressed = Draw();
+    Save(pressed, "ui_panel_pressed.png");
+    const glm::vec2 p = edge * _canvas->scaleFactor();
+    const Color panelColour = at(centre + glm::vec2(-270, -290));
+    EXPECT_LT(Distance(pressed.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)), panelColour), 0.02f);
+}
+
+TEST_F(CanvasRendererTest, RectMasksClipAndGroupsFade) {
+    RectTransform& clip = Node("clip", nullptr, {400, 400}, {0, 0});
+    clip.sceneObject().AddComponent<RectMask2D>();
+    Box("wide", &clip, {1600, 100}, {0, 0}, {1, 0, 0, 1});
+    Image& faded = Box("faded", nullptr, {200, 200}, {-700, 300}, {1, 1, 1, 1});
+    faded.sceneObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    Frame();
+    Texture& picture = Draw();
+    Save(picture, "ui_clip.png");
+    auto at = [&](glm::vec2 c) { return picture.GetPixel(static_cast<int>(c.x / 2), static_cast<int>(c.y / 2)); };
+    EXPECT_LT(Distance(at({960 + 150, 540}), {1, 0, 0, 1}), 0.02f);
+    EXPECT_LT(Distance(at({960 + 250, 540}), _camera->backgroundColor), 0.02f);
+    const Color half = at({960 - 700, 540 + 300});
+    const Color expected{(1 + 0.45f) / 2, (1 + 0.6f) / 2, (1 + 0.75f) / 2, 1};
+    EXPECT_LT(Distance(half, expected), 0.05f);
+}
+
+}  // namespace
+}  // namespace mv8k::engine
