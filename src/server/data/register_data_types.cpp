@@ -1,0 +1,15 @@
+#include "server/data/register_data_types.h"
+
+#include "engine/core/type_builder.h"
+#include "server/actions/action_queue_feature.h"
+#include "server/simulator/simulator_request_queue.h"
+
+namespace mv8k::server {
+
+void RegisterDataTypes() {
+    auto& types = engine::Types();
+    types.Add<ActionQueueFeature>("Velmora.ActionQueue.ActionQueueFeature", "Velmora.Server");
+    types.Add<SimulatorRequestQueue>("Velmora.RequestSimulation.SimulatorRequestQueue", "Velmora.RequestSimulation");
+}
+
+}  // namespace mv8k::server
