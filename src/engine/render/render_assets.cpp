@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shape_mesh.h"
+#include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 
 namespace mv8k::engine::RenderAssets {
@@ -39,16 +40,24 @@ Value LoadMaterial(const std::string& path, const std::string&, const Type& type
     return Value(&material);
 }
 
+// A broken mesh file (its mistake already reported) shows as a magenta block, so that the gap is seen.
+Mesh& Placeholder(Mesh& mesh) {
+    Shapes::Box(mesh, glm::vec3(0.5f));
+    mesh.colors.assign(mesh.vertices.size(), glm::vec4(1, 0, 1, 1));
+    mesh.MarkChanged();
+    return mesh;
+}
+
 Value LoadMesh(const std::string& path, const std::string&, const Type&) {
-    const ContentNode* document = Document(path);
-    const Type* description = TypeOf<ShapeMesh>();
-    if (!document || !description) return {};
-    const Value read = ContentReader().ReadObject(*document, description);
-    const auto* shapes = read.AsObject<ShapeMesh>();
-    if (!shapes) return {};
     Mesh& mesh = ObjectStore::Instance().New<Mesh>();
     mesh.SetName(path);
-    shapes->Build(mesh);
+    const ContentNode* document = Document(path);
+    const Value read = document ? ContentReader().ReadObject(*document, TypeOf<ShapeMesh>()) : Value();
+    const auto* shapes = read.AsObject<ShapeMesh>();
+    if (shapes && !shapes->parts.empty())
+        shapes->Build(mesh);
+    else
+        Placeholder(mesh);
     return Value(&mesh);
 }
 }  // namespace

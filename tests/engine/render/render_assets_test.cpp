@@ -63,15 +63,21 @@ TEST_F(RenderAssetsTest, LoadsMaterialsWithTheirTexturesAndMeshesOfShapes) {
     EXPECT_EQ(pallet->colors.size(), pallet->vertices.size());
 }
 
-TEST_F(RenderAssetsTest, ABrokenPictureIsNamedAndShowsAPlaceholder) {
+TEST_F(RenderAssetsTest, ABrokenPictureOrShapeIsNamedAndShowsAPlaceholder) {
     Write("textures/broken.png", "not a picture");
+    Write("meshes/broken.yaml", "parts: [{ shape: Pyramid }]\n");
     std::string logged;
     auto previous = Log::SetSink([&](LogLevel, std::string_view line, const EngineObject*) { logged += line; });
     const Handle<Texture> texture = Assets::Load<Texture>("textures/broken");
+    const Handle<Mesh> mesh = Assets::Load<Mesh>("meshes/broken");
     Log::SetSink(previous);
     ASSERT_TRUE(texture);
     EXPECT_GT(texture->width(), 0);
     EXPECT_NE(logged.find("broken.png"), std::string::npos) << logged;
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh->vertices.empty());
+    EXPECT_EQ(mesh->colors.front(), glm::vec4(1, 0, 1, 1));
+    EXPECT_NE(logged.find("broken.yaml"), std::string::npos) << logged;
 }
 
 }  // namespace
