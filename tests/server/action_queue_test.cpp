@@ -75,7 +75,9 @@ public:
 class Events final : public app::IGameEventHandler<ActionStartedGameEventData>,
                      public app::IGameEventHandler<ActionCompletedGameEventData> {
 public:
-    void HandleEvent(const ActionStartedGameEventData& data) override { Note("started " + data.actionData->actionId()); }
+    void HandleEvent(const ActionStartedGameEventData& data) override {
+        Note("started " + data.actionData->actionId());
+    }
     void HandleEvent(const ActionCompletedGameEventData& data) override {
         Note("completed " + data.actionData->actionId());
     }
@@ -140,7 +142,7 @@ TEST_F(ActionQueueTest, GroupsPlayInOrderAndConsumeOncePerGroup) {
     Add<ShowAction>("s1", "g3", true);
     Add<ShowAction>("n1");
     Add<ActionDataItemBase>("u1", std::nullopt);  // unregistered class: unset group, its own group
-    Add<OtherAction>("o1");  // registered class without controller: played as unknown
+    Add<OtherAction>("o1");                       // registered class without controller: played as unknown
     auto run = Run();
     for (int i = 0; i < 10 && !run->done(); ++i) CloseAll();
     ASSERT_TRUE(run->done());
@@ -148,7 +150,7 @@ TEST_F(ActionQueueTest, GroupsPlayInOrderAndConsumeOncePerGroup) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "started a1", "completed a1", "started a2", "completed a2", "consume a1 a2",  //
                          "started b1", "completed b1", "started b2", "completed b2", "consume b1(skip) b2",
-                         "started s1", "completed s1",  // all skipped: no consume
+                         "started s1", "completed s1",                // all skipped: no consume
                          "started n1", "completed n1", "consume n1",  //
                          "started u1", "completed u1", "consume u1",  //
                          "started o1", "completed o1", "consume o1"}));
@@ -217,9 +219,7 @@ TEST_F(ActionQueueTest, PauseCheckOfCancelledRunCannotMoveALaterRun) {
     second->Cancel();
     second->Dispose();
     // A false check leaves the run open for its owner to cancel.
-    auto third = Run([&](const auto&) {
-        return foundation::AsyncJobUtils::JobFromAction<bool>([] { return false; });
-    });
+    auto third = Run([&](const auto&) { return foundation::AsyncJobUtils::JobFromAction<bool>([] { return false; }); });
     EXPECT_FALSE(third->done());
     EXPECT_EQ(std::ranges::count(lines, std::string("started a")), 0);
     third->Cancel();

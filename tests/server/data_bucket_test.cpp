@@ -42,7 +42,8 @@ protected:
         auto& settings = AppRuntimeMetaSettings::settings();
         settings.SetupItem<CarItem>("car", std::make_shared<CarSerializer>());
         settings.SetupItem<BoatItem>("boat");
-        subscriptions.push_back(meta->itemAdded.Subscribe([this](const auto& item) { lines.push_back("added " + item->id()); }));
+        subscriptions.push_back(
+            meta->itemAdded.Subscribe([this](const auto& item) { lines.push_back("added " + item->id()); }));
         subscriptions.push_back(
             meta->itemRemoved.Subscribe([this](const auto& item) { lines.push_back("removed " + item->id()); }));
     }
@@ -76,7 +77,8 @@ TEST_F(BucketUpdateTest, NewItemIsAddedConstructedThenReadOnce) {
     EXPECT_EQ(lines, (std::vector<std::string>{"added c1", "construct c1 speed 0"}));
     EXPECT_EQ(car->speed, 7);
     EXPECT_EQ(car->state().version(), 1);
-    EXPECT_EQ(car->state().updatedAt(), engine::DateTime::Create(2026, 1, 2, 0, 0, 0, 0, engine::DateTimeKind::Utc).ticks);
+    EXPECT_EQ(car->state().updatedAt(),
+              engine::DateTime::Create(2026, 1, 2, 0, 0, 0, 0, engine::DateTimeKind::Utc).ticks);
 
     Apply(3, R"({"data":[{"key":"C1","type":"car","speed":9}]})");  // letter case names the same item
     EXPECT_EQ(car->speed, 9);
@@ -141,8 +143,13 @@ TEST_F(BucketUpdateTest, NewIdTwiceIsCreatedOnceAndReadTwice) {
 TEST_F(BucketUpdateTest, MalformedRepliesNeverStall) {
     Apply(1, R"({"data":[{"key":"a","type":"car"}]})");
     const std::vector<std::string> bodies = {
-        R"(5)", R"([])", R"(null)", R"({"data":5,"deleted":{}})", R"({"data":[1,"x",null,[],{"key":"b","type":"car"}]})",
-        R"({"deleted":[1,null,{},"a"]})", R"({"data":[{"key":"a","type":"car","explode":1},{"key":"e","type":"car","speed":4}]})",
+        R"(5)",
+        R"([])",
+        R"(null)",
+        R"({"data":5,"deleted":{}})",
+        R"({"data":[1,"x",null,[],{"key":"b","type":"car"}]})",
+        R"({"deleted":[1,null,{},"a"]})",
+        R"({"data":[{"key":"a","type":"car","explode":1},{"key":"e","type":"car","speed":4}]})",
         R"({"all":"yes","data":[{"key":7,"type":8}]})"};
     for (const auto& body : bodies) EXPECT_NO_THROW(Apply(2, body)) << body;
     // "a" was deleted and came back with a reader that threw: it stays unread (version 0) for the next
@@ -157,8 +164,17 @@ TEST_F(BucketUpdateTest, MalformedRepliesNeverStall) {
 // A reply shuffled at random in structure and kinds: whatever it holds, applying it neither throws nor
 // leaves the bucket inconsistent.
 TEST_F(BucketUpdateTest, RandomlyMutatedRepliesNeverCrash) {
-    const std::vector<std::string> values = {"1", "\"car\"", "\"boat\"", "\"a\"", "null", "{}", "[]", "true",
-                                             "\"2026-01-01T00:00:00Z\"", "[\"a\",\"b\"]", "{\"key\":\"a\",\"type\":\"car\"}"};
+    const std::vector<std::string> values = {"1",
+                                             "\"car\"",
+                                             "\"boat\"",
+                                             "\"a\"",
+                                             "null",
+                                             "{}",
+                                             "[]",
+                                             "true",
+                                             "\"2026-01-01T00:00:00Z\"",
+                                             "[\"a\",\"b\"]",
+                                             "{\"key\":\"a\",\"type\":\"car\"}"};
     const std::vector<std::string> keys = {"key", "type", "speed", "all", "data", "deleted", "explode"};
     uint32_t seed = 12345;
     auto next = [&](std::size_t n) {

@@ -28,14 +28,12 @@ public:
 
 TEST_F(DataFixture, TypeKeysReplaceByFoldedTextAndCollisionsStayApart) {
     TypeMapDataItemJsonFactory factory;
-    auto make = [](std::string key) {
-        return std::make_shared<GenericDateItemJsonFactory<VehicleItem>>(key, nullptr);
-    };
+    auto make = [](std::string key) { return std::make_shared<GenericDateItemJsonFactory<VehicleItem>>(key, nullptr); };
     factory.SetFactory("Vehicle", typeid(VehicleItem), make("Vehicle"));
     factory.SetFactory("VEHICLE", typeid(TruckItem),
                        std::make_shared<GenericDateItemJsonFactory<TruckItem>>("VEHICLE", nullptr));
     EXPECT_EQ(typeid(*factory.CreateEmpty("vehicle", "v")), typeid(TruckItem));
-    EXPECT_NE(factory.GetSerializer(VehicleItem{}), nullptr);  // both classes keep their entries
+    EXPECT_NE(factory.GetSerializer(VehicleItem{}), nullptr);        // both classes keep their entries
     EXPECT_EQ(factory.GetSerializer(SportsVehicleItem{}), nullptr);  // exact class only
 
     factory.SetFactory("ID522789", typeid(VehicleItem), make("ID522789"));  // same hash as ID739192

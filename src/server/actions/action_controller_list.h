@@ -17,7 +17,8 @@ public:
     template <class T>
     class ProxyActionController final : public IActionController<IActionData> {
     public:
-        explicit ProxyActionController(std::shared_ptr<IActionController<T>> original) : original(std::move(original)) {}
+        explicit ProxyActionController(std::shared_ptr<IActionController<T>> original)
+            : original(std::move(original)) {}
         std::shared_ptr<ActionJob> Start(const std::shared_ptr<IActionData>& action) override {
             auto typed = std::dynamic_pointer_cast<T>(action);
             engine::Check(typed != nullptr, "Specified cast is not valid");

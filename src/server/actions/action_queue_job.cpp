@@ -18,7 +18,8 @@ struct FlagScope {
 }  // namespace
 
 bool ActionQueueJob::StartJob() {
-    engine::Check(queueSource && consumer && controllerList, "The action queue needs a source, consumer and controllers");
+    engine::Check(queueSource && consumer && controllerList,
+                  "The action queue needs a source, consumer and controllers");
     Pump();
     return true;
 }
@@ -66,10 +67,11 @@ void ActionQueueJob::StartAction(const std::shared_ptr<IActionData>& action) {
     _jobCollection.Add(check);
     std::weak_ptr<foundation::IAsyncJob<bool>> weak = check;
     foundation::AsyncJobUtils::Start(check, Guard([this, weak, action] {
-        auto pinned = weak.lock();
-        if (done() || !pinned || !pinned->result()) return;  // a false check: the owner is stopping the queue
-        StartActionNow(action);
-    }));
+                                         auto pinned = weak.lock();
+                                         if (done() || !pinned || !pinned->result())
+                                             return;  // a false check: the owner is stopping the queue
+                                         StartActionNow(action);
+                                     }));
 }
 
 void ActionQueueJob::StartActionNow(const std::shared_ptr<IActionData>& action) {
@@ -79,10 +81,10 @@ void ActionQueueJob::StartActionNow(const std::shared_ptr<IActionData>& action) 
     app::GameEventsRegistry::Invoke(ActionStartedGameEventData{{}, action});
     std::weak_ptr<ActionJob> weak = job;
     foundation::AsyncJobUtils::Start(job, Guard([this, weak] {
-        auto pinned = weak.lock();
-        if (done() || !pinned || pinned != _actionJob) return;
-        OnActionFinished(pinned->result());
-    }));
+                                         auto pinned = weak.lock();
+                                         if (done() || !pinned || pinned != _actionJob) return;
+                                         OnActionFinished(pinned->result());
+                                     }));
 }
 
 void ActionQueueJob::OnActionFinished(const ActionConsumeData& result) {
@@ -93,7 +95,8 @@ void ActionQueueJob::OnActionFinished(const ActionConsumeData& result) {
 }
 
 void ActionQueueJob::ConsumeGroup() {
-    const bool allSkipped = std::ranges::all_of(_consumeList, [](const ActionConsumeData& entry) { return entry.skipConsume; });
+    const bool allSkipped =
+        std::ranges::all_of(_consumeList, [](const ActionConsumeData& entry) { return entry.skipConsume; });
     if (allSkipped) {
         FinishGroup();
         _again = true;
@@ -104,11 +107,11 @@ void ActionQueueJob::ConsumeGroup() {
     // The result is not read: a failed consume still removes the group here; whatever the bucket still
     // holds comes back with a later reload.
     foundation::AsyncJobUtils::Start(_consumeJob, Guard([this] {
-        if (done() || !_consumeJob) return;
-        FinishGroup();
-        std::exchange(_consumeJob, nullptr)->Dispose();
-        Pump();
-    }));
+                                         if (done() || !_consumeJob) return;
+                                         FinishGroup();
+                                         std::exchange(_consumeJob, nullptr)->Dispose();
+                                         Pump();
+                                     }));
 }
 
 void ActionQueueJob::FinishGroup() {

@@ -15,7 +15,8 @@ namespace mv8k::server {
 // or disposed do nothing, so a pre-check or consume of an old run never moves a later run of the same job.
 class ActionQueueJob final : public foundation::AsyncJob<ActionQueueResultCode>, public foundation::ICancelableJob {
 public:
-    using PreProcessor = std::function<std::shared_ptr<foundation::IAsyncJob<bool>>(const std::shared_ptr<IActionData>&)>;
+    using PreProcessor =
+        std::function<std::shared_ptr<foundation::IAsyncJob<bool>>(const std::shared_ptr<IActionData>&)>;
 
     IActionQueueSource* queueSource = nullptr;
     IActionConsumer* consumer = nullptr;

@@ -29,9 +29,9 @@ std::shared_ptr<DataCommand> CreateDataCommandFromJson(const std::shared_ptr<IDa
 void DeserializeDataCommand(DataCommand& command, const std::shared_ptr<IDataItem>& owner,
                             const DataItemSerializationContext& context,
                             const std::shared_ptr<foundation::Hash>& commandJson) {
-    DeserializeDataCommand(command, DataCommandSerializationContext{context.bucket, owner, commandJson,
-                                                                    context.commandItemProvider,
-                                                                    context.commandItemSerializer});
+    DeserializeDataCommand(
+        command, DataCommandSerializationContext{context.bucket, owner, commandJson, context.commandItemProvider,
+                                                 context.commandItemSerializer});
 }
 
 void DeserializeDataCommand(DataCommand& command, const DataCommandSerializationContext& context) {

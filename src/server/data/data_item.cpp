@@ -16,8 +16,8 @@ void DataItem::Reset() {
 }
 
 int32_t DataItemUtils::GetStateGrossHash(const IDataItem& item) {
-    const uint32_t hash = static_cast<uint32_t>(item.idHash()) * 31u +
-                          static_cast<uint32_t>(item.state().version()) + 16337u;
+    const uint32_t hash =
+        static_cast<uint32_t>(item.idHash()) * 31u + static_cast<uint32_t>(item.state().version()) + 16337u;
     return static_cast<int32_t>(hash);
 }
 

@@ -3,8 +3,8 @@
 namespace mv8k::server {
 
 RuntimeMetaSettings::RuntimeMetaSettings()
-    : _defaultFactory(
-          std::make_shared<GenericDateItemJsonFactory<DataItem>>("", std::make_shared<EmptyItemSerializer<DataItem>>())) {}
+    : _defaultFactory(std::make_shared<GenericDateItemJsonFactory<DataItem>>(
+          "", std::make_shared<EmptyItemSerializer<DataItem>>())) {}
 
 TypeMapDataItemJsonFactory::Factory RuntimeMetaSettings::GetBucketDefaultFactory(const std::string& bucketId) const {
     const auto it = _bucketDefaultFactories.find(bucketId);

@@ -60,8 +60,8 @@ public:
 
     template <class T>
     void SetupItem(std::string_view typeKey, std::shared_ptr<ITypedDataItemSerializer<T>> serializer) {
-        _dataItemJsonFactory.SetFactory(typeKey, typeid(T),
-                                        std::make_shared<GenericDateItemJsonFactory<T>>(typeKey, std::move(serializer)));
+        _dataItemJsonFactory.SetFactory(
+            typeKey, typeid(T), std::make_shared<GenericDateItemJsonFactory<T>>(typeKey, std::move(serializer)));
     }
     template <class T>
     void SetupItem(std::string_view typeKey, std::shared_ptr<foundation::IJsonSerializer<T>> serializer) {

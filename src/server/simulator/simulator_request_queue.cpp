@@ -22,15 +22,16 @@ constexpr double flashSeconds = 0.25;  // a pressed key tints its button this lo
 
 // Names of the keys that follow the digit 9 in the engine's order.
 constexpr std::array<const char*, 27> laterKeyNames = {
-    "Space", "Return", "Escape", "Backspace", "Tab", "Delete", "Home", "End", "PageUp",
-    "PageDown", "Left", "Right", "Up", "Down", "LeftShift", "RightShift", "LeftControl", "RightControl",
-    "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7"};
+    "Space",    "Return",   "Escape", "Backspace", "Tab",  "Delete",    "Home",       "End",         "PageUp",
+    "PageDown", "Left",     "Right",  "Up",        "Down", "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",  "RightAlt", "F1",     "F2",        "F3",   "F4",        "F5",         "F6",          "F7"};
 
 std::string KeyName(int32_t code) {
     const int32_t digit = code - static_cast<int32_t>(engine::Key::Digit0);
     if (digit >= 0 && digit <= 9) return std::to_string(digit);
     const int32_t later = code - static_cast<int32_t>(engine::Key::Space);
-    if (later >= 0 && later < static_cast<int32_t>(laterKeyNames.size())) return laterKeyNames[static_cast<std::size_t>(later)];
+    if (later >= 0 && later < static_cast<int32_t>(laterKeyNames.size()))
+        return laterKeyNames[static_cast<std::size_t>(later)];
     return "Key" + std::to_string(code);
 }
 
@@ -60,7 +61,7 @@ engine::Handle<SimulatorRequestQueue>& SimulatorRequestQueue::Instance() {
 }
 
 SimulatorRequestQueue::RequestResultVariant SimulatorRequestQueue::CreateVariant(const std::string& name,
-                                                                               int32_t index) {
+                                                                                 int32_t index) {
     const int32_t code = static_cast<int32_t>(engine::Key::Digit1) + index;
     const bool isKey = index >= 0 && code < static_cast<int32_t>(engine::Key::Count);
     return {engine::text::Format("[{0}] {1}", KeyName(code), name),
@@ -162,7 +163,8 @@ void SimulatorRequestQueue::DrawPanel() {
     if (!head) return;
     engine::DebugPanel& panel = engine::DebugPanel::Instance();
     const glm::ivec2 screen = engine::Camera::screenSize();
-    panel.SetScale(std::min(static_cast<float>(screen.x) / referenceSize, static_cast<float>(screen.y) / referenceSize));
+    panel.SetScale(
+        std::min(static_cast<float>(screen.x) / referenceSize, static_cast<float>(screen.y) / referenceSize));
     panel.BeginArea(engine::Rect{0, 0, referenceSize, referenceSize});
     panel.BeginVertical("box");
     panel.Label(head->message.value_or(""));
