@@ -14,6 +14,7 @@
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/json/hash.h"
 #include "server/data/app_data_bucket_registry.h"
+#include "server/data/register_data_types.h"
 #include "server/data/runtime_meta_settings.h"
 #include "server/simulator/simulator_request_queue.h"
 
@@ -29,9 +30,7 @@ protected:
         });
     }
     void TearDown() override {
-        AppDataBucketRegistry::Reset();
-        AppRuntimeMetaSettings::Reset();
-        SimulatorRequestQueue::Reset();
+        ResetDataState();
         app::AppComponentRegistry::Reset();
         app::GameEventsRegistry::Reset();
         foundation::AsyncJobPool::Reset();

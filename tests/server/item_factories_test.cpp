@@ -1,9 +1,12 @@
+#include "app/register_types.h"
+#include "engine/core/type.h"
 #include "foundation/json/json_values_utils.h"
 #include "server/data/data_command_utils.h"
 #include "server/data/runtime_meta_utils.h"
 #include "server/data/server_runtime_meta_utils.h"
 #include "server/data/type_serializer_map.h"
 #include "server/data_fixture.h"
+#include "server/register_types.h"
 
 namespace mv8k::server {
 namespace {
@@ -103,6 +106,13 @@ TEST_F(DataFixture, LooseResultItemsSkipUnknownTypesAndBuckets) {
                                                   "meta":{"data":[{"key":"x","type":"other"}]}})"));
     EXPECT_EQ(typeid(*actions->GetItem("x")), typeid(TruckItem));
     EXPECT_EQ(typeid(*meta->GetItem("x")), typeid(DataItem));
+}
+
+TEST_F(DataFixture, ContentNamesTheDataLayerTypes) {
+    app::RegisterTypes();
+    RegisterTypes();
+    EXPECT_NE(engine::Types().Find("Velmora.ActionQueue.ActionQueueFeature"), nullptr);
+    EXPECT_NE(engine::Types().Find("SimulatorRequestQueue"), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/type_builder.h"
 #include "server/actions/action_queue_feature.h"
+#include "server/data/app_data_bucket_registry.h"
+#include "server/data/runtime_meta_settings.h"
 #include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::server {
@@ -10,6 +12,12 @@ void RegisterDataTypes() {
     auto& types = engine::Types();
     types.Add<ActionQueueFeature>("Velmora.ActionQueue.ActionQueueFeature", "Velmora.Server");
     types.Add<SimulatorRequestQueue>("Velmora.RequestSimulation.SimulatorRequestQueue", "Velmora.RequestSimulation");
+}
+
+void ResetDataState() {
+    AppDataBucketRegistry::Reset();
+    AppRuntimeMetaSettings::Reset();
+    SimulatorRequestQueue::Reset();
 }
 
 }  // namespace mv8k::server
