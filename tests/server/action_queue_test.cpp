@@ -96,6 +96,8 @@ protected:
     }
     void TearDown() override {
         journal = nullptr;
+        for (const auto& run : runs)  // the owner disposes each run; that also ends its action jobs
+            if (!run->isDisposed()) run->Dispose();
         DataFixture::TearDown();
     }
     template <class T>
@@ -112,6 +114,7 @@ protected:
         run->consumer = &consumer;
         run->controllerList = &controllers;
         run->jobPreProcessor = std::move(check);
+        runs.push_back(run);
         run->Start();
         return run;
     }
@@ -126,6 +129,7 @@ protected:
     Consumer consumer;
     ActionControllerList controllers;
     Events events;
+    std::vector<std::shared_ptr<ActionQueueJob>> runs;
 };
 
 TEST_F(ActionQueueTest, EmptySourceIsDoneInsideStart) {
