@@ -1,6 +1,7 @@
 #include "engine/render/render_assets.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/content_reader.h"
@@ -60,6 +61,26 @@ Value LoadMesh(const std::string& path, const std::string&, const Type&) {
         Placeholder(mesh);
     return Value(&mesh);
 }
+// Whether the path lies in a folder of this name, at any depth.
+bool InFolderNamed(std::string_view path, std::string_view name) {
+    for (std::size_t start = 0;;) {
+        const auto slash = path.find('/', start);
+        if (slash == std::string_view::npos) return false;
+        if (path.substr(start, slash - start) == name) return true;
+        start = slash + 1;
+    }
+}
+
+// Every material and mesh file loads as what it is; their folders hold no records.
+void CheckAssets() {
+    Assets& assets = Assets::Instance();
+    for (const auto& path : ContentFiles::List("")) {
+        if (InFolderNamed(path, "materials"))
+            assets.LoadValue(TypeOf<Material>(), path);
+        else if (InFolderNamed(path, "meshes"))
+            assets.LoadValue(TypeOf<Mesh>(), path);
+    }
+}
 }  // namespace
 
 void Install() {
@@ -67,6 +88,7 @@ void Install() {
     assets.AddLoader({TypeOf<Texture>(), {".png", ".jpg", ".jpeg", ".svg"}, &LoadTexture});
     assets.AddLoader({TypeOf<Material>(), {".yaml"}, &LoadMaterial});
     assets.AddLoader({TypeOf<Mesh>(), {".yaml"}, &LoadMesh});
+    ContentCheck::Add("render assets", CheckAssets, {"**/materials", "**/meshes"});
 }
 
 }  // namespace mv8k::engine::RenderAssets
