@@ -3,14 +3,20 @@
 #include "engine/core/type_builder.h"
 #include "server/actions/action_queue_feature.h"
 #include "server/data/app_data_bucket_registry.h"
+#include "server/data/meta_server_middleware.h"
 #include "server/data/runtime_meta_settings.h"
+#include "server/simulator/app_simulator_middleware_registry.h"
 #include "server/simulator/simulator_request_queue.h"
+#include "server/simulator/simulators_initializer_feature.h"
 
 namespace mv8k::server {
 
 void RegisterDataTypes() {
     auto& types = engine::Types();
     types.Add<ActionQueueFeature>("Velmora.ActionQueue.ActionQueueFeature", "Velmora.Server");
+    types.Add<MetaServerMiddlewareProviderInfo>("Velmora.Server.Middlewares.MetaServerMiddlewareProviderInfo",
+                                                "Velmora.Server");
+    types.Add<SimulatorsInitializerFeature>("MV8K.Core.Simulators.SimulatorsInitializerFeature", "MV8K.Core");
     types.Add<SimulatorRequestQueue>("Velmora.RequestSimulation.SimulatorRequestQueue", "Velmora.RequestSimulation");
 }
 
@@ -18,6 +24,7 @@ void ResetDataState() {
     AppDataBucketRegistry::Reset();
     AppRuntimeMetaSettings::Reset();
     SimulatorRequestQueue::Reset();
+    AppSimulatorMiddlewareRegistry::Reset();
 }
 
 }  // namespace mv8k::server
