@@ -113,6 +113,8 @@ TEST_F(DataFixture, ContentNamesTheDataLayerTypes) {
     RegisterTypes();
     EXPECT_NE(engine::Types().Find("Velmora.ActionQueue.ActionQueueFeature"), nullptr);
     EXPECT_NE(engine::Types().Find("SimulatorRequestQueue"), nullptr);
+    EXPECT_NE(engine::Types().Find("Velmora.Factory.SerializableTypeListInfo"), nullptr);
+    EXPECT_NE(engine::Types().Find("MV8K.Core.Simulators.SimulatorsInitializerFeature"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "server/actions/action_queue_feature.h"
 #include "server/data/app_data_bucket_registry.h"
+#include "server/data/factory_item_type_info.h"
 #include "server/data/meta_server_middleware.h"
 #include "server/data/runtime_meta_settings.h"
 #include "server/simulator/app_simulator_middleware_registry.h"
@@ -13,6 +14,10 @@ namespace mv8k::server {
 
 void RegisterDataTypes() {
     auto& types = engine::Types();
+    types.Add<FactoryItemTypeInfo>("Velmora.Factory.FactoryItemTypeInfo", "Velmora.Server");
+    types.Add<SerializableFactoryItemTypeInfo>("Velmora.Factory.SerializableFactoryItemTypeInfo", "Velmora.Server");
+    types.Add<SerializableType>("Velmora.Factory.SerializableType", "Velmora.Server");
+    types.Add<SerializableTypeListInfo>("Velmora.Factory.SerializableTypeListInfo", "Velmora.Server");
     types.Add<ActionQueueFeature>("Velmora.ActionQueue.ActionQueueFeature", "Velmora.Server");
     types.Add<MetaServerMiddlewareProviderInfo>("Velmora.Server.Middlewares.MetaServerMiddlewareProviderInfo",
                                                 "Velmora.Server");

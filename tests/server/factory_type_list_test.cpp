@@ -1,0 +1,85 @@
+#include "app/db/db_list.h"
+#include "app/register_types.h"
+#include "engine/core/type_builder.h"
+#include "server/data/factory_item_type_info.h"
+#include "server/data_fixture.h"
+
+namespace mv8k::server {
+namespace {
+
+class Reward {
+public:
+    virtual ~Reward() = default;
+};
+class CrateReward : public Reward {};
+class CoinReward : public Reward {};
+class Stranger {};
+
+// The database as a fixed list of records.
+class ListRuntime final : public app::IDBRuntime {
+public:
+    std::vector<std::shared_ptr<app::RawDBItem>> items;
+    bool isInitialized() const override { return true; }
+    bool isSorted() const override { return true; }
+    void Initialize(bool) override {}
+    std::string GetDBItemAssetPath(const app::IDBItem*, const std::string& key) const override { return "@" + key; }
+    std::vector<std::shared_ptr<app::RawDBItem>> LoadDBItems() const override { return items; }
+};
+
+class FactoryTypeListTest : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        app::RegisterTypes();
+        auto& types = engine::Types();
+        types.Add<Reward>("Test.Reward", "Test");
+        types.Add<CrateReward>("Test.CrateReward", "Test").Base<Reward>();
+        types.Add<CoinReward>("Test.CoinReward", "Test").Base<Reward>();
+        types.Add<Stranger>("Test.Stranger", "Test");
+        Record("Stranger", "crate", "Test.Stranger");  // matches the key but not the base
+        Record("First", "Crate", "Test.CrateReward");
+        Record("Second", "crate", "Test.CoinReward");
+        Record("Broken", "coin", "Test.Nothing");
+        auto list = std::make_shared<SerializableTypeListInfo>();
+        for (auto [key, name] : {std::pair{"gift", "Test.Stranger"}, {"Gift", "Test.CoinReward"}}) {
+            auto entry = std::make_shared<SerializableType>();
+            entry->_key = key;
+            entry->_typeName = name;
+            list->_list.push_back(entry);
+        }
+        runtime->items.push_back(std::make_shared<app::RawDBItem>(app::RawDBItem{"g-list", "List", list, {}}));
+        app::DBList::SetCustomRuntime(runtime);
+    }
+    void TearDown() override {
+        app::DBList::Clear();
+        app::DBList::SetCustomRuntime(nullptr);
+        DataFixture::TearDown();
+    }
+    void Record(std::string name, std::string key, std::string typeName) {
+        auto record = std::make_shared<FactoryItemTypeInfo>();
+        record->key = std::move(key);
+        record->typeName = std::move(typeName);
+        runtime->items.push_back(std::make_shared<app::RawDBItem>(app::RawDBItem{"g-" + name, name, record, {}}));
+    }
+    std::shared_ptr<ListRuntime> runtime = std::make_shared<ListRuntime>();
+};
+
+TEST_F(FactoryTypeListTest, KeysFindTheFirstFittingRecord) {
+    const engine::Type& reward = *engine::TypeOf<Reward>();
+    auto found = FactoryUtils::FindByBaseType(reward, "CRATE");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetItemType(), engine::TypeOf<CrateReward>());
+    EXPECT_EQ(FactoryUtils::FindByBaseType(reward, "coin"), nullptr);  // its class does not resolve
+    EXPECT_EQ(FactoryUtils::FindTypeInfo(*engine::TypeOf<CoinReward>()),
+              FactoryUtils::FindTypeInfo(*engine::TypeOf<CoinReward>()));
+    EXPECT_EQ(FactoryUtils::FindTypeInfo(reward), nullptr);  // exact class only
+
+    auto instance = FactoryUtils::CreateInstance<Reward>("crate");
+    EXPECT_NE(dynamic_cast<CrateReward*>(instance.get()), nullptr);
+    EXPECT_EQ(FactoryUtils::CreateFromJson<Reward>(Json(R"({"kind":"chest"})"), "kind"), nullptr);
+    EXPECT_EQ(SerializableTypeListUtils::FindByBaseType(reward, "GIFT")->_key, "Gift");
+    EXPECT_EQ(SerializableTypeListUtils::FindByInstanceType(*engine::TypeOf<Stranger>())->_key, "gift");
+}
+
+}  // namespace
+}  // namespace mv8k::server
