@@ -2,6 +2,9 @@
 #include "app/register_types.h"
 #include "engine/core/type_builder.h"
 #include "server/data/factory_item_type_info.h"
+#include "server/data/price_data.h"
+#include "server/data/register_data_types.h"
+#include "server/data/serializer_sources.h"
 #include "server/data_fixture.h"
 
 namespace mv8k::server {
@@ -31,6 +34,7 @@ protected:
     void SetUp() override {
         DataFixture::SetUp();
         app::RegisterTypes();
+        RegisterDataTypes();
         auto& types = engine::Types();
         types.Add<Reward>("Test.Reward", "Test");
         types.Add<CrateReward>("Test.CrateReward", "Test").Base<Reward>();
@@ -40,8 +44,16 @@ protected:
         Record("First", "Crate", "Test.CrateReward");
         Record("Second", "crate", "Test.CoinReward");
         Record("Broken", "coin", "Test.Nothing");
+        auto ads = std::make_shared<SerializableFactoryItemTypeInfo>();
+        ads->key = "ads";
+        ads->typeName = "Velmora.Data.AdsPriceData,Velmora.Server";
+        ads->serializerTypeName = "Velmora.Data.AdsPriceDataSerializer,Velmora.Server";
+        runtime->items.push_back(std::make_shared<app::RawDBItem>(app::RawDBItem{"g-ads", "Ads", ads, {}}));
+        Record("Plain", "plain", "Velmora.Data.AdsPriceData");
         auto list = std::make_shared<SerializableTypeListInfo>();
-        for (auto [key, name] : {std::pair{"gift", "Test.Stranger"}, {"Gift", "Test.CoinReward"}}) {
+        for (auto [key, name] : {std::pair{"gift", "Test.Stranger"},
+                                 {"Gift", "Test.CoinReward"},
+                                 {"free", "Velmora.Data.FreePriceData"}}) {
             auto entry = std::make_shared<SerializableType>();
             entry->_key = key;
             entry->_typeName = name;
@@ -79,6 +91,21 @@ TEST_F(FactoryTypeListTest, KeysFindTheFirstFittingRecord) {
     EXPECT_EQ(FactoryUtils::CreateFromJson<Reward>(Json(R"({"kind":"chest"})"), "kind"), nullptr);
     EXPECT_EQ(SerializableTypeListUtils::FindByBaseType(reward, "GIFT")->_key, "Gift");
     EXPECT_EQ(SerializableTypeListUtils::FindByInstanceType(*engine::TypeOf<Stranger>())->_key, "gift");
+}
+
+TEST_F(FactoryTypeListTest, TheDatabaseNamesSerializersByKeyAndClass) {
+    auto serializer = CreateDatabaseSerializer<IPriceData>();
+    auto ads = serializer.Deserialize(Json(R"({"type":"ADS","placementId":"p7"})"));
+    ASSERT_NE(dynamic_cast<AdsPriceData*>(ads.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<AdsPriceData&>(*ads).placementId, "p7");
+
+    auto json = Json("{}");
+    EXPECT_TRUE(serializer.Serialize(ads.get(), json));
+    EXPECT_EQ(json->ToString(), R"({"type":"ads","placementId":"p7"})");
+    auto free = serializer.Deserialize(Json(R"({"type":"free"})"));  // a list entry without serializer
+    EXPECT_NE(dynamic_cast<FreePriceData*>(free.get()), nullptr);
+    // A plain record found by key cannot name a serializer.
+    EXPECT_THROW(serializer.Deserialize(Json(R"({"type":"plain"})")), engine::Fault);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/json/json_serializer.h"
+#include "server/data/reflected_json_serializer.h"
 
 namespace mv8k::server {
 
@@ -27,13 +28,13 @@ public:
     static const std::shared_ptr<FreePriceData>& instance();
 };
 
-class AdsPriceDataSerializer final : public foundation::IJsonSerializer<AdsPriceData> {
+class AdsPriceDataSerializer final : public ObjectJsonSerializer<AdsPriceData> {
 public:
     void Serialize(const AdsPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
     void Deserialize(AdsPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
 };
 
-class FreePriceDataSerializer final : public foundation::IJsonSerializer<FreePriceData> {
+class FreePriceDataSerializer final : public ObjectJsonSerializer<FreePriceData> {
 public:
     void Serialize(const FreePriceData&, const std::shared_ptr<foundation::Hash>&) override {}
     void Deserialize(FreePriceData&, const std::shared_ptr<foundation::Hash>&) override {}

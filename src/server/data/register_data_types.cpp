@@ -5,6 +5,7 @@
 #include "server/data/app_data_bucket_registry.h"
 #include "server/data/factory_item_type_info.h"
 #include "server/data/meta_server_middleware.h"
+#include "server/data/price_data.h"
 #include "server/data/runtime_meta_settings.h"
 #include "server/simulator/app_simulator_middleware_registry.h"
 #include "server/simulator/simulator_request_queue.h"
@@ -18,6 +19,15 @@ void RegisterDataTypes() {
     types.Add<SerializableFactoryItemTypeInfo>("Velmora.Factory.SerializableFactoryItemTypeInfo", "Velmora.Server");
     types.Add<SerializableType>("Velmora.Factory.SerializableType", "Velmora.Server");
     types.Add<SerializableTypeListInfo>("Velmora.Factory.SerializableTypeListInfo", "Velmora.Server");
+    types.Add<IObjectJsonSerializer>("Velmora.Serialization.IObjectJsonSerializer", "Velmora.Server");
+    types.Add<IData>("Velmora.Data.IData", "Velmora.Server");
+    types.Add<IPriceData>("Velmora.Data.IPriceData", "Velmora.Server").Base<IData>();
+    types.Add<AdsPriceData>("Velmora.Data.AdsPriceData", "Velmora.Server").Base<IPriceData>();
+    types.Add<FreePriceData>("Velmora.Data.FreePriceData", "Velmora.Server").Base<IPriceData>();
+    types.Add<AdsPriceDataSerializer>("Velmora.Data.AdsPriceDataSerializer", "Velmora.Server")
+        .Base<IObjectJsonSerializer>();
+    types.Add<FreePriceDataSerializer>("Velmora.Data.FreePriceDataSerializer", "Velmora.Server")
+        .Base<IObjectJsonSerializer>();
     types.Add<ActionQueueFeature>("Velmora.ActionQueue.ActionQueueFeature", "Velmora.Server");
     types.Add<MetaServerMiddlewareProviderInfo>("Velmora.Server.Middlewares.MetaServerMiddlewareProviderInfo",
                                                 "Velmora.Server");
