@@ -1,11 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "app/features/app_node.h"
 #include "engine/input/input.h"
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "server/data_fixture.h"
+#include "server/middlewares/server_middleware_provider_info.h"
+#include "server/requests/server_records.h"
+#include "server/simulator/simulator_api_base.h"
 #include "server/simulator/simulator_request_builder.h"
+#include "server/simulator/simulators_initializer_feature.h"
 
 namespace mv8k::server {
 namespace {
@@ -33,6 +38,7 @@ class SimulatorServerRequestTest : public DataFixture {
 protected:
     void TearDown() override {
         AppSimulatorMiddlewareRegistry::Reset();
+        ServerRecords::Reset();
         DataFixture::TearDown();
     }
     void Press(engine::Key key) {
@@ -113,6 +119,60 @@ TEST_F(SimulatorServerRequestTest, StoppedOrStaleAnswersCompleteNothing) {
     EXPECT_TRUE(converted->done());
     EXPECT_FALSE(converted->result());
     converted->Dispose();
+}
+
+class Provider final : public ServerMiddlewareProviderInfo, public ISimulatorMiddlewareProvider {
+public:
+    std::shared_ptr<ISimulatorMiddleware> made;
+    std::shared_ptr<IServerRequestMiddleware> CreateMiddleware(const std::shared_ptr<app::AppNode>&) override {
+        return nullptr;
+    }
+    std::shared_ptr<ISimulatorMiddleware> CreateSimulatorMiddleware() override { return made; }
+};
+
+class Observed final : public ObserverSimulatorApiBase<int> {
+public:
+    int cleared = 0;
+    std::shared_ptr<foundation::IAsyncJob<bool>> Reload(const DataObserverInput&, int&) override { return nullptr; }
+
+protected:
+    void OnClear() override { ++cleared; }
+};
+
+TEST_F(SimulatorServerRequestTest, SetUpRegistersTheEnabledProvidersInOrderAndRemovesOnlyThose) {
+    std::vector<std::shared_ptr<ISimulatorMiddleware>> made;
+    auto provider = [&](int priority, bool enabled, bool serves) {
+        auto record = std::make_shared<Provider>();
+        record->_priority = priority;
+        record->_enabled = enabled;
+        if (serves) record->made = made.emplace_back(std::make_shared<Hooks>(journal));
+        ServerRecords::middlewareProviders().push_back(record);
+    };
+    provider(5, true, true);
+    provider(1, true, true);
+    provider(1, false, true);  // disabled: never asked
+    provider(1, true, false);  // cannot serve now: skipped
+    auto other = std::make_shared<Hooks>(journal);
+    AppSimulatorMiddlewareRegistry::container().RegisterMiddleware(other);
+
+    auto node = app::AppNode::CreateNode("Simulators");
+    node->AddFeature(std::make_shared<SimulatorsInitializerFeature>());
+    node->Construct();
+    std::vector<std::shared_ptr<ISimulatorMiddleware>> registered;
+    AppSimulatorMiddlewareRegistry::container().GetMiddlewares(registered);
+    EXPECT_EQ(registered, (std::vector<std::shared_ptr<ISimulatorMiddleware>>{other, made[1], made[0]}));
+    node->Deconstruct();
+    registered.clear();
+    AppSimulatorMiddlewareRegistry::container().GetMiddlewares(registered);
+    EXPECT_EQ(registered, (std::vector<std::shared_ptr<ISimulatorMiddleware>>{other}));
+
+    Observed api;
+    EXPECT_FALSE(api.isDirty());
+    api.Clear();
+    EXPECT_TRUE(api.isDirty());
+    EXPECT_EQ(api.cleared, 1);
+    api.ClearDirty();
+    EXPECT_FALSE(api.isDirty());
 }
 
 }  // namespace
