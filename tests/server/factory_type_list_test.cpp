@@ -1,6 +1,7 @@
 #include "app/db/db_list.h"
 #include "app/register_types.h"
 #include "engine/core/type_builder.h"
+#include "server/data/entry_base.h"
 #include "server/data/factory_item_type_info.h"
 #include "server/data/price_data.h"
 #include "server/data/register_data_types.h"
@@ -17,6 +18,7 @@ public:
 class CrateReward : public Reward {};
 class CoinReward : public Reward {};
 class Stranger {};
+class TestCurrency : public app::DBItem, public ICurrencyInfo {};
 
 // The database as a fixed list of records.
 class ListRuntime final : public app::IDBRuntime {
@@ -50,6 +52,8 @@ protected:
         ads->serializerTypeName = "Velmora.Data.AdsPriceDataSerializer,Velmora.Server";
         runtime->items.push_back(std::make_shared<app::RawDBItem>(app::RawDBItem{"g-ads", "Ads", ads, {}}));
         Record("Plain", "plain", "Velmora.Data.AdsPriceData");
+        gold->SetAssetName("Gold");
+        runtime->items.push_back(std::make_shared<app::RawDBItem>(app::RawDBItem{"g-gold", "Gold", gold, {}}));
         auto list = std::make_shared<SerializableTypeListInfo>();
         for (auto [key, name] : {std::pair{"gift", "Test.Stranger"},
                                  {"Gift", "Test.CoinReward"},
@@ -74,6 +78,7 @@ protected:
         runtime->items.push_back(std::make_shared<app::RawDBItem>(app::RawDBItem{"g-" + name, name, record, {}}));
     }
     std::shared_ptr<ListRuntime> runtime = std::make_shared<ListRuntime>();
+    std::shared_ptr<TestCurrency> gold = std::make_shared<TestCurrency>();
 };
 
 TEST_F(FactoryTypeListTest, KeysFindTheFirstFittingRecord) {
@@ -106,6 +111,37 @@ TEST_F(FactoryTypeListTest, TheDatabaseNamesSerializersByKeyAndClass) {
     EXPECT_NE(dynamic_cast<FreePriceData*>(free.get()), nullptr);
     // A plain record found by key cannot name a serializer.
     EXPECT_THROW(serializer.Deserialize(Json(R"({"type":"plain"})")), engine::Fault);
+}
+
+TEST_F(FactoryTypeListTest, PricesTravelByCurrencyName) {
+    CurrencyPriceDataSerializer serializer;
+    CurrencyPriceData price;
+    auto json = Json("{}");
+    serializer.Serialize(price, json);
+    EXPECT_EQ(json->ToString(), R"({"currency":null,"amount":0})");
+    price.currencyInfo = gold;
+    price.amount = 3;
+    serializer.Serialize(price, json);
+    EXPECT_EQ(json->ToString(), R"({"currency":"Gold","amount":3})");
+
+    CurrencyPriceData read;
+    serializer.Deserialize(read, json);
+    EXPECT_EQ(read.currencyInfo, gold);
+    serializer.Deserialize(read, Json(R"({"currency":"Silver","amount":4})"));
+    EXPECT_EQ(read.currencyInfo, nullptr);
+    EXPECT_EQ(read.amount, 4);
+
+    AdsPriceData ads;
+    AdsPriceDataSerializer().Deserialize(ads, Json("{}"));
+    EXPECT_EQ(ads.placementId, "");
+
+    EntryBase entry;
+    int changes = 0;
+    auto subscription = entry.changed.Subscribe([&] { ++changes; });
+    entry.MarkAsChanged();
+    entry.ResetBase();
+    entry.MarkAsChanged();
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

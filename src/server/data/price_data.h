@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,26 @@ public:
     std::string placementId;
 };
 
+// A currency record of the static database; the currencies feature defines its records.
+class ICurrencyInfo {
+public:
+    virtual ~ICurrencyInfo() = default;
+};
+
+// A price in an in-game currency.
+class CurrencyPriceData final : public IPriceData {
+public:
+    std::shared_ptr<ICurrencyInfo> currencyInfo;
+    int32_t amount = 0;
+};
+
+// A reward in an in-game currency.
+class CurrencyRewardData final : public IRewardData {
+public:
+    std::shared_ptr<ICurrencyInfo> currencyInfo;
+    int32_t count = 0;
+};
+
 // A free price; every one is the shared instance.
 class FreePriceData final : public IPriceData {
 public:
@@ -32,6 +53,13 @@ class AdsPriceDataSerializer final : public ObjectJsonSerializer<AdsPriceData> {
 public:
     void Serialize(const AdsPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
     void Deserialize(AdsPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
+};
+
+// "currency" holds the record's name (null without a currency), "amount" the amount.
+class CurrencyPriceDataSerializer final : public ObjectJsonSerializer<CurrencyPriceData> {
+public:
+    void Serialize(const CurrencyPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
+    void Deserialize(CurrencyPriceData& item, const std::shared_ptr<foundation::Hash>& data) override;
 };
 
 class FreePriceDataSerializer final : public ObjectJsonSerializer<FreePriceData> {

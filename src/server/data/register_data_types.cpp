@@ -24,6 +24,11 @@ void RegisterDataTypes() {
     types.Add<IPriceData>("Velmora.Data.IPriceData", "Velmora.Server").Base<IData>();
     types.Add<AdsPriceData>("Velmora.Data.AdsPriceData", "Velmora.Server").Base<IPriceData>();
     types.Add<FreePriceData>("Velmora.Data.FreePriceData", "Velmora.Server").Base<IPriceData>();
+    types.Add<CurrencyPriceData>("Velmora.Data.CurrencyPriceData", "Velmora.Server").Base<IPriceData>();
+    types.Add<IRewardData>("Velmora.Data.IRewardData", "Velmora.Server").Base<IData>();
+    types.Add<CurrencyRewardData>("Velmora.Data.CurrencyRewardData", "Velmora.Server").Base<IRewardData>();
+    types.Add<CurrencyPriceDataSerializer>("Velmora.Data.CurrencyPriceDataSerializer", "Velmora.Server")
+        .Base<IObjectJsonSerializer>();
     types.Add<AdsPriceDataSerializer>("Velmora.Data.AdsPriceDataSerializer", "Velmora.Server")
         .Base<IObjectJsonSerializer>();
     types.Add<FreePriceDataSerializer>("Velmora.Data.FreePriceDataSerializer", "Velmora.Server")
