@@ -70,6 +70,15 @@ protected:
         engine::Log::SetSink(previousSink);
     }
 
+    // A fresh engine, as for a new test.
+    void Reboot() {
+        TearDown();
+        SetUp();
+        vehicle = nullptr;
+        physicsRoot = nullptr;
+        bike = nullptr;
+        _grip = nullptr;
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             clock->AdvanceSeconds(engine::Time::fixedDeltaTime);

@@ -25,6 +25,10 @@ float RoundHalfEven(float value) {
 }
 
 namespace {
+constexpr auto planeLock = engine::RigidbodyConstraints::FreezePositionX |
+                           engine::RigidbodyConstraints::FreezeRotationY |
+                           engine::RigidbodyConstraints::FreezeRotationZ;
+
 glm::vec3 Project(glm::vec3 vector, glm::vec3 onNormal) {
     const float length2 = glm::dot(onNormal, onNormal);
     return length2 < 1e-12f ? glm::vec3(0) : onNormal * (glm::dot(vector, onNormal) / length2);
@@ -57,6 +61,10 @@ void MotoDynamic::Initialize(engine::Transform& root) {
         carrier->SetInertiaTensor({1, 1, 1});
         carrier->SetCenterOfMass({0, 0, 0});
     }
+    // Rounding the angles alone does not hold the plane: every body keeps its depth, yaw and roll.
+    std::vector<Rigidbody*> bodies;
+    root.sceneObject().GetComponentsInChildren(bodies);
+    for (Rigidbody* part : bodies) part->SetConstraints(part->constraints() | planeLock);
     _moto = root.sceneObject().GetComponentInChildren<Moto>();
     _previousVelocity = body.velocity();
 }
