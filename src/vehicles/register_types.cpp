@@ -18,6 +18,7 @@
 #include "vehicles/physics/moto_forks.h"
 #include "vehicles/physics/moto_wheel.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
+#include "vehicles/vehicles_content_check.h"
 #include "vehicles/view/engine_audio.h"
 #include "vehicles/view/moto_exhaust.h"
 #include "vehicles/view/moto_skin.h"
@@ -102,6 +103,7 @@ void RegisterTypes() {
     Add<SoundHit>("SoundHit");
     Add<VehicleSoundManager>("VehicleSoundManager");
     Add<VehiclesFeature>("VehiclesFeature");
+    AddContentChecks();
 }
 
 }  // namespace mv8k::vehicles
