@@ -2,6 +2,7 @@
 #include "bike_fixture.h"
 #include "engine/assets/content_check.h"
 #include "vehicles/data/vehicle_records.h"
+#include "vehicles/spawn/vehicles_utils.h"
 
 namespace mv8k::vehicles {
 namespace {
@@ -29,6 +30,25 @@ TEST_F(BikeTest, FiveSlotsOfThreePartsAndSixStatsNamedAsTheGameExpects) {
     EXPECT_EQ(stats->enginePowerInfo()->name, "Power");
     EXPECT_EQ(stats->jumpPowerInfo()->name, "Agility");
     for (const auto& stat : {stats->controlsInfo(), stats->gripInfo(), stats->amortizationInfo()}) EXPECT_TRUE(stat);
+}
+
+TEST_F(BikeTest, DefaultPartsFillOnlyEmptySlotsAndAppendMissingOnes) {
+    const auto part = [](const std::string& name) {
+        return engine::Assets::Load<VehiclePartInfo>("vehicles/records/Part" + name);
+    };
+    VehicleData data;
+    data.parts.push_back(
+        std::make_shared<VehiclePartData>(VehiclePartData{part("BodyRidge"), part("BodyRidge")->type()}));
+    data.parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{nullptr, part("EngineComet")->type()}));
+    VehiclesUtils::CheckDefaultPartsWithConstructor(data);
+    ASSERT_EQ(data.parts.size(), 5u);
+    EXPECT_EQ(data.parts[0]->info, part("BodyRidge")) << "a filled slot keeps its part";
+    EXPECT_EQ(data.parts[1]->info, part("EngineScout")) << "an empty slot is filled";
+    EXPECT_EQ(data.parts[4]->info, part("WheelsScout")) << "a missing slot is appended";
+    VehicleData two;
+    VehiclesUtils::CheckDefaultParts(two, {part("WheelsComet"), part("WheelsRidge")});
+    ASSERT_EQ(two.parts.size(), 1u);
+    EXPECT_EQ(two.parts[0]->info, part("WheelsComet")) << "the first default of a slot wins";
 }
 
 }  // namespace
