@@ -11,6 +11,7 @@
 #include "uikit/sound/sfx_scheme.h"
 #include "vehicles/data/vehicle_records.h"
 #include "vehicles/data/vehicle_stat_settings.h"
+#include "vehicles/view/vehicle_sound_manager.h"
 
 namespace mv8k::vehicles {
 
@@ -24,6 +25,7 @@ void Check() {
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
     Assets::LoadAll<VehicleRecord>(VehicleRecords::folder);
+    for (const auto& path : ContentFiles::List("vehicles/features")) Assets::Load<VehiclesFeature>(path);
     SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
     holder.SetActive(false);
     for (const char* folder : templateFolders)

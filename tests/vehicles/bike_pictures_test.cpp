@@ -88,6 +88,7 @@ TEST_F(BikePictureTest, RestLeanBackLeanForwardLandingAndCrash) {
         Step();
     }
     Shot("lean_back");
+    Shot("lean_back_close", 1.6f, 0.4f);
     bike->tilt = 1;
     bike->throttle = 0;
     bike->brake = 1;
@@ -98,6 +99,7 @@ TEST_F(BikePictureTest, RestLeanBackLeanForwardLandingAndCrash) {
     vehicle->transform().SetPosition(vehicle->transform().position() + glm::vec3(0, 2, 0));
     Run(0.7f);
     Shot("landing");
+    Shot("landing_close", 1.6f, 0.4f);
     bike->throttle = 1;
     Run(1);
     bike->Kill();
@@ -120,6 +122,12 @@ TEST_F(BikePictureTest, EveryPartOfEverySlotFits) {
         Shot("parts_" + n);
         EXPECT_TRUE(errors.empty());
     }
+    // Parts of different sets fit each other.
+    Spawn(Stats(0.5f), 12, 0, {"BodyRidge", "EngineComet", "FrontForkScout", "RearForkRidge", "WheelsComet"});
+    Run(1);
+    EXPECT_LT(std::abs(Pitch()), 3);
+    Shot("parts_mixed");
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

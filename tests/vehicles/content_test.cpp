@@ -1,8 +1,10 @@
 // The bike content loads whole: records, presets, meshes, materials and every template.
 #include "bike_fixture.h"
 #include "engine/assets/content_check.h"
+#include "uikit/sound/sfx_scheme.h"
 #include "vehicles/data/vehicle_records.h"
 #include "vehicles/spawn/vehicles_utils.h"
+#include "vehicles/view/vehicle_sound_manager.h"
 
 namespace mv8k::vehicles {
 namespace {
@@ -10,6 +12,16 @@ namespace {
 TEST_F(BikeTest, TheContentCheckFindsNoMistakeInBikeContent) {
     for (const auto& mistake : engine::ContentCheck::Run())
         if (mistake.text().find("vehicles/") != std::string::npos) ADD_FAILURE() << mistake.text();
+}
+
+TEST_F(BikeTest, TheFeatureGivesTheSoundManagerBothSchemes) {
+    auto feature = engine::Assets::Load<VehiclesFeature>("vehicles/features/VehiclesFeature");
+    ASSERT_TRUE(feature);
+    ASSERT_TRUE(feature->_engineSfxScheme && feature->_bodySfxScheme);
+    uikit::SfxSchemeTrigger trigger;
+    EXPECT_TRUE(feature->_engineSfxScheme->GetClip("EngineThrottle", trigger));
+    EXPECT_EQ(trigger.layer, 2);
+    EXPECT_TRUE(feature->_bodySfxScheme->GetClip("Hit", trigger));
 }
 
 TEST_F(BikeTest, FiveSlotsOfThreePartsAndSixStatsNamedAsTheGameExpects) {
