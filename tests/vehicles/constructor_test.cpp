@@ -223,6 +223,22 @@ TEST_F(BikeTest, WheelMotorsBrakeAtTheThresholdAndTheChainPullsFromATenth) {
     EXPECT_LT(std::abs(idle.z - before.z), 0.02f);
 }
 
+TEST_F(BikeTest, ABikeMissingItsWheelsAndForksIsLoggedAndStillSteps) {
+    Flat();
+    VehicleData data;
+    auto body = engine::Assets::Load<VehiclePartInfo>("vehicles/records/PartBodyScout");
+    data.parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{body, body->type()}));
+    data.parts.push_back(std::make_shared<VehiclePartData>());  // an empty slot is skipped
+    engine::SceneObject& built = VehiclesSpawnUtils::CreateVehicleWithConstructor(data);
+    auto* dynamic = built.GetComponentInChildren<MotoDynamic>();
+    ASSERT_NE(dynamic, nullptr);
+    EXPECT_TRUE(dynamic->wheels().empty());
+    dynamic->throttle = 1;
+    Run(0.5f);
+    EXPECT_EQ(errors, (std::vector<std::string>{"The bike has no rear wheel",
+                                                "The chain misses its wheel, its engine or a sprocket"}));
+}
+
 TEST_F(BikeTest, TheSkinGraftsPartPiecesOntoTheBikesAnchors) {
     auto data = std::make_shared<VehicleData>();
     data->info = engine::Assets::Load<VehicleInfo>("vehicles/records/Trial");

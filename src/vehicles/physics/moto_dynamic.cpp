@@ -46,6 +46,7 @@ void MotoDynamic::Initialize(engine::Transform& root) {
     body.SetMaxAngularVelocity(5);
     if (Rigidbody* rider = _riderRigidbody.TryGet()) rider->SetMaxAngularVelocity(15);
     _wheels.clear();
+    _rearWheel = nullptr;
     std::vector<MotoWheel*> wheels;
     root.sceneObject().GetComponentsInChildren(wheels);
     for (MotoWheel* wheel : wheels) {
@@ -67,6 +68,10 @@ void MotoDynamic::Initialize(engine::Transform& root) {
     for (Rigidbody* part : bodies) part->SetConstraints(part->constraints() | planeLock);
     _moto = root.sceneObject().GetComponentInChildren<Moto>();
     _previousVelocity = body.velocity();
+    // A bike without one of these rides without it.
+    if (!_chain) engine::Log::Error(engine::LogContext{this}, "The bike has no chain");
+    if (!_riderRigidbody) engine::Log::Error(engine::LogContext{this}, "The bike has no rider body");
+    if (!_rearWheel) engine::Log::Error(engine::LogContext{this}, "The bike has no rear wheel");
 }
 
 void MotoDynamic::ApplyStats(const VehicleStatContainer& stats) {
