@@ -46,7 +46,8 @@ TEST_F(BikeSoundTest, TheEngineIdlesThenRoarsAtFullThrottleOnTheGround) {
     EXPECT_FLOAT_EQ(voices.GetVolume(EngineAudio::ThrottleTrigger), 1) << "it jumps in at once";
     Run(2);
     EXPECT_GT(audio->rpm(), 0.9f);
-    EXPECT_GT(voices.Layer(2)->pitch(), 0.8f) << "its pitch follows the wheel";
+    // Both pitches wander together; the throttle loop's rises with the wheel's speed above the idle's.
+    EXPECT_GT(voices.Layer(2)->pitch() - voices.Layer(0)->pitch(), 0.03f) << "its pitch follows the wheel";
 }
 
 TEST_F(BikeSoundTest, TheExhaustSmokesInStepWithTheThrottle) {
