@@ -131,6 +131,29 @@ TEST_P(RideByStats, ClimbsFortyDegreesWithARunUp) {
     ExpectInPlane();
 }
 
+TEST_P(RideByStats, LandsADropOfThreeMetresAtSpeedAndNeverFallsThrough) {
+    Land("Ledge", {0, 2.5f, 0}, {4, 1, 40});
+    Land("Below", {0, -0.5f, 170}, {4, 1, 300});
+    Spawn(Stats(GetParam()), 0, 3);
+    Run(0.5f);
+    bike->throttle = 1;
+    bool dead = false;
+    float lowest = 1e9f, worstGap = 0;
+    app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData) { ADD_FAILURE() << "the bike died"; });
+    for (int i = 0; i < 400 && !dead; ++i) {
+        Step();
+        if (Frame().position().z > 21) lowest = std::min(lowest, LowestWheel());
+        worstGap = std::max(worstGap, WorstJointGap());
+        if (Frame().position().z > 35) bike->throttle = 0.3f;
+    }
+    EXPECT_GT(Frame().position().z, 40);
+    EXPECT_GT(lowest, -0.05f) << "never below the ground";
+    EXPECT_LT(worstGap, 0.03f) << "the joints hold";
+    EXPECT_LT(std::abs(Pitch()), 15);
+    EXPECT_FALSE(bike->died());
+    ExpectInPlane();
+}
+
 INSTANTIATE_TEST_SUITE_P(WeakMiddleStrong, RideByStats, testing::Values(weak, middle, strong));
 
 TEST_F(RideTest, JumpsHigherWithTheJumpStat) {
@@ -152,29 +175,6 @@ TEST_F(RideTest, JumpsHigherWithTheJumpStat) {
     EXPECT_GT(heights[0], 0.3f);
     EXPECT_GT(heights[1], heights[0] + 0.1f);
     EXPECT_GT(heights[2], heights[1] + 0.1f);
-}
-
-TEST_F(RideTest, LandsADropOfThreeMetresAtSpeedAndNeverFallsThrough) {
-    Land("Ledge", {0, 2.5f, 0}, {4, 1, 40});
-    Land("Below", {0, -0.5f, 60}, {4, 1, 80});
-    Spawn(Stats(0.5f), 0, 3);
-    Run(0.5f);
-    bike->throttle = 1;
-    bool dead = false;
-    float lowest = 1e9f, worstGap = 0;
-    app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData) { ADD_FAILURE() << "the bike died"; });
-    for (int i = 0; i < 400 && !dead; ++i) {
-        Step();
-        if (Frame().position().z > 21) lowest = std::min(lowest, LowestWheel());
-        worstGap = std::max(worstGap, WorstJointGap());
-        if (Frame().position().z > 35) bike->throttle = 0.3f;
-    }
-    EXPECT_GT(Frame().position().z, 40);
-    EXPECT_GT(lowest, -0.05f) << "never below the ground";
-    EXPECT_LT(worstGap, 0.03f) << "the joints hold";
-    EXPECT_LT(std::abs(Pitch()), 15);
-    EXPECT_FALSE(bike->died());
-    ExpectInPlane();
 }
 
 class SeamTest : public RideTest, public testing::WithParamInterface<bool> {
