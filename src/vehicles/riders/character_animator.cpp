@@ -8,6 +8,7 @@
 #include "engine/anim/animation_state.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/utils/array_utils.h"
 
 namespace mv8k::vehicles {

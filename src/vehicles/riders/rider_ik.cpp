@@ -74,8 +74,7 @@ void RiderIK::Init(Transform& root) {
     _points.clear();
     std::vector<RiderIKPoint*> found;
     sceneObject().GetComponentsInChildren(found);
-    for (RiderIKPoint* point : found)
-        if (point->isActiveAndEnabled()) _points.emplace_back(point);
+    for (RiderIKPoint* point : found) _points.emplace_back(point);
 
     std::vector<Transform*> gathered;
     Gather(root, false, gathered);
