@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
+#include "engine/physics/physics_loop.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "engine/reset.h"
@@ -59,6 +60,7 @@ protected:
         types.Add<CharacterSuitStyleInfo>("MV8K.Vehicles.CharacterSuitStyleInfo", "MV8K.Vehicles");
         RegisterRiderTypes();
         engine::ContentFiles::SetRoot("content");
+        engine::InstallPhysics();
         engine::SceneContent::Install();
         engine::RenderAssets::Install();
         engine::AnimationAssets::Install();
