@@ -5,6 +5,7 @@
 #include "app/components/app_component_changes.h"
 #include "app/components/app_component_registry.h"
 #include "app/components/base_app_component.h"
+#include "app/db/register_data_types.h"
 #include "app/delayed_events/delayed_event_controller.h"
 #include "app/delayed_events/timer_delayed_event.h"
 #include "app/events/game_events_registry.h"
@@ -37,6 +38,7 @@ void RegisterTypes() {
         "Initializing", StartupState::Initializing)("Initialized", StartupState::Initialized);
     types.Add<AppStartupInitiator::InitializationStep>("Velmora.App.Startup.InitializationStep", "Velmora.App");
     types.Add<AppStartupInitiator>("Velmora.App.Startup.AppStartupInitiator", "Velmora.App");
+    RegisterDataTypes();
 }
 
 void ResetState() {
@@ -47,6 +49,7 @@ void ResetState() {
     DelayedEventController::ResetPool();
     TimerDelayedEvent::ResetPool();
     GameEventsRegistry::Reset();
+    ResetDataState();
 }
 
 }  // namespace mv8k::app

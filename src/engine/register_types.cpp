@@ -17,6 +17,7 @@
 #include "engine/scene/scene_behaviour.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/ui/text_layout_types.h"
 
 namespace mv8k::engine {
 
@@ -79,6 +80,7 @@ void RegisterTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterUiTypes();
+    RegisterTextAndLayoutTypes();
 }
 
 }  // namespace mv8k::engine

@@ -14,6 +14,8 @@
 #include "engine/scene/engine_loop.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/debug_panel.h"
+#include "engine/ui/font.h"
 
 namespace mv8k::engine {
 
@@ -25,6 +27,8 @@ void ResetEngine() {
     AudioSystem::Reset();
     CanvasUpdateRegistry::Reset();
     CanvasRenderer::Reset();
+    DebugPanel::Reset();
+    Font::Reset();
     RenderPipeline::Reset();
     RenderSettings::Reset();
     Input::Reset();

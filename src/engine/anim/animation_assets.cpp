@@ -8,6 +8,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/content_reader.h"
@@ -170,6 +171,8 @@ void Install() {
     Assets& assets = Assets::Instance();
     assets.AddLoader({TypeOf<AnimationClip>(), {".yaml"}, &LoadClip});
     assets.AddLoader({TypeOf<AnimatorController>(), {".yaml"}, &LoadController});
+    // Clips and controllers hold no records: the scenes and templates that use them load them as what they are.
+    ContentCheck::Add("animations", [] {}, {"**/animations"});
 }
 
 }  // namespace mv8k::engine::AnimationAssets

@@ -89,6 +89,9 @@ const AssetLoader* Assets::FindLoader(const Type* type, const std::string& path,
 }
 
 Value Assets::LoadFile(const Type* type, const std::string& path, const ContentNode* from) {
+    // Asked for any asset, a record file is read as the type it names, not by a loader of other YAML files.
+    if (!type && std::filesystem::path(path).extension().empty() && ContentFiles::Exists(path + ".yaml"))
+        type = DeclaredType(ContentFiles::Get(path));
     std::string fileName;
     if (const AssetLoader* loader = FindLoader(type, path, fileName)) {
         Value asset = loader->load(KeyOf(path), fileName, type ? *type : *loader->type);

@@ -19,6 +19,18 @@ bool Under(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
 }
 
+// Under `folder`, or for "**/name" under any folder of that name.
+bool Owns(std::string_view path, std::string_view folder) {
+    if (!folder.starts_with("**/")) return Under(path, folder);
+    const std::string_view name = folder.substr(3);
+    for (std::size_t start = 0;;) {
+        if (Under(path.substr(start), name)) return true;
+        const auto slash = path.find('/', start);
+        if (slash == std::string_view::npos) return false;
+        start = slash + 1;
+    }
+}
+
 void CheckFiles() {
     for (const auto& path : ContentFiles::List("")) {
         if (Under(path, "server")) continue;
@@ -104,7 +116,7 @@ bool IsOwned(std::string_view path) {
     if (Under(path, "server")) return true;
     for (const auto& check : List())
         for (const auto& folder : check.owns)
-            if (Under(path, folder)) return true;
+            if (Owns(path, folder)) return true;
     return false;
 }
 

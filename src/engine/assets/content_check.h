@@ -18,8 +18,9 @@ namespace ContentCheck {
 
 struct NamedCheck {
     std::string name;
-    std::function<void()> run;      // reports through ContentErrors
-    std::vector<std::string> owns;  // folders that only this check reads ("texts"): not records
+    std::function<void()> run;  // reports through ContentErrors
+    // Folders that only this check reads ("texts"): not records. "**/meshes" owns every folder of that name.
+    std::vector<std::string> owns;
 };
 
 // Adds a check after the others; a check of the same name is replaced.

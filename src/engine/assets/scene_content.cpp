@@ -12,6 +12,7 @@
 #include "engine/assets/content_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/type.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -122,6 +123,8 @@ public:
     SceneObject* BuildTemplate(const ContentNode& use, Transform* parent);
     void Finish();
     void Keep(std::shared_ptr<const ContentFile> file) { _files.push_back(std::move(file)); }
+    // Sets the mapping's fields on a data object, with "$path" read in `scope`.
+    void SetFields(void* self, const Type& type, const ContentNode& mapping, Scope scope) const;
 
 private:
     void ApplyKeys(SceneObject& object, const ContentNode& node, Scope scope);
@@ -331,6 +334,13 @@ void Builder::Apply(const Assignment& assignment) {
     reader.SetField(self, *type, members.back(), *assignment.key, *assignment.value);
 }
 
+void Builder::SetFields(void* self, const Type& type, const ContentNode& mapping, Scope scope) const {
+    const ContentReader reader([this, scope](const ContentNode& at, std::string_view path, const ValueType& wanted) {
+        return Resolve(at, path, wanted, scope);
+    });
+    reader.SetFields(self, type, mapping);
+}
+
 Value Builder::Resolve(const ContentNode& at, std::string_view path, const ValueType& type, Scope scope) const {
     const auto slash = path.rfind('/');
     const auto dot = path.find('.', slash == std::string_view::npos ? 0 : slash + 1);
@@ -422,8 +432,8 @@ std::optional<bool> BuildSceneFile(std::string_view name, Scene& scene, Transfor
         return std::nullopt;
     }
     for (const auto& key : root.keys)
-        if (key.text != "objects")
-            ContentErrors::Report(key, fmt::format("unknown key '{}'; expected objects", key.text));
+        if (key.text != "objects" && key.text != "renderSettings")
+            ContentErrors::Report(key, fmt::format("unknown key '{}'; expected objects or renderSettings", key.text));
     SceneTarget target(scene);
     SceneGraph::Batch batch;
     Builder builder;
@@ -439,6 +449,18 @@ std::optional<bool> BuildSceneFile(std::string_view name, Scene& scene, Transfor
             ContentErrors::Report(*objects, "a list of objects was expected");
     }
     builder.Finish();
+    // The scene's look: the defaults with the fields it gives. A scene built under an object (the check) is read
+    // but leaves the look as it is.
+    if (const ContentNode* look = root.Find("renderSettings")) {
+        const Type* type = TypeOf<RenderSettings>();
+        if (look->isMapping() && type) {
+            RenderSettings settings;
+            builder.SetFields(&settings, *type, *look, {nullptr, &scene, parent});
+            if (!parent) RenderSettings::current() = settings;
+        } else {
+            ContentErrors::Report(*look, "the scene's render settings were expected: a mapping of their fields");
+        }
+    }
     if (reportProgress) reportProgress(1);
     return ContentErrors::count() == errorsBefore;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/render_assets.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/content_reader.h"
@@ -10,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shape_mesh.h"
+#include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 
 namespace mv8k::engine::RenderAssets {
@@ -39,17 +41,45 @@ Value LoadMaterial(const std::string& path, const std::string&, const Type& type
     return Value(&material);
 }
 
+// A broken mesh file (its mistake already reported) shows as a magenta block, so that the gap is seen.
+Mesh& Placeholder(Mesh& mesh) {
+    Shapes::Box(mesh, glm::vec3(0.5f));
+    mesh.colors.assign(mesh.vertices.size(), glm::vec4(1, 0, 1, 1));
+    mesh.MarkChanged();
+    return mesh;
+}
+
 Value LoadMesh(const std::string& path, const std::string&, const Type&) {
-    const ContentNode* document = Document(path);
-    const Type* description = TypeOf<ShapeMesh>();
-    if (!document || !description) return {};
-    const Value read = ContentReader().ReadObject(*document, description);
-    const auto* shapes = read.AsObject<ShapeMesh>();
-    if (!shapes) return {};
     Mesh& mesh = ObjectStore::Instance().New<Mesh>();
     mesh.SetName(path);
-    shapes->Build(mesh);
+    const ContentNode* document = Document(path);
+    const Value read = document ? ContentReader().ReadObject(*document, TypeOf<ShapeMesh>()) : Value();
+    const auto* shapes = read.AsObject<ShapeMesh>();
+    if (shapes && !shapes->parts.empty())
+        shapes->Build(mesh);
+    else
+        Placeholder(mesh);
     return Value(&mesh);
+}
+// Whether the path lies in a folder of this name, at any depth.
+bool InFolderNamed(std::string_view path, std::string_view name) {
+    for (std::size_t start = 0;;) {
+        const auto slash = path.find('/', start);
+        if (slash == std::string_view::npos) return false;
+        if (path.substr(start, slash - start) == name) return true;
+        start = slash + 1;
+    }
+}
+
+// Every material and mesh file loads as what it is; their folders hold no records.
+void CheckAssets() {
+    Assets& assets = Assets::Instance();
+    for (const auto& path : ContentFiles::List("")) {
+        if (InFolderNamed(path, "materials"))
+            assets.LoadValue(TypeOf<Material>(), path);
+        else if (InFolderNamed(path, "meshes"))
+            assets.LoadValue(TypeOf<Mesh>(), path);
+    }
 }
 }  // namespace
 
@@ -58,6 +88,7 @@ void Install() {
     assets.AddLoader({TypeOf<Texture>(), {".png", ".jpg", ".jpeg", ".svg"}, &LoadTexture});
     assets.AddLoader({TypeOf<Material>(), {".yaml"}, &LoadMaterial});
     assets.AddLoader({TypeOf<Mesh>(), {".yaml"}, &LoadMesh});
+    ContentCheck::Add("render assets", CheckAssets, {"**/materials", "**/meshes"});
 }
 
 }  // namespace mv8k::engine::RenderAssets

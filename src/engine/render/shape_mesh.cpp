@@ -1,5 +1,7 @@
 #include "engine/render/shape_mesh.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/type_builder.h"
@@ -15,6 +17,11 @@ void ShapeMesh::Build(Mesh& mesh) const {
     mesh.uv.clear();
     mesh.colors.clear();
     mesh.indices.clear();
+    mesh.boneIndices.clear();
+    mesh.boneWeights.clear();
+    mesh.bindPoses.clear();
+    const bool skinned = !bonePositions.empty();
+    const int lastBone = static_cast<int>(bonePositions.size()) - 1;
     Mesh piece;
     for (const auto& part : parts) {
         if (!part) continue;
@@ -33,7 +40,12 @@ void ShapeMesh::Build(Mesh& mesh) const {
                                     glm::mat4_cast(QuaternionFromEuler(part->rotation)) *
                                     glm::scale(glm::mat4(1), part->scale);
         Shapes::Append(mesh, piece, placement);
+        if (skinned) {
+            mesh.boneIndices.resize(mesh.vertices.size(), glm::ivec4(std::clamp(part->bone, 0, lastBone), 0, 0, 0));
+            mesh.boneWeights.resize(mesh.vertices.size(), glm::vec4(1, 0, 0, 0));
+        }
     }
+    for (const glm::vec3& position : bonePositions) mesh.bindPoses.push_back(glm::translate(glm::mat4(1), -position));
     mesh.RecalculateBounds();
 }
 
@@ -50,11 +62,12 @@ void ShapePart::Describe(TypeBuilder<ShapePart>& type) {
         .Field("position", &ShapePart::position)
         .Field("rotation", &ShapePart::rotation)
         .Field("scale", &ShapePart::scale)
-        .Field("color", &ShapePart::color);
+        .Field("color", &ShapePart::color)
+        .Field("bone", &ShapePart::bone);
 }
 
 void ShapeMesh::Describe(TypeBuilder<ShapeMesh>& type) {
-    type.Field("parts", &ShapeMesh::parts);
+    type.Field("parts", &ShapeMesh::parts).Field("bonePositions", &ShapeMesh::bonePositions);
 }
 
 }  // namespace mv8k::engine

@@ -30,13 +30,16 @@ struct ShapePart {
     glm::vec3 rotation{0};  // degrees
     glm::vec3 scale{1};
     Color color{1, 1, 1, 1};  // vertex colour, multiplied with the material's
+    int bone = -1;            // skinned meshes: the index of the bone that the part follows wholly
 
     static void Describe(TypeBuilder<ShapePart>& type);
 };
 
-// A mesh file: its shapes, merged into one mesh.
+// A mesh file: its shapes, merged into one mesh. With bones it is skinned: each bone stands at its position
+// (mesh space, unrotated) in the pose that the parts are described in.
 struct ShapeMesh {
     std::vector<std::shared_ptr<ShapePart>> parts;
+    std::vector<glm::vec3> bonePositions;
 
     void Build(Mesh& mesh) const;
     static void Describe(TypeBuilder<ShapeMesh>& type);

@@ -130,6 +130,10 @@ void Window::SetFullscreen(bool fullscreen) {
         _fullscreen = fullscreen;
 }
 
+void Window::SetSize(glm::ivec2 size) {
+    SDL_SetWindowSize(_platform->window, size.x, size.y);
+}
+
 void Window::PumpEvents() {
     Input& input = Input::Instance();
     input.BeginFrame();

@@ -38,6 +38,8 @@ public:
     Rect safeArea() const;
     bool isFullscreen() const { return _fullscreen; }
     void SetFullscreen(bool fullscreen);
+    // Asks for a new size in points; `resized` follows once the platform has made it.
+    void SetSize(glm::ivec2 size);
 
     // Takes the platform's events: input, resizing, minimising (application pause) and closing (quit).
     void PumpEvents();

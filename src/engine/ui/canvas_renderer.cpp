@@ -195,10 +195,14 @@ void CanvasRenderer::Order() {
         canvas->sceneObject().GetComponentsInChildren(graphics, true);
         for (Graphic* graphic : graphics) graphic->SetDepth(-1);
     }
+    const float deltaTime = _time.Next();
     for (Canvas* canvas : Canvas::allCanvases()) {
         if (!canvas->isActiveAndEnabled() || !DrawsApart(*canvas)) continue;
         int depth = 0;
-        for (Graphic* graphic : GraphicsOf(*canvas, false)) graphic->SetDepth(depth++);
+        for (Graphic* graphic : GraphicsOf(*canvas, false)) {
+            graphic->SetDepth(depth++);
+            graphic->StepTint(deltaTime);
+        }
     }
 }
 
@@ -258,9 +262,6 @@ void CanvasRenderer::Render(RenderTexture* target) {
         return std::pair{camera ? camera->depth : 1e30f, canvas->effectiveSortingOrder()};
     };
     std::stable_sort(drawn.begin(), drawn.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    const float deltaTime = _time.Next();
-    for (Canvas* canvas : drawn)
-        for (Graphic* graphic : GraphicsOf(*canvas, false)) graphic->StepTint(deltaTime);
     for (Canvas* canvas : drawn) Draw(*canvas, target);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);

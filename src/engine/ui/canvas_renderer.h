@@ -35,7 +35,8 @@ public:
     // Graphics below `canvas` in drawing order. For raycasting, all those that no nested raycaster covers;
     // otherwise those that this canvas draws itself.
     std::vector<Graphic*> GraphicsOf(Canvas& canvas, bool forRaycast) const;
-    // Gives every drawn graphic its depth (order within its drawing canvas); graphics not drawn get -1.
+    // Gives every drawn graphic its depth (order within its drawing canvas); graphics not drawn get -1. Moves
+    // their fades on by the real time since the last call, so that fades run in frames that are not drawn too.
     void Order();
 
     // Updates the canvases and draws them. Overlays go to `target` (the screen when null), as do camera-space

@@ -15,8 +15,11 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/debug_panel.h"
+#include "foundation/register_types.h"
 #include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
@@ -35,6 +38,7 @@ Game::~Game() {
     _subscriptions.Clear();
     app::ResetState();
     engine::ResetEngine();
+    foundation::ResetState();
     engine::RenderPipeline::Reset();
     _window.reset();
 }
@@ -60,9 +64,13 @@ bool Game::Start(std::string& error) {
     _subscriptions += loop.rendering.Subscribe([this] {
         // Layout and interface meshes are brought up to date also when nothing is drawn: the driver reads them.
         engine::CanvasUpdateRegistry::Instance().PerformUpdate();
+        auto& panel = engine::DebugPanel::Instance();
+        const bool panelShown = !panel.onGui.empty();
+        if (panelShown) panel.Frame(_window->drawableSize(), engine::Time::unscaledDeltaTime());
         if (!_drawing) return;
         engine::RenderPipeline::Instance().Render();
         engine::CanvasRenderer::Instance().Render();
+        if (panelShown) panel.Render();
     });
     _subscriptions += _window->paused.Subscribe([](bool paused) {
         engine::EngineLoop::Instance().ApplicationPause(paused);

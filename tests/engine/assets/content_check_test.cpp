@@ -32,5 +32,15 @@ TEST_F(ContentCheckTest, ReportsEveryMistakeOfAllContentAndRunsAddedChecks) {
     EXPECT_EQ(ObjectStore::Instance().liveCount(), 1u);  // the picture that the button templates use
 }
 
+TEST_F(ContentCheckTest, AFolderOwnedByNameIsOwnedAtAnyDepth) {
+    ContentCheck::Add("meshes", [] {}, {"**/meshes", "texts"});
+    EXPECT_TRUE(ContentCheck::IsOwned("meshes/crate"));
+    EXPECT_TRUE(ContentCheck::IsOwned("showcase/meshes/crate"));
+    EXPECT_TRUE(ContentCheck::IsOwned("texts/en"));
+    EXPECT_FALSE(ContentCheck::IsOwned("showcase/texts/en")) << "a plain folder is owned at the root only";
+    EXPECT_FALSE(ContentCheck::IsOwned("records/meshes")) << "a file of that name is no folder";
+    EXPECT_FALSE(ContentCheck::IsOwned("records/bikes/Racer"));
+}
+
 }  // namespace
 }  // namespace mv8k::engine::testing_content

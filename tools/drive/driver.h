@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "drive/script.h"
+
+namespace mv8k::engine {
+class FakeClock;
+}
+namespace mv8k::programs {
+class Game;
+}
+
+namespace mv8k::drive {
+
+class InputFeed;
+struct InputEvent;
+
+// "1920x1080" as a size in points; nothing when it is no sensible size.
+std::optional<glm::ivec2> ParseSize(std::string_view text);
+
+struct DriverOptions {
+    std::optional<std::filesystem::path> dataFolder;  // else a fresh temporary folder
+    glm::ivec2 size{1280, 720};
+    std::optional<std::string> scene;  // the first scene; else the script's first `scene` step, else the game's
+    std::optional<uint64_t> seed;
+    bool allowErrors = false;
+    bool window = false;  // a real window on the desktop, with real events through it
+};
+
+// Runs a script against the game on a simulated clock of 60 frames a second.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    // 0 when every step passed and no error was logged, 1 otherwise (the failing line goes to standard error).
+    int Run(const Script& script);
+
+private:
+    bool Start(const Script& script, std::string& error);
+    // The step's failure, or nothing.
+    std::optional<std::string> RunStep(const Step& step);
+    std::optional<std::string> Wait(const std::string& argument);
+    std::optional<std::string> Await(const std::string& text);
+    std::optional<std::string> Click(const std::string& text);
+    std::optional<std::string> Type(const std::string& text);
+    std::optional<std::string> KeyStep(const std::string& argument);
+    std::optional<std::string> Scroll(const std::string& argument);
+    std::optional<std::string> LoadScene(const std::string& name);
+    std::optional<std::string> Shot(const std::string& file);
+    std::optional<std::string> Resize(const std::string& argument);
+    void Dump();
+
+    // One frame of 1/60 s of game time.
+    void Frame();
+    // Runs frames until `done` holds or `seconds` of game time have passed; whether it held.
+    template <class Done>
+    bool FramesUntil(Done done, double seconds);
+    std::optional<std::string> Send(const InputEvent& event);
+
+    DriverOptions _options;
+    std::filesystem::path _temporaryFolder;
+    std::shared_ptr<engine::FakeClock> _clock;
+    std::unique_ptr<programs::Game> _game;
+    std::unique_ptr<InputFeed> _feed;
+    bool _fresh = true;  // no step has run since the first scene stood
+};
+
+}  // namespace mv8k::drive

@@ -1,0 +1,69 @@
+// mv8k-drive [--data-dir DIR] [--size WxH] [--scene NAME] [--seed N] [--allow-errors] [--window] SCRIPT|-
+// Runs the game off screen on a simulated clock and works it by the steps of a script, one a line:
+//   wait 2.5            let game time pass (seconds)
+//   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
+//   click TEXT          the visible control with this label or object name, by pointer events
+//   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
+//   scene NAME          shot FILE.png (relative names go to build/shots/)
+//   resize WxH          dump (one JSON line: "forms", "labels", "controls")
+// Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
+// logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/driver.h"
+#include "drive/script.h"
+
+int main(int argc, char** argv) {
+    using namespace mv8k::drive;
+    // Sound is mixed as on any machine but goes nowhere, unless the caller chose a device.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    DriverOptions options;
+    CLI::App app{"Drives the game by a script, off screen and on a simulated clock.", "mv8k-drive"};
+    std::string dataFolder, size, scene, scriptFile;
+    uint64_t seed = 0;
+    app.add_option("--data-dir", dataFolder, "Keep the player's files in this folder (else a fresh temporary one)");
+    app.add_option("--size", size, "The window's size in points, such as 1920x1080 (1280x720)");
+    app.add_option("--scene", scene, "Start in this scene");
+    auto* seedOption = app.add_option("--seed", seed, "Seed the game's random numbers");
+    app.add_flag("--allow-errors", options.allowErrors, "Let errors in the log pass");
+    app.add_flag("--window", options.window, "Draw every frame into a real window and send real desktop events");
+    app.add_option("script", scriptFile, "The script, or - for standard input")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        return code == 0 ? 0 : 2;
+    }
+    if (!dataFolder.empty()) options.dataFolder = dataFolder;
+    if (!scene.empty()) options.scene = scene;
+    if (*seedOption) options.seed = seed;
+    if (!size.empty()) {
+        const auto parsed = ParseSize(size);
+        if (!parsed) {
+            std::fprintf(stderr, "mv8k-drive: --size expects a size such as 1920x1080\n");
+            return 2;
+        }
+        options.size = *parsed;
+    }
+
+    std::stringstream text;
+    if (scriptFile == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream file(scriptFile);
+        if (!file) {
+            std::fprintf(stderr, "mv8k-drive: cannot read %s\n", scriptFile.c_str());
+            return 2;
+        }
+        text << file.rdbuf();
+    }
+    const Script script = Script::Parse(scriptFile == "-" ? "<stdin>" : scriptFile, text.str());
+    Driver driver(options);
+    return driver.Run(script);
+}
