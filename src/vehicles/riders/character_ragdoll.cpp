@@ -4,7 +4,9 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "app/components/app_component_registry.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/object_store.h"
 #include "engine/core/random.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "vehicles/riders/character_audio.h"
 
 namespace mv8k::vehicles {
 
@@ -97,7 +100,17 @@ engine::Routine CharacterRagdoll::C_Cry() {
 }
 
 void CharacterRagdoll::PlayTrigger(const char* trigger) {
-    (void)trigger;
+    _sfxPlayer.PlayOnce(trigger, 1, 1);
+}
+
+void CharacterRagdoll::OnStart() {
+    engine::AudioSource* source = headAudio.TryGet();
+    auto manager = app::AppComponentRegistry::Get<CharacterSoundManager>();
+    // Without the characters feature or a head the ragdoll stays silent.
+    if (!source || !manager) return;
+    engine::SceneObject& head = source->sceneObject();
+    engine::ObjectStore::Instance().Destroy(*source);
+    _sfxPlayer.Create(head, manager->ragdollSfxScheme, 0.5f, false);
 }
 
 std::vector<Transform*> CharacterRagdoll::GetBones() const {

@@ -7,6 +7,7 @@
 #include "engine/physics/contact_receiver.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_behaviour.h"
+#include "vehicles/view/scheme_voices.h"
 
 namespace mv8k::engine {
 class AudioSource;
@@ -44,17 +45,18 @@ public:
     std::vector<engine::Transform*> GetBones() const;
     static std::string GetPath(const engine::Transform* root, const engine::Transform* bone);
 
+    void OnStart() override;
     static void Describe(engine::TypeBuilder<CharacterRagdoll>& type);
 
 private:
     static void CopyPlacement(const engine::Transform& source, engine::Transform& destination);
     void Cry();
     engine::Routine C_Cry();
-    // The trigger goes to the ragdoll's voice; the game has no sound-effect schemes yet, so it stays silent.
     void PlayTrigger(const char* trigger);
 
     engine::Handle<engine::Transform> _root;
     engine::Handle<engine::PhysicsMaterial> _material;
+    SchemeVoices _sfxPlayer;
 };
 
 // Passes the contacts of one ragdoll bone to its ragdoll.

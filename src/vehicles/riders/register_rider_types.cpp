@@ -3,6 +3,7 @@
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
 #include "vehicles/riders/character_animator.h"
+#include "vehicles/riders/character_audio.h"
 #include "vehicles/riders/character_ragdoll.h"
 #include "vehicles/riders/character_skin.h"
 #include "vehicles/riders/rider_ik.h"
@@ -16,6 +17,9 @@ void RegisterRiderTypes() {
     using engine::Types;
     constexpr const char* module = "MV8K.Vehicles";
     Types().Add<CharacterAnimator>("MV8K.Vehicles.CharacterAnimator", module);
+    Types().Add<CharacterSoundManager>("MV8K.Vehicles.CharacterSoundManager", module);
+    Types().Add<CharactersFeature>("MV8K.Vehicles.CharactersFeature", module);
+    Types().Add<CharacterAudio>("MV8K.Vehicles.CharacterAudio", module);
     Types().Add<CharacterRagdoll>("MV8K.Vehicles.CharacterRagdoll", module);
     Types().Add<CharacterBone>("MV8K.Vehicles.CharacterBone", module);
     Types().Add<RenderItem>("MV8K.Vehicles.RenderItem", module);

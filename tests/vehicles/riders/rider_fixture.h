@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/components/app_component_registry.h"
 #include "engine/anim/animation_assets.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
+#include "engine/audio/audio_assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,6 +23,7 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
+#include "uikit/sound/sfx_scheme.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/riders/register_rider_types.h"
 
@@ -41,6 +44,7 @@ protected:
         Boot();
     }
     void TearDown() override {
+        app::AppComponentRegistry::Reset();
         engine::ResetEngine();
         engine::Assets::Reset();
         engine::ContentFiles::Reset();
@@ -58,12 +62,14 @@ protected:
         types.Add<CharacterPartInfo>("MV8K.Vehicles.CharacterPartInfo", "MV8K.Vehicles");
         types.Add<CharacterSuitInfo>("MV8K.Vehicles.CharacterSuitInfo", "MV8K.Vehicles");
         types.Add<CharacterSuitStyleInfo>("MV8K.Vehicles.CharacterSuitStyleInfo", "MV8K.Vehicles");
+        uikit::RegisterSoundTypes();
         RegisterRiderTypes();
         engine::ContentFiles::SetRoot("content");
         engine::InstallPhysics();
         engine::SceneContent::Install();
         engine::RenderAssets::Install();
         engine::AnimationAssets::Install();
+        engine::AudioAssets::Install();
     }
 
     void Step(int frames = 1, double seconds = frame) {
