@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/object_store.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -100,8 +101,11 @@ protected:
         Solid("Ground", nullptr, {0, -0.05f, 0}, Paint({0.7f, 0.6f, 0.45f, 1}), [](Mesh& m) {
             Shapes::Box(m, {6, 0.1f, 12});
         });
+        auto& floor = SceneObject::Create("Floor");
+        floor.transform().SetPosition({0, -0.05f, 0});
+        floor.AddComponent<BoxCollider>().SetSize({6, 0.1f, 12});
         auto& eye = SceneObject::Create("Eye");
-        eye.transform().SetPosition({2.6f, 1.2f, 0.3f});
+        eye.transform().SetPosition({3.2f, 1.1f, 0.1f});
         eye.transform().SetLocalEulerAngles({5, -90, 0});
         _camera = &eye.AddComponent<Camera>();
         _camera->fieldOfView = 40;
@@ -162,11 +166,12 @@ TEST_F(RiderPicturesTest, RestLeanBackLeanForwardLandingAndCrash) {
     ragdoll->Launch();
     ragdoll->sceneObject().SetActive(true);
     rider->sceneObject().SetActive(false);
-    Step(25);
+    Step(60);
     Shoot("crash");
     // The bodies fell together: no bone left where the rider was, none flown apart.
     const glm::vec3 hips = ragdoll->root()->position();
-    EXPECT_LT(hips.y, 0.8f);
+    EXPECT_LT(hips.y, 0.5f);
+    EXPECT_GT(hips.y, 0.0f) << "on the ground, not through it";
     for (Transform* bone : ragdoll->GetBones()) EXPECT_LT(glm::distance(bone->position(), hips), 1.0f);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
