@@ -150,6 +150,9 @@ TEST_F(RiderRecordsTest, APartSkinAddsOneMeshPerRenderItemAndSkipsEmptyEntries) 
     std::vector<SkinnedMeshRenderer*> left;
     skin.sceneObject().GetComponentsInChildren(left);
     EXPECT_EQ(left.size(), 1u);
+    // The part without a "Mesh" asset is reported and skipped.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no asset 'riders/assets/Bare/Mesh'"), std::string::npos) << errors[0];
 }
 
 // The game's own riders: suits and styles of content/riders.
