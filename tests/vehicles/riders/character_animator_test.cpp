@@ -6,6 +6,8 @@
 #include "engine/core/object_store.h"
 #include "engine/scene/time.h"
 #include "rider_fixture.h"
+#include "vehicles/data/vehicle_contracts.h"
+#include "vehicles/riders/character_utils.h"
 
 namespace mv8k::vehicles {
 namespace {
@@ -103,6 +105,24 @@ TEST_F(CharacterAnimatorTest, AOneShotWithoutClipsFallsBackToIdle) {
     animator.PlayAnimation(0, "wave");
     Step(2);
     EXPECT_EQ(Playing(), "idle1");
+}
+
+}  // namespace
+}  // namespace mv8k::vehicles
+
+namespace mv8k::vehicles {
+namespace {
+
+TEST_F(CharacterAnimatorTest, TheDisplayRiderIdles) {
+    auto data = std::make_shared<CharacterData>();
+    data->info = engine::Assets::Load<CharacterInfo>("riders/records/1_characters/Rider");
+    ICharacterSkin* skin = CharacterUtils::CreateCharacterSkin(data);
+    ASSERT_NE(skin, nullptr);
+    Step(3);
+    auto* animation = skin->skinObject().GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->isPlaying());
+    EXPECT_TRUE(log.empty()) << log.front();
 }
 
 }  // namespace

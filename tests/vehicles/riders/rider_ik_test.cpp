@@ -132,5 +132,17 @@ TEST_F(RiderIKTest, AGoalOfWeightAQuarterPullsTheHandAQuarterOfTheWay) {
     EXPECT_LT(glm::distance(Bone(rider, hand).position(), expected), 0.003f);
 }
 
+TEST_F(RiderIKTest, ThePreviewPosesTheRiderAgainstNamedTransformsAndUnbindsAgain) {
+    BikePoints bike;
+    RiderIK& rider = MakeRider();
+    auto& preview = rider.sceneObject().AddComponent<EditorRiderIK>();
+    preview.pointsSource = &bike.root->transform();
+    bike.root->transform().SetPosition({0, 0, 1});
+    Step(2);
+    const char* hand = "Hips/Spine/Chest/LeftUpperArm/LeftForearm/LeftHand";
+    EXPECT_LT(glm::distance(Bone(rider, hand).position(), bike.At("LeftGrip")), 0.003f);
+    for (const auto& point : rider.points()) EXPECT_EQ(point->point.TryGet(), nullptr);
+}
+
 }  // namespace
 }  // namespace mv8k::vehicles
