@@ -7,6 +7,7 @@
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
+#include "server/register_types.h"
 
 namespace mv8k::programs {
 
@@ -14,6 +15,7 @@ void RegisterAllTypes() {
     engine::RegisterTypes();
     foundation::RegisterTypes();
     app::RegisterTypes();
+    server::RegisterTypes();
 }
 
 void InstallContent() {
