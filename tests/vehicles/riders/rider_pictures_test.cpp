@@ -148,7 +148,7 @@ TEST_F(RiderPicturesTest, RestLeanBackLeanForwardLandingAndCrash) {
                  {"landing", 8, {0, 0.8f, -0.1f}}};
     for (const auto& pose : poses) {
         bike.SetLocalEulerAngles({pose.tilt, 0, 0});
-        bike.SetPosition({0, pose.tilt < 0 ? 0.3f : 0.f, 0});
+        bike.SetPosition({0, pose.tilt < 0 ? 0.12f : 0.f, 0});
         body.SetLocalPosition(pose.body);
         Step(3);
         Shoot(pose.name);
