@@ -17,6 +17,8 @@
 #include "vehicles/physics/moto_dynamic.h"
 #include "vehicles/physics/moto_forks.h"
 #include "vehicles/physics/moto_wheel.h"
+#include "vehicles/riders/register_rider_types.h"
+#include "vehicles/riders/rider_content_check.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
 #include "vehicles/vehicles_content_check.h"
 #include "vehicles/view/engine_audio.h"
@@ -104,6 +106,8 @@ void RegisterTypes() {
     Add<VehicleSoundManager>("VehicleSoundManager");
     Add<VehiclesFeature>("VehiclesFeature");
     AddContentChecks();
+    RegisterRiderTypes();
+    AddRiderContentChecks();
 }
 
 }  // namespace mv8k::vehicles

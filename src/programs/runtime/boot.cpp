@@ -8,6 +8,7 @@
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
 #include "server/register_types.h"
+#include "vehicles/register_types.h"
 
 namespace mv8k::programs {
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     foundation::RegisterTypes();
     app::RegisterTypes();
     server::RegisterTypes();
+    vehicles::RegisterTypes();
 }
 
 void InstallContent() {
