@@ -1,0 +1,65 @@
+#include "binding/register_types.h"
+
+#include "binding/core/data_translator.h"
+#include "binding/core/item_model.h"
+#include "binding/core/link_receivers.h"
+#include "binding/core/table_translator.h"
+#include "binding/delegates/delegate_text.h"
+#include "binding/delegates/event_delegate.h"
+#include "binding/delegates/message_delegate.h"
+#include "binding/delegates/property_delegate.h"
+#include "engine/core/type_builder.h"
+
+namespace mv8k::binding {
+
+namespace {
+constexpr const char* module = "Velmora.Binding";
+
+void RegisterTables(engine::TypeRegistry& types) {
+    types.Add<TableColorState>("Velmora.Binding.TableColorState", module);
+    types.Add<TableFloatState>("Velmora.Binding.TableFloatState", module);
+    types.Add<TableIntState>("Velmora.Binding.TableIntState", module);
+    types.Add<TableStringState>("Velmora.Binding.TableStringState", module);
+    types.Add<TableEngineObjectState>("Velmora.Binding.TableEngineObjectState", module);
+    types.Add<TableVector2State>("Velmora.Binding.TableVector2State", module);
+    types.Add<TableVector3State>("Velmora.Binding.TableVector3State", module);
+    types.Add<DataTranslatorColorTable>("Velmora.Binding.DataTranslatorColorTable", module);
+    types.Add<DataTranslatorFloatTable>("Velmora.Binding.DataTranslatorFloatTable", module);
+    types.Add<DataTranslatorIntTable>("Velmora.Binding.DataTranslatorIntTable", module);
+    types.Add<DataTranslatorStringTable>("Velmora.Binding.DataTranslatorStringTable", module);
+    types.Add<DataTranslatorEngineObjectTable>("Velmora.Binding.DataTranslatorEngineObjectTable", module);
+    types.Add<DataTranslatorVector2Table>("Velmora.Binding.DataTranslatorVector2Table", module);
+    types.Add<DataTranslatorVector3Table>("Velmora.Binding.DataTranslatorVector3Table", module);
+}
+
+void RegisterReceivers(engine::TypeRegistry& types) {
+    types.Add<DataReceiverIItemModel>("Velmora.Binding.DataReceiverIItemModel", module);
+    types.Add<DataReceiverLinkBool>("Velmora.Binding.DataReceiverLinkBool", module);
+    types.Add<DataReceiverLinkColor>("Velmora.Binding.DataReceiverLinkColor", module);
+    types.Add<DataReceiverLinkFloat>("Velmora.Binding.DataReceiverLinkFloat", module);
+    types.Add<DataReceiverLinkInt>("Velmora.Binding.DataReceiverLinkInt", module);
+    types.Add<DataReceiverLinkObject>("Velmora.Binding.DataReceiverLinkObject", module);
+    types.Add<DataReceiverLinkString>("Velmora.Binding.DataReceiverLinkString", module);
+    types.Add<DataReceiverLinkVector2>("Velmora.Binding.DataReceiverLinkVector2", module);
+    types.Add<DataReceiverLinkVector3>("Velmora.Binding.DataReceiverLinkVector3", module);
+    types.Add<DataReceiverSceneObjectActive>("Velmora.Binding.DataReceiverSceneObjectActive", module);
+}
+}  // namespace
+
+void RegisterTypes() {
+    auto& types = engine::Types();
+    types.Add<IDataSource>("Velmora.Binding.IDataSource", module);
+    types.Add<DataSource>("Velmora.Binding.DataSource", module);
+    types.Add<DataReceiver>("Velmora.Binding.DataReceiver", module);
+    types.Add<DataTranslator>("Velmora.Binding.DataTranslator", module);
+    types.Add<ItemModel>("Velmora.Binding.ItemModel", module);
+    RegisterReceivers(types);
+    RegisterTables(types);
+    InstallDelegateContent();
+}
+
+void ResetState() {
+    PropertyAccessCache::Reset();
+}
+
+}  // namespace mv8k::binding
