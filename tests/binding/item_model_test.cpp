@@ -37,7 +37,8 @@ TEST_F(ItemModelTest, SettingAndClearingRunTheHookThenTheReceiversThenTheEvent) 
     model.SetItem(Value(entry));
     model.SetItem(Value(entry));
     model.ClearItem();
-    EXPECT_THAT(journal, ElementsAre("update Tests.Entry", "changed", "update Tests.Entry", "changed", "clear", "changed"));
+    EXPECT_THAT(journal,
+                ElementsAre("update Tests.Entry", "changed", "update Tests.Entry", "changed", "clear", "changed"));
     EXPECT_FALSE(model.sourceEnabled());
     EXPECT_EQ(model.GetItem<Entry>(), nullptr);
     model.SetItem(Value(entry));
@@ -60,7 +61,8 @@ TEST_F(ItemModelTest, ItemsPassOnToEveryModelOfTheObjectUnlessEqual) {
     journal.clear();
     source.SetItem(item);
     EXPECT_EQ(first.item(), item);
-    EXPECT_THAT(journal, ElementsAre("update Tests.Entry", "update Tests.Entry")) << "the source, then only the first model";
+    EXPECT_THAT(journal, ElementsAre("update Tests.Entry", "update Tests.Entry"))
+        << "the source, then only the first model";
 
     source.ClearItem();
     EXPECT_EQ(first.item(), item) << "a source that loses its item passes nothing on";
