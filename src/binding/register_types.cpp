@@ -8,6 +8,8 @@
 #include "binding/delegates/event_delegate.h"
 #include "binding/delegates/message_delegate.h"
 #include "binding/delegates/property_delegate.h"
+#include "binding/library/binding_messages.h"
+#include "binding/library/data_translator_timer_listener.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::binding {
@@ -44,6 +46,24 @@ void RegisterReceivers(engine::TypeRegistry& types) {
     types.Add<DataReceiverLinkVector3>("Velmora.Binding.DataReceiverLinkVector3", module);
     types.Add<DataReceiverSceneObjectActive>("Velmora.Binding.DataReceiverSceneObjectActive", module);
 }
+void RegisterLibrary(engine::TypeRegistry& types) {
+    types.Add<DataTranslatorTimerListener>("Velmora.Binding.DataTranslatorTimerListener", module);
+    types.AddEnum<ConditionDelegate::ConditionMode>("Velmora.Binding.ConditionDelegate.ConditionMode", module)(
+        "And", ConditionDelegate::ConditionMode::And)("Or", ConditionDelegate::ConditionMode::Or);
+    types.Add<ConditionDelegate::ConditionElement>("Velmora.Binding.ConditionDelegate.ConditionElement", module);
+    types.Add<ConditionDelegate>("Velmora.Binding.ConditionDelegate", module);
+    types.Add<StartMessage>("Velmora.Binding.StartMessage", module);
+    types.Add<EnableMessage>("Velmora.Extended.Binding.EnableMessage", "Velmora.Extended.Binding");
+    types.Add<DisableMessage>("Velmora.Extended.Binding.DisableMessage", "Velmora.Extended.Binding");
+    types.Add<DelayedMessage>("Velmora.Extended.Binding.DelayedMessage", "Velmora.Extended.Binding");
+    types.Add<SendMessageLoop>("Velmora.Binding.SendMessageLoop", module);
+    types.Add<EventTranslator>("Velmora.Binding.EventTranslator", module);
+    types.Add<MessageWithParams>("Velmora.Binding.MessageWithParams", module);
+    types.AddEnum<MessageTable::StateMode>("Velmora.Binding.MessageTable.StateMode", module)(
+        "First", MessageTable::StateMode::First)("Every", MessageTable::StateMode::Every);
+    types.Add<MessageTable::MessageState>("Velmora.Binding.MessageTable.MessageState", module);
+    types.Add<MessageTable>("Velmora.Binding.MessageTable", module);
+}
 }  // namespace
 
 void RegisterTypes() {
@@ -55,6 +75,7 @@ void RegisterTypes() {
     types.Add<ItemModel>("Velmora.Binding.ItemModel", module);
     RegisterReceivers(types);
     RegisterTables(types);
+    RegisterLibrary(types);
     InstallDelegateContent();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/register_types.h"
 #include "engine/reset.h"
+#include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/register_types.h"
 
@@ -104,6 +105,7 @@ protected:
 class BindingFixture : public testing::Test {
 protected:
     void SetUp() override {
+        engine::Clock::Install(clock);
         previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
@@ -118,7 +120,14 @@ protected:
     void TearDown() override {
         engine::ResetEngine();
         ResetState();
+        engine::Clock::Reset();
         engine::Log::SetSink(previousSink);
+    }
+    void Step(int frames = 1, double seconds = 0.02) {
+        for (int i = 0; i < frames; ++i) {
+            clock->AdvanceSeconds(seconds);
+            engine::EngineLoop::Instance().Step();
+        }
     }
 
     // An inactive object, so that settings can be written before any hook runs.
@@ -141,6 +150,7 @@ protected:
         return PropertyDelegate(engine::Handle<engine::EngineObject>(&target), std::move(member));
     }
 
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::vector<std::string> errors;
     std::vector<std::string> journal;
     engine::Log::Sink previousSink;
