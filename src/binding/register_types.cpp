@@ -10,6 +10,7 @@
 #include "binding/delegates/property_delegate.h"
 #include "binding/library/binding_messages.h"
 #include "binding/library/data_translator_timer_listener.h"
+#include "binding/library/value_translators.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::binding {
@@ -47,6 +48,26 @@ void RegisterReceivers(engine::TypeRegistry& types) {
     types.Add<DataReceiverSceneObjectActive>("Velmora.Binding.DataReceiverSceneObjectActive", module);
 }
 void RegisterLibrary(engine::TypeRegistry& types) {
+    types.AddEnum<DataTranslatorBoolFormatter::Mode>("Velmora.Binding.DataTranslatorBoolFormatter.Mode", module)(
+        "And", DataTranslatorBoolFormatter::Mode::And)("Or", DataTranslatorBoolFormatter::Mode::Or);
+    types.Add<DataTranslatorBoolFormatter::BoolState>("Velmora.Binding.DataTranslatorBoolFormatter.BoolState", module);
+    types.Add<DataTranslatorBoolFormatter>("Velmora.Binding.DataTranslatorBoolFormatter", module);
+    types.Add<DataTranslatorIsEqual>("Velmora.Binding.DataTranslatorIsEqual", module);
+    types.Add<DataTranslatorCheckPropertyType>("Velmora.Binding.DataTranslatorCheckPropertyType", module);
+    types.Add<DataTranslatorCompare>("Velmora.IS.Binding.DataTranslatorCompare", "Velmora.IS.Binding");
+    types.Add<DataTranslatorTextFormatter>("Velmora.Binding.DataTranslatorTextFormatter", module);
+    types.AddEnum<DataTranslatorFormatToStyledText::CaseMode>(
+        "Velmora.Binding.DataTranslatorFormatToStyledText.CaseMode", module)(
+        "Default", DataTranslatorFormatToStyledText::CaseMode::Default)(
+        "Upper", DataTranslatorFormatToStyledText::CaseMode::Upper)("Lower",
+                                                                    DataTranslatorFormatToStyledText::CaseMode::Lower);
+    types.Add<DataTranslatorFormatToStyledText>("Velmora.Binding.DataTranslatorFormatToStyledText", module);
+    types.Add<DataTranslatorInverseLerpInt>("Velmora.Binding.DataTranslatorInverseLerpInt", module);
+    types.Add<DataTranslatorFirstNotNull>("Velmora.Extended.Binding.DataTranslatorFirstNotNull",
+                                          "Velmora.Extended.Binding");
+    types.Add<DataTranslatorToList>("Velmora.Binding.DataTranslatorToList", module);
+    types.Add<DataTranslatorPropertyTable::TablePropertyState>("Velmora.Binding.TablePropertyState", module);
+    types.Add<DataTranslatorPropertyTable>("Velmora.Binding.DataTranslatorPropertyTable", module);
     types.Add<DataTranslatorTimerListener>("Velmora.Binding.DataTranslatorTimerListener", module);
     types.AddEnum<ConditionDelegate::ConditionMode>("Velmora.Binding.ConditionDelegate.ConditionMode", module)(
         "And", ConditionDelegate::ConditionMode::And)("Or", ConditionDelegate::ConditionMode::Or);
