@@ -9,6 +9,7 @@
 #include "binding/delegates/message_delegate.h"
 #include "binding/delegates/property_delegate.h"
 #include "binding/library/binding_messages.h"
+#include "binding/library/data_source_app_component.h"
 #include "binding/library/data_translator_timer_listener.h"
 #include "binding/library/value_translators.h"
 #include "engine/core/type_builder.h"
@@ -68,6 +69,8 @@ void RegisterLibrary(engine::TypeRegistry& types) {
     types.Add<DataTranslatorToList>("Velmora.Binding.DataTranslatorToList", module);
     types.Add<DataTranslatorPropertyTable::TablePropertyState>("Velmora.Binding.TablePropertyState", module);
     types.Add<DataTranslatorPropertyTable>("Velmora.Binding.DataTranslatorPropertyTable", module);
+    types.Add<DataSourceAppComponent>("Velmora.AppComponents.Binding.DataSourceAppComponent",
+                                      "Velmora.AppComponents.Binding");
     types.Add<DataTranslatorTimerListener>("Velmora.Binding.DataTranslatorTimerListener", module);
     types.AddEnum<ConditionDelegate::ConditionMode>("Velmora.Binding.ConditionDelegate.ConditionMode", module)(
         "And", ConditionDelegate::ConditionMode::And)("Or", ConditionDelegate::ConditionMode::Or);

@@ -118,8 +118,6 @@ void PropertyDelegate::Write(void* self, const Value& value) const {
                                        TypeName(property.valueType), engine::KindName(value.kind())));
 }
 
-void PropertyDelegate::Describe(engine::TypeBuilder<PropertyDelegate>&) {}
-
 }  // namespace mv8k::binding
 
 namespace mv8k::engine {

@@ -76,8 +76,6 @@ public:
 
     const engine::Member* GetMemberInfo(const engine::Type& type, std::string_view name) const override;
 
-    static void Describe(engine::TypeBuilder<PropertyDelegate>& type);
-
 private:
     bool InitializeFor(const engine::ValueType& type, bool log);
     void CheckType(std::type_index type) const;
