@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "binding/core/link_receivers.h"
+#include "binding/core/table_translator.h"
 #include "binding/delegates/delegate_check.h"
 #include "binding_fixture.h"
 #include "engine/assets/content_check.h"
@@ -64,6 +65,27 @@ TEST_F(ContentBindingTest, ABindingIsOneShortTextAndItsCopyBindsTheCopy) {
     copiedSource->MarkAsChanged();
     EXPECT_EQ(copiedGauge->level, 2.0f) << "the copy's receiver reads and writes the copy";
     EXPECT_EQ(gauge->level, 7.0f);
+}
+
+TEST_F(ContentBindingTest, RowsOfATableAreValuesAndTheirCopiesBindTheCopy) {
+    Write("templates/Table", R"(name: Table
+components:
+  - type: GaugeSource
+  - type: DataTranslatorIntTable
+    _defaultValue: 1
+    _states:
+      - property: "@GaugeSource.on"
+        value: 3
+)");
+    SceneObject* object = engine::SceneContent::Instantiate("templates/Table");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    SceneObject& copy = engine::Instantiate(*object);
+    auto* copiedSource = copy.GetComponent<GaugeSource>();
+    copiedSource->on = true;
+    copiedSource->MarkAsChanged();
+    EXPECT_EQ(copy.GetComponent<DataTranslatorIntTable>()->value(), 3);
+    EXPECT_EQ(object->GetComponent<DataTranslatorIntTable>()->value(), 1);
 }
 
 TEST_F(ContentBindingTest, TheContentCheckReportsAMisspeltMemberWithFileAndLine) {
