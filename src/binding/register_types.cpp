@@ -64,6 +64,7 @@ void RegisterLibrary(engine::TypeRegistry& types) {
                                                                     DataTranslatorFormatToStyledText::CaseMode::Lower);
     types.Add<DataTranslatorFormatToStyledText>("Velmora.Binding.DataTranslatorFormatToStyledText", module);
     types.Add<DataTranslatorInverseLerpInt>("Velmora.Binding.DataTranslatorInverseLerpInt", module);
+    types.Add<DataTranslatorComponentInStorage>("Velmora.Binding.DataTranslatorComponentInStorage", module);
     types.Add<DataTranslatorFirstNotNull>("Velmora.Extended.Binding.DataTranslatorFirstNotNull",
                                           "Velmora.Extended.Binding");
     types.Add<DataTranslatorToList>("Velmora.Binding.DataTranslatorToList", module);

@@ -5,6 +5,7 @@
 
 #include "binding_fixture.h"
 #include "engine/core/object_store.h"
+#include "foundation/reflection/component_storage.h"
 
 namespace mv8k::binding {
 namespace {
@@ -124,6 +125,19 @@ TEST_F(ValueTranslatorsTest, FirstPresentValueAndFlatLists) {
         Configure(t, "_excludeNull", true);
     });
     EXPECT_EQ(list.list().AsList(), (engine::ValueList{Value(1), Value(3), Value("text")}));
+}
+
+TEST_F(ValueTranslatorsTest, AComponentFoundInAStorage) {
+    engine::Types().Add<foundation::ComponentStorage<>>("Tests.ComponentStorage", "Tests");
+    GaugeSource& extra = SceneObject::Create("Extra").AddComponent<GaugeSource>();
+    gauge.any = Value(std::make_shared<foundation::ComponentStorage<>>(
+        std::vector<engine::Handle<engine::EngineObject>>{&gauge, &extra}));
+    auto& found = Add<DataTranslatorComponentInStorage>([&](auto& t) {
+        Configure(t, "_sourceProperty", Bind(gauge, "any"));
+        Configure(t, "_componentTypeName", std::string("Tests.GaugeSource"));
+    });
+    EXPECT_EQ(found.component().TryGet(), &extra);
+    EXPECT_TRUE(found.hasComponent());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/text_format.h"
 #include "engine/core/type_builder.h"
+#include "foundation/reflection/component_storage.h"
 #include "foundation/reflection/reflection_utils.h"
 #include "foundation/utils/color_utils.h"
 
@@ -266,6 +267,29 @@ void DataTranslatorInverseLerpInt::PrepareData(bool& changed) {
     const auto current = static_cast<float>(PropertyDelegateUtils::Get<int>(_currentValue));
     const auto maximum = static_cast<float>(PropertyDelegateUtils::Get<int>(_maxValue));
     Store(_value, maximum == 0 ? 0.0f : std::clamp(current / maximum, 0.0f, 1.0f), changed);
+}
+
+void DataTranslatorComponentInStorage::Describe(engine::TypeBuilder<DataTranslatorComponentInStorage>& type) {
+    using T = DataTranslatorComponentInStorage;
+    type.Base<DataTranslator>()
+        .Field("_sourceProperty", &T::_sourceProperty)
+        .Field("_componentTypeName", &T::_componentTypeName)
+        .Property("component", &T::component)
+        .Property("hasComponent", &T::hasComponent);
+}
+
+bool DataTranslatorComponentInStorage::Init() {
+    _componentType = foundation::ReflectionUtils::DeserializeType(_componentTypeName);
+    return _componentType && _sourceProperty.Initialize<Value>(true);
+}
+
+void DataTranslatorComponentInStorage::PrepareData(bool& changed) {
+    const Value source = PropertyDelegateUtils::Get<Value>(_sourceProperty);
+    const auto* storage = source.AsObject<foundation::ComponentStorage<>>();
+    engine::Handle<engine::EngineObject> component = storage ? storage->Get(*_componentType) : nullptr;
+    if (component == _component) return;
+    _component = std::move(component);
+    changed = true;
 }
 
 void DataTranslatorFirstNotNull::Describe(engine::TypeBuilder<DataTranslatorFirstNotNull>& type) {

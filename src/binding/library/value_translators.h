@@ -170,6 +170,25 @@ private:
     float _value = 0;
 };
 
+// The first component of a named type in a bound component storage.
+class DataTranslatorComponentInStorage : public DataTranslator {
+public:
+    const engine::Handle<engine::EngineObject>& component() const { return _component; }
+    bool hasComponent() const { return _component.isAlive(); }
+    static void Describe(engine::TypeBuilder<DataTranslatorComponentInStorage>& type);
+
+protected:
+    bool Init() override;
+    void GetDataSources(IDataSourceApplier& applier) override { applier.ApplyDataSource(_sourceProperty.GetTarget()); }
+    void PrepareData(bool& changed) override;
+
+private:
+    PropertyDelegate _sourceProperty;
+    std::string _componentTypeName;
+    const engine::Type* _componentType = nullptr;
+    engine::Handle<engine::EngineObject> _component;
+};
+
 // The first bound value that is present (a destroyed object is not).
 class DataTranslatorFirstNotNull : public DataTranslator {
 public:
