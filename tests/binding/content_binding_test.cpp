@@ -7,6 +7,7 @@
 #include "binding/core/link_receivers.h"
 #include "binding/core/table_translator.h"
 #include "binding/delegates/delegate_check.h"
+#include "binding/library/binding_messages.h"
 #include "binding_fixture.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_file.h"
@@ -90,7 +91,7 @@ components:
 
 TEST_F(ContentBindingTest, TheContentCheckReportsAMisspeltMemberWithFileAndLine) {
     Write("templates/Panel", panel);
-    Write("templates/Broken", R"(name: Broken
+    Write("templates/Broken", R"yaml(name: Broken
 components:
   - type: GaugeSource
   - type: DataReceiverLinkFloat
@@ -99,14 +100,25 @@ components:
   - type: DataReceiverLinkBool
     _sourceProperty: "@GaugeSource.on"
     _targetProperty: "Tests.Gauge.shared"
-)");
+  - type: Gauge
+  - type: EventTranslator
+    _event: "@Gauge.pnged"
+    _messages: ["@Gauge.Ping", "@Gauge.Ping(1)", "@Gauge.Pnig", "@Gauge.Twice(2)"]
+  - type: EventTranslator
+    _event: "@Gauge.pinged"
+)yaml");
     const auto found = engine::ContentCheck::Run();
     std::vector<std::string> texts;
     for (const auto& error : found) texts.push_back(error.text());
     EXPECT_THAT(texts, testing::UnorderedElementsAre(
                            HasSubstr("Broken.yaml:5: Can't find member with name cuont in GaugeSource; expected one "
                                      "of: level, on, count, enabled"),
-                           HasSubstr("Broken.yaml:6: no object 'Nowhere' here")));
+                           HasSubstr("Broken.yaml:6: no object 'Nowhere' here"),
+                           HasSubstr("Broken.yaml:12: Can't find member with name pnged in Gauge; expected one of: "
+                                     "pinged, counted, moved"),
+                           HasSubstr("Broken.yaml:13: Can't find member with name Pnig in Gauge; expected one of: "
+                                     "Ping, Twice, Name"),
+                           HasSubstr("Broken.yaml:13: Twice of Gauge has no form with 2 parameters")));
 }
 
 TEST_F(ContentBindingTest, MistakesInTheTextAreReportedAtTheirLine) {
