@@ -1,6 +1,7 @@
 #include "programs/runtime/boot.h"
 
 #include "app/register_types.h"
+#include "binding/register_types.h"
 #include "engine/anim/animation_assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/audio/audio_assets.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
     foundation::RegisterTypes();
     app::RegisterTypes();
     server::RegisterTypes();
+    binding::RegisterTypes();
     vehicles::RegisterTypes();
 }
 
