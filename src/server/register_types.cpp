@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "server/analytics/analytics_event_server_middleware.h"
 #include "server/analytics/app_analytics_settings.h"
+#include "server/data/register_data_types.h"
 #include "server/errors/game_error_resolver_queue.h"
 #include "server/errors/request_retry_middleware.h"
 #include "server/middlewares/delay_server_middleware.h"
@@ -36,6 +37,7 @@ void RegisterTypes() {
                                                   "MV8K.Meta");
     types.Add<AnalyticsEventServerMiddlewareProviderInfo>(
         "MV8K.Meta.Analytics.AnalyticsEventServerMiddlewareProviderInfo", "MV8K.Meta");
+    RegisterDataTypes();
 }
 
 void ResetState() {
@@ -44,6 +46,7 @@ void ResetState() {
     AppServerMiddlewareRegistry::Reset();
     AppAnalyticsSettings::Reset();
     ServerRecords::Reset();
+    ResetDataState();
 }
 
 }  // namespace mv8k::server

@@ -7,7 +7,7 @@ namespace mv8k::server {
 void RegisterTypes();
 
 // Forgets the process-wide state of the server link: the token, the request ids, the middleware registry,
-// the analytics registries and the records read from the database.
+// the analytics registries, the records read from the database and the runtime data.
 void ResetState();
 
 }  // namespace mv8k::server
