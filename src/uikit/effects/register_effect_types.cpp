@@ -19,6 +19,7 @@
 #include "uikit/tweens/gui_effect_animation.h"
 #include "uikit/tweens/gui_effect_composites.h"
 #include "uikit/tweens/gui_effect_player.h"
+#include "uikit/tweens/gui_effect_properties.h"
 #include "uikit/tweens/gui_effect_transforms.h"
 
 namespace mv8k::uikit {
@@ -96,6 +97,12 @@ void RegisterTweenTypes() {
     Types().Add<GUIEffectTransformLerp>(effects + "GUIEffectTransformLerp", module);
     Types().Add<GUIEffectUIMoving>(effects + "GUIEffectUIMoving", module);
     Types().Add<GUIEffectPlayer>(effects + "GUIEffectPlayer", module);
+    const std::string bound = "Velmora.Effects.Binding.";
+    Types().Add<GUIEffectColorProperty>(bound + "GUIEffectColorProperty", module);
+    Types().Add<GUIEffectBoolProperty>(bound + "GUIEffectBoolProperty", module);
+    Types().Add<GUIEffectLerpProperty>(bound + "GUIEffectLerpProperty", module);
+    Types().Add<GUIEffectVector2Property>(bound + "GUIEffectVector2Property", module);
+    Types().Add<GUIEffectVector3Property>(bound + "GUIEffectVector3Property", module);
 }
 
 }  // namespace

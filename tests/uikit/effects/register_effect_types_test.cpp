@@ -11,11 +11,11 @@ namespace {
 TEST(RegisterEffectTypesTest, ContentFindsTheTypesByTheirNames) {
     engine::RegisterUiTypes();
     RegisterEffectTypes();
-    for (const char* name :
-         {"Velmora.EngineUI.Polygon.Providers.CircleUIPolygonProvider", "SpriteUIPolygonRenderer",
-          "Velmora.EngineUI.MeshEffects.OutlineAndShadow", "MV8K.Core.UI.MeshEffects.WrapUV",
-          "Velmora.EngineUI.UIGradient.Components.UICornersGradient", "Velmora.Effects.GUIEffectPlayer",
-          "Velmora.Effects.GUIEffectPlayer.PlayMode", "GUIEffectQueue"})
+    for (const char* name : {"Velmora.EngineUI.Polygon.Providers.CircleUIPolygonProvider", "SpriteUIPolygonRenderer",
+                             "Velmora.EngineUI.MeshEffects.OutlineAndShadow", "MV8K.Core.UI.MeshEffects.WrapUV",
+                             "Velmora.EngineUI.UIGradient.Components.UICornersGradient",
+                             "Velmora.Effects.GUIEffectPlayer", "Velmora.Effects.GUIEffectPlayer.PlayMode",
+                             "GUIEffectQueue", "Velmora.Effects.Binding.GUIEffectBoolProperty"})
         EXPECT_NE(engine::Types().Find(name), nullptr) << name;
 }
 
