@@ -26,7 +26,8 @@ HttpReply HandleLogin(Store& store, const NewPlayerKit& kit, std::string_view bo
     if (!request) return FailureReply(400, "The body is not a JSON object");
     const auto deviceId = request->find("deviceId");
     // The client sends null when it could not make an identifier.
-    if (deviceId == request->end() || deviceId->is_null() || (deviceId->is_string() && deviceId->empty()))
+    if (deviceId == request->end() || deviceId->is_null() ||
+        (deviceId->is_string() && deviceId->get_ref<const std::string&>().empty()))
         return RefusalReply("This device could not be identified. Please restart the game.");
     if (!deviceId->is_string() || deviceId->get_ref<const std::string&>().size() > maxDeviceId)
         return FailureReply(400, "Malformed device identifier");
