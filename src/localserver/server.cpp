@@ -51,6 +51,7 @@ bool Server::Start(int port, std::string& error) {
 
     Running& self = *running;
     self.http.set_payload_max_length(_options.maxBodyBytes);
+    self.http.set_keep_alive_timeout(1);  // seconds; Stop waits for idle connections that long at most
     self.http.Post("/login", [&self](const httplib::Request& request, httplib::Response& response) {
         Answer(response, HandleLogin(*self.store, self.kit, request.body));
     });

@@ -15,8 +15,9 @@ struct ServerOptions {
     std::filesystem::path database;  // the SQLite file; made when missing
     std::filesystem::path content;   // the folder of the server's data (content/server)
     std::string bind = "127.0.0.1";
-    std::function<int64_t()> clock;  // UTC ticks; the system's clock when unset
-    size_t maxBodyBytes = 1 << 20;   // a larger body is answered 413
+    // UTC ticks, read on the server's threads, so it must be safe there; the system's clock when unset.
+    std::function<int64_t()> clock;
+    size_t maxBodyBytes = 1 << 20;  // a larger body is answered 413
 };
 
 // The stand-in game server over HTTP: POST /login and POST /game-flow. The game starts it inside its process;
