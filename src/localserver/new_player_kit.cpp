@@ -8,7 +8,8 @@
 namespace mv8k::localserver {
 namespace {
 
-// Plain scalars keep their YAML kind, so that 1 stays an integer and true a boolean; quoted ones are texts.
+// Plain scalars keep their kind, so that 1 stays an integer and true a boolean; quoted ones are texts. Only
+// true and false are booleans: a country "NO" stays a text.
 nlohmann::json ToJson(const YAML::Node& node) {
     if (node.IsMap()) {
         nlohmann::json object = nlohmann::json::object();
@@ -21,14 +22,14 @@ nlohmann::json ToJson(const YAML::Node& node) {
         return list;
     }
     if (!node.IsScalar()) return nullptr;
-    if (node.Tag() == "!") return node.Scalar();
+    const std::string& text = node.Scalar();
+    if (node.Tag() == "!") return text;
+    if (text == "true" || text == "false") return text == "true";
     int64_t integer = 0;
-    bool flag = false;
     double number = 0;
     if (YAML::convert<int64_t>::decode(node, integer)) return integer;
-    if (YAML::convert<bool>::decode(node, flag)) return flag;
     if (YAML::convert<double>::decode(node, number)) return number;
-    return node.Scalar();
+    return text;
 }
 
 Item ReadItem(const std::string& bucket, const YAML::Node& node) {
