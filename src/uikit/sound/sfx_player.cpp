@@ -57,7 +57,9 @@ void SfxPlayer::SetTrigger(const std::string& trigger) {
 }
 
 void SfxPlayer::Describe(engine::TypeBuilder<SfxPlayer>& type) {
-    type.Base<engine::SceneBehaviour>().Method("SetTrigger", &SfxPlayer::SetTrigger);
+    type.Base<engine::SceneBehaviour>()
+        .Property("scheme", &SfxPlayer::scheme, &SfxPlayer::SetScheme)
+        .Method("SetTrigger", &SfxPlayer::SetTrigger);
 }
 
 void SoundManager::OnConstruct() {

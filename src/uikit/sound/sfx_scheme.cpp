@@ -36,7 +36,7 @@ void SfxScheme::SfxLayerTrigger::Describe(engine::TypeBuilder<SfxLayerTrigger>& 
 }
 
 void SfxScheme::Describe(engine::TypeBuilder<SfxScheme>& type) {
-    type.Field("layerCount", &SfxScheme::_layerCount).Field("triggers", &SfxScheme::triggers);
+    type.Base<ISfxScheme>().Field("layerCount", &SfxScheme::_layerCount).Field("triggers", &SfxScheme::triggers);
 }
 
 void SfxOverrideScheme::TriggerOverride::Describe(engine::TypeBuilder<TriggerOverride>& type) {
@@ -44,7 +44,9 @@ void SfxOverrideScheme::TriggerOverride::Describe(engine::TypeBuilder<TriggerOve
 }
 
 void SfxOverrideScheme::Describe(engine::TypeBuilder<SfxOverrideScheme>& type) {
-    type.Field("scheme", &SfxOverrideScheme::scheme).Field("overrides", &SfxOverrideScheme::overrides);
+    type.Base<ISfxScheme>()
+        .Field("scheme", &SfxOverrideScheme::scheme)
+        .Field("overrides", &SfxOverrideScheme::overrides);
 }
 
 }  // namespace mv8k::uikit
