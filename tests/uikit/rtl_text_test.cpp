@@ -18,7 +18,6 @@ std::u32string Fix(const std::string& input, TagResolveMode mode, bool preserveN
     return output;
 }
 
-
 // "سلام": seen, lam, alef, meem. Seen takes its initial form, lam and alef become one final ligature, meem
 // stands alone: four letters shaped into three.
 const std::u32string salam = U"\uFEB3\uFEFC\uFEE1";
