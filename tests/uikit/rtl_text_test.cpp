@@ -19,8 +19,8 @@ std::u32string Fix(const std::string& input, TagResolveMode mode, bool preserveN
 }
 
 // "سلام": seen, lam, alef, meem. Seen takes its initial form, lam and alef become one final ligature, meem
-// stands alone: four letters shaped into three.
-const std::u32string salam = U"\uFEB3\uFEFC\uFEE1";
+// stands alone: four letters shaped into three, here in the order they are drawn from the left.
+const std::u32string salam = U"\uFEE1\uFEFC\uFEB3";
 
 TEST(RtlFixerTest, ShapesTagsLigaturesDigitsAndMarks) {
     struct Case {
@@ -35,14 +35,13 @@ TEST(RtlFixerTest, ShapesTagsLigaturesDigitsAndMarks) {
         {"tags kept around the shortened text", "<b>سلام</b>", TagResolveMode::Fix, true, U"<b>" + salam + U"</b>"},
         {"tags dropped", "<color=#ff0>سلام</color>", TagResolveMode::Remove, true, salam},
         {"upper-cased tags kept as they are", "<B>سلام</B>", TagResolveMode::Fix, true, U"<B>" + salam + U"</B>"},
-        {"an unclosed tag comes back at the end", "سلام <b", TagResolveMode::Fix, true, salam + U" <b"},
-        {"an unclosed tag is dropped", "سلام <b", TagResolveMode::Remove, true, salam + U" "},
-        // Digits read left to right inside right-to-left text: turned here, so that the final turn of the
-        // whole text puts them back.
-        {"digits kept", "سلام 123", TagResolveMode::Remove, true, salam + U" 321"},
-        {"Persian digits", "سلام 123", TagResolveMode::Remove, false, salam + U" \u06F3\u06F2\u06F1"},
-        // Meem with a fatha: the mark is taken off for shaping and comes back after the letter.
-        {"a diacritic restored", "مَن", TagResolveMode::None, true, U"\uFEE3\u064E\uFEE6"},
+        {"an unclosed tag comes back at the end", "سلام <b", TagResolveMode::Fix, true, U" " + salam + U"<b"},
+        {"an unclosed tag is dropped", "سلام <b", TagResolveMode::Remove, true, U" " + salam},
+        {"digits read left to right", "سلام 123", TagResolveMode::Remove, true, U"123 " + salam},
+        {"Persian digits", "سلام 123", TagResolveMode::Remove, false, U"\u06F1\u06F2\u06F3 " + salam},
+        {"a bracket mirrored", "(سلام)", TagResolveMode::None, true, U"(" + salam + U")"},
+        // Meem with a fatha: the mark is taken off for shaping and comes back after its letter.
+        {"a diacritic restored", "مَن", TagResolveMode::None, true, U"\uFEE6\uFEE3\u064E"},
         {"a lone greater-than is text", "a > b", TagResolveMode::Fix, true, U"a > b"},
     };
     for (const Case& c : cases) {
@@ -74,7 +73,7 @@ TEST(RtlHelperTest, ShapesOnlyRightToLeftTextUnlessForced) {
     helper.tagResolveMode = TagResolveMode::Remove;
     helper.UpdateText("<b>سلام</b> 42");
     EXPECT_TRUE(helper.hasRtl());
-    EXPECT_EQ(RtlShaping::ToCodePoints(helper.text()), U"42 " + std::u32string(salam.rbegin(), salam.rend()));
+    EXPECT_EQ(RtlShaping::ToCodePoints(helper.text()), std::u32string(salam.rbegin(), salam.rend()) + U" 24");
     EXPECT_FALSE(helper.NeedUpdate());
 
     // An empty text leaves the flags as they were.

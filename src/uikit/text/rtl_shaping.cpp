@@ -42,6 +42,23 @@ std::vector<FriBidiLevel> Levels(const Buffer& text, std::vector<FriBidiCharType
     return levels;
 }
 
+// Turns the text end to end, each letter keeping its marks after it.
+void ReverseKeepingMarks(Buffer& text) {
+    std::reverse(text.begin(), text.end());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsDiacritic(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsDiacritic(text[end])) ++end;
+        if (end < text.size()) ++end;  // the letter the marks belong to
+        std::rotate(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end - 1),
+                    text.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+    }
+}
+
 }  // namespace
 
 std::u32string ToCodePoints(std::string_view utf8) {
@@ -120,7 +137,7 @@ void FixLigatures(const Buffer& input, Buffer& output, bool preserveNumbers, boo
             }
         output.push_back(input[i]);
     }
-    // Only text with right-to-left letters has left-to-right runs to keep; a forced Latin text is turned whole.
+    // Only text with right-to-left letters is reordered; a forced Latin text reads as it is.
     if (output.empty() || !ContainsRtl(output)) return;
     std::vector<FriBidiCharType> types;
     const std::vector<FriBidiLevel> levels = Levels(output, types);
@@ -138,6 +155,7 @@ void FixLigatures(const Buffer& input, Buffer& output, bool preserveNumbers, boo
             }
         i = end;
     }
+    ReverseKeepingMarks(output);
 }
 
 }  // namespace mv8k::uikit::RtlShaping

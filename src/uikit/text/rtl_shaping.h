@@ -28,8 +28,9 @@ void RestoreDiacritics(Buffer& buffer, Diacritics& removed);
 // Contextual letter forms of `input` into `output`. Western digits become Eastern ones (Persian forms with
 // `farsi`) unless `preserveNumbers`.
 void ShapeLetters(const Buffer& input, Buffer& output, bool preserveNumbers, bool farsi);
-// Joins lam and alef into their ligatures (the text gets shorter) and turns left-to-right runs inside
-// right-to-left text, and mirrored brackets, so that reversing the whole result gives the order to draw.
+// Joins lam and alef into their ligatures (the text gets shorter) and, for text with right-to-left letters,
+// puts the result in the order a left-to-right renderer draws it: a right-to-left line with its left-to-right
+// runs (digits, Latin words) kept readable and its brackets mirrored.
 void FixLigatures(const Buffer& input, Buffer& output, bool preserveNumbers, bool farsi);
 
 }  // namespace mv8k::uikit::RtlShaping
