@@ -114,7 +114,7 @@ TEST_F(SoundTest, SchemesFindTriggersIgnoringCaseAndOverridesSwapOnlyClips) {
     EXPECT_EQ(found.layer, 1);
     EXPECT_FLOAT_EQ(found.volume, 0.7f);
     EXPECT_FALSE(scheme->GetClip("Grunt", found));
-    EXPECT_EQ(found.clips, nullptr);
+    EXPECT_TRUE(found.clips.empty());
 
     auto override = std::make_shared<SfxOverrideScheme>();
     override->scheme = scheme;
@@ -123,7 +123,7 @@ TEST_F(SoundTest, SchemesFindTriggersIgnoringCaseAndOverridesSwapOnlyClips) {
     override->overrides.push_back(silent);
     ASSERT_TRUE(override->GetClip("Hit", found));
     EXPECT_EQ(found.layer, 1);
-    EXPECT_TRUE(found.clips->empty());
+    EXPECT_TRUE(found.clips.empty());
     EXPECT_EQ(override->layerCount(), 2);
 
     auto& player = engine::SceneObject::Create("player").AddComponent<SfxPlayer>();

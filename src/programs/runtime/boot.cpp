@@ -7,6 +7,8 @@
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
+#include "server/register_types.h"
+#include "vehicles/register_types.h"
 
 namespace mv8k::programs {
 
@@ -14,6 +16,8 @@ void RegisterAllTypes() {
     engine::RegisterTypes();
     foundation::RegisterTypes();
     app::RegisterTypes();
+    server::RegisterTypes();
+    vehicles::RegisterTypes();
 }
 
 void InstallContent() {

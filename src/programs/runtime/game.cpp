@@ -21,6 +21,7 @@
 #include "engine/ui/debug_panel.h"
 #include "foundation/register_types.h"
 #include "programs/runtime/boot.h"
+#include "server/register_types.h"
 
 namespace mv8k::programs {
 
@@ -36,6 +37,7 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    server::ResetState();
     app::ResetState();
     engine::ResetEngine();
     foundation::ResetState();

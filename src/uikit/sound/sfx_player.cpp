@@ -39,8 +39,8 @@ void SfxPlayer::RebuildLayers() {
 void SfxPlayer::SetTrigger(const std::string& trigger) {
     if (!isActiveAndEnabled() || !_scheme) return;
     SfxSchemeTrigger found;
-    if (!_scheme->GetClip(trigger, found) || !found.clips) return;
-    Handle<engine::AudioClip> clip = foundation::ArrayUtils::RandomItem(*found.clips);
+    if (!_scheme->GetClip(trigger, found)) return;
+    Handle<engine::AudioClip> clip = foundation::ArrayUtils::RandomItem(found.clips);
     if (!clip) return;
     if (found.layer < 0 || found.layer >= static_cast<int>(_layers.size()) ||
         !_layers[static_cast<std::size_t>(found.layer)]) {

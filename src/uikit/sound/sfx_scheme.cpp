@@ -1,5 +1,7 @@
 #include "uikit/sound/sfx_scheme.h"
 
+#include <algorithm>
+
 #include "engine/core/type_builder.h"
 #include "foundation/utils/string_utils.h"
 
@@ -7,22 +9,30 @@ namespace mv8k::uikit {
 
 using foundation::StringUtils::Equal;
 
-bool SfxScheme::GetClip(const std::string& triggerName, SfxSchemeTrigger& schemeTrigger) const {
+int SfxScheme::layerCount() const {
+    if (_layerCount > 0) return _layerCount;
+    int count = 0;
+    for (const auto& trigger : triggers)
+        if (trigger) count = std::max(count, trigger->layer + 1);
+    return count;
+}
+
+bool SfxScheme::GetClip(std::string_view triggerName, SfxSchemeTrigger& schemeTrigger) const {
     for (const auto& trigger : triggers)
         if (trigger && Equal(trigger->name, triggerName, true)) {
-            schemeTrigger = {trigger->layer, trigger->volume, &trigger->clips};
+            schemeTrigger = {trigger->layer, trigger->volume, trigger->clips};
             return true;
         }
     schemeTrigger = {};
     return false;
 }
 
-bool SfxOverrideScheme::GetClip(const std::string& triggerName, SfxSchemeTrigger& schemeTrigger) const {
+bool SfxOverrideScheme::GetClip(std::string_view triggerName, SfxSchemeTrigger& schemeTrigger) const {
     schemeTrigger = {};
     if (!scheme || !scheme->GetClip(triggerName, schemeTrigger)) return false;
     for (const auto& replacement : overrides)
         if (replacement && Equal(replacement->name, triggerName, true)) {
-            schemeTrigger.clips = &replacement->clips;
+            schemeTrigger.clips = replacement->clips;
             break;
         }
     return true;

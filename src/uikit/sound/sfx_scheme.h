@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -16,10 +18,11 @@ namespace mv8k::uikit {
 
 using AudioClips = std::vector<engine::Handle<engine::AudioClip>>;
 
+// What a lookup finds: the layer, the volume and a view of the scheme's clips (empty when it failed).
 struct SfxSchemeTrigger {
     int layer = 0;
     float volume = 0;
-    const AudioClips* clips = nullptr;  // none when the lookup failed
+    std::span<const engine::Handle<engine::AudioClip>> clips;
 };
 
 // Trigger names to a layer, a volume and clips.
@@ -28,11 +31,10 @@ public:
     virtual ~ISfxScheme() = default;
     virtual int layerCount() const = 0;
     // Names match ignoring case.
-    virtual bool GetClip(const std::string& triggerName, SfxSchemeTrigger& schemeTrigger) const = 0;
+    virtual bool GetClip(std::string_view triggerName, SfxSchemeTrigger& schemeTrigger) const = 0;
 };
 
-class SfxScheme : public ISfxScheme {
-public:
+struct SfxScheme : ISfxScheme {
     struct SfxLayerTrigger {
         int layer = 0;
         std::string name;
@@ -41,18 +43,17 @@ public:
         static void Describe(engine::TypeBuilder<SfxLayerTrigger>& type);
     };
 
-    int _layerCount = 0;
+    int _layerCount = 0;  // 0: as many as the triggers use
     std::vector<std::shared_ptr<SfxLayerTrigger>> triggers;
 
-    int layerCount() const override { return _layerCount; }
-    bool GetClip(const std::string& triggerName, SfxSchemeTrigger& schemeTrigger) const override;
+    int layerCount() const override;
+    bool GetClip(std::string_view triggerName, SfxSchemeTrigger& schemeTrigger) const override;
 
     static void Describe(engine::TypeBuilder<SfxScheme>& type);
 };
 
 // A scheme that swaps only the clips of some triggers of a base scheme.
-class SfxOverrideScheme : public ISfxScheme {
-public:
+struct SfxOverrideScheme : ISfxScheme {
     struct TriggerOverride {
         std::string name;
         AudioClips clips;
@@ -63,9 +64,12 @@ public:
     std::vector<std::shared_ptr<TriggerOverride>> overrides;
 
     int layerCount() const override { return scheme ? scheme->layerCount() : 0; }
-    bool GetClip(const std::string& triggerName, SfxSchemeTrigger& schemeTrigger) const override;
+    bool GetClip(std::string_view triggerName, SfxSchemeTrigger& schemeTrigger) const override;
 
     static void Describe(engine::TypeBuilder<SfxOverrideScheme>& type);
 };
+
+// The schemes, their records and the players with the sound manager.
+void RegisterSoundTypes();
 
 }  // namespace mv8k::uikit

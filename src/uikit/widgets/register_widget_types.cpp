@@ -8,7 +8,7 @@
 #include "uikit/scroll/scroll_focus.h"
 #include "uikit/scroll/scroll_spring.h"
 #include "uikit/scroll/threshold_scroll.h"
-#include "uikit/sound/sfx_player.h"
+#include "uikit/sound/sfx_scheme.h"
 #include "uikit/text/advanced_text.h"
 #include "uikit/text/rtl_text_filter.h"
 #include "uikit/widgets/bubble_root.h"
@@ -98,16 +98,6 @@ void RegisterTextAndSound(engine::TypeRegistry& types) {
     types.Add<AdvancedText>("Velmora.UI.AdvancedText", "Velmora.UI");
     types.Add<RtlTextFilter>("Velmora.RTL.RtlTextFilter", "Velmora.RTL");
     types.Add<EngineProductPriceTextFilter>("Velmora.RTL.EngineProductPriceTextFilter", "Velmora.RTL");
-
-    constexpr const char* audio = "Velmora.Audio";
-    types.Add<ISfxScheme>("Velmora.Audio.ISfxScheme", audio);
-    types.Add<SfxScheme::SfxLayerTrigger>("Velmora.Audio.SfxScheme.SfxLayerTrigger", audio);
-    types.Add<SfxScheme>("Velmora.Audio.SfxScheme", audio);
-    types.Add<SfxOverrideScheme::TriggerOverride>("Velmora.Audio.SfxOverrideScheme.TriggerOverride", audio);
-    types.Add<SfxOverrideScheme>("Velmora.Audio.SfxOverrideScheme", audio);
-    types.Add<SfxPlayer>("Velmora.Audio.SfxPlayer", audio);
-    types.Add<SfxPlayerMute>("Velmora.Audio.SfxPlayerMute", audio);
-    types.Add<SoundManager>("Velmora.Audio.SoundManager", audio);
 }
 
 }  // namespace
@@ -118,6 +108,7 @@ void RegisterWidgetTypes() {
     RegisterFittersAndLayouts(types);
     RegisterScroll(types);
     RegisterTextAndSound(types);
+    RegisterSoundTypes();
 }
 
 }  // namespace mv8k::uikit
