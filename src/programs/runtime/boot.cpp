@@ -1,6 +1,7 @@
 #include "programs/runtime/boot.h"
 
 #include "app/register_types.h"
+#include "binding/register_types.h"
 #include "engine/anim/animation_assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/audio/audio_assets.h"
@@ -8,6 +9,7 @@
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
 #include "server/register_types.h"
+#include "uikit/register_types.h"
 #include "vehicles/register_types.h"
 
 namespace mv8k::programs {
@@ -17,6 +19,8 @@ void RegisterAllTypes() {
     foundation::RegisterTypes();
     app::RegisterTypes();
     server::RegisterTypes();
+    binding::RegisterTypes();
+    uikit::RegisterTypes();
     vehicles::RegisterTypes();
 }
 

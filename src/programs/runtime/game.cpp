@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/register_types.h"
+#include "binding/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -37,6 +38,7 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    binding::ResetState();
     server::ResetState();
     app::ResetState();
     engine::ResetEngine();
