@@ -127,28 +127,7 @@ struct CanvasRenderer::Gpu {
 
     GLuint Bind(const Texture* texture) const {
         if (!texture || texture->width() == 0) return white;
-        internal::GpuTexture* gpu = texture->gpu();
-        if (!gpu) {
-            auto created = std::make_unique<internal::GpuTexture>();
-            glGenTextures(1, &created->texture);
-            gpu = created.get();
-            texture->SetGpu(std::move(created));
-        }
-        if (gpu->version != texture->version()) {
-            glBindTexture(GL_TEXTURE_2D, gpu->texture);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         texture->pixels().data());
-            const bool point = texture->filter == TextureFilter::Point;
-            const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-            glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-            gpu->version = texture->version();
-        }
-        return gpu->texture;
+        return internal::UploadTexture(*texture);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
+#include "engine/core/utf.h"
 #include "engine/input/input.h"
 #include "engine/os/system.h"
 #include "engine/scene/scene_object.h"
@@ -15,63 +16,6 @@
 namespace mv8k::engine {
 
 namespace {
-// UTF-8 to UTF-16; a malformed byte becomes U+FFFD.
-std::u16string ToUnits(std::string_view text) {
-    std::u16string units;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-        char32_t code = 0xFFFD;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            ++i;
-        } else {
-            code = length == 1 ? byte : byte & (0x7F >> length);
-            bool valid = true;
-            for (int k = 1; k < length; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-                valid = valid && (next >> 6) == 2;
-                code = (code << 6) | (next & 0x3F);
-            }
-            if (!valid || code > 0x10FFFF) code = 0xFFFD;
-            i += valid ? static_cast<std::size_t>(length) : 1;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(code));
-        }
-    }
-    return units;
-}
-
-std::string ToUtf8(std::u16string_view units) {
-    std::string text;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t code = units[i];
-        if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-        else if (code >= 0xD800 && code < 0xE000)
-            code = 0xFFFD;
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return text;
-}
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -91,11 +35,11 @@ void Display(Graphic* graphic, const std::string& text) {
 }  // namespace
 
 void InputField::SetText(std::string text) {
-    Store(ToUnits(text), true);
+    Store(Utf::ToUtf16(text), true);
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
-    Store(ToUnits(text), false);
+    Store(Utf::ToUtf16(text), false);
 }
 
 void InputField::Store(std::u16string units, bool notify) {
@@ -104,7 +48,7 @@ void InputField::Store(std::u16string units, bool notify) {
         units.resize(static_cast<std::size_t>(characterLimit));
     const bool changed = units != _units;
     _units = std::move(units);
-    _text = ToUtf8(_units);
+    _text = Utf::FromUtf16(_units);
     _caret = std::clamp(_caret, 0, static_cast<int>(_units.size()));
     ShowText();
     if (changed && notify) onValueChanged(_text);
@@ -118,7 +62,8 @@ void InputField::SetCaretPosition(int position) {
 void InputField::ShowText() {
     std::string shown = _text;
     if (contentType == ContentType::Password || contentType == ContentType::Pin)
-        shown = ToUtf8(std::u16string(_units.size(), contentType == ContentType::Password ? asteriskChar : u'*'));
+        shown =
+            Utf::FromUtf16(std::u16string(_units.size(), contentType == ContentType::Password ? asteriskChar : u'*'));
     Display(textComponent.TryGet(), shown);
     if (Graphic* hint = placeholder.TryGet()) hint->SetEnabled(_units.empty());
 }
@@ -146,7 +91,7 @@ char16_t InputField::Validate(const std::u16string& text, int index, char16_t ad
             if (added < 0x20 && added != u'\n' && added != u'\t') return 0;
             break;
     }
-    if (onValidateInput) return onValidateInput(ToUtf8(text), index, added);
+    if (onValidateInput) return onValidateInput(Utf::FromUtf16(text), index, added);
     return added;
 }
 
@@ -233,8 +178,8 @@ void InputField::OnUpdateSelected() {
     if (input.GetKeyDown(Key::Right)) SetCaretPosition(_caret + 1);
     if (input.GetKeyDown(Key::Home)) SetCaretPosition(0);
     if (input.GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(_units.size()));
-    if (control && input.GetKeyDown(Key::V)) Insert(ToUnits(System::GetClipboardText()));
-    if (!control && !input.inputString().empty()) Insert(ToUnits(input.inputString()));
+    if (control && input.GetKeyDown(Key::V)) Insert(Utf::ToUtf16(System::GetClipboardText()));
+    if (!control && !input.inputString().empty()) Insert(Utf::ToUtf16(input.inputString()));
     ShowCaret();
 }
 

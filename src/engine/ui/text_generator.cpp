@@ -6,6 +6,7 @@
 
 #include "engine/core/engine_object.h"
 #include "engine/core/log.h"
+#include "engine/core/utf.h"
 #include "engine/ui/text_markup.h"
 
 namespace mv8k::engine {
@@ -269,7 +270,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     _fontSizeUsed = s.fontSize;
     if (!s.font) return false;
     Font& font = *s.font;
-    const std::vector<MarkupCharacter> markup = TextMarkup::Parse(TextMarkup::Decode(text), s.richText);
+    const std::vector<MarkupCharacter> markup = TextMarkup::Parse(Utf::Decode(text), s.richText);
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
     _fontSizeUsed = s.resizeTextForBestFit ? BestFitSize(font, markup, s, wrap) : s.fontSize;
     const Layout layout(font, markup, s, _fontSizeUsed, wrap);
@@ -306,13 +307,13 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
-    const auto markup = TextMarkup::Parse(TextMarkup::Decode(text), settings.richText);
+    const auto markup = TextMarkup::Parse(Utf::Decode(text), settings.richText);
     return Layout(*settings.font, markup, settings, settings.fontSize, false).maxWidth();
 }
 
 float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
-    const auto markup = TextMarkup::Parse(TextMarkup::Decode(text), settings.richText);
+    const auto markup = TextMarkup::Parse(Utf::Decode(text), settings.richText);
     const Layout layout(*settings.font, markup, settings, settings.fontSize,
                         settings.horizontalOverflow == HorizontalWrapMode::Wrap);
     return BlockHeight(layout.breaking.lines, layout.breaking.lines.size(), settings.lineSpacing);

@@ -156,29 +156,6 @@ bool NamedColor(std::string_view name, Color& color) {
     return true;
 }
 
-std::u32string Decode(std::string_view text) {
-    std::u32string result;
-    result.reserve(text.size());
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned char lead = byte(at);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool ok = length > 0 && at + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; ok && k < length; ++k) {
-            const unsigned char next = byte(at + static_cast<std::size_t>(k));
-            ok = (next & 0xC0) == 0x80;
-            code = code << 6 | (next & 0x3F);
-        }
-        if (ok && (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) ok = false;
-        if (ok && ((length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000)))
-            ok = false;
-        result += ok ? code : U'\uFFFD';
-        at += ok ? static_cast<std::size_t>(length) : 1;
-    }
-    return result;
-}
-
 std::vector<MarkupCharacter> Parse(std::u32string_view text, bool richText) {
     std::vector<MarkupCharacter> result(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) result[i].code = text[i];

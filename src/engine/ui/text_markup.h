@@ -21,10 +21,6 @@ struct MarkupCharacter {
 
 namespace TextMarkup {
 
-// The characters of UTF-8 text, one per code point (a broken byte is one U+FFFD). A character counts as a
-// position everywhere the text generator gives indices.
-std::u32string Decode(std::string_view text);
-
 // With rich text, <b>, <i>, <size=N> and <color=#rrggbb>, <color=#rrggbbaa> or <color=name> with their closing
 // tags, in any letter case, style what they enclose. A tag that is unknown, malformed, unclosed or closed out
 // of order is plain text.

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text_format.h"
+#include "engine/core/utf.h"
 #include "foundation/json/hash.h"
 
 namespace mv8k::foundation::JsonText {
@@ -77,30 +78,9 @@ void AppendEscaped(unsigned code, std::string& out) {
     fmt::format_to(std::back_inserter(out), "\\u{:04x}", code);
 }
 
-// One code point from UTF-8; a broken sequence gives U+FFFD for its first byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = length > 0 && at + static_cast<std::size_t>(length) <= text.size();
-    for (int i = 1; valid && i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        valid = (next & 0xC0) == 0x80;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (!valid || code > 0x10FFFF) {
-        ++at;
-        return 0xFFFD;
-    }
-    at += static_cast<std::size_t>(length);
-    return code;
-}
-
 void WriteString(std::string_view text, std::string& out) {
     out += '"';
-    for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = NextCodePoint(text, at);
+    for (const char32_t c : engine::Utf::Decode(text)) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

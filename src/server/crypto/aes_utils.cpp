@@ -8,6 +8,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/core/utf.h"
 
 namespace mv8k::server::AESUtils {
 namespace {
@@ -39,40 +40,6 @@ Bytes Run(const uint8_t* data, std::size_t size, const Bytes& key, const Bytes& 
                                            : "Padding is invalid and cannot be removed.");
     output.resize(static_cast<std::size_t>(written + last));
     return output;
-}
-
-void AppendUtf8(std::string& text, uint32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// The next code point of UTF-8 text; U+FFFD for a malformed sequence.
-uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<uint8_t>(text[i++]);
-    if (lead < 0x80) return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4) return 0xFFFD;
-    uint32_t code = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-        code = (code << 6) | (static_cast<uint8_t>(text[i++]) & 0x3F);
-    }
-    const bool overlong = (extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
-    if (overlong || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return 0xFFFD;
-    return code;
 }
 
 }  // namespace
@@ -180,40 +147,21 @@ Bytes FromBase64(std::string_view text) {
     return bytes;
 }
 
+// UTF-16 little endian, as the cipher's peers read texts.
 Bytes GetBytes(std::string_view text) {
     Bytes bytes;
-    const auto unit = [&](uint32_t value) {
-        bytes.push_back(static_cast<uint8_t>(value & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(value >> 8));
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const uint32_t code = NextCodePoint(text, i);
-        if (code < 0x10000) {
-            unit(code);
-        } else {
-            unit(0xD800 + ((code - 0x10000) >> 10));
-            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
-        }
+    for (const char16_t unit : engine::Utf::ToUtf16(text)) {
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }
     return bytes;
 }
 
 std::string GetString(const Bytes& bytes) {
-    std::string text;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        uint32_t code = bytes[i] | (bytes[i + 1] << 8);
-        if (code >= 0xD800 && code < 0xE000) {
-            const uint32_t low = i + 3 < bytes.size() ? bytes[i + 2] | (bytes[i + 3] << 8) : 0;
-            if (code < 0xDC00 && low >= 0xDC00 && low < 0xE000) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            } else {
-                code = 0xFFFD;  // a lone surrogate
-            }
-        }
-        AppendUtf8(text, code);
-    }
-    return text;
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    return engine::Utf::FromUtf16(units);
 }
 
 }  // namespace mv8k::server::AESUtils

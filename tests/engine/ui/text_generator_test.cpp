@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_store.h"
+#include "engine/core/utf.h"
 #include "engine/ui/text_markup.h"
 
 namespace mv8k::engine {
@@ -51,7 +52,7 @@ TEST_F(TextGeneratorTest, FourVerticesForEveryCharacterThatIsNotWhiteSpace) {
     for (const Case& c : cases) {
         ASSERT_TRUE(generator.Populate(c.text, Wide())) << c.text;
         EXPECT_EQ(generator.vertexCount(), c.vertices) << c.text;
-        EXPECT_EQ(generator.characterCount(), static_cast<int>(TextMarkup::Decode(c.text).size()) + 1) << c.text;
+        EXPECT_EQ(generator.characterCount(), static_cast<int>(Utf::Decode(c.text).size()) + 1) << c.text;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "engine/render/internal/gl.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 
 namespace mv8k::engine::internal {
 
@@ -78,6 +80,30 @@ GLuint CompileProgram(const char* name, const std::string& vertex, const std::st
         Log::Error("Shader {0} does not link: {1}", name, std::string(log));
     }
     return program;
+}
+
+GLuint UploadTexture(const Texture& texture) {
+    GpuTexture* gpu = texture.gpu();
+    if (!gpu) {
+        auto created = std::make_unique<GpuTexture>();
+        glGenTextures(1, &created->texture);
+        gpu = created.get();
+        texture.SetGpu(std::move(created));
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu->texture);
+    if (gpu->version == texture.version()) return gpu->texture;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels().data());
+    const bool point = texture.filter == TextureFilter::Point;
+    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gpu->version = texture.version();
+    return gpu->texture;
 }
 
 }  // namespace mv8k::engine::internal

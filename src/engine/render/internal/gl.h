@@ -5,6 +5,10 @@
 
 #include <GLES3/gl3.h>
 
+namespace mv8k::engine {
+class Texture;
+}
+
 namespace mv8k::engine::internal {
 
 struct GpuMesh {
@@ -35,5 +39,8 @@ bool HasContext();
 void SetHasContext(bool hasContext);
 
 GLuint CompileProgram(const char* name, const std::string& vertex, const std::string& fragment);
+
+// The texture's drawing-side copy, made or refreshed when its pixels changed; bound to GL_TEXTURE_2D.
+GLuint UploadTexture(const Texture& texture);
 
 }  // namespace mv8k::engine::internal
