@@ -20,11 +20,6 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<CanvasRenderer>& Slot() {
-    static std::unique_ptr<CanvasRenderer> renderer;
-    return renderer;
-}
-
 constexpr const char* vertexShader = R"(#version 300 es
 precision highp float;
 in vec3 position;
@@ -130,16 +125,6 @@ struct CanvasRenderer::Gpu {
         return internal::UploadTexture(*texture);
     }
 };
-
-CanvasRenderer& CanvasRenderer::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<CanvasRenderer>();
-    return *slot;
-}
-
-void CanvasRenderer::Reset() {
-    Slot().reset();
-}
 
 CanvasRenderer::CanvasRenderer() = default;
 CanvasRenderer::~CanvasRenderer() = default;

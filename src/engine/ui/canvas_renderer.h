@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/process_wide.h"
 #include "engine/ui/canvas_update_registry.h"
 
 namespace mv8k::engine {
@@ -23,10 +24,8 @@ struct CanvasStats {
 // Draws the canvases after the cameras: those in camera space (and world space) through their cameras, then
 // the overlays over everything, each in order of sorting. Within a canvas the graphics draw in hierarchy order,
 // merged into batches; Mask draws into the stencil, RectMask2D clips by a scissor.
-class CanvasRenderer {
+class CanvasRenderer : public ProcessWide<CanvasRenderer> {
 public:
-    static CanvasRenderer& Instance();
-    static void Reset();
     CanvasRenderer();
     ~CanvasRenderer();
 

@@ -12,11 +12,6 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<CanvasUpdateRegistry>& Slot() {
-    static std::unique_ptr<CanvasUpdateRegistry> registry;
-    return registry;
-}
-
 int Depth(const Component& component) {
     int depth = 0;
     for (const Transform* node = component.transform().parent(); node; node = node->parent()) ++depth;
@@ -33,16 +28,6 @@ float RealTimeStep::Next() {
     const float step = _last < 0 ? 0.0f : static_cast<float>(std::clamp(now - _last, 0.0, 0.1));
     _last = now;
     return step;
-}
-
-CanvasUpdateRegistry& CanvasUpdateRegistry::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<CanvasUpdateRegistry>();
-    return *slot;
-}
-
-void CanvasUpdateRegistry::Reset() {
-    Slot().reset();
 }
 
 void CanvasUpdateRegistry::RegisterLayoutRebuild(Component& element) {

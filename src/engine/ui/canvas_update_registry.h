@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/process_wide.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 
@@ -36,11 +37,8 @@ private:
 
 // Runs, once a frame before the canvases draw, every layout queued for rebuild (parents first, each stage
 // over all of them), then every graphic queued for rebuild. Only what was marked dirty runs.
-class CanvasUpdateRegistry {
+class CanvasUpdateRegistry : public ProcessWide<CanvasUpdateRegistry> {
 public:
-    static CanvasUpdateRegistry& Instance();
-    static void Reset();
-
     // `element` must be a Component that implements ICanvasElement. Queued once until it has run.
     void RegisterLayoutRebuild(Component& element);
     void RegisterGraphicRebuild(Component& element);

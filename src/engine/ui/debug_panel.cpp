@@ -22,11 +22,6 @@ constexpr float boxPadding = 6;   // units inside a box
 const ImVec4 buttonColor{0.22f, 0.26f, 0.32f, 0.95f};
 constexpr ImU32 boxColor = IM_COL32(24, 28, 36, 230);
 
-std::unique_ptr<DebugPanel>& Slot() {
-    static std::unique_ptr<DebugPanel> panel;
-    return panel;
-}
-
 constexpr const char* vertexShader = R"(#version 300 es
 precision highp float;
 in vec2 position;
@@ -132,16 +127,6 @@ struct DebugPanel::Gui {
         ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture)));
     }
 };
-
-DebugPanel& DebugPanel::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<DebugPanel>();
-    return *slot;
-}
-
-void DebugPanel::Reset() {
-    Slot().reset();
-}
 
 DebugPanel::DebugPanel() : _gui(std::make_unique<Gui>()) {}
 DebugPanel::~DebugPanel() = default;

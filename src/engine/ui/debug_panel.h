@@ -7,16 +7,15 @@
 
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
+#include "engine/core/process_wide.h"
 
 namespace mv8k::engine {
 
 // The developer's immediate-mode panel, drawn over everything. Each frame the handlers of onGui describe what
 // to show with the calls below, in units from the top left corner (y down) times the scale; a button reports
 // its click in the pass in which the pointer is let go over it. Fed from Input.
-class DebugPanel {
+class DebugPanel : public ProcessWide<DebugPanel> {
 public:
-    static DebugPanel& Instance();
-    static void Reset();
     DebugPanel();
     ~DebugPanel();
     DebugPanel(const DebugPanel&) = delete;
