@@ -1,0 +1,63 @@
+#include "forms/register_types.h"
+
+#include "engine/core/type_builder.h"
+#include "forms/layers/gui_default_layer.h"
+#include "forms/layers/gui_simple_layer.h"
+#include "forms/layers/gui_stack_layer.h"
+#include "forms/manager/gui_form_manager.h"
+#include "forms/manager/gui_form_relation_manager.h"
+#include "forms/model/gui_form.h"
+#include "forms/model/gui_form_info.h"
+#include "forms/model/gui_view.h"
+#include "forms/pool/gui_form_pool_instance.h"
+
+namespace mv8k::forms {
+
+namespace {
+
+constexpr const char* formsModule = "Velmora.Forms";
+
+void RegisterModelTypes() {
+    auto& types = engine::Types();
+    types.Add<IGUIFormInfo>("Velmora.Forms.IGUIFormInfo", formsModule);
+    types.Add<IGUIFormLayerInfo>("Velmora.Forms.IGUIFormLayerInfo", formsModule);
+    types.Add<BaseGUIFormInfo>("Velmora.Forms.BaseGUIFormInfo", formsModule);
+    types.Add<GUIFormInfo>("Velmora.Forms.GUIFormInfo", formsModule);
+    types.Add<GUILayerInfo>("Velmora.Forms.GUILayerInfo", formsModule);
+    types.Add<IGUIForm>("Velmora.Forms.IGUIForm", formsModule);
+    types.Add<IGUIView>("Velmora.Forms.IGUIView", formsModule);
+    types.Add<BaseGUIForm>("Velmora.Forms.BaseGUIForm", formsModule);
+    types.Add<GUIForm>("Velmora.Forms.GUIForm", formsModule);
+    types.Add<GUIView>("Velmora.Forms.GUIView", formsModule);
+    types.Add<GUIFormCloseComponent>("Velmora.Forms.GUIFormCloseComponent", formsModule);
+    types.Add<GUIFormPoolInstance>("Velmora.Forms.GUIFormPoolInstance", formsModule);
+    types.AddEnum<GUIFormState>("Velmora.Forms.GUIFormState", formsModule)("None", GUIFormState::None)(
+        "Showed", GUIFormState::Showed)("Hided", GUIFormState::Hided)("Showing", GUIFormState::Showing);
+    types.AddEnum<GUILayerFormState>("Velmora.Forms.GUILayerFormState", formsModule)(
+        "None", GUILayerFormState::None)("Hiding", GUILayerFormState::Hiding)("Showing", GUILayerFormState::Showing)(
+        "Ready", GUILayerFormState::Ready);
+}
+
+void RegisterLayerTypes() {
+    auto& types = engine::Types();
+    types.Add<IGUILayer>("Velmora.Forms.IGUILayer", formsModule);
+    types.Add<GUIBaseLayer>("Velmora.Forms.GUIBaseLayer", formsModule);
+    types.Add<GUIDefaultLayer>("Velmora.Forms.GUIDefaultLayer", formsModule);
+    types.Add<GUIStackLayer>("Velmora.Forms.GUIStackLayer", formsModule);
+    types.Add<GUISimpleLayer>("Velmora.Forms.GUISimpleLayer", formsModule);
+    types.Add<GUIFormManager>("Velmora.Forms.GUIFormManager", formsModule);
+    types.Add<GUIFormRelationManager>("Velmora.Forms.GUIFormRelationManager", formsModule);
+}
+
+}  // namespace
+
+void RegisterTypes() {
+    RegisterModelTypes();
+    RegisterLayerTypes();
+}
+
+void ResetState() {
+    GUIForms::Reset();
+}
+
+}  // namespace mv8k::forms
