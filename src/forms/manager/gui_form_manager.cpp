@@ -24,6 +24,14 @@ FormsState& State() {
     return state;
 }
 
+// Whether the object and its ancestors up to `top` are active themselves: during a batch's hooks the
+// hierarchy flags of objects further down are not set yet.
+bool IsActiveBelow(const engine::Transform& node, const engine::Transform& top) {
+    for (const engine::Transform* at = &node; at && at != &top; at = at->parent())
+        if (!at->sceneObject().activeSelf()) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<IGUILayer*> GUIFormManager::layers() const {
@@ -71,8 +79,9 @@ void GUIFormManager::OnCreated() {
     _formsPool = std::make_shared<GUIFormsPool>(&pool.transform());
 
     std::vector<IGUILayer*> found;
-    sceneObject().GetComponentsInChildren(found, false);
+    sceneObject().GetComponentsInChildren(found, true);
     for (IGUILayer* layer : found) {
+        if (!IsActiveBelow(layer->layerTransform(), transform())) continue;
         if (auto info = layer->layerInfo()) {
             layer->SetPool(_formsPool);
             AddLayer(info, layer);
