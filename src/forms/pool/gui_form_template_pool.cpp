@@ -10,7 +10,7 @@ namespace mv8k::forms {
 const std::string& GUIFormTemplate::name() const {
     static const std::string none;
     if (auto* live = object.TryGet()) return live->name();
-    return path.empty() ? none : path;
+    return path.empty() ? none : fileName;
 }
 
 GUIFormTemplatePool::GUIFormTemplatePool(engine::Transform* poolRoot, GUIFormTemplate formTemplate)

@@ -18,6 +18,7 @@ namespace mv8k::forms {
 struct GUIFormTemplate {
     std::string path;
     engine::Handle<engine::SceneObject> object;
+    std::string fileName;  // the name a file template goes by: its record's
 
     bool isSet() const { return !path.empty() || object.isAssigned(); }
     const std::string& name() const;

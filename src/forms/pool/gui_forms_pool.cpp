@@ -23,8 +23,7 @@ int32_t GUIFormsPool::RegisterTemplate(const GUIFormTemplate& formTemplate) {
     } else {
         return 0;
     }
-    std::string suffix = formTemplate.name();
-    if (!formTemplate.path.empty()) suffix = suffix.substr(suffix.find_last_of('/') + 1);
+    const std::string suffix = formTemplate.name();
     engine::Transform* localRoot = nullptr;
     if (auto* root = _root.TryGet()) localRoot = &GUIFormTemplatePool::CreatePoolRoot(root, suffix);
     const int32_t id = ++_templateIndex;
@@ -40,7 +39,7 @@ int32_t GUIFormsPool::RegisterTemplateFromFormInfo(const std::shared_ptr<IGUIFor
     if (!info) return 0;
     if (auto found = _formInfoEntryMap.find(info.get()); found != _formInfoEntryMap.end()) return found->second;
     const auto* item = dynamic_cast<const app::IDBItem*>(info.get());
-    GUIFormTemplate formTemplate{app::DBUtils::TemplatePath(item), {}};
+    GUIFormTemplate formTemplate{app::DBUtils::TemplatePath(item), {}, info->name()};
     if (formTemplate.path.empty()) {
         engine::Log::Error("Form {0} has no template", info->name());
         return 0;
