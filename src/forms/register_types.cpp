@@ -10,6 +10,10 @@
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_view.h"
 #include "forms/pool/gui_form_pool_instance.h"
+#include "forms/screen/gui_back_component.h"
+#include "forms/screen/gui_close_root_form_button.h"
+#include "forms/screen/perspective_camera_ui_root.h"
+#include "forms/screen/screen_events.h"
 
 namespace mv8k::forms {
 
@@ -33,9 +37,8 @@ void RegisterModelTypes() {
     types.Add<GUIFormPoolInstance>("Velmora.Forms.GUIFormPoolInstance", formsModule);
     types.AddEnum<GUIFormState>("Velmora.Forms.GUIFormState", formsModule)("None", GUIFormState::None)(
         "Showed", GUIFormState::Showed)("Hided", GUIFormState::Hided)("Showing", GUIFormState::Showing);
-    types.AddEnum<GUILayerFormState>("Velmora.Forms.GUILayerFormState", formsModule)(
-        "None", GUILayerFormState::None)("Hiding", GUILayerFormState::Hiding)("Showing", GUILayerFormState::Showing)(
-        "Ready", GUILayerFormState::Ready);
+    types.AddEnum<GUILayerFormState>("Velmora.Forms.GUILayerFormState", formsModule)("None", GUILayerFormState::None)(
+        "Hiding", GUILayerFormState::Hiding)("Showing", GUILayerFormState::Showing)("Ready", GUILayerFormState::Ready);
 }
 
 void RegisterLayerTypes() {
@@ -49,15 +52,26 @@ void RegisterLayerTypes() {
     types.Add<GUIFormRelationManager>("Velmora.Forms.GUIFormRelationManager", formsModule);
 }
 
+void RegisterScreenTypes() {
+    auto& types = engine::Types();
+    types.Add<ScreenEvents>("Velmora.Forms.Screens.ScreenEvents", formsModule);
+    types.Add<PerspectiveCameraUIRoot>("Velmora.Forms.Helpers.PerspectiveCameraUIRoot", formsModule);
+    types.Add<IBackButtonHandler>("Velmora.Extended.IBackButtonHandler", formsModule);
+    types.Add<GUIBackComponent>("Velmora.Extended.GUIBackComponent", formsModule);
+    types.Add<GUICloseRootFormButton>("Velmora.Extended.GUICloseRootFormButton", formsModule);
+}
+
 }  // namespace
 
 void RegisterTypes() {
     RegisterModelTypes();
     RegisterLayerTypes();
+    RegisterScreenTypes();
 }
 
 void ResetState() {
     GUIForms::Reset();
+    ScreenEvents::Reset();
 }
 
 }  // namespace mv8k::forms

@@ -30,8 +30,8 @@
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_view.h"
 #include "forms/register_types.h"
-#include "foundation/json/hash.h"
 #include "foundation/jobs/async_job_pool.h"
+#include "foundation/json/hash.h"
 #include "foundation/register_types.h"
 
 namespace mv8k::forms::testing_forms {

@@ -14,12 +14,16 @@ class PoolRecorder : public IFormPoolBeforeCreateHandler,
                      public IFormPoolDestroyHandler {
 public:
     std::vector<std::string> lines;
-    void OnBeforeInstanceCreate(const FormPoolCreateHandlerParams& p) override { Line("before create", p.instanceId, p.isNew); }
+    void OnBeforeInstanceCreate(const FormPoolCreateHandlerParams& p) override {
+        Line("before create", p.instanceId, p.isNew);
+    }
     void OnInstanceCreate(const FormPoolCreateHandlerParams& p) override { Line("create", p.instanceId, p.isNew); }
     void OnBeforeInstanceDestroy(const FormPoolDestroyHandlerParams& p) override {
         Line("before destroy", p.instanceId, p.isPooled);
     }
-    void OnInstanceDestroy(const FormPoolDestroyHandlerParams& p) override { Line("destroy", p.instanceId, p.isPooled); }
+    void OnInstanceDestroy(const FormPoolDestroyHandlerParams& p) override {
+        Line("destroy", p.instanceId, p.isPooled);
+    }
 
 private:
     void Line(const char* what, int id, bool flag) {

@@ -1,10 +1,10 @@
 #include "forms/layers/gui_base_layer.h"
 
+#include "app/db/db_reference_fields.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "app/db/db_reference_fields.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_form_utils.h"
 #include "forms/pool/gui_forms_pool.h"
@@ -128,7 +128,8 @@ void GUIBaseLayer::RaiseStateChanged(const GUIFormRecord& record) {
 }
 
 void GUIBaseLayer::RaiseBeforeShow(const GUIFormRecord& record) {
-    _eventHandlers.Invoke<ILayerFormBeforeShow>([&](ILayerFormBeforeShow& handler) { handler.OnBeforeFormShow(record); });
+    _eventHandlers.Invoke<ILayerFormBeforeShow>(
+        [&](ILayerFormBeforeShow& handler) { handler.OnBeforeFormShow(record); });
     RaiseFormChanged(record);
 }
 
@@ -138,7 +139,8 @@ void GUIBaseLayer::RaiseAfterShow(const GUIFormRecord& record) {
 }
 
 void GUIBaseLayer::RaiseBeforeHide(const GUIFormRecord& record) {
-    _eventHandlers.Invoke<ILayerFormBeforeHide>([&](ILayerFormBeforeHide& handler) { handler.OnBeforeFormHide(record); });
+    _eventHandlers.Invoke<ILayerFormBeforeHide>(
+        [&](ILayerFormBeforeHide& handler) { handler.OnBeforeFormHide(record); });
     RaiseFormChanged(record);
 }
 

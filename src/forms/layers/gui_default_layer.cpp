@@ -105,8 +105,7 @@ void GUIDefaultLayer::OpenForm(const OpenGUIFormParams& params, OpenFormCallback
                 }
             }
             break;
-        case GUILayerFormState::None:
-            break;
+        case GUILayerFormState::None: break;
     }
     SetState(*record, GUILayerFormState::Showing);
     eventHandlers().Invoke<ILayerFormBeforeOpenHandler>(
@@ -215,8 +214,7 @@ void GUIDefaultLayer::CloseForm(const CloseGUIFormParams& params, CloseFormCallb
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
     SetState(*record, GUILayerFormState::Hiding);
     eventHandlers().Invoke<ILayerFormBeforeCloseHandler>(

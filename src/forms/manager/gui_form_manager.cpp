@@ -134,9 +134,8 @@ void AddInstance(GUIFormManager& manager) {
 }
 
 void RemoveInstance(GUIFormManager& manager) {
-    std::erase_if(State().instances, [&manager](const auto& held) {
-        return !held.TryGet() || held.TryGet() == &manager;
-    });
+    std::erase_if(State().instances,
+                  [&manager](const auto& held) { return !held.TryGet() || held.TryGet() == &manager; });
     UpdateLayers();
 }
 

@@ -31,8 +31,8 @@ void SimpleOpen(const SimpleOpenParams& params) {
         return;
     }
     const auto record = FindRecord(layer, params.formInfo.get());
-    if (record && (record->formState() == GUILayerFormState::Showing ||
-                   record->formState() == GUILayerFormState::Ready)) {
+    if (record &&
+        (record->formState() == GUILayerFormState::Showing || record->formState() == GUILayerFormState::Ready)) {
         if (GUIForm* form = record->formInstance(); form && params.argArray)
             GUIFormUtils::SetViewsParams(*form, params.argArray);
         if (GUIForm* form = record->formInstance(); form && params.restartAppearanceOnRefresh)

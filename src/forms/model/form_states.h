@@ -23,7 +23,7 @@ enum class CloseGUIFormResultCode : int32_t { Success = 0, Canceled = 1, Failed 
 
 struct OpenGUIFormParams {
     std::shared_ptr<IGUIFormInfo> formInfo;
-    bool immediate = false;                      // skip appearance animations
+    bool immediate = false;                            // skip appearance animations
     engine::Handle<engine::Transform> customFormRoot;  // unset: the layer's own transform
     std::shared_ptr<GUIFormArgArray> argArray;
 };

@@ -41,7 +41,7 @@ public:
     // value, another type is a Fault.
     template <class... T>
     requires(sizeof...(T) >= 1 && sizeof...(T) <= 4) GUIFormArgArray& Add(std::string key,
-                                                                           std::function<void(T...)> callback) {
+                                                                          std::function<void(T...)> callback) {
         engine::Callback untyped = [callback = std::move(callback)](std::span<const engine::Value> values) {
             engine::Check(values.size() >= sizeof...(T), "Callback takes {} arguments, {} given", sizeof...(T),
                           values.size());

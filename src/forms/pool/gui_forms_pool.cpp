@@ -18,8 +18,7 @@ int32_t GUIFormsPool::RegisterTemplate(const GUIFormTemplate& formTemplate) {
     if (!formTemplate.path.empty()) {
         if (auto found = _pathEntries.find(formTemplate.path); found != _pathEntries.end()) return found->second;
     } else if (auto* object = formTemplate.object.TryGet()) {
-        if (auto found = _objectEntries.find(object->instanceId()); found != _objectEntries.end())
-            return found->second;
+        if (auto found = _objectEntries.find(object->instanceId()); found != _objectEntries.end()) return found->second;
     } else {
         return 0;
     }

@@ -60,8 +60,8 @@ private:
     bool _isDestroyed = false;
     engine::Handle<engine::Transform> _root;
     std::vector<TemplateEntry> _templateEntryList;
-    std::unordered_map<std::string, int32_t> _pathEntries;    // file templates by path
-    std::unordered_map<int32_t, int32_t> _objectEntries;      // object templates by instance id
+    std::unordered_map<std::string, int32_t> _pathEntries;  // file templates by path
+    std::unordered_map<int32_t, int32_t> _objectEntries;    // object templates by instance id
     std::vector<FormInfoTemplateEntry> _formInfoEntryList;
     std::unordered_map<const IGUIFormInfo*, int32_t> _formInfoEntryMap;  // by identity
     EventHandlerContainer<IFormPoolEventHandler> _eventHandlers;
