@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     std::vector<Sound> sounds = mv8k::synth::EngineLoops();
     sounds.push_back(mv8k::synth::Click());
     for (auto& sting : mv8k::synth::Stings()) sounds.push_back(std::move(sting));
+    for (auto& voice : mv8k::synth::RiderVoices()) sounds.push_back(std::move(voice));
 
     std::filesystem::create_directories(folder);
     bool ok = true;

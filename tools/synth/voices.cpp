@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include <glm/glm.hpp>
+
 namespace mv8k::synth {
 
 namespace {
@@ -128,6 +130,46 @@ std::vector<Sound> Stings() {
     Normalise(hit, 0.7f);
     stings.push_back(std::move(hit));
     return stings;
+}
+
+namespace {
+
+// A voiced sound: harmonics of a gliding pitch, each weighted by its nearness to two formants that glide too,
+// with a little breath, under a soft attack and an exponential release.
+Sound Voice(std::string name, float seconds, glm::vec2 pitch, glm::vec2 firstFormant, glm::vec2 secondFormant,
+            float release) {
+    Sound sound{std::move(name), std::vector<float>(static_cast<std::size_t>(seconds * sampleRate)), false};
+    Noise noise;
+    float phase = 0, breath = 0;
+    const float count = static_cast<float>(sound.samples.size());
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / sampleRate;
+        const float along = static_cast<float>(i) / count;
+        const float f0 = pitch.x + (pitch.y - pitch.x) * along;
+        const float f1 = firstFormant.x + (firstFormant.y - firstFormant.x) * along;
+        const float f2 = secondFormant.x + (secondFormant.y - secondFormant.x) * along;
+        phase += tau * f0 / sampleRate;
+        float voiced = 0;
+        for (int k = 1; k * f0 < 4000; ++k) {
+            const float f = k * f0;
+            const float weight =
+                std::exp(-std::pow((f - f1) / 180, 2.0f)) + 0.6f * std::exp(-std::pow((f - f2) / 250, 2.0f));
+            voiced += weight * std::sin(phase * k) / std::sqrt(static_cast<float>(k));
+        }
+        breath += (noise.Next() - breath) * 0.3f;
+        const float envelope =
+            std::min(1.0f, t / 0.02f) * std::exp(-t * release) * std::min(1.0f, (count - i) / 480.0f);
+        sound.samples[i] = envelope * (voiced + 0.25f * breath);
+    }
+    Normalise(sound, 0.6f);
+    return sound;
+}
+
+}  // namespace
+
+std::vector<Sound> RiderVoices() {
+    return {Voice("voice_grunt", 0.32f, {125, 92}, {650, 560}, {1150, 1000}, 7),
+            Voice("voice_hurt", 0.6f, {270, 175}, {720, 480}, {1250, 850}, 3.5f)};
 }
 
 }  // namespace mv8k::synth

@@ -22,6 +22,9 @@ Sound Click();
 // Short stings for the race: checkpoint, finish, fail, and a hit thud.
 std::vector<Sound> Stings();
 
+// The rider's grunt when a jump begins and its cry of pain after a hard hit.
+std::vector<Sound> RiderVoices();
+
 // Scales the sound so that its highest peak is `peak` (below 1, so that nothing clips).
 void Normalise(Sound& sound, float peak);
 

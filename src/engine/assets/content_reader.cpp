@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -127,6 +128,11 @@ std::optional<std::vector<float>> Numbers(const ContentNode& node, std::size_t l
     return numbers;
 }
 
+std::unordered_map<std::type_index, ContentReader::TypeReader>& TypeReaders() {
+    static std::unordered_map<std::type_index, ContentReader::TypeReader> readers;
+    return readers;
+}
+
 Value Fail(const ContentNode& node, std::string message, bool& ok) {
     ContentErrors::Report(node, std::move(message));
     ok = false;
@@ -151,8 +157,23 @@ std::string WritableMembers(const Type& type) {
     return names.empty() ? "none" : names;
 }
 
+void ContentReader::AddTypeReader(std::type_index type, TypeReader read) {
+    TypeReaders()[type] = std::move(read);
+}
+
+Value ContentReader::ResolveObject(const ContentNode& at, std::string_view path, const ValueType& type,
+                                   bool& ok) const {
+    ok = true;
+    if (!_resolver) return Fail(at, "object references only work in scenes and templates", ok);
+    Value object = _resolver(at, path, type);
+    ok = !object.isNone();
+    return object;
+}
+
 Value ContentReader::Read(const ContentNode& node, const ValueType& type, bool& ok) const {
     ok = true;
+    if (const auto reader = TypeReaders().find(type.cpp); reader != TypeReaders().end())
+        return reader->second(node, *this, ok);
     const bool maybeReference = type.kind == Kind::Object || type.kind == Kind::None;
     if (node.isScalar() && maybeReference && !node.text.empty() && (node.text[0] == '@' || node.text[0] == '$'))
         return ReadReference(node, type, ok);

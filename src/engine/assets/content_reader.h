@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/core/type.h"
 #include "engine/core/value.h"
@@ -36,6 +37,13 @@ public:
                   const ContentNode& value) const;
     // Every key of the mapping but `type` and `use` as a field of `self`.
     bool SetFields(void* self, const Type& type, const ContentNode& mapping) const;
+    // A field type that content writes in a form of its own (a binding's short text) reads through its
+    // reader, which gets the node and this reader (for "$path" objects). Later layers add theirs at boot.
+    using TypeReader = std::function<Value(const ContentNode& node, const ContentReader& reader, bool& ok)>;
+    static void AddTypeReader(std::type_index type, TypeReader read);
+    // The object at "$path" (given without the "$") as `type`; reported at `at` and none when there is none.
+    Value ResolveObject(const ContentNode& at, std::string_view path, const ValueType& type, bool& ok) const;
+
     // A new data object from a mapping: of its `type:` (which must be an `expected`), or of `expected`. A
     // `use: path` first takes the fields of that file, which may use another in turn.
     Value ReadObject(const ContentNode& mapping, const Type* expected) const;

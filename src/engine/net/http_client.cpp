@@ -107,10 +107,9 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request,
         });
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    // The transfer begins at the next Update, so nothing of it happens inside the caller's call.
     curl_multi_add_handle(_native->multi, easy);
     _transfers.push_back(transfer);
-    int running = 0;
-    curl_multi_perform(_native->multi, &running);
     return transfer;
 }
 

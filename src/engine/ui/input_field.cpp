@@ -1,13 +1,16 @@
 #include "engine/ui/input_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/os/system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 
 namespace mv8k::engine {
 
@@ -108,6 +111,7 @@ void InputField::Store(std::u16string units, bool notify) {
 }
 
 void InputField::SetCaretPosition(int position) {
+    _caretBlinkStart = Time::unscaledTime();
     _caret = std::clamp(position, 0, static_cast<int>(_units.size()));
 }
 
@@ -147,6 +151,7 @@ char16_t InputField::Validate(const std::u16string& text, int index, char16_t ad
 }
 
 void InputField::Insert(const std::u16string& typed) {
+    _caretBlinkStart = Time::unscaledTime();
     std::u16string units = _units;
     int caret = _caret;
     for (char16_t c : typed) {
@@ -193,6 +198,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    if (Image* caret = _caretImage.TryGet()) caret->sceneObject().SetActive(false);
     onEndEdit(_text);
 }
 
@@ -229,6 +235,45 @@ void InputField::OnUpdateSelected() {
     if (input.GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(_units.size()));
     if (control && input.GetKeyDown(Key::V)) Insert(ToUnits(System::GetClipboardText()));
     if (!control && !input.inputString().empty()) Insert(ToUnits(input.inputString()));
+    ShowCaret();
+}
+
+void InputField::ShowCaret() {
+    auto* text = dynamic_cast<Text*>(textComponent.TryGet());
+    if (!text) return;
+    if (!_caretImage) {
+        // A thin bar in the text's colour, placed from the text's pivot.
+        auto& bar = SceneObject::Create<RectTransform>("Caret", &text->transform());
+        auto& rect = static_cast<RectTransform&>(bar.transform());
+        const glm::vec2 pivot = text->rectTransform().pivot();
+        rect.SetAnchorMin(pivot);
+        rect.SetAnchorMax(pivot);
+        rect.SetPivot({0, 1});
+        auto& image = bar.AddComponent<Image>();
+        image.raycastTarget = false;
+        _caretImage = &image;
+    }
+    Image& image = *_caretImage;
+    const float sinceTyping = Time::unscaledTime() - _caretBlinkStart;
+    const bool visible = _focused && std::fmod(sinceTyping, 1.0f) < 0.5f;
+    image.sceneObject().SetActive(visible);
+    if (!visible) return;
+    const TextGenerator& generator = text->cachedTextGenerator();
+    const auto characters = generator.characters();
+    const auto lines = generator.lines();
+    const float scale = text->pixelsPerUnit() > 0 ? text->pixelsPerUnit() : 1.0f;
+    glm::vec2 at(0);
+    float height = text->fontSize() * 1.2f * scale;
+    if (!characters.empty()) {
+        const int index = std::clamp(_caret, 0, static_cast<int>(characters.size()) - 1);
+        at = characters[static_cast<std::size_t>(index)].cursorPos;
+        for (const TextLineInfo& line : lines)
+            if (line.startCharIdx <= index) height = static_cast<float>(line.height);
+    }
+    auto& rect = static_cast<RectTransform&>(image.transform());
+    rect.SetAnchoredPosition(at / scale);
+    rect.SetSizeDelta({2, height / scale});
+    image.SetColor(text->color());
 }
 
 void InputField::OnSelect() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 
 namespace mv8k::engine {
@@ -68,6 +69,8 @@ private:
     void Delete();
     void Store(std::u16string text, bool notify);
     void ShowText();
+    // The blinking bar at the caret, while the field has the focus.
+    void ShowCaret();
     bool multiLine() const { return lineType != LineType::SingleLine; }
 
     std::string _text;
@@ -75,6 +78,8 @@ private:
     std::string _original;
     int _caret = 0;
     bool _focused = false;
+    Handle<Image> _caretImage;
+    float _caretBlinkStart = 0;
 };
 
 }  // namespace mv8k::engine

@@ -1,12 +1,15 @@
 #include "programs/runtime/boot.h"
 
 #include "app/register_types.h"
+#include "binding/register_types.h"
 #include "engine/anim/animation_assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/audio/audio_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
+#include "server/register_types.h"
+#include "vehicles/register_types.h"
 
 namespace mv8k::programs {
 
@@ -14,6 +17,9 @@ void RegisterAllTypes() {
     engine::RegisterTypes();
     foundation::RegisterTypes();
     app::RegisterTypes();
+    server::RegisterTypes();
+    binding::RegisterTypes();
+    vehicles::RegisterTypes();
 }
 
 void InstallContent() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/register_types.h"
+#include "binding/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/debug_panel.h"
 #include "foundation/register_types.h"
 #include "programs/runtime/boot.h"
+#include "server/register_types.h"
 
 namespace mv8k::programs {
 
@@ -36,6 +38,8 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    binding::ResetState();
+    server::ResetState();
     app::ResetState();
     engine::ResetEngine();
     foundation::ResetState();

@@ -1,0 +1,111 @@
+#include "binding/register_types.h"
+
+#include "binding/core/data_translator.h"
+#include "binding/core/item_model.h"
+#include "binding/core/link_receivers.h"
+#include "binding/core/table_translator.h"
+#include "binding/delegates/delegate_text.h"
+#include "binding/delegates/event_delegate.h"
+#include "binding/delegates/message_delegate.h"
+#include "binding/delegates/property_delegate.h"
+#include "binding/library/binding_messages.h"
+#include "binding/library/data_source_app_component.h"
+#include "binding/library/data_translator_timer_listener.h"
+#include "binding/library/value_translators.h"
+#include "engine/core/type_builder.h"
+
+namespace mv8k::binding {
+
+namespace {
+constexpr const char* module = "Velmora.Binding";
+
+void RegisterTables(engine::TypeRegistry& types) {
+    types.Add<TableColorState>("Velmora.Binding.TableColorState", module);
+    types.Add<TableFloatState>("Velmora.Binding.TableFloatState", module);
+    types.Add<TableIntState>("Velmora.Binding.TableIntState", module);
+    types.Add<TableStringState>("Velmora.Binding.TableStringState", module);
+    types.Add<TableEngineObjectState>("Velmora.Binding.TableEngineObjectState", module);
+    types.Add<TableVector2State>("Velmora.Binding.TableVector2State", module);
+    types.Add<TableVector3State>("Velmora.Binding.TableVector3State", module);
+    types.Add<DataTranslatorColorTable>("Velmora.Binding.DataTranslatorColorTable", module);
+    types.Add<DataTranslatorFloatTable>("Velmora.Binding.DataTranslatorFloatTable", module);
+    types.Add<DataTranslatorIntTable>("Velmora.Binding.DataTranslatorIntTable", module);
+    types.Add<DataTranslatorStringTable>("Velmora.Binding.DataTranslatorStringTable", module);
+    types.Add<DataTranslatorEngineObjectTable>("Velmora.Binding.DataTranslatorEngineObjectTable", module);
+    types.Add<DataTranslatorVector2Table>("Velmora.Binding.DataTranslatorVector2Table", module);
+    types.Add<DataTranslatorVector3Table>("Velmora.Binding.DataTranslatorVector3Table", module);
+}
+
+void RegisterReceivers(engine::TypeRegistry& types) {
+    types.Add<DataReceiverIItemModel>("Velmora.Binding.DataReceiverIItemModel", module);
+    types.Add<DataReceiverLinkBool>("Velmora.Binding.DataReceiverLinkBool", module);
+    types.Add<DataReceiverLinkColor>("Velmora.Binding.DataReceiverLinkColor", module);
+    types.Add<DataReceiverLinkFloat>("Velmora.Binding.DataReceiverLinkFloat", module);
+    types.Add<DataReceiverLinkInt>("Velmora.Binding.DataReceiverLinkInt", module);
+    types.Add<DataReceiverLinkObject>("Velmora.Binding.DataReceiverLinkObject", module);
+    types.Add<DataReceiverLinkString>("Velmora.Binding.DataReceiverLinkString", module);
+    types.Add<DataReceiverLinkVector2>("Velmora.Binding.DataReceiverLinkVector2", module);
+    types.Add<DataReceiverLinkVector3>("Velmora.Binding.DataReceiverLinkVector3", module);
+    types.Add<DataReceiverSceneObjectActive>("Velmora.Binding.DataReceiverSceneObjectActive", module);
+}
+void RegisterLibrary(engine::TypeRegistry& types) {
+    types.AddEnum<DataTranslatorBoolFormatter::Mode>("Velmora.Binding.DataTranslatorBoolFormatter.Mode", module)(
+        "And", DataTranslatorBoolFormatter::Mode::And)("Or", DataTranslatorBoolFormatter::Mode::Or);
+    types.Add<DataTranslatorBoolFormatter::BoolState>("Velmora.Binding.DataTranslatorBoolFormatter.BoolState", module);
+    types.Add<DataTranslatorBoolFormatter>("Velmora.Binding.DataTranslatorBoolFormatter", module);
+    types.Add<DataTranslatorIsEqual>("Velmora.Binding.DataTranslatorIsEqual", module);
+    types.Add<DataTranslatorCheckPropertyType>("Velmora.Binding.DataTranslatorCheckPropertyType", module);
+    types.Add<DataTranslatorCompare>("Velmora.IS.Binding.DataTranslatorCompare", "Velmora.IS.Binding");
+    types.Add<DataTranslatorTextFormatter>("Velmora.Binding.DataTranslatorTextFormatter", module);
+    types.AddEnum<DataTranslatorFormatToStyledText::CaseMode>(
+        "Velmora.Binding.DataTranslatorFormatToStyledText.CaseMode", module)(
+        "Default", DataTranslatorFormatToStyledText::CaseMode::Default)(
+        "Upper", DataTranslatorFormatToStyledText::CaseMode::Upper)("Lower",
+                                                                    DataTranslatorFormatToStyledText::CaseMode::Lower);
+    types.Add<DataTranslatorFormatToStyledText>("Velmora.Binding.DataTranslatorFormatToStyledText", module);
+    types.Add<DataTranslatorInverseLerpInt>("Velmora.Binding.DataTranslatorInverseLerpInt", module);
+    types.Add<DataTranslatorComponentInStorage>("Velmora.Binding.DataTranslatorComponentInStorage", module);
+    types.Add<DataTranslatorFirstNotNull>("Velmora.Extended.Binding.DataTranslatorFirstNotNull",
+                                          "Velmora.Extended.Binding");
+    types.Add<DataTranslatorToList>("Velmora.Binding.DataTranslatorToList", module);
+    types.Add<DataTranslatorPropertyTable::TablePropertyState>("Velmora.Binding.TablePropertyState", module);
+    types.Add<DataTranslatorPropertyTable>("Velmora.Binding.DataTranslatorPropertyTable", module);
+    types.Add<DataSourceAppComponent>("Velmora.AppComponents.Binding.DataSourceAppComponent",
+                                      "Velmora.AppComponents.Binding");
+    types.Add<DataTranslatorTimerListener>("Velmora.Binding.DataTranslatorTimerListener", module);
+    types.AddEnum<ConditionDelegate::ConditionMode>("Velmora.Binding.ConditionDelegate.ConditionMode", module)(
+        "And", ConditionDelegate::ConditionMode::And)("Or", ConditionDelegate::ConditionMode::Or);
+    types.Add<ConditionDelegate::ConditionElement>("Velmora.Binding.ConditionDelegate.ConditionElement", module);
+    types.Add<ConditionDelegate>("Velmora.Binding.ConditionDelegate", module);
+    types.Add<StartMessage>("Velmora.Binding.StartMessage", module);
+    types.Add<EnableMessage>("Velmora.Extended.Binding.EnableMessage", "Velmora.Extended.Binding");
+    types.Add<DisableMessage>("Velmora.Extended.Binding.DisableMessage", "Velmora.Extended.Binding");
+    types.Add<DelayedMessage>("Velmora.Extended.Binding.DelayedMessage", "Velmora.Extended.Binding");
+    types.Add<SendMessageLoop>("Velmora.Binding.SendMessageLoop", module);
+    types.Add<EventTranslator>("Velmora.Binding.EventTranslator", module);
+    types.Add<MessageWithParams>("Velmora.Binding.MessageWithParams", module);
+    types.AddEnum<MessageTable::StateMode>("Velmora.Binding.MessageTable.StateMode", module)(
+        "First", MessageTable::StateMode::First)("Every", MessageTable::StateMode::Every);
+    types.Add<MessageTable::MessageState>("Velmora.Binding.MessageTable.MessageState", module);
+    types.Add<MessageTable>("Velmora.Binding.MessageTable", module);
+}
+}  // namespace
+
+void RegisterTypes() {
+    auto& types = engine::Types();
+    types.Add<IDataSource>("Velmora.Binding.IDataSource", module);
+    types.Add<DataSource>("Velmora.Binding.DataSource", module);
+    types.Add<DataReceiver>("Velmora.Binding.DataReceiver", module);
+    types.Add<DataTranslator>("Velmora.Binding.DataTranslator", module);
+    types.Add<ItemModel>("Velmora.Binding.ItemModel", module);
+    RegisterReceivers(types);
+    RegisterTables(types);
+    RegisterLibrary(types);
+    InstallDelegateContent();
+}
+
+void ResetState() {
+    PropertyAccessCache::Reset();
+}
+
+}  // namespace mv8k::binding

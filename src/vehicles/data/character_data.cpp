@@ -1,0 +1,36 @@
+#include "vehicles/data/character_data.h"
+
+#include "engine/core/engine_object.h"
+#include "engine/core/type_builder.h"
+
+namespace mv8k::vehicles {
+
+void CharacterInfo::Describe(engine::TypeBuilder<CharacterInfo>& type) {
+    type.Base<VehicleRecord>();
+}
+void CharacterPartInfo::Describe(engine::TypeBuilder<CharacterPartInfo>& type) {
+    type.Base<VehicleRecord>()
+        .Field("character", &CharacterPartInfo::character)
+        .Field("type", &CharacterPartInfo::type);
+}
+void CharacterPartType::Describe(engine::TypeBuilder<CharacterPartType>& type) {
+    type.Base<VehicleRecord>().Field("defaultPart", &CharacterPartType::defaultPart);
+}
+void CharacterSuitInfo::Describe(engine::TypeBuilder<CharacterSuitInfo>& type) {
+    type.Base<VehicleRecord>().Field("characterInfo", &CharacterSuitInfo::characterInfo);
+}
+void CharacterSuitStyleInfo::Describe(engine::TypeBuilder<CharacterSuitStyleInfo>& type) {
+    type.Base<VehicleRecord>().Field("suit", &CharacterSuitStyleInfo::suit);
+}
+void ObjectRefInfo::Describe(engine::TypeBuilder<ObjectRefInfo>& type) {
+    type.Field("target", &ObjectRefInfo::target);
+}
+
+void CharacterData::CopyTo(CharacterData& other) const {
+    other.info = info;
+    other.suitInfo = suitInfo;
+    other.styleInfo = styleInfo;
+    if (&other != this) other.parts = parts;
+}
+
+}  // namespace mv8k::vehicles

@@ -1,0 +1,188 @@
+#include "vehicles/physics/moto_wheel.h"
+
+#include <cmath>
+
+#include "engine/core/object_store.h"
+#include "engine/core/random.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_material.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/clone.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+
+namespace mv8k::vehicles {
+
+using engine::ParticleSystem;
+
+float MotoWheel::rpm() const {
+    const engine::Rigidbody* body = _rigidbody.TryGet();
+    return body ? body->angularVelocity().x * 60 / 6.2831855f : 0;
+}
+
+void MotoWheel::OnCreated() {
+    _rigidbody = GetComponent<engine::Rigidbody>();
+    _joint = GetComponent<engine::HingeJoint>();
+    if (engine::Rigidbody* body = _rigidbody.TryGet()) {
+        body->SetMaxAngularVelocity(100);
+        body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
+        body->solverIterations = 12;
+        body->solverVelocityIterations = 2;
+    }
+    if (auto* collider = GetComponent<engine::Collider>()) {
+        collider->SetContactOffset(0.25f);
+        _physicMaterial = &collider->material();
+    }
+}
+
+void MotoWheel::OnStart() {
+    _joint = GetComponent<engine::HingeJoint>();
+    if (ParticleSystem* dirt = _dirt.TryGet()) dirt->Stop();
+    if (ParticleSystem* fx = _additionalFx.TryGet()) fx->Stop();
+    if (engine::HingeJoint* joint = _joint.TryGet()) {
+        if (engine::Rigidbody* connected = joint->connectedBody().TryGet())
+            _connectedBodyTransform = &connected->transform();
+        _connectedAnchor = joint->connectedAnchor();
+    }
+    _lastLocalRotation = transform().localRotation();
+}
+
+void MotoWheel::UpdateMotor(float targetVelocity, float brakeForce) {
+    _motor.targetVelocity = targetVelocity;
+    if (targetVelocity > 0.01f) {
+        _motor.freeSpin = true;
+        _motor.force = 0;
+    } else {
+        _motor.force = brakeForce;
+        _motor.freeSpin = false;
+    }
+    if (engine::HingeJoint* joint = _joint.TryGet()) {
+        joint->SetMotor(_motor);
+        joint->SetUseMotor(true);
+    }
+    UpdateDirt();
+    UpdateSurfaceFx();
+    if (engine::Rigidbody* body = _rigidbody.TryGet(); body && _drag != 0) body->AddForce(-_drag * body->velocity());
+}
+
+void MotoWheel::UpdateDirt() {
+    ParticleSystem* dirt = _dirt.TryGet();
+    if (!dirt) return;
+    if (!inContact || (_additionalFx && _drag > 0)) {
+        dirt->Stop();
+        return;
+    }
+    dirt->transform().SetPosition(_lastContactPoint.point);
+    if (!dirt->isPlaying()) dirt->Play();
+    dirt->rateOverTime = engine::Random::Shared().Range(7 * _lastVel, 7 * _lastVel * 1.5f);
+}
+
+void MotoWheel::UpdateSurfaceFx() {
+    ParticleSystem* fx = _additionalFx.TryGet();
+    if (fx && inContact && _drag > 0) {
+        fx->transform().SetPosition(_lastContactPoint.point);
+        if (!fx->isPlaying() && _motor.targetVelocity > 0.1f) fx->Play();
+        if (fx->isPlaying() && _motor.targetVelocity < 0.1f) fx->Stop();
+    } else if (fx && fx->isPlaying()) {
+        fx->Stop();
+    }
+}
+
+void MotoWheel::UpdateAdditionalFx(engine::SceneObject* source) {
+    if (_additionalFx && _additionalFxSource.TryGet() != source)
+        engine::ObjectStore::Instance().Destroy(_additionalFx->sceneObject());
+    if (_additionalFx && _additionalFxSource.isAssigned()) return;
+    _additionalFxSource = source;
+    if (!source) return;
+    engine::SceneObject& clone = engine::Instantiate(*source);
+    _additionalFxTransform = &clone.transform();
+    _additionalFx = clone.GetComponentInChildren<ParticleSystem>(true);
+}
+
+void MotoWheel::ApplyStats(const VehicleStatContainer& stats) {
+    _dynamicFriction.UpdateValue(stats.grip);
+    _staticFriction.UpdateValue(stats.grip);
+    _bounciness.UpdateValue(stats.amortisation);
+    UpdateColliderMaterial();
+}
+
+void MotoWheel::UpdateColliderMaterial() {
+    engine::PhysicsMaterial* material = _physicMaterial.TryGet();
+    if (!material) return;
+    material->dynamicFriction = _dynamicFriction.value;
+    material->staticFriction = _staticFriction.value;
+    material->bounciness = _bounciness.value;
+}
+
+void MotoWheel::Touch(const engine::Collision& collision) {
+    inContact = true;
+    if (!collision.contacts.empty()) _lastContactPoint = collision.contacts.front();
+    _lastVel = glm::length(collision.relativeVelocity);
+    _lastCollisionTime = engine::Time::time();
+}
+
+void MotoWheel::OnCollisionEnter(const engine::Collision& collision) {
+    Touch(collision);
+}
+void MotoWheel::OnCollisionStay(const engine::Collision& collision) {
+    Touch(collision);
+}
+void MotoWheel::OnCollisionExit(const engine::Collision&) {
+    _lastVel = 0;
+    inContact = false;
+}
+
+void MotoWheel::OnFixedStep() {
+    UpdateGeometry();
+}
+
+void MotoWheel::UpdateGeometry() {
+    engine::Transform* geometry = _geometry.TryGet();
+    if (!geometry) return;
+    if (engine::Transform* carrier = _connectedBodyTransform.TryGet())
+        geometry->SetPosition(carrier->TransformPoint(_connectedAnchor));
+    const glm::quat local = transform().localRotation();
+    geometry->SetLocalRotation(local);
+    engine::Transform* inner = _innerGeometry.TryGet();
+    if (!inner) return;
+    if (engine::Transform* carrier = _connectedBodyTransform.TryGet())
+        geometry->SetLocalRotation(carrier->localRotation());
+    const float angle = glm::degrees(glm::angle(glm::inverse(_lastLocalRotation) * local));
+    const float turn = angle > 180 ? angle - 360 : angle;
+    inner->SetLocalRotation(inner->localRotation() *
+                            glm::angleAxis(glm::radians(rpm() > 0 ? turn : -turn), glm::vec3(1, 0, 0)));
+    _lastLocalRotation = local;
+}
+
+void MotoWheel::OnGhost() {
+    if (ParticleSystem* dirt = _dirt.TryGet()) engine::ObjectStore::Instance().Destroy(dirt->sceneObject());
+    if (ParticleSystem* fx = _additionalFx.TryGet()) engine::ObjectStore::Instance().Destroy(fx->sceneObject());
+    if (engine::HingeJoint* joint = _joint.TryGet()) engine::ObjectStore::Instance().Destroy(*joint);
+    engine::ObjectStore::Instance().Destroy(*this);
+    if (engine::Transform* geometry = _geometry.TryGet()) {
+        transform().SetParent(geometry, false);
+        transform().SetLocalPosition(glm::vec3(0));
+        transform().SetLocalRotation({1, 0, 0, 0});
+    }
+}
+
+void MotoWheel::Describe(engine::TypeBuilder<MotoWheel>& type) {
+    using W = MotoWheel;
+    type.Base<engine::SceneBehaviour>()
+        .Field("_axis", &W::_axis)
+        .Field("_dynamicFriction", &W::_dynamicFriction)
+        .Field("_staticFriction", &W::_staticFriction)
+        .Field("_bounciness", &W::_bounciness)
+        .Field("_dirt", &W::_dirt)
+        .Field("_geometry", &W::_geometry)
+        .Field("_innerGeometry", &W::_innerGeometry)
+        .Field("inContact", &W::inContact)
+        .Property("rpm", &W::rpm)
+        .Method("UpdateDrag", &W::UpdateDrag)
+        .Method("UpdateColliderMaterial", &W::UpdateColliderMaterial)
+        .Method("OnGhost", &W::OnGhost);
+}
+
+}  // namespace mv8k::vehicles

@@ -1,0 +1,108 @@
+#include "vehicles/riders/vehicle_part_render_view.h"
+
+#include "engine/core/object_store.h"
+#include "engine/core/type_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "vehicles/constructor/vehicle_constructor_utils.h"
+#include "vehicles/constructor/vehicle_item_model.h"
+
+namespace mv8k::vehicles {
+
+using engine::Transform;
+
+namespace {
+
+void SetLayerDeep(engine::SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (Transform* child : object.transform().children()) SetLayerDeep(child->sceneObject(), layer);
+}
+
+void Draw(engine::Camera& camera, glm::ivec2 size, engine::Texture& into) {
+    auto& store = engine::ObjectStore::Instance();
+    auto& target = store.New<engine::RenderTexture>(size.x, size.y);
+    const auto previous = camera.targetTexture;
+    camera.targetTexture = &target;
+    camera.Render();
+    target.ReadPixels(into);
+    camera.targetTexture = previous;
+    store.DestroyImmediate(target);
+}
+
+}  // namespace
+
+void VehiclePartRenderSettings::Describe(engine::TypeBuilder<VehiclePartRenderSettings>& type) {
+    using S = VehiclePartRenderSettings;
+    type.Field("renderPositionOffset", &S::renderPositionOffset)
+        .Field("renderRotationOffset", &S::renderRotationOffset)
+        .Field("sceneGrayscale", &S::sceneGrayscale)
+        .Field("sceneColorMultiplier", &S::sceneColorMultiplier)
+        .Field("sceneColorAdditive", &S::sceneColorAdditive)
+        .Field("fov", &S::fov)
+        .Field("partData", &S::partData)
+        .Field("sceneParts", &S::sceneParts);
+}
+
+void VehiclePartRenderView::SetRenderSettings(std::shared_ptr<VehiclePartRenderSettings> settings) {
+    _partRenderSettings = std::move(settings);
+    RecreateTarget();
+    UpdateTargetPivot();
+}
+
+void VehiclePartRenderView::RecreateTarget() {
+    Transform* target = _targetRoot.TryGet();
+    if (!target) return;
+    while (target->childCount() > 0) {
+        Transform& child = target->GetChild(target->childCount() - 1);
+        child.SetParent(nullptr);
+        engine::ObjectStore::Instance().Destroy(child.sceneObject());
+    }
+    if (!_partRenderSettings) return;
+    std::vector<VehicleConstructorPartParams> parts;
+    VehicleConstructorUtils::InitializePartParams(_partRenderSettings->sceneParts, parts);
+    Transform& bike = VehicleConstructorUtils::CreateVisualVehicle(parts).transform();
+    bike.SetParent(target, false);
+    bike.SetLocalPosition(glm::vec3(0));
+    bike.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    bike.SetLocalScale(glm::vec3(1));
+    SetLayerDeep(bike.sceneObject(), target->sceneObject().layer());
+}
+
+void VehiclePartRenderView::UpdateTargetPivot() {
+    Transform* target = _targetRoot.TryGet();
+    if (!_partRenderSettings || !target) return;
+    target->SetLocalPosition(_partRenderSettings->renderPositionOffset);
+    target->SetLocalEulerAngles(_partRenderSettings->renderRotationOffset);
+    if (engine::Camera* camera = _camera.TryGet()) camera->fieldOfView = _partRenderSettings->fov;
+}
+
+void VehiclePartRenderView::Describe(engine::TypeBuilder<VehiclePartRenderView>& type) {
+    type.Base<engine::SceneBehaviour>()
+        .Field("_camera", &VehiclePartRenderView::_camera)
+        .Field("_cameraPivot", &VehiclePartRenderView::_cameraPivot)
+        .Field("_targetRoot", &VehiclePartRenderView::_targetRoot)
+        .Field("_partRenderSettings", &VehiclePartRenderView::_partRenderSettings);
+}
+
+namespace PartRenderUtils {
+
+void RenderPart(const PartRenderParams& params, engine::Texture& scene, engine::Texture& mainPart) {
+    if (!params.camera || !params.vehicleRoot) return;
+    std::vector<engine::MeshRenderer*> renderers;
+    params.vehicleRoot->sceneObject().GetComponentsInChildren(renderers);
+    for (auto* renderer : renderers) renderer->enabled = true;
+    Draw(*params.camera, params.textureSize, scene);
+    for (auto* renderer : renderers) {
+        const auto* reference = renderer->GetComponent<VehiclePartReference>();
+        renderer->enabled = reference && reference->partId == params.partId;
+    }
+    Draw(*params.camera, params.textureSize, mainPart);
+    for (auto* renderer : renderers) renderer->enabled = true;
+}
+
+}  // namespace PartRenderUtils
+
+}  // namespace mv8k::vehicles

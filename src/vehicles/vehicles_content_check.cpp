@@ -1,0 +1,42 @@
+#include "vehicles/vehicles_content_check.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
+#include "engine/assets/content_file.h"
+#include "engine/assets/scene_content.h"
+#include "engine/core/object_store.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
+#include "uikit/sound/sfx_scheme.h"
+#include "vehicles/data/vehicle_records.h"
+#include "vehicles/data/vehicle_stat_settings.h"
+#include "vehicles/view/vehicle_sound_manager.h"
+
+namespace mv8k::vehicles {
+
+namespace {
+constexpr const char* templateFolders[] = {"vehicles/parts", "vehicles/fx", "vehicles/bikes"};
+
+void Check() {
+    using namespace engine;
+    for (const auto& path : ContentFiles::List("vehicles/meshes")) Assets::Load<Mesh>(path);
+    for (const auto& path : ContentFiles::List("vehicles/materials")) Assets::Load<Material>(path);
+    for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
+    for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
+    Assets::LoadAll<VehicleRecord>(VehicleRecords::folder);
+    for (const auto& path : ContentFiles::List("vehicles/features")) Assets::Load<VehiclesFeature>(path);
+    SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
+    holder.SetActive(false);
+    for (const char* folder : templateFolders)
+        for (const auto& path : ContentFiles::List(folder)) SceneContent::Instantiate(path, &holder.transform());
+    ObjectStore::Instance().DestroyImmediate(holder);
+}
+}  // namespace
+
+void AddContentChecks() {
+    // Each file is loaded here as what it is: the engine's record pass would take these for materials.
+    engine::ContentCheck::Add("vehicles", &Check, {"vehicles"});
+}
+
+}  // namespace mv8k::vehicles

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "app/events/game_events_registry.h"
+#include "engine/assets/content_file.h"
+#include "engine/audio/audio_assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/object_store.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_loop.h"
+#include "engine/physics/physics_material.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/register_types.h"
+#include "engine/render/render_assets.h"
+#include "engine/reset.h"
+#include "engine/scene/engine_loop.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "vehicles/data/vehicle_data.h"
+#include "vehicles/physics/moto_dynamic.h"
+#include "vehicles/physics/moto_wheel.h"
+#include "vehicles/register_types.h"
+#include "vehicles/spawn/vehicle_physics_root.h"
+#include "vehicles/spawn/vehicles_spawn_utils.h"
+#include "vehicles/spawn/vehicles_utils.h"
+
+namespace mv8k::vehicles {
+
+// The layers of the scenes that bikes meet.
+inline constexpr int riderLayer = 8, bikeLayer = 9, landLayer = 10, tireLayer = 12;
+
+// Stat presets from weak to strong: every progress value the same.
+inline VehicleStatContainer Stats(float progress) {
+    return {progress, progress, progress, progress, progress, progress};
+}
+
+// An engine on a simulated clock with the game's content, physics in the frame loop and a bike built from
+// content through the real constructor.
+class BikeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::Install(clock);
+        previousSink =
+            engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const engine::EngineObject*) {
+                if (level == engine::LogLevel::Error) errors.emplace_back(line);
+                if (level == engine::LogLevel::Warning && line != "No sound manager") warnings.emplace_back(line);
+            });
+        engine::RegisterTypes();
+        RegisterTypes();
+        engine::ContentFiles::SetRoot("content");
+        engine::RenderAssets::Install();
+        engine::AudioAssets::Install();
+        engine::InstallPhysics();
+        auto& world = engine::PhysicsWorld::Instance();
+        for (int a : {riderLayer, bikeLayer, tireLayer})
+            for (int b : {riderLayer, bikeLayer, tireLayer}) world.IgnoreLayerCollision(a, b);
+    }
+    void TearDown() override {
+        engine::ResetEngine();
+        app::GameEventsRegistry::Reset();
+        engine::Clock::Reset();
+        engine::Log::SetSink(previousSink);
+    }
+
+    // A fresh engine, as for a new test.
+    void Reboot() {
+        TearDown();
+        SetUp();
+        vehicle = nullptr;
+        physicsRoot = nullptr;
+        bike = nullptr;
+        _grip = nullptr;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock->AdvanceSeconds(engine::Time::fixedDeltaTime);
+            engine::EngineLoop::Instance().Step();
+        }
+    }
+    void Run(float seconds) { Step(static_cast<int>(seconds / engine::Time::fixedDeltaTime + 0.5f)); }
+
+    // Land with a grip of 1 that multiplies the tyres'; static boxes have thin margins, so seams stay flat.
+    engine::PhysicsMaterial& Grip() {
+        if (!_grip) {
+            auto& grip = engine::ObjectStore::Instance().New<engine::PhysicsMaterial>();
+            grip.staticFriction = grip.dynamicFriction = 1;
+            grip.frictionCombine = engine::PhysicsMaterialCombine::Multiply;
+            _grip = &grip;
+        }
+        return *_grip;
+    }
+    engine::SceneObject& Land(std::string name, glm::vec3 center, glm::vec3 size, float pitchDegrees = 0) {
+        auto& object = engine::SceneObject::Create(std::move(name));
+        object.SetLayer(landLayer);
+        object.transform().SetPosition(center);
+        object.transform().SetLocalEulerAngles({pitchDegrees, 0, 0});
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize(size);
+        box.SetSharedMaterial(&Grip());
+        return object;
+    }
+    // Flat land with its top at y = 0 from z0 to z1.
+    engine::SceneObject& Flat(float z0 = -20, float z1 = 400) {
+        return Land("Flat", {0, -0.5f, (z0 + z1) / 2}, {4, 1, z1 - z0});
+    }
+
+    std::shared_ptr<VehicleData> BikeData(const VehicleStatContainer& stats,
+                                          const std::vector<std::string>& parts = {}) {
+        auto data = std::make_shared<VehicleData>();
+        for (const std::string& name : parts) {
+            auto part = engine::Assets::Load<VehiclePartInfo>("vehicles/records/Part" + name);
+            if (part) data->parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{part, part->type()}));
+        }
+        VehiclesUtils::CheckDefaultPartsWithConstructor(*data);
+        data->statContainer = stats;
+        return data;
+    }
+    // A bike with its root 0.5 above the ground at track position z.
+    MotoDynamic& Spawn(const VehicleStatContainer& stats, float z = 0, float groundY = 0,
+                       const std::vector<std::string>& parts = {}) {
+        vehicle = &VehiclesSpawnUtils::CreateVehicleWithConstructor(*BikeData(stats, parts));
+        vehicle->transform().SetPosition({0, groundY + 0.5f, z});
+        physicsRoot = vehicle->GetComponentInChildren<VehiclePhysicsRoot>();
+        bike = vehicle->GetComponentInChildren<MotoDynamic>();
+        return *bike;
+    }
+    engine::Rigidbody& Frame() const { return *bike->body(); }
+    float Pitch() const {  // degrees, nose up positive
+        const glm::vec3 f = Frame().transform().forward();
+        return glm::degrees(std::atan2(f.y, f.z));
+    }
+    std::vector<engine::Rigidbody*> Bodies() const {
+        std::vector<engine::Rigidbody*> bodies;
+        physicsRoot->sceneObject().GetComponentsInChildren(bodies);
+        return bodies;
+    }
+
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
+    std::vector<std::string> errors, warnings;
+    engine::Log::Sink previousSink;
+    engine::SceneObject* vehicle = nullptr;
+    VehiclePhysicsRoot* physicsRoot = nullptr;
+    MotoDynamic* bike = nullptr;
+
+private:
+    engine::PhysicsMaterial* _grip = nullptr;
+};
+
+}  // namespace mv8k::vehicles

@@ -1,0 +1,67 @@
+// The bike content loads whole: records, presets, meshes, materials and every template.
+#include "bike_fixture.h"
+#include "engine/assets/content_check.h"
+#include "uikit/sound/sfx_scheme.h"
+#include "vehicles/data/vehicle_records.h"
+#include "vehicles/spawn/vehicles_utils.h"
+#include "vehicles/view/vehicle_sound_manager.h"
+
+namespace mv8k::vehicles {
+namespace {
+
+TEST_F(BikeTest, TheContentCheckFindsNoMistakeInBikeContent) {
+    for (const auto& mistake : engine::ContentCheck::Run())
+        if (mistake.text().find("vehicles/") != std::string::npos) ADD_FAILURE() << mistake.text();
+}
+
+TEST_F(BikeTest, TheFeatureGivesTheSoundManagerBothSchemes) {
+    auto feature = engine::Assets::Load<VehiclesFeature>("vehicles/features/VehiclesFeature");
+    ASSERT_TRUE(feature);
+    ASSERT_TRUE(feature->_engineSfxScheme && feature->_bodySfxScheme);
+    uikit::SfxSchemeTrigger trigger;
+    EXPECT_TRUE(feature->_engineSfxScheme->GetClip("EngineThrottle", trigger));
+    EXPECT_EQ(trigger.layer, 2);
+    EXPECT_TRUE(feature->_bodySfxScheme->GetClip("Hit", trigger));
+}
+
+TEST_F(BikeTest, FiveSlotsOfThreePartsAndSixStatsNamedAsTheGameExpects) {
+    auto slots = engine::Assets::Load<VehiclePartTypeMap>("vehicles/records/PartTypeMap");
+    ASSERT_TRUE(slots);
+    EXPECT_NE(slots->bodyInfo()->name.find("Body"), std::string::npos);
+    const auto parts = VehicleRecords::GetItems<VehiclePartInfo>();
+    EXPECT_EQ(parts.size(), 15u);
+    for (const auto& slot :
+         {slots->bodyInfo(), slots->engineInfo(), slots->frontForkInfo(), slots->rearForkInfo(), slots->wheelsInfo()}) {
+        int count = 0;
+        for (const auto& part : parts) count += part->type() == slot;
+        EXPECT_EQ(count, 3) << slot->name;
+    }
+    auto stats = engine::Assets::Load<VehicleStatMap>("vehicles/records/StatMap");
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->speedInfo()->name, "Speed");
+    EXPECT_EQ(stats->enginePowerInfo()->name, "Power");
+    EXPECT_EQ(stats->jumpPowerInfo()->name, "Agility");
+    for (const auto& stat : {stats->controlsInfo(), stats->gripInfo(), stats->amortizationInfo()}) EXPECT_TRUE(stat);
+}
+
+TEST_F(BikeTest, DefaultPartsFillOnlyEmptySlotsAndAppendMissingOnes) {
+    const auto part = [](const std::string& name) {
+        return engine::Assets::Load<VehiclePartInfo>("vehicles/records/Part" + name);
+    };
+    VehicleData data;
+    data.parts.push_back(
+        std::make_shared<VehiclePartData>(VehiclePartData{part("BodyRidge"), part("BodyRidge")->type()}));
+    data.parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{nullptr, part("EngineComet")->type()}));
+    VehiclesUtils::CheckDefaultPartsWithConstructor(data);
+    ASSERT_EQ(data.parts.size(), 5u);
+    EXPECT_EQ(data.parts[0]->info, part("BodyRidge")) << "a filled slot keeps its part";
+    EXPECT_EQ(data.parts[1]->info, part("EngineScout")) << "an empty slot is filled";
+    EXPECT_EQ(data.parts[4]->info, part("WheelsScout")) << "a missing slot is appended";
+    VehicleData two;
+    VehiclesUtils::CheckDefaultParts(two, {part("WheelsComet"), part("WheelsRidge")});
+    ASSERT_EQ(two.parts.size(), 1u);
+    EXPECT_EQ(two.parts[0]->info, part("WheelsComet")) << "the first default of a slot wins";
+}
+
+}  // namespace
+}  // namespace mv8k::vehicles
