@@ -10,6 +10,10 @@
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_view.h"
 #include "forms/pool/gui_form_pool_instance.h"
+#include "forms/references/data_receiver_form_reference.h"
+#include "forms/references/form_reference_placement.h"
+#include "forms/references/gui_view_form_reference.h"
+#include "forms/screen/form_messages.h"
 #include "forms/screen/gui_back_component.h"
 #include "forms/screen/gui_close_root_form_button.h"
 #include "forms/screen/perspective_camera_ui_root.h"
@@ -59,6 +63,24 @@ void RegisterScreenTypes() {
     types.Add<IBackButtonHandler>("Velmora.Extended.IBackButtonHandler", formsModule);
     types.Add<GUIBackComponent>("Velmora.Extended.GUIBackComponent", formsModule);
     types.Add<GUICloseRootFormButton>("Velmora.Extended.GUICloseRootFormButton", formsModule);
+    types.Add<ICloseForm>("Velmora.Extended.ICloseForm", formsModule);
+    types.Add<BackFormMessage>("Velmora.Extended.BackFormMessage", formsModule);
+    types.Add<CloseFormMessage>("Velmora.Extended.CloseFormMessage", formsModule);
+}
+
+void RegisterReferenceTypes() {
+    auto& types = engine::Types();
+    types.Add<GUIFormReferenceInfo>("Velmora.Forms.FormReference.GUIFormReferenceInfo", formsModule);
+    types.Add<IFormReferenceInitializer>("Velmora.Forms.FormReference.IFormReferenceInitializer", formsModule);
+    types.Add<GUIViewFormReference>("Velmora.Forms.FormReference.GUIViewFormReference", formsModule);
+    types.AddEnum<FormReferenceAnchor::Mode>("Velmora.Forms.EngineUI.Reference.FormReferenceAnchor.Mode", formsModule)(
+        "None", FormReferenceAnchor::Mode::None)("Horizontal", FormReferenceAnchor::Mode::Horizontal)(
+        "Vertical", FormReferenceAnchor::Mode::Vertical)("Both", FormReferenceAnchor::Mode::Both);
+    types.Add<FormReferenceAnchor>("Velmora.Forms.EngineUI.Reference.FormReferenceAnchor", formsModule);
+    types.Add<FormReferenceStretch>("Velmora.Forms.EngineUI.Reference.FormReferenceStretch", formsModule);
+    types.Add<DataReceiverFormReference>("Velmora.Forms.Binding.FormReference.DataReceiverFormReference", formsModule);
+    types.Add<DataReceiverFormReferenceParams>("Velmora.Forms.Binding.FormReference.DataReceiverFormReferenceParams",
+                                               formsModule);
 }
 
 }  // namespace
@@ -67,6 +89,7 @@ void RegisterTypes() {
     RegisterModelTypes();
     RegisterLayerTypes();
     RegisterScreenTypes();
+    RegisterReferenceTypes();
 }
 
 void ResetState() {

@@ -57,7 +57,7 @@ bool BaseGUIForm::IsParent(const engine::SceneObject& object) const {
 }
 
 void BaseGUIForm::Describe(engine::TypeBuilder<BaseGUIForm>& type) {
-    type.Base<engine::SceneBehaviour>().Base<IGUIForm>().Field("dynamicGroup", &BaseGUIForm::_dynamicGroup);
+    type.Base<engine::SceneBehaviour>().Base<IGUIForm>().Field("_dynamicGroup", &BaseGUIForm::_dynamicGroup);
 }
 
 bool GUIForm::Show(bool immediate) {

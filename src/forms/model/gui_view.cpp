@@ -41,7 +41,7 @@ void GUIView::PrintError(std::string_view message) const {
 }
 
 void GUIView::Describe(engine::TypeBuilder<GUIView>& type) {
-    type.Base<engine::SceneBehaviour>().Base<IGUIView>().Field("priority", &GUIView::_priority);
+    type.Base<engine::SceneBehaviour>().Base<IGUIView>().Field("_priority", &GUIView::_priority);
 }
 
 }  // namespace mv8k::forms

@@ -36,10 +36,10 @@ float PerspectiveCameraUIRoot::GetRootScale(const engine::Transform& root, const
 
 void PerspectiveCameraUIRoot::Describe(engine::TypeBuilder<PerspectiveCameraUIRoot>& type) {
     type.Base<engine::SceneBehaviour>()
-        .Field("camera", &PerspectiveCameraUIRoot::_camera)
-        .Field("updateScale", &PerspectiveCameraUIRoot::_updateScale)
-        .Field("scaleFactor", &PerspectiveCameraUIRoot::_scaleFactor)
-        .Field("updateRotation", &PerspectiveCameraUIRoot::_updateRotation)
+        .Field("_camera", &PerspectiveCameraUIRoot::_camera)
+        .Field("_updateScale", &PerspectiveCameraUIRoot::_updateScale)
+        .Field("_scaleFactor", &PerspectiveCameraUIRoot::_scaleFactor)
+        .Field("_updateRotation", &PerspectiveCameraUIRoot::_updateRotation)
         .Method("UpdateRoot", &PerspectiveCameraUIRoot::UpdateRoot);
 }
 
