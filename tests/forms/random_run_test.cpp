@@ -13,8 +13,8 @@ namespace {
 class FormsRandomRun : public FormsTest {
 protected:
     void Act(int depth) {
-        static const char* names[] = {"Alpha", "Beta", "Gamma", "Screen1", "Screen2", "Toast", "Missing"};
-        const auto info = Info(names[Pick(7)]);
+        static const char* names[] = {"Alpha", "Beta", "Gamma", "Screen1", "Screen2", "Toast", "Missing", "Host"};
+        const auto info = Info(names[Pick(8)]);
         const int what = Pick(10);
         if (what < 4) {
             GUIFormManagerUtils::SimpleOpenParams params;
