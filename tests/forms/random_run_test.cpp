@@ -2,6 +2,7 @@
 
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/pool/gui_forms_pool.h"
+#include "forms/references/gui_view_form_reference.h"
 #include "forms_fixture.h"
 
 namespace mv8k::forms::testing_forms {
@@ -9,7 +10,7 @@ namespace {
 
 // Random opens, closes and close-alls, also from inside callbacks, over every kind of layer. Every callback
 // runs at most once; once the frames are quiet, every record is either ready with a shown instance or closed
-// without one, and the pool lends out exactly the instances the records hold.
+// without one, and the pool lends out exactly the instances the records and form references hold.
 class FormsRandomRun : public FormsTest {
 protected:
     void Act(int depth) {
@@ -68,6 +69,11 @@ protected:
                 }
             }
         }
+        // Hosted forms stay with their reference, also while its own form is in the pool.
+        std::vector<GUIViewFormReference*> references;
+        manager.sceneObject().GetComponentsInChildren(references, true);
+        for (GUIViewFormReference* reference : references)
+            if (reference->instance()) ++held;
         int lent = 0;
         GUIFormsPool::TemplateEntry entry;
         for (int id = 1; manager.formsPool()->GetTemplateEntry(id, entry); ++id)
