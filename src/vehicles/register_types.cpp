@@ -38,7 +38,7 @@ void Add(const char* name) {
 }  // namespace
 
 void RegisterTypes() {
-    if (!engine::Types().Find("Velmora.UI.Sound.SfxScheme")) uikit::RegisterSoundTypes();
+    uikit::RegisterSoundTypes();  // the bikes' sound schemes; registering twice keeps the first
     auto& types = engine::Types();
     types.AddEnum<VehicleItemModelType>("MV8K.Vehicles.VehicleItemModelType", module)(
         "None", VehicleItemModelType::None)("Visual", VehicleItemModelType::Visual)(

@@ -9,6 +9,7 @@
 #include "engine/render/render_assets.h"
 #include "foundation/register_types.h"
 #include "server/register_types.h"
+#include "uikit/register_types.h"
 #include "vehicles/register_types.h"
 
 namespace mv8k::programs {
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
     app::RegisterTypes();
     server::RegisterTypes();
     binding::RegisterTypes();
+    uikit::RegisterTypes();
     vehicles::RegisterTypes();
 }
 

@@ -6,6 +6,7 @@
 #include "binding/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
 #include "foundation/register_types.h"
+#include "localserver/server.h"
 #include "programs/runtime/boot.h"
 #include "server/register_types.h"
 
@@ -38,6 +40,8 @@ Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     _subscriptions.Clear();
+    engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
+    if (_server) _server->Stop();
     binding::ResetState();
     server::ResetState();
     app::ResetState();
@@ -54,7 +58,21 @@ std::filesystem::path Game::ContentFolder() {
     return program.parent_path().parent_path() / "content";
 }
 
+std::string Game::serverAddress() const {
+    return _server ? "http://127.0.0.1:" + std::to_string(_server->port()) : std::string();
+}
+
 bool Game::Start(std::string& error) {
+    _serverNow = engine::Clock::Current().utcNow().ticks;
+    localserver::ServerOptions server;
+    server.database = engine::DataFolder::Path() / "players.db";
+    server.content = ContentFolder() / "server";
+    server.clock = [this] { return _serverNow.load(); };
+    _server = std::make_unique<localserver::Server>(std::move(server));
+    if (!_server->Start(0, error)) {
+        error = "The game server could not start: " + error;
+        return false;
+    }
     engine::WindowSettings settings;
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;
@@ -64,7 +82,10 @@ bool Game::Start(std::string& error) {
     // Without a sound device the game runs silent, and says so once.
     engine::AudioSystem::Instance().Open();
     auto& loop = engine::EngineLoop::Instance();
-    _subscriptions += loop.frameStarted.Subscribe([] { engine::HttpClient::Instance().Update(); });
+    _subscriptions += loop.frameStarted.Subscribe([this] {
+        _serverNow = engine::Clock::Current().utcNow().ticks;
+        engine::HttpClient::Instance().Update();
+    });
     _subscriptions += loop.rendering.Subscribe([this] {
         // Layout and interface meshes are brought up to date also when nothing is drawn: the driver reads them.
         engine::CanvasUpdateRegistry::Instance().PerformUpdate();

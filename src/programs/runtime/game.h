@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,9 @@
 
 namespace mv8k::engine {
 class Window;
+}
+namespace mv8k::localserver {
+class Server;
 }
 
 namespace mv8k::programs {
@@ -41,6 +45,8 @@ public:
     void SetDrawing(bool drawing) { _drawing = drawing; }
 
     engine::Window& window() const { return *_window; }
+    // The address of the stand-in game server that runs inside the process, "http://127.0.0.1:PORT".
+    std::string serverAddress() const;
     const GameOptions& options() const { return _options; }
 
     // The folder of the game's content: beside the folder that the program stands in.
@@ -49,6 +55,10 @@ public:
 private:
     GameOptions _options;
     std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<localserver::Server> _server;
+    // The game's UTC time in ticks, for the server's threads: the frame copies it from the game's clock, which
+    // may be simulated.
+    std::atomic<int64_t> _serverNow{0};
     engine::Subscriptions _subscriptions;
     bool _drawing = true;
 };

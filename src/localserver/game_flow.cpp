@@ -1,0 +1,91 @@
+#include "localserver/game_flow.h"
+
+#include <fmt/format.h>
+
+#include "localserver/bucket_writer.h"
+#include "localserver/dispatcher.h"
+#include "localserver/secrets.h"
+#include "localserver/server_time.h"
+#include "localserver/store.h"
+#include "localserver/transaction.h"
+
+namespace mv8k::localserver {
+namespace {
+
+constexpr size_t maxBatch = 256;
+constexpr const char* sessionEnded = "Your session has ended. Please restart the game.";
+
+struct Command {
+    std::string item;
+    std::string command;
+    const nlohmann::json* input;
+    const Handler* handler = nullptr;
+};
+
+// "item" may be missing or null; "command" must be a non-empty text.
+bool ReadTarget(const nlohmann::json& entry, Command& command) {
+    const auto item = entry.find("item");
+    if (item != entry.end() && !item->is_null()) {
+        if (!item->is_string()) return false;
+        command.item = item->get<std::string>();
+    }
+    const auto name = entry.find("command");
+    if (name == entry.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) return false;
+    command.command = name->get<std::string>();
+    return true;
+}
+
+std::optional<std::vector<Command>> ReadCommands(const nlohmann::json& body) {
+    static const nlohmann::json noInput = nlohmann::json::object();
+    std::vector<Command> commands;
+    const auto batch = body.find("batch");
+    if (batch == body.end()) {
+        Command command{.input = &body};
+        if (!ReadTarget(body, command)) return std::nullopt;
+        commands.push_back(std::move(command));
+        return commands;
+    }
+    if (!batch->is_array() || batch->empty() || batch->size() > maxBatch) return std::nullopt;
+    for (const nlohmann::json& entry : *batch) {
+        if (!entry.is_object()) return std::nullopt;
+        const auto args = entry.find("args");
+        if (args != entry.end() && !args->is_object()) return std::nullopt;
+        Command command{.input = args != entry.end() ? &*args : &noInput};
+        if (!ReadTarget(entry, command)) return std::nullopt;
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+}  // namespace
+
+HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string_view body) {
+    const std::optional<nlohmann::json> request = ParseObject(body);
+    if (!request) return FailureReply(400, "The body is not a JSON object");
+    std::optional<std::vector<Command>> commands = ReadCommands(*request);
+    if (!commands) return FailureReply(400, "Malformed command");
+    for (Command& command : *commands) {
+        command.handler = dispatcher.Find(command.item, command.command);
+        if (!command.handler) return FailureReply(404, fmt::format("Unknown command \"{}\"", command.command));
+    }
+    const auto token = request->find("token");
+    if (token == request->end() || !token->is_string()) return RefusalReply(sessionEnded);
+    const std::string tokenHash = HashSecret(token->get_ref<const std::string&>());
+    return Guarded([&] {
+        Transaction transaction = store.Begin();
+        const std::optional<int64_t> player = transaction.FindSession(tokenHash);
+        if (!player) return RefusalReply(sessionEnded);
+        nlohmann::json result;
+        for (const Command& command : *commands) {
+            CommandContext context{transaction, *player, command.item, *command.input, result};
+            if (Refusal refusal = (*command.handler)(context)) return RefusalReply(*refusal);
+        }
+        nlohmann::json reply{{"serverTime", FormatRoundTrip(transaction.now())}};
+        if (!result.is_null()) reply["result"] = std::move(result);
+        WriteChangedBuckets(transaction, *player, reply);
+        transaction.Commit();
+        return JsonReply(reply);
+    });
+}
+
+}  // namespace mv8k::localserver

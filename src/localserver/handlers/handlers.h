@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mv8k::localserver {
+
+class Dispatcher;
+
+// Adds the handler of every game-flow command that the game sends.
+void AddHandlers(Dispatcher& dispatcher);
+
+}  // namespace mv8k::localserver

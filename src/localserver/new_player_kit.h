@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localserver/transaction.h"
+
+namespace mv8k::localserver {
+
+// What a new player is given at the first login: items of the buckets, read from new_player.yaml.
+struct NewPlayerKit {
+    std::vector<Item> items;
+
+    // None and a reason naming the file when it cannot be read.
+    static std::optional<NewPlayerKit> Load(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace mv8k::localserver

@@ -1,0 +1,86 @@
+#include "localserver/server.h"
+
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "localserver/game_flow.h"
+#include "localserver/handlers/handlers.h"
+#include "localserver/handlers/login_handler.h"
+#include "localserver/new_player_kit.h"
+#include "localserver/server_time.h"
+#include "localserver/store.h"
+
+namespace mv8k::localserver {
+namespace {
+
+void Answer(httplib::Response& response, const HttpReply& reply) {
+    response.status = reply.status;
+    response.set_content(reply.body, "application/json");
+}
+
+}  // namespace
+
+struct Server::Running {
+    std::unique_ptr<Store> store;
+    NewPlayerKit kit;
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+};
+
+Server::Server(ServerOptions options) : _options(std::move(options)) {
+    if (!_options.clock) _options.clock = SystemUtcTicks;
+    AddHandlers(_dispatcher);
+}
+
+Server::~Server() {
+    Stop();
+}
+
+bool Server::Start(int port, std::string& error) {
+    Stop();
+    auto running = std::make_unique<Running>();
+    std::optional<NewPlayerKit> kit = NewPlayerKit::Load(_options.content / "new_player.yaml", error);
+    if (!kit) return false;
+    running->kit = std::move(*kit);
+    running->store = Store::Open(_options.database, _options.clock, error);
+    if (!running->store) return false;
+
+    Running& self = *running;
+    self.http.set_payload_max_length(_options.maxBodyBytes);
+    self.http.set_keep_alive_timeout(1);  // seconds; Stop waits for idle connections that long at most
+    self.http.Post("/login", [&self](const httplib::Request& request, httplib::Response& response) {
+        Answer(response, HandleLogin(*self.store, self.kit, request.body));
+    });
+    self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
+        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body));
+    });
+    if (port == 0)
+        self.port = self.http.bind_to_any_port(_options.bind);
+    else if (self.http.bind_to_port(_options.bind, port))
+        self.port = port;
+    if (self.port <= 0) {
+        error = fmt::format("Cannot listen on {}:{}", _options.bind, port);
+        return false;
+    }
+    self.thread = std::thread([&self] { self.http.listen_after_bind(); });
+    while (!self.http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _running = std::move(running);
+    return true;
+}
+
+int Server::port() const {
+    return _running ? _running->port : 0;
+}
+
+void Server::Stop() {
+    if (!_running) return;
+    _running->http.stop();
+    _running->thread.join();
+    _running.reset();
+}
+
+}  // namespace mv8k::localserver

@@ -1,0 +1,13 @@
+#include "uikit/register_types.h"
+
+#include "uikit/effects/register_effect_types.h"
+#include "uikit/widgets/register_widget_types.h"
+
+namespace mv8k::uikit {
+
+void RegisterTypes() {
+    RegisterWidgetTypes();
+    RegisterEffectTypes();
+}
+
+}  // namespace mv8k::uikit

@@ -1,0 +1,100 @@
+#include <fstream>
+#include <iterator>
+
+#include <sqlite3.h>
+
+#include "server_fixture.h"
+
+namespace mv8k::localserver {
+namespace {
+
+class StoreTest : public LocalServerTest {
+protected:
+    std::string ReadDatabase() const {
+        std::ifstream file(database(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void WriteDatabase(const std::string& bytes) const { std::ofstream(database(), std::ios::binary) << bytes; }
+    void MakeSqlite(const char* sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    // Starting fails, naming the reason, and the file keeps every byte.
+    void ExpectRefusedAndKept(const std::string& reason) {
+        const std::string before = ReadDatabase();
+        Server server(Options());
+        std::string error;
+        EXPECT_FALSE(server.Start(0, error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        EXPECT_EQ(server.port(), 0);
+        EXPECT_EQ(ReadDatabase(), before);
+    }
+};
+
+TEST_F(StoreTest, ADamagedDatabaseIsReportedAndKept) {
+    WriteDatabase(std::string(4096, 'x'));
+    ExpectRefusedAndKept("damaged");
+
+    // A real database whose pages were overwritten after the file header.
+    std::filesystem::remove(database());
+    StartServer();
+    Login("device-1");
+    StopServer();
+    std::string bytes = ReadDatabase();
+    ASSERT_GT(bytes.size(), 200u);
+    std::fill(bytes.begin() + 100, bytes.end(), '\x5a');
+    WriteDatabase(bytes);
+    ExpectRefusedAndKept("damaged");
+}
+
+TEST_F(StoreTest, ANewerOrForeignDatabaseIsReportedAndKept) {
+    MakeSqlite("CREATE TABLE later(x); PRAGMA user_version = 2;");
+    ExpectRefusedAndKept("schema version 2");
+    std::filesystem::remove(database());
+    MakeSqlite("CREATE TABLE notes(text);");
+    ExpectRefusedAndKept("another program");
+}
+
+TEST_F(StoreTest, TwoServersNeverShareAFile) {
+    StartServer();
+    Server second(Options());
+    std::string error;
+    EXPECT_FALSE(second.Start(0, error));
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    EXPECT_EQ(Login("device-1").status, 200);
+    StopServer();
+    EXPECT_TRUE(second.Start(0, error)) << error;
+}
+
+TEST_F(StoreTest, ServerTimeNeverDecreasesAlsoAcrossARestartWithTheClockSetBack) {
+    StartServer();
+    const std::string first = Login("device-1").json.at("serverTime");
+    const std::string token = Login("device-1").json.at("token");
+    const std::string second = Command(token, "Test", "put", {{"key", "a"}}).json.at("serverTime");
+    EXPECT_LT(first, second);
+    EXPECT_EQ(second.size(), std::string("2026-12-28T20:39:58.1234567Z").size());
+    EXPECT_EQ(second.back(), 'Z');
+
+    StopServer();
+    clockTicks -= 3600 * ticksPerSecond;
+    StartServer();
+    const Reply again = Login("device-1");
+    const std::string third = again.json.at("serverTime");
+    EXPECT_LT(second, third);
+    EXPECT_LT(third, Command(again.json["token"], "Test", "put", {{"key", "a"}}).json.at("serverTime"));
+    // Once the clock is ahead again, replies follow it.
+    clockTicks += 7200 * ticksPerSecond;
+    EXPECT_EQ(Login("device-1").json.at("serverTime"), FormatRoundTrip(clockTicks));
+}
+
+TEST(ServerTimeTest, RoundTripTextOfKnownTimes) {
+    EXPECT_EQ(FormatRoundTrip(0), "0001-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(FormatRoundTrip(621'355'968'000'000'000 + 1), "1970-01-01T00:00:00.0000001Z");
+    // 2024-02-29T23:59:59.5 UTC: a leap day, and the last second of it.
+    EXPECT_EQ(FormatRoundTrip(638'448'479'995'000'000), "2024-02-29T23:59:59.5000000Z");
+}
+
+}  // namespace
+}  // namespace mv8k::localserver
