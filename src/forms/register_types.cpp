@@ -1,6 +1,8 @@
 #include "forms/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "forms/effects/gui_effect_form_reference.h"
+#include "forms/effects/gui_form_effect.h"
 #include "forms/layers/gui_default_layer.h"
 #include "forms/layers/gui_simple_layer.h"
 #include "forms/layers/gui_stack_layer.h"
@@ -83,6 +85,14 @@ void RegisterReferenceTypes() {
                                                formsModule);
 }
 
+void RegisterEffectTypes() {
+    auto& types = engine::Types();
+    types.Add<IFormAppearance>("Velmora.Forms.IFormAppearance", formsModule);
+    types.Add<GUIEffectManager>("Velmora.Forms.Effects.GUIEffectManager", formsModule);
+    types.Add<GUIFormEffect>("Velmora.Forms.Effects.GUIFormEffect", formsModule);
+    types.Add<GUIEffectFormReference>("Velmora.Forms.Effects.GUIEffectFormReference", formsModule);
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -90,6 +100,7 @@ void RegisterTypes() {
     RegisterLayerTypes();
     RegisterScreenTypes();
     RegisterReferenceTypes();
+    RegisterEffectTypes();
 }
 
 void ResetState() {

@@ -9,6 +9,7 @@
 
 #include "app/db/db_list.h"
 #include "app/register_types.h"
+#include "binding/register_types.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
@@ -33,6 +34,7 @@
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/json/hash.h"
 #include "foundation/register_types.h"
+#include "uikit/register_types.h"
 
 namespace mv8k::forms::testing_forms {
 
@@ -88,6 +90,8 @@ protected:
         engine::RegisterTypes();
         foundation::RegisterTypes();
         app::RegisterTypes();
+        binding::RegisterTypes();
+        uikit::RegisterTypes();
         RegisterTypes();
         engine::Types().Add<TestView>("Test.TestView", "Test");
         engine::Types().Add<TestAppearance>("Test.TestAppearance", "Test");
