@@ -13,7 +13,6 @@
 #include "server/requests/game_server_settings.h"
 #include "server/requests/game_server_utils.h"
 #include "server/requests/server_middleware_container.h"
-#include "server/requests/server_records.h"
 #include "server/requests/server_request_queue_manager.h"
 #include "server/requests/server_token_holder.h"
 
@@ -45,7 +44,6 @@ void ResetState() {
     GameServerUtils::Reset();
     AppServerMiddlewareRegistry::Reset();
     AppAnalyticsSettings::Reset();
-    ServerRecords::Reset();
     ResetDataState();
 }
 

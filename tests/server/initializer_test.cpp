@@ -1,5 +1,12 @@
+#include <typeinfo>
+
 #include <gtest/gtest.h>
 
+#include "app/db/db_list.h"
+#include "engine/assets/content_file.h"
+#include "server/analytics/analytics_event_server_middleware.h"
+#include "server/data/meta_server_middleware.h"
+#include "server/errors/request_retry_middleware.h"
 #include "server/middlewares/delay_server_middleware.h"
 #include "server/middlewares/history_server_middleware.h"
 #include "server/middlewares/server_initializer_feature.h"
@@ -22,15 +29,15 @@ public:
 
 class NamedProvider : public ServerMiddlewareProviderInfo {
 public:
-    NamedProvider(std::string name, int32_t priority, bool enabled = true) : name(std::move(name)) {
+    NamedProvider(std::string name, int32_t priority, bool enabled = true) {
+        SetAssetName(std::move(name));
         _priority = priority;
         _enabled = enabled;
     }
     std::shared_ptr<IServerRequestMiddleware> CreateMiddleware(const std::shared_ptr<app::AppNode>& node) override {
         EXPECT_NE(node, nullptr);
-        return std::make_shared<NamedMiddleware>(name);
+        return std::make_shared<NamedMiddleware>(name());
     }
-    std::string name;
 };
 
 std::shared_ptr<DelayServerMiddlewareProviderInfo> DelayRecord(float before, float after) {
@@ -58,7 +65,7 @@ using InitializerTest = ServerFixture;
 TEST_F(InitializerTest, ChainOrderIsAscendingPriorityWithTiesInDatabaseOrderAndTeardownRemovesOnlyItsOwn) {
     auto other = std::make_shared<NamedMiddleware>("other");
     AppServerMiddlewareRegistry::container().RegisterMiddleware(other);
-    ServerRecords::middlewareProviders() = {
+    UseRecords({
         std::make_shared<NamedProvider>("A", 5),
         std::make_shared<NamedProvider>("B", 1),
         std::make_shared<NamedProvider>("C", 5),
@@ -67,7 +74,7 @@ TEST_F(InitializerTest, ChainOrderIsAscendingPriorityWithTiesInDatabaseOrderAndT
         DelayRecord(0, 1.5f),
         std::make_shared<HistoryServerMiddlewareProviderInfo>(),
         std::make_shared<NamedProvider>("B2", 1),
-    };
+    });
     Boot(std::make_shared<ServerInitializerFeature>());
     EXPECT_EQ(RegisteredNames(), (std::vector<std::string>{"other", "delay 0 1.5", "B", "B2", "A", "C"}));
     EXPECT_EQ(GameServerUtils::LoadSettings().host, loopback.host());
@@ -122,6 +129,34 @@ TEST_F(InitializerTest, TheHistoryRecordsEachAttemptAndItsReply) {
     history->StartRequest(history->requests()[0].id, {});
     EXPECT_FALSE(history->requests()[0].isDone);
     EXPECT_EQ(history->requests().size(), 1u);
+}
+
+TEST_F(InitializerTest, TheGamesRecordsLoadFromContentAndChainInTheirOrder) {
+    app::DBList::Reset();
+    engine::ContentFiles::SetRoot("content");
+    const auto& settings = app::DBList::GetItems<GameServerSettings>();
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0]->GetHost(), "http://127.0.0.1");
+    EXPECT_FALSE(settings[0]->logsEnabled());
+
+    std::vector<std::shared_ptr<ServerMiddlewareProviderInfo>> providers;
+    ServerMiddlewareUtils::GetDBMiddlewareProviders(providers);
+    std::vector<std::string> kinds;
+    for (const auto& provider : providers) kinds.push_back(typeid(*provider).name());
+    EXPECT_EQ(kinds, (std::vector<std::string>{
+                         typeid(RequestRetryMiddlewareProviderInfo).name(),
+                         typeid(AnalyticsEventServerMiddlewareProviderInfo).name(),
+                         typeid(MetaServerMiddlewareProviderInfo).name(),
+                         typeid(DelayServerMiddlewareProviderInfo).name(),
+                         typeid(HistoryServerMiddlewareProviderInfo).name(),
+                     }));
+    Boot(std::make_shared<ServerInitializerFeature>());
+    EXPECT_EQ(GameServerUtils::LoadSettings().host, "http://127.0.0.1");
+    std::vector<std::shared_ptr<IServerRequestMiddleware>> chain;
+    AppServerMiddlewareRegistry::container().GetMiddlewares(chain);
+    ASSERT_EQ(chain.size(), 3u);  // the idle delay and the history add none
+    EXPECT_NE(std::dynamic_pointer_cast<RequestRetryMiddleware>(chain[0]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<MetaServerMiddleware>(chain[2]), nullptr);
 }
 
 }  // namespace

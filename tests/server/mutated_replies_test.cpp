@@ -104,7 +104,7 @@ TEST_F(MutatedRepliesTest, DamagedRepliesNeverCrashTheClientNorKeepTheNextReques
     AppAnalyticsSettings::controllerSettings().SetEventController<CountEvent>(controller);
     auto retry = std::make_shared<RequestRetryMiddlewareProviderInfo>();
     retry->_priority = 1;
-    ServerRecords::middlewareProviders() = {retry, std::make_shared<AnalyticsEventServerMiddlewareProviderInfo>()};
+    UseRecords({retry, std::make_shared<AnalyticsEventServerMiddlewareProviderInfo>()});
     Boot(std::make_shared<ServerInitializerFeature>(), std::make_shared<GameErrorsFeature>());
     auto screen = std::make_shared<CancellingScreen>();
     app::AppComponentRegistry::AddComponent(screen);

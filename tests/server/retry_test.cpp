@@ -71,7 +71,7 @@ class RetryTest : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        ServerRecords::middlewareProviders() = {std::make_shared<RequestRetryMiddlewareProviderInfo>()};
+        UseRecords({std::make_shared<RequestRetryMiddlewareProviderInfo>()});
         loopback.SetHandler([this](const std::string&, const std::string&) {
             if (failures > 0) {
                 --failures;

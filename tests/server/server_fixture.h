@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/components/app_component_registry.h"
+#include "app/db/db_text.h"
 #include "app/features/app_node.h"
 #include "app/register_types.h"
 #include "engine/core/clock.h"
@@ -27,7 +28,7 @@
 #include "foundation/pools/register_pool_types.h"
 #include "server/register_types.h"
 #include "server/requests/game_server_settings.h"
-#include "server/requests/server_records.h"
+#include "server/test_database.h"
 
 namespace mv8k::server {
 
@@ -125,11 +126,8 @@ protected:
         app::RegisterTypes();
         RegisterTypes();
         settings->_host = loopback.host();
-        ServerRecords::gameServerSettings() = {settings};
-        ServerRecords::localize() = [](std::string_view key) -> std::string {
-            if (key == "ServerError503") return "Busy ({0})";
-            return std::string(key);
-        };
+        UseRecords({});
+        app::DBText::SetText("ServerError503", "Busy ({0})");
     }
     void TearDown() override {
         if (node) node->Deconstruct();
@@ -141,6 +139,12 @@ protected:
         engine::ResetEngine();
         engine::Clock::Reset();
         engine::Log::SetSink(previousSink);
+    }
+
+    // The database: the settings record, then the records given.
+    void UseRecords(std::vector<std::shared_ptr<app::IDBItem>> records) {
+        records.insert(records.begin(), settings);
+        TestDatabase::Use(records);
     }
 
     // The server link as the game switches it on: one package with the server's features.

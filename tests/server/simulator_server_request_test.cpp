@@ -7,10 +7,10 @@
 #include "foundation/jobs/async_job_utils.h"
 #include "server/data_fixture.h"
 #include "server/middlewares/server_middleware_provider_info.h"
-#include "server/requests/server_records.h"
 #include "server/simulator/simulator_api_base.h"
 #include "server/simulator/simulator_request_builder.h"
 #include "server/simulator/simulators_initializer_feature.h"
+#include "server/test_database.h"
 
 namespace mv8k::server {
 namespace {
@@ -38,7 +38,7 @@ class SimulatorServerRequestTest : public DataFixture {
 protected:
     void TearDown() override {
         AppSimulatorMiddlewareRegistry::Reset();
-        ServerRecords::Reset();
+        app::DBList::Reset();
         DataFixture::TearDown();
     }
     void Press(engine::Key key) {
@@ -141,17 +141,19 @@ protected:
 
 TEST_F(SimulatorServerRequestTest, SetUpRegistersTheEnabledProvidersInOrderAndRemovesOnlyThose) {
     std::vector<std::shared_ptr<ISimulatorMiddleware>> made;
+    std::vector<std::shared_ptr<app::IDBItem>> records;
     auto provider = [&](int priority, bool enabled, bool serves) {
         auto record = std::make_shared<Provider>();
         record->_priority = priority;
         record->_enabled = enabled;
         if (serves) record->made = made.emplace_back(std::make_shared<Hooks>(journal));
-        ServerRecords::middlewareProviders().push_back(record);
+        records.push_back(record);
     };
     provider(5, true, true);
     provider(1, true, true);
     provider(1, false, true);  // disabled: never asked
     provider(1, true, false);  // cannot serve now: skipped
+    TestDatabase::Use(records);
     auto other = std::make_shared<Hooks>(journal);
     AppSimulatorMiddlewareRegistry::container().RegisterMiddleware(other);
 

@@ -50,7 +50,8 @@ void DelayServerMiddlewareProviderInfo::Describe(engine::TypeBuilder<DelayServer
 }
 
 void ServerMiddlewareProviderInfo::Describe(engine::TypeBuilder<ServerMiddlewareProviderInfo>& type) {
-    type.Field("_enabled", &ServerMiddlewareProviderInfo::_enabled)
+    type.Base<app::DBItem>()
+        .Field("_enabled", &ServerMiddlewareProviderInfo::_enabled)
         .Field("_priority", &ServerMiddlewareProviderInfo::_priority);
 }
 

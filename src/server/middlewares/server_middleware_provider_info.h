@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/db/db_item.h"
+
 namespace mv8k::engine {
 template <class T>
 class TypeBuilder;
@@ -17,10 +19,8 @@ namespace mv8k::server {
 class IServerRequestMiddleware;
 
 // A database record of one middleware: whether it runs and where in the chain.
-class ServerMiddlewareProviderInfo {
+class ServerMiddlewareProviderInfo : public app::DBItem {
 public:
-    virtual ~ServerMiddlewareProviderInfo() = default;
-
     bool enabled() const { return _enabled; }
     int32_t priority() const { return _priority; }
     // The middleware for the package node; null for none.

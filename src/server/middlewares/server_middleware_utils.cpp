@@ -1,12 +1,13 @@
 #include "server/middlewares/server_middleware_utils.h"
 
-#include "server/requests/server_records.h"
+#include "app/db/db_list.h"
+#include "server/middlewares/server_middleware_provider_info.h"
 
 namespace mv8k::server::ServerMiddlewareUtils {
 
 void GetDBMiddlewareProviders(std::vector<std::shared_ptr<ServerMiddlewareProviderInfo>>& result) {
     result.clear();
-    for (const auto& record : ServerRecords::middlewareProviders()) {
+    for (const auto& record : app::DBList::GetItems<ServerMiddlewareProviderInfo>()) {
         if (!record || !record->enabled()) continue;
         // Right after the last record whose priority is not greater.
         auto at = result.end();

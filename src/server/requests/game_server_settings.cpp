@@ -5,7 +5,8 @@
 namespace mv8k::server {
 
 void GameServerSettings::Describe(engine::TypeBuilder<GameServerSettings>& type) {
-    type.Field("_host", &GameServerSettings::_host)
+    type.Base<app::DBItem>()
+        .Field("_host", &GameServerSettings::_host)
         .Field("_devHost", &GameServerSettings::_devHost)
         .Field("_logsEnabled", &GameServerSettings::_logsEnabled)
         .Field("_comment", &GameServerSettings::_comment);

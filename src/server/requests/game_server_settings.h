@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/components/app_object.h"
+#include "app/db/db_item.h"
 
 namespace mv8k::engine {
 template <class T>
@@ -12,10 +13,8 @@ class TypeBuilder;
 namespace mv8k::server {
 
 // The database record of the game server's address and logging.
-class GameServerSettings {
+class GameServerSettings : public app::DBItem {
 public:
-    virtual ~GameServerSettings() = default;
-
     const std::string& GetHost() const { return _host; }
     bool logsEnabled() const { return _logsEnabled; }
 

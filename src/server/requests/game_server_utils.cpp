@@ -1,10 +1,10 @@
 #include "server/requests/game_server_utils.h"
 
 #include "app/components/app_component_registry.h"
+#include "app/db/db_list.h"
 #include "engine/core/fault.h"
 #include "server/requests/advanced_server_request_job.h"
 #include "server/requests/server_middleware_container.h"
-#include "server/requests/server_records.h"
 #include "server/requests/server_token_holder.h"
 #include "server/transport/game_server_error_resolver.h"
 
@@ -85,7 +85,7 @@ std::string GetFullUrl(std::string_view host, std::string_view command) {
 ServerSettingsData LoadSettings() {
     if (auto component = app::AppComponentRegistry::Get<ServerSettingsComponent>())
         return {component->host, component->logs};
-    const auto& records = ServerRecords::gameServerSettings();
+    const auto& records = app::DBList::GetItems<GameServerSettings>();
     engine::Check(!records.empty() && records.front() != nullptr, "The database holds no GameServerSettings");
     return {records.front()->GetHost(), records.front()->logsEnabled()};
 }

@@ -1,7 +1,7 @@
 #include "server/transport/game_server_error_resolver.h"
 
+#include "app/db/db_text_utils.h"
 #include "engine/core/text_format.h"
-#include "server/requests/server_records.h"
 #include "server/transport/credential_text.h"
 
 namespace mv8k::server {
@@ -17,7 +17,7 @@ bool GameServerErrorResolverList::ResolveError(const GameServerErrorResolverPara
 bool SpecificResponseCodeErrorResolver::ResolveError(const GameServerErrorResolverParams& params,
                                                      GameServerResponse& response) const {
     if (!params.webRequest || params.webRequest->networkError || params.webRequest->status != errorCode) return false;
-    const std::string text = engine::text::Format(ServerRecords::Localize(errorTextKey), params.webRequest->status);
+    const std::string text = engine::text::Format(app::DBTextUtils::Localize(errorTextKey), params.webRequest->status);
     response = GameServerResponse::CreateError(text, GameServerExceptionType::HttpError, {});
     return true;
 }
