@@ -97,6 +97,14 @@ public:
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
+    // The handlers subscribed now, for a delivery later that goes to them even if they unsubscribe meanwhile.
+    std::vector<std::shared_ptr<Handler>> Snapshot() const {
+        std::vector<std::shared_ptr<Handler>> handlers;
+        if (_slots)
+            for (const auto& entry : *_slots->entries) handlers.push_back(entry.handler);
+        return handlers;
+    }
+
     bool empty() const { return !_slots || _slots->entries->empty(); }
     std::size_t size() const { return _slots ? _slots->entries->size() : 0; }
     void Clear() {
