@@ -7,6 +7,7 @@
 #include "engine/audio/audio_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
+#include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "server/register_types.h"
 #include "uikit/register_types.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
     server::RegisterTypes();
     binding::RegisterTypes();
     uikit::RegisterTypes();
+    forms::RegisterTypes();
     vehicles::RegisterTypes();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
+#include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "localserver/server.h"
 #include "programs/runtime/boot.h"
@@ -42,6 +43,7 @@ Game::~Game() {
     _subscriptions.Clear();
     engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
     if (_server) _server->Stop();
+    forms::ResetState();
     binding::ResetState();
     server::ResetState();
     app::ResetState();
