@@ -90,8 +90,16 @@ const AssetLoader* Assets::FindLoader(const Type* type, const std::string& path,
 
 Value Assets::LoadFile(const Type* type, const std::string& path, const ContentNode* from) {
     // Asked for any asset, a record file is read as the type it names, not by a loader of other YAML files.
-    if (!type && std::filesystem::path(path).extension().empty() && ContentFiles::Exists(path + ".yaml"))
-        type = DeclaredType(ContentFiles::Get(path));
+    if (!type && std::filesystem::path(path).extension().empty() && ContentFiles::Exists(path + ".yaml")) {
+        const auto file = ContentFiles::Get(path);
+        type = DeclaredType(file);
+        // A `type:` that names no registered type is a mistake, not a file for whichever loader reads YAML.
+        const ContentNode* named = file->ok() ? file->root.Find("type") : nullptr;
+        if (!type && named) {
+            ContentErrors::Report(*named, fmt::format("no type '{}' is registered", named->text));
+            return {};
+        }
+    }
     std::string fileName;
     if (const AssetLoader* loader = FindLoader(type, path, fileName)) {
         Value asset = loader->load(KeyOf(path), fileName, type ? *type : *loader->type);
