@@ -22,26 +22,8 @@ constexpr Color orange{1.0f, 0.45f, 0.1f, 1};
 constexpr Color green{0.3f, 0.8f, 0.4f, 1};
 
 // Drawn into a 960x540 window: the overlay canvas scales its 1920x1080 layout by one half.
-class CanvasRendererTest : public UiTest {
+class CanvasRendererTest : public UiPictureTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        WindowSettings settings;
-        settings.offscreen = true;
-        settings.size = {960, 540};
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
-        UiTest::SetUp();
-        auto& eye = SceneObject::Create("eye").AddComponent<Camera>();
-        eye.clearFlags = CameraClear::SolidColor;
-        eye.backgroundColor = {0.45f, 0.6f, 0.75f, 1};
-        _camera = &eye;
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        _window.reset();
-    }
-
     // A white square whose corners are rounded by `radius` pixels of transparency: the panel and button shape.
     Sprite& RoundedSprite(int size = 48, int radius = 16) {
         auto& texture = ObjectStore::Instance().New<Texture>(size, size);
@@ -74,8 +56,6 @@ protected:
     }
     static float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-    std::unique_ptr<Window> _window;
-    Camera* _camera = nullptr;
     Sprite* _rounded = nullptr;
     RenderTexture& _target = ObjectStore::Instance().New<RenderTexture>(960, 540);
 };

@@ -14,26 +14,8 @@ namespace mv8k::engine {
 namespace {
 
 // Texts in a vertical group on a panel, drawn through the canvas into a window at half the layout's size.
-class TextCanvasTest : public UiTest {
+class TextCanvasTest : public UiPictureTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        WindowSettings settings;
-        settings.offscreen = true;
-        settings.size = {960, 540};
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
-        UiTest::SetUp();
-        auto& eye = SceneObject::Create("eye").AddComponent<Camera>();
-        eye.clearFlags = CameraClear::SolidColor;
-        eye.backgroundColor = {0.45f, 0.6f, 0.75f, 1};
-        _camera = &eye;
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        Font::Reset();
-        _window.reset();
-    }
     Text& Label(RectTransform& parent, std::string_view family, int size, std::string text) {
         auto& label = Node("label", &parent, {10, 10}).sceneObject().AddComponent<Text>();
         label.SetFontFamily(std::string(family));
@@ -41,9 +23,6 @@ protected:
         label.SetText(std::move(text));
         return label;
     }
-
-    std::unique_ptr<Window> _window;
-    Camera* _camera = nullptr;
 };
 
 TEST_F(TextCanvasTest, LabelsInAGroupAreLaidOutAndDrawnAtTheCanvasScale) {

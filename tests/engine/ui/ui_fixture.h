@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/register_ui_types.h"
 
@@ -105,6 +108,33 @@ protected:
     Canvas* _canvas = nullptr;
     EventSystem* _events = nullptr;
     Subscriptions _subscriptions;
+};
+
+// The same, drawn: an offscreen window of 960x540, so the canvas draws its 1920x1080 layout at half size, and a
+// camera clearing to a sky blue under it.
+class UiPictureTest : public UiTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        WindowSettings settings;
+        settings.offscreen = true;
+        settings.size = {960, 540};
+        _window = Window::Open(settings, error);
+        ASSERT_TRUE(_window) << error;
+        UiTest::SetUp();
+        auto& eye = SceneObject::Create("eye").AddComponent<Camera>();
+        eye.clearFlags = CameraClear::SolidColor;
+        eye.backgroundColor = {0.45f, 0.6f, 0.75f, 1};
+        _camera = &eye;
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        Font::Reset();
+        _window.reset();
+    }
+
+    std::unique_ptr<Window> _window;
+    Camera* _camera = nullptr;
 };
 
 }  // namespace mv8k::engine
