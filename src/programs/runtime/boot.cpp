@@ -9,6 +9,8 @@
 #include "engine/render/render_assets.h"
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
+#include "meta/register_types.h"
+#include "race/register_types.h"
 #include "server/register_types.h"
 #include "uikit/register_types.h"
 #include "vehicles/register_types.h"
@@ -24,6 +26,8 @@ void RegisterAllTypes() {
     uikit::RegisterTypes();
     forms::RegisterTypes();
     vehicles::RegisterTypes();
+    race::RegisterTypes();
+    meta::RegisterTypes();
 }
 
 void InstallContent() {

@@ -24,7 +24,9 @@
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "localserver/server.h"
+#include "meta/register_types.h"
 #include "programs/runtime/boot.h"
+#include "race/register_types.h"
 #include "server/register_types.h"
 
 namespace mv8k::programs {
@@ -43,6 +45,8 @@ Game::~Game() {
     _subscriptions.Clear();
     engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
     if (_server) _server->Stop();
+    meta::ResetState();
+    race::ResetState();
     forms::ResetState();
     binding::ResetState();
     server::ResetState();
