@@ -1,11 +1,25 @@
 #include "forms/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "forms/binding/data_receiver_gui_list_items.h"
+#include "forms/binding/data_translator_fill_list_with_empty.h"
+#include "forms/binding/gui_view_data_source.h"
+#include "forms/binding/gui_view_events.h"
+#include "forms/binding/item_model_subscriber.h"
+#include "forms/binding/scroll_to_list_element.h"
+#include "forms/binding/show_gui_form.h"
 #include "forms/effects/gui_effect_form_reference.h"
 #include "forms/effects/gui_form_effect.h"
 #include "forms/layers/gui_default_layer.h"
 #include "forms/layers/gui_simple_layer.h"
 #include "forms/layers/gui_stack_layer.h"
+#include "forms/lists/dynamic_scroll_gui_list.h"
+#include "forms/lists/gui_list_layouts.h"
+#include "forms/lists/gui_list_selection.h"
+#include "forms/lists/gui_list_sequence_effect.h"
+#include "forms/lists/list_item_providers.h"
+#include "forms/lists/list_selection_group.h"
+#include "forms/lists/selection_group_binding.h"
 #include "forms/manager/gui_form_manager.h"
 #include "forms/manager/gui_form_relation_manager.h"
 #include "forms/model/gui_form.h"
@@ -93,6 +107,48 @@ void RegisterEffectTypes() {
     types.Add<GUIEffectFormReference>("Velmora.Forms.Effects.GUIEffectFormReference", formsModule);
 }
 
+void RegisterListTypes() {
+    auto& types = engine::Types();
+    types.Add<IGUIList>("Velmora.Forms.Lists.IGUIList", formsModule);
+    types.Add<IGUIListItemProvider>("Velmora.Forms.Lists.IGUIListItemProvider", formsModule);
+    types.Add<GUIList>("Velmora.Forms.Lists.GUIList", formsModule);
+    types.Add<SimpleFormInfoListItemProvider>("Velmora.Forms.Lists.SimpleFormInfoListItemProvider", formsModule);
+    types.Add<DynamicTemplateGUIListItemProvider>("Velmora.Forms.DynamicTemplateGUIListItemProvider", formsModule);
+    types.Add<FactoryItemGUIListItemProvider>("Velmora.Forms.FactoryItemGUIListItemProvider", formsModule);
+    types.Add<GUIListUILayoutGroup>("Velmora.Forms.EngineUI.Lists.GUIListUILayoutGroup", formsModule);
+    types.Add<GUIListUISlots>("Velmora.Forms.EngineUI.Lists.GUIListUISlots", formsModule);
+    types.AddEnum<DynamicListController::Direction>("Velmora.Forms.DynamicListController.Direction", formsModule)(
+        "Horizontal", DynamicListController::Direction::Horizontal)("Vertical",
+                                                                    DynamicListController::Direction::Vertical);
+    types.Add<DynamicScrollGUIList>("Velmora.Forms.DynamicScrollGUIList", formsModule);
+    types.Add<ISelectionItem>("Velmora.Forms.Lists.ISelectionItem", formsModule);
+    types.Add<ISelectionGroup>("Velmora.Forms.Lists.ISelectionGroup", formsModule);
+    types.Add<ListSelectionGroup>("Velmora.Forms.Lists.ListSelectionGroup", formsModule);
+    types.Add<ListSelectionGroup::SelectionItem>("Velmora.Forms.Lists.ListSelectionGroup.SelectionItem", formsModule);
+    types.Add<SelectionItemComponent>("Velmora.Forms.Lists.SelectionItemComponent", formsModule);
+    types.Add<GUIListSelection>("Velmora.Forms.Lists.GUIListSelection", formsModule);
+    types.Add<SelectionGroupFacade>("Velmora.Forms.Lists.SelectionGroupFacade", formsModule);
+    types.Add<DataReceiverSelectionGroupItem>("Velmora.Forms.Lists.DataReceiverSelectionGroupItem", formsModule);
+    types.Add<SelectionGroupMessage>("Velmora.Forms.Lists.SelectionGroupMessage", formsModule);
+    types.Add<DataReceiverListSelectionGroup>("Velmora.Extended.Binding.DataReceiverListSelectionGroup", formsModule);
+    types.Add<GUIListSequenceEffect>("Velmora.Forms.Effects.GUIListSequenceEffect", formsModule);
+}
+
+void RegisterViewBindingTypes() {
+    auto& types = engine::Types();
+    types.Add<ItemModelSubscriber>("Velmora.Forms.Binding.ItemModelSubscriber", formsModule);
+    types.Add<ItemModelIChangeable>("Velmora.Forms.Binding.ItemModelIChangeable", formsModule);
+    types.Add<GUIViewDataSource>("Velmora.Forms.Binding.GUIViewDataSource", formsModule);
+    types.Add<GUIViewOnShowEvent>("Velmora.Forms.Binding.GUIViewOnShowEvent", formsModule);
+    types.Add<GUIViewOnHideEvent>("Velmora.Forms.Binding.GUIViewOnHideEvent", formsModule);
+    types.Add<GUIViewStackEvents>("Velmora.Forms.Binding.GUIViewStackEvents", formsModule);
+    types.Add<ShowGUIForm::ArgData>("Velmora.Forms.Binding.ShowGUIForm.ArgData", formsModule);
+    types.Add<ShowGUIForm>("Velmora.Forms.Binding.ShowGUIForm", formsModule);
+    types.Add<DataReceiverGUIListItems>("Velmora.Binding.DataReceiverGUIListItems", formsModule);
+    types.Add<DataTranslatorFillListWithEmpty>("Velmora.Binding.DataTranslatorFillListWithEmpty", formsModule);
+    types.Add<ScrollToListElement>("Velmora.Forms.Binding.ScrollToListElement", formsModule);
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -101,6 +157,8 @@ void RegisterTypes() {
     RegisterScreenTypes();
     RegisterReferenceTypes();
     RegisterEffectTypes();
+    RegisterListTypes();
+    RegisterViewBindingTypes();
 }
 
 void ResetState() {

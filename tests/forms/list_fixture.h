@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "forms/lists/gui_list.h"
+#include "forms/pool/gui_forms_pool.h"
+#include "forms_fixture.h"
+#include "uikit/tweens/gui_effect.h"
+
+namespace mv8k::forms::testing_forms {
+
+// An effect that remembers the last time it was given.
+class TestEffect : public uikit::GUIEffect {
+public:
+    float shown = -1;
+
+    static void Describe(engine::TypeBuilder<TestEffect>& type) { type.Base<uikit::GUIEffect>(); }
+
+protected:
+    void ShowTime(float time) override { shown = time; }
+};
+
+// A plain data item; list items compare by identity.
+struct Thing {
+    std::string name;
+};
+
+// Forms with lists on the Popup layer: "ListHost" (a layout-group list "Rows" with a selection, and a
+// two-slot list "Slots") and "ListScroll" (a dynamic list of 100-unit rows in an 800-unit view); both make
+// "ListRow" item forms from the pool.
+class ListsTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        engine::Types().Add<TestEffect>("Test.TestEffect", "Test");
+        BuildScreen();
+    }
+
+    GUIForm& Open(const std::string& name) {
+        GUIForm* form = nullptr;
+        popup->OpenForm({Info(name)}, [&form](const OpenGUIFormResult& result) { form = result.form; });
+        engine::Check(form != nullptr, "{} did not open", name);
+        return *form;
+    }
+
+    template <class T>
+    static T& Find(GUIForm& form, const std::string& path) {
+        engine::Transform* node = form.transform().Find(path);
+        engine::Check(node != nullptr, "no {}", path);
+        T* component = node->sceneObject().GetComponent<T>();
+        engine::Check(component != nullptr, "no component at {}", path);
+        return *component;
+    }
+
+    static engine::ValueList Things(const std::vector<std::shared_ptr<Thing>>& things) {
+        engine::ValueList items;
+        for (const auto& thing : things) items.emplace_back(thing);
+        return items;
+    }
+    static std::vector<std::shared_ptr<Thing>> MakeThings(int count) {
+        std::vector<std::shared_ptr<Thing>> things;
+        for (int i = 0; i < count; ++i) things.push_back(std::make_shared<Thing>(Thing{"T" + std::to_string(i)}));
+        return things;
+    }
+
+    // The forms of the records, in order; null where an element has none.
+    static std::vector<GUIForm*> Forms(const IGUIList& list) {
+        std::vector<GUIForm*> forms;
+        for (const auto& record : list.GetCurrentElements()) forms.push_back(record.form.TryGet());
+        return forms;
+    }
+
+    // Row instances the pool has made and not lost, and those handed out now.
+    struct RowCounts {
+        int total = 0;
+        int active = 0;
+    };
+    RowCounts Rows() const {
+        auto pool = popup->formsPool();
+        GUIFormsPool::TemplateEntry entry;
+        if (!pool || !pool->GetTemplateEntry(pool->RegisterTemplateFromFormInfo(Info("ListRow")), entry)) return {};
+        return {entry.templatePool->totalCount(), entry.templatePool->activeCount()};
+    }
+
+    static TestView& ViewOf(GUIForm& form) { return *form.sceneObject().GetComponent<TestView>(); }
+};
+
+}  // namespace mv8k::forms::testing_forms
