@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "binding/core/data_source.h"
+#include "binding/delegates/property_delegate.h"
 #include "engine/scene/scene_object.h"
 #include "forms/lists/gui_list.h"
 #include "forms/pool/gui_forms_pool.h"
@@ -23,6 +25,29 @@ protected:
     void ShowTime(float time) override { shown = time; }
 };
 
+// A binding source with a list and a single value, for the receivers.
+class TestSource : public binding::DataSource {
+public:
+    engine::Value items = engine::Value(engine::ValueList());
+    engine::Value current;
+
+    static void Describe(engine::TypeBuilder<TestSource>& type) {
+        type.Base<binding::DataSource>().Field("items", &TestSource::items).Field("current", &TestSource::current);
+    }
+};
+
+// A method target that keeps what it was called with.
+class TestPicker : public engine::SceneBehaviour {
+public:
+    std::vector<engine::Value> picks;
+    void Pick(engine::Value value) { picks.push_back(std::move(value)); }
+    void Ping() { picks.emplace_back("ping"); }
+
+    static void Describe(engine::TypeBuilder<TestPicker>& type) {
+        type.Base<engine::SceneBehaviour>().Method("Pick", &TestPicker::Pick).Method("Ping", &TestPicker::Ping);
+    }
+};
+
 // A plain data item; list items compare by identity.
 struct Thing {
     std::string name;
@@ -36,6 +61,8 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         engine::Types().Add<TestEffect>("Test.TestEffect", "Test");
+        engine::Types().Add<TestSource>("Test.TestSource", "Test");
+        engine::Types().Add<TestPicker>("Test.TestPicker", "Test");
         BuildScreen();
     }
 
@@ -83,6 +110,26 @@ protected:
         GUIFormsPool::TemplateEntry entry;
         if (!pool || !pool->GetTemplateEntry(pool->RegisterTemplateFromFormInfo(Info("ListRow")), entry)) return {};
         return {entry.templatePool->totalCount(), entry.templatePool->activeCount()};
+    }
+
+    // An inactive object, so that fields can be written before any hook runs.
+    static engine::SceneObject& Inactive(std::string name) {
+        auto& object = engine::SceneObject::Create<engine::RectTransform>(std::move(name));
+        object.SetActive(false);
+        return object;
+    }
+    // Writes a registered field, as content does.
+    template <class T>
+    static void Configure(engine::EngineObject& component, std::string_view field, const T& value) {
+        const engine::Type* type = engine::FindTypeOf(typeid(component));
+        ASSERT_NE(type, nullptr);
+        const engine::Member* member = type->FindMember(field);
+        ASSERT_NE(member, nullptr) << field;
+        void* self = type->CastTo(dynamic_cast<void*>(&component), *member->declaringType);
+        ASSERT_TRUE(member->set(self, engine::ToValue(value))) << field;
+    }
+    static binding::PropertyDelegate Bind(engine::EngineObject& target, std::string member) {
+        return binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&target), std::move(member));
     }
 
     static TestView& ViewOf(GUIForm& form) { return *form.sceneObject().GetComponent<TestView>(); }
