@@ -9,19 +9,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// Makes row forms from the pool and lets 50 ms of real time pass for each, so that an asynchronous update
-// spends its frame budget on one form.
-class SlowRowProvider : public engine::SceneBehaviour, public IGUIListItemProvider {
-public:
-    std::shared_ptr<engine::FakeClock> clock;
-    int32_t templateId = 0;
-
-    bool GetListItem(const GUIListItemProviderInput& input, GUIListItemProviderResult& result) override {
-        clock->AdvanceSeconds(0.05);
-        return GUIListUtils::GetListItem(input, templateId, result);
-    }
-};
-
 struct EventCounts {
     int state = 0;
     int changed = 0;
@@ -139,14 +126,9 @@ TEST_F(GUIListTest, AHiddenListAppliesOnlyItsLastSetWhenShownAgain) {
 }
 
 TEST_F(GUIListTest, AnAsynchronousUpdateSpansFramesAndHidingMidwayClearsTheList) {
-    auto pool = popup->formsPool();
-    auto& object = engine::SceneObject::Create<engine::RectTransform>("Async", &popup->transform());
-    auto& provider = object.AddComponent<SlowRowProvider>();
-    provider.clock = clock;
-    provider.templateId = pool->RegisterTemplateFromFormInfo(Info("ListRow"));
-    auto& list = object.AddComponent<GUIListUILayoutGroup>();
+    auto& list = LooseList<GUIListUILayoutGroup>("Async", true);
     list.asyncMode = true;
-    list.SetPool(pool);
+    list.sceneObject().SetActive(true);
     list.Show();
     EventCounts events(list);
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "binding/core/data_receiver.h"
 #include "binding/core/data_source.h"
 #include "binding/delegates/property_delegate.h"
 #include "engine/scene/scene_object.h"
 #include "forms/lists/gui_list.h"
+#include "forms/lists/gui_list_utils.h"
 #include "forms/pool/gui_forms_pool.h"
 #include "forms_fixture.h"
 #include "uikit/tweens/gui_effect.h"
@@ -48,6 +50,30 @@ public:
     }
 };
 
+// Makes row forms from the pool; with a clock, 50 ms of real time pass for each, so that an asynchronous
+// update spends its frame budget on one form.
+class TestRowProvider : public engine::SceneBehaviour, public IGUIListItemProvider {
+public:
+    std::shared_ptr<engine::FakeClock> clock;
+    int32_t templateId = 0;
+
+    bool GetListItem(const GUIListItemProviderInput& input, GUIListItemProviderResult& result) override {
+        if (clock) clock->AdvanceSeconds(0.05);
+        return GUIListUtils::GetListItem(input, templateId, result);
+    }
+};
+
+// Counts its updates by one source.
+class CountingReceiver : public binding::DataReceiver {
+public:
+    engine::Handle<engine::EngineObject> source;
+    int updates = 0;
+
+protected:
+    void GetDataSources(binding::IDataSourceApplier& applier) override { applier.ApplyDataSource(source); }
+    void OnUpdateReceiver() override { ++updates; }
+};
+
 // A plain data item; list items compare by identity.
 struct Thing {
     std::string name;
@@ -62,6 +88,7 @@ protected:
         FormsTest::SetUp();
         engine::Types().Add<TestEffect>("Test.TestEffect", "Test");
         engine::Types().Add<TestSource>("Test.TestSource", "Test");
+        engine::Types().Add<Thing>("Test.Thing", "Test");
         engine::Types().Add<TestPicker>("Test.TestPicker", "Test");
         BuildScreen();
     }
@@ -130,6 +157,21 @@ protected:
     }
     static binding::PropertyDelegate Bind(engine::EngineObject& target, std::string member) {
         return binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&target), std::move(member));
+    }
+
+    // An inactive list under the Popup layer that makes rows with a TestRowProvider; the caller adds its
+    // components, then activates and shows it.
+    template <class L>
+    L& LooseList(const std::string& name, bool slow = false) {
+        auto pool = popup->formsPool();
+        auto& object = engine::SceneObject::Create<engine::RectTransform>(name, &popup->transform());
+        object.SetActive(false);
+        auto& provider = object.AddComponent<TestRowProvider>();
+        if (slow) provider.clock = clock;
+        provider.templateId = pool->RegisterTemplateFromFormInfo(Info("ListRow"));
+        auto& list = object.AddComponent<L>();
+        list.SetPool(pool);
+        return list;
     }
 
     static TestView& ViewOf(GUIForm& form) { return *form.sceneObject().GetComponent<TestView>(); }
