@@ -92,8 +92,11 @@ TEST_F(DynamicListTest, TenThousandRowsHoldOnlyTheFormsThatTheyShow) {
         EXPECT_EQ(Rows().active, static_cast<int>(rows.size()));
     }
     EXPECT_LE(most, 20);  // forms for the rows in view: never more than two windows' worth
-    EXPECT_EQ(list->GetCurrentElements()[1234].form.TryGet() == nullptr,
-              std::abs(static_cast<int>(content->anchoredPosition().y / 100) - 1234) > 10);
+    ScrollTo(123400);
+    const GUIForm* row = list->GetCurrentElements()[1234].form.TryGet();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->sceneObject().name(), "Item_1234");
+    EXPECT_EQ(list->GetCurrentElements()[1245].form.TryGet(), nullptr);
 }
 
 TEST_F(DynamicListTest, RowCountsFollowTheViewportLength) {

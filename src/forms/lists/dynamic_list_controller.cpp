@@ -67,7 +67,7 @@ void DynamicListController::ForceRebuild() {
     _ignoreScrollChange = true;
     UpdateContentSize();
     _ignoreScrollChange = false;
-    if (_listArea) _listArea->ResetScrollPosition();
+    ResetScroll();
     ReorganiseContent();
 }
 
@@ -75,8 +75,12 @@ void DynamicListController::RebuildForNewRows() {
     _ignoreScrollChange = true;
     UpdateContentSize();
     _ignoreScrollChange = false;
-    if (_listArea) _listArea->ResetScrollPosition();
+    ResetScroll();
     ReorganiseContent(true);
+}
+
+void DynamicListController::ResetScroll() {
+    if (_listArea) _listArea->ResetScrollPosition();
 }
 
 float DynamicListController::GetRowSize() const {

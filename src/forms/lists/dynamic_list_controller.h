@@ -60,6 +60,7 @@ public:
     bool CheckChildItems();
     void UpdateContentSize();
     void ForceRebuild();
+    void ResetScroll();
     // A full rebuild after the rows changed: every row of the new window gets a form.
     void RebuildForNewRows();
 

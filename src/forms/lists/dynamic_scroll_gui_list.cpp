@@ -1,7 +1,6 @@
 #include "forms/lists/dynamic_scroll_gui_list.h"
 
-#include <fmt/format.h>
-
+#include "engine/core/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -128,7 +127,7 @@ void DynamicScrollGUIList::InitializeElement(ListElement& element, GUIForm& form
     element.form = engine::Handle<GUIForm>(&form);
     element.formTransform =
         engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&form.transform()));
-    form.sceneObject().SetName(fmt::format("Item_{:03}", element.index));
+    form.sceneObject().SetName(engine::text::Format("Item_{0:D3}", element.index));
     GUIListUtils::InitFormArguments(*this, {element.index, element.item, element.form});
     GUIListFreeFormContainer::ShowImmediate(form);
 }

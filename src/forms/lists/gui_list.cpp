@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "engine/core/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "forms/lists/gui_list_utils.h"
@@ -181,7 +180,7 @@ bool GUIList::CreateNextForm(std::size_t& cursor) {
 void GUIList::PlaceElementForm(ElementData& element, GUIForm& form) {
     element.form = engine::Handle<GUIForm>(&form);
     element.transform = engine::Handle<engine::Transform>(&form.transform());
-    form.sceneObject().SetName(fmt::format("ListItem_{}", element.index));
+    form.sceneObject().SetName(engine::text::Format("ListItem_{0}", element.index));
 }
 
 void GUIList::EndUpdate(const UpdateListData& data) {
