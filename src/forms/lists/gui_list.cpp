@@ -132,7 +132,8 @@ void GUIList::StopUpdating() {
 
 foundation::LoopEnumerator GUIList::C_UpdateList(engine::Handle<GUIList> handle, std::shared_ptr<UpdateListData> data,
                                                  uint64_t generation) {
-    if (GUIList* list = handle.TryGet()) list->BeginUpdate(*data);
+    GUIList* first = handle.TryGet();
+    if (!first || !first->BeginUpdate(*data, generation)) co_return;
     co_yield nullptr;
     std::size_t cursor = 0;
     while (true) {
@@ -144,9 +145,10 @@ foundation::LoopEnumerator GUIList::C_UpdateList(engine::Handle<GUIList> handle,
     if (GUIList* list = handle.TryGet()) list->EndUpdate(*data);
 }
 
-void GUIList::BeginUpdate(const UpdateListData& data) {
+bool GUIList::BeginUpdate(const UpdateListData& data, uint64_t generation) {
     _isUpdating = true;
     stateChanged();
+    if (_updateGeneration != generation) return false;  // a handler started another update
     CheckInit();
     _freeFormContainer.CollectFreeForms(Records());
     _elements.clear();
@@ -155,6 +157,7 @@ void GUIList::BeginUpdate(const UpdateListData& data) {
         _elements.push_back({{}, {}, static_cast<int32_t>(i), data.list[i]});
     ReuseEqualForms();
     _freeFormContainer.PrepareFreeFormsForReuse();
+    return true;
 }
 
 void GUIList::ReuseEqualForms() {

@@ -73,7 +73,7 @@ private:
     void StopUpdating();
     std::vector<GUIListItemRecord> Records() const;
     engine::ValueList CurrentItems() const;
-    void BeginUpdate(const UpdateListData& data);
+    bool BeginUpdate(const UpdateListData& data, uint64_t generation);
     void ReuseEqualForms();
     // Makes the form of the next element without one; false when none is left.
     bool CreateNextForm(std::size_t& cursor);
