@@ -1,6 +1,7 @@
 #include "forms/lists/gui_list_layouts.h"
 #include "forms/lists/gui_list_utils.h"
 #include "forms/lists/list_item_providers.h"
+#include "forms/pool/gui_form_pool_instance.h"
 #include "list_fixture.h"
 
 namespace mv8k::forms::testing_forms {
@@ -166,6 +167,48 @@ TEST_F(GUIListTest, ASurplusFormIsDeactivatedAndActiveAgainOnceItHasASlot) {
     EXPECT_EQ(forms[2]->transform().parent(), host.transform().Find("Slots/A"));
     EXPECT_TRUE(forms[2]->sceneObject().activeSelf());
     EXPECT_TRUE(forms[2]->showed());
+}
+
+TEST_F(GUIListTest, ATemplateProviderTakesItsClassAndClonesWithoutAPool) {
+    auto& prototype = engine::SceneObject::Create<engine::RectTransform>("Cell");
+    prototype.SetActive(false);
+    prototype.AddComponent<TestView>();
+    auto& object = Inactive("Cells");
+    auto& provider = object.AddComponent<DynamicTemplateGUIListItemProvider>();
+    Configure(provider, "_template", engine::Handle<engine::SceneObject>(&prototype));
+    Configure(provider, "_typeName", std::string("Test.Thing,Test"));
+    auto& list = object.AddComponent<GUIListUILayoutGroup>();
+    object.SetActive(true);
+    list.Show();
+
+    list.SetItems({Things(MakeThings(1))[0], engine::Value(5)});
+    const auto forms = Forms(list);
+    ASSERT_EQ(forms.size(), 2u);
+    ASSERT_NE(forms[0], nullptr);
+    EXPECT_EQ(forms[1], nullptr);  // not a Thing: no provider answers
+    EXPECT_EQ(forms[0]->transform().parent(), &list.transform());
+    EXPECT_TRUE(forms[0]->sceneObject().activeSelf());
+    EXPECT_EQ(forms[0]->sceneObject().GetComponent<GUIFormPoolInstance>(), nullptr);
+    EXPECT_EQ(ViewOf(*forms[0]).shows, 1);
+
+    list.Clear();  // nothing can reuse an unpooled clone: it goes
+    EXPECT_TRUE(forms[0]->sceneObject().isDestroying());
+}
+
+TEST_F(GUIListTest, AStartHandlerThatSetsOtherItemsWins) {
+    GUIForm& host = Open("ListHost");
+    auto& rows = Find<GUIListUILayoutGroup>(host, "Rows");
+    const auto things = MakeThings(3);
+    bool once = true;
+    auto replace = rows.stateChanged.Subscribe([&] {
+        if (rows.isUpdating() && std::exchange(once, false)) rows.SetItems(Things({things[2]}));
+    });
+    rows.SetItems(Things({things[0], things[1]}));
+    const auto records = rows.GetCurrentElements();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].item, engine::Value(things[2]));
+    EXPECT_FALSE(rows.isUpdating());
+    EXPECT_EQ(Rows().active, 1);
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ bool DynamicTemplateGUIListItemProvider::GetListItem(const GUIListItemProviderIn
         return GUIListUtils::GetListItem(input, input.formsPool->RegisterTemplate({{}, _template, {}}), result);
     engine::SceneObject& copy = engine::Instantiate(*prototype, &transform());
     auto* form = copy.GetComponent<GUIForm>();
-    result = {true, form ? form : &copy.AddComponent<GUIForm>()};
+    if (!form) form = &copy.AddComponent<GUIForm>();
+    if (!copy.activeSelf()) copy.SetActive(true);  // a template kept hidden in the scene, as a pool hands out
+    result = {true, form};
     return true;
 }
 
