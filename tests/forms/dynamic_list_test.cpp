@@ -97,6 +97,7 @@ TEST_F(DynamicListTest, TenThousandRowsHoldOnlyTheFormsThatTheyShow) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->sceneObject().name(), "Item_1234");
     EXPECT_EQ(list->GetCurrentElements()[1245].form.TryGet(), nullptr);
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 TEST_F(DynamicListTest, RowCountsFollowTheViewportLength) {
