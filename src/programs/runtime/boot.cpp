@@ -7,6 +7,7 @@
 #include "engine/audio/audio_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
+#include "entry/register_types.h"
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "meta/register_types.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     vehicles::RegisterTypes();
     race::RegisterTypes();
     meta::RegisterTypes();
+    entry::RegisterTypes();
 }
 
 void InstallContent() {

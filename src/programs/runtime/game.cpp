@@ -21,6 +21,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
+#include "entry/register_types.h"
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "localserver/server.h"
@@ -45,6 +46,7 @@ Game::~Game() {
     _subscriptions.Clear();
     engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
     if (_server) _server->Stop();
+    entry::ResetState();
     meta::ResetState();
     race::ResetState();
     forms::ResetState();
