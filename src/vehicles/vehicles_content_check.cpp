@@ -9,7 +9,6 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "uikit/sound/sfx_scheme.h"
-#include "vehicles/data/vehicle_records.h"
 #include "vehicles/data/vehicle_stat_settings.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
@@ -24,7 +23,6 @@ void Check() {
     for (const auto& path : ContentFiles::List("vehicles/materials")) Assets::Load<Material>(path);
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
-    Assets::LoadAll<VehicleRecord>(VehicleRecords::folder);
     for (const auto& path : ContentFiles::List("vehicles/features")) Assets::Load<VehiclesFeature>(path);
     SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
     holder.SetActive(false);

@@ -7,7 +7,10 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "app/db/db_list.h"
 #include "app/events/game_events_registry.h"
+#include "app/register_types.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_assets.h"
 #include "engine/core/clock.h"
@@ -54,6 +57,7 @@ protected:
                 if (level == engine::LogLevel::Warning && line != "No sound manager") warnings.emplace_back(line);
             });
         engine::RegisterTypes();
+        app::RegisterTypes();
         RegisterTypes();
         engine::ContentFiles::SetRoot("content");
         engine::RenderAssets::Install();
@@ -65,7 +69,7 @@ protected:
     }
     void TearDown() override {
         engine::ResetEngine();
-        app::GameEventsRegistry::Reset();
+        app::ResetState();
         engine::Clock::Reset();
         engine::Log::SetSink(previousSink);
     }
@@ -116,7 +120,7 @@ protected:
                                           const std::vector<std::string>& parts = {}) {
         auto data = std::make_shared<VehicleData>();
         for (const std::string& name : parts) {
-            auto part = engine::Assets::Load<VehiclePartInfo>("vehicles/records/Part" + name);
+            auto part = app::DBList::GetItem<VehiclePartInfo>(name);
             if (part) data->parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{part, part->type()}));
         }
         VehiclesUtils::CheckDefaultPartsWithConstructor(*data);

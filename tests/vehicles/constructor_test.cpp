@@ -53,8 +53,7 @@ TEST_F(BikeTest, BuildsAPhysicsHalfOfBodiesAndAVisualHalfOfPiecesOnPoints) {
     EXPECT_LT(glm::distance(drawnWheel->position(), bike->wheels()[1].wheel->transform().position()), 0.005f);
     auto* reference = drawnWheel->GetComponent<VehiclePartReference>();
     ASSERT_NE(reference, nullptr);
-    EXPECT_EQ(reference->partId,
-              RecordHash(engine::Assets::Load<VehiclePartInfo>("vehicles/records/PartWheelsScout").get()));
+    EXPECT_EQ(reference->partId, RecordHash(app::DBList::GetItem<VehiclePartInfo>("WheelsScout").get()));
 }
 
 TEST_F(BikeTest, AJointComponentTiesItsPointToTheNamedBody) {
@@ -226,7 +225,7 @@ TEST_F(BikeTest, WheelMotorsBrakeAtTheThresholdAndTheChainPullsFromATenth) {
 TEST_F(BikeTest, ABikeMissingItsWheelsAndForksIsLoggedAndStillSteps) {
     Flat();
     VehicleData data;
-    auto body = engine::Assets::Load<VehiclePartInfo>("vehicles/records/PartBodyScout");
+    auto body = app::DBList::GetItem<VehiclePartInfo>("BodyScout");
     data.parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{body, body->type()}));
     data.parts.push_back(std::make_shared<VehiclePartData>());  // an empty slot is skipped
     engine::SceneObject& built = VehiclesSpawnUtils::CreateVehicleWithConstructor(data);
@@ -241,7 +240,7 @@ TEST_F(BikeTest, ABikeMissingItsWheelsAndForksIsLoggedAndStillSteps) {
 
 TEST_F(BikeTest, TheSkinGraftsPartPiecesOntoTheBikesAnchors) {
     auto data = std::make_shared<VehicleData>();
-    data->info = engine::Assets::Load<VehicleInfo>("vehicles/records/Trial");
+    data->info = app::DBList::GetItem<VehicleInfo>("Trial");
     VehiclesUtils::CheckDefaultParts(*data);
     IVehicleSkin* skin = VehiclesUtils::CreateVehicleSkin(data);
     ASSERT_NE(skin, nullptr);

@@ -25,29 +25,27 @@ TEST_F(BikeTest, TheFeatureGivesTheSoundManagerBothSchemes) {
 }
 
 TEST_F(BikeTest, FiveSlotsOfThreePartsAndSixStatsNamedAsTheGameExpects) {
-    auto slots = engine::Assets::Load<VehiclePartTypeMap>("vehicles/records/PartTypeMap");
+    auto slots = app::DBList::GetItem<VehiclePartTypeMap>();
     ASSERT_TRUE(slots);
-    EXPECT_NE(slots->bodyInfo()->name.find("Body"), std::string::npos);
-    const auto parts = VehicleRecords::GetItems<VehiclePartInfo>();
+    EXPECT_NE(slots->bodyInfo()->name().find("Body"), std::string::npos);
+    const auto& parts = app::DBList::GetItems<VehiclePartInfo>();
     EXPECT_EQ(parts.size(), 15u);
     for (const auto& slot :
          {slots->bodyInfo(), slots->engineInfo(), slots->frontForkInfo(), slots->rearForkInfo(), slots->wheelsInfo()}) {
         int count = 0;
         for (const auto& part : parts) count += part->type() == slot;
-        EXPECT_EQ(count, 3) << slot->name;
+        EXPECT_EQ(count, 3) << slot->name();
     }
-    auto stats = engine::Assets::Load<VehicleStatMap>("vehicles/records/StatMap");
+    auto stats = app::DBList::GetItem<VehicleStatMap>();
     ASSERT_TRUE(stats);
-    EXPECT_EQ(stats->speedInfo()->name, "Speed");
-    EXPECT_EQ(stats->enginePowerInfo()->name, "Power");
-    EXPECT_EQ(stats->jumpPowerInfo()->name, "Agility");
+    EXPECT_EQ(stats->speedInfo()->name(), "Speed");
+    EXPECT_EQ(stats->enginePowerInfo()->name(), "Power");
+    EXPECT_EQ(stats->jumpPowerInfo()->name(), "Agility");
     for (const auto& stat : {stats->controlsInfo(), stats->gripInfo(), stats->amortizationInfo()}) EXPECT_TRUE(stat);
 }
 
 TEST_F(BikeTest, DefaultPartsFillOnlyEmptySlotsAndAppendMissingOnes) {
-    const auto part = [](const std::string& name) {
-        return engine::Assets::Load<VehiclePartInfo>("vehicles/records/Part" + name);
-    };
+    const auto part = [](const std::string& name) { return app::DBList::GetItem<VehiclePartInfo>(name); };
     VehicleData data;
     data.parts.push_back(
         std::make_shared<VehiclePartData>(VehiclePartData{part("BodyRidge"), part("BodyRidge")->type()}));
