@@ -5,6 +5,7 @@
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/object_store.h"
+#include "engine/physics/physics_material.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +22,7 @@ void Check() {
     using namespace engine;
     for (const auto& path : ContentFiles::List("vehicles/meshes")) Assets::Load<Mesh>(path);
     for (const auto& path : ContentFiles::List("vehicles/materials")) Assets::Load<Material>(path);
+    for (const auto& path : ContentFiles::List("vehicles/physics")) Assets::Load<PhysicsMaterial>(path);
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
     for (const auto& path : ContentFiles::List("vehicles/features")) Assets::Load<VehiclesFeature>(path);

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/physics/physics_material.h"
 #include "engine/physics/physics_world.h"
@@ -62,10 +63,8 @@ protected:
         engine::ContentFiles::SetRoot("content");
         engine::RenderAssets::Install();
         engine::AudioAssets::Install();
-        engine::InstallPhysics();
-        auto& world = engine::PhysicsWorld::Instance();
-        for (int a : {riderLayer, bikeLayer, tireLayer})
-            for (int b : {riderLayer, bikeLayer, tireLayer}) world.IgnoreLayerCollision(a, b);
+        engine::PhysicsAssets::Install();
+        engine::InstallPhysics();  // with the game's layer set-up
     }
     void TearDown() override {
         engine::ResetEngine();

@@ -61,5 +61,21 @@ TEST_F(BikeTest, DefaultPartsFillOnlyEmptySlotsAndAppendMissingOnes) {
     EXPECT_EQ(two.parts[0]->info, part("WheelsComet")) << "the first default of a slot wins";
 }
 
+TEST_F(BikeTest, FrameAndRiderSlideOnTheirOwnMaterialAndBikeLayersIgnoreEachOther) {
+    Spawn(Stats(0.5f));
+    for (engine::Rigidbody* body : {bike->body(), bike->riderRigidbody()}) {
+        auto* collider = body->sceneObject().GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        ASSERT_TRUE(collider->sharedMaterial()) << body->sceneObject().name();
+        EXPECT_FLOAT_EQ(collider->sharedMaterial()->staticFriction, 0.3f);
+        EXPECT_FLOAT_EQ(collider->sharedMaterial()->dynamicFriction, 0.3f);
+    }
+    const auto& world = engine::PhysicsWorld::Instance();
+    for (int a : {riderLayer, bikeLayer, tireLayer}) {
+        for (int b : {riderLayer, bikeLayer, tireLayer}) EXPECT_TRUE(world.GetIgnoreLayerCollision(a, b)) << a << b;
+        EXPECT_FALSE(world.GetIgnoreLayerCollision(a, landLayer)) << a;
+    }
+}
+
 }  // namespace
 }  // namespace mv8k::vehicles
