@@ -25,7 +25,6 @@ void Check() {
     for (const auto& path : ContentFiles::List("vehicles/physics")) Assets::Load<PhysicsMaterial>(path);
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
-    for (const auto& path : ContentFiles::List("vehicles/features")) Assets::Load<VehiclesFeature>(path);
     SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
     holder.SetActive(false);
     for (const char* folder : templateFolders)

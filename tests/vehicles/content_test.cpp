@@ -1,8 +1,12 @@
 // The bike content loads whole: records, presets, meshes, materials and every template.
+#include <algorithm>
+
+#include "app/packages/app_package_info.h"
 #include "bike_fixture.h"
 #include "engine/assets/content_check.h"
 #include "uikit/sound/sfx_scheme.h"
 #include "vehicles/data/vehicle_records.h"
+#include "vehicles/riders/character_audio.h"
 #include "vehicles/spawn/vehicles_utils.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
@@ -14,14 +18,25 @@ TEST_F(BikeTest, TheContentCheckFindsNoMistakeInBikeContent) {
         if (mistake.text().find("vehicles/") != std::string::npos) ADD_FAILURE() << mistake.text();
 }
 
-TEST_F(BikeTest, TheFeatureGivesTheSoundManagerBothSchemes) {
-    auto feature = engine::Assets::Load<VehiclesFeature>("vehicles/features/VehiclesFeature");
+TEST_F(BikeTest, TheCorePackageHoldsTheBikeAndRiderFeaturesWithTheirSchemes) {
+    app::AppModules modules;
+    app::AppPackageUtils::GetPackageModules(app::DBList::GetItem<app::AppPackageInfo>("Core").get(), false, modules);
+    std::vector<std::string> names;
+    for (const auto& module : modules) names.push_back(module->name());
+    EXPECT_NE(std::find(names.begin(), names.end(), "VehiclesModule"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "CharactersModule"), names.end());
+
+    auto feature = engine::Assets::Load<VehiclesFeature>("db/modules/VehiclesModule@Feature");
     ASSERT_TRUE(feature);
     ASSERT_TRUE(feature->_engineSfxScheme && feature->_bodySfxScheme);
     uikit::SfxSchemeTrigger trigger;
     EXPECT_TRUE(feature->_engineSfxScheme->GetClip("EngineThrottle", trigger));
     EXPECT_EQ(trigger.layer, 2);
     EXPECT_TRUE(feature->_bodySfxScheme->GetClip("Hit", trigger));
+    auto riders = engine::Assets::Load<CharactersFeature>("db/modules/CharactersModule@Feature");
+    ASSERT_TRUE(riders);
+    ASSERT_TRUE(riders->_characterSfxScheme && riders->_ragdollSfxScheme);
+    EXPECT_TRUE(riders->_ragdollSfxScheme->GetClip("Hurt", trigger));
 }
 
 TEST_F(BikeTest, FiveSlotsOfThreePartsAndSixStatsNamedAsTheGameExpects) {
