@@ -1,6 +1,9 @@
 #include "race/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "race/bench/test_vehicle.h"
+#include "race/bench/vehicle_parts_menu.h"
+#include "race/bench/vehicle_parts_menu_models.h"
 #include "race/lines/bezier.h"
 #include "race/lines/line.h"
 
@@ -24,10 +27,24 @@ void RegisterLineTypes() {
     Add<Tube>("Tube");
 }
 
+// The bike test bench.
+void RegisterBenchTypes() {
+    Add<VehiclePartsMenu>("VehiclePartsMenu");
+    Add<VehiclePartSlotMenu>("VehiclePartSlotMenu");
+    Add<VehiclePartSlotMenuModel>("VehiclePartSlotMenuModel");
+    Add<VehiclePartsMenuModel>("VehiclePartsMenuModel");
+    Add<VehiclePartsMenuDataSource>("VehiclePartsMenuDataSource");
+    Add<TestVehicleConstructor>("TestVehicleConstructor");
+    Add<TestVehicleInitializer>("TestVehicleInitializer");
+    Add<TestVehicleInput>("TestVehicleInput");
+    Add<TestVehicleCamera>("TestVehicleCamera");
+}
+
 }  // namespace
 
 void RegisterTypes() {
     RegisterLineTypes();
+    RegisterBenchTypes();
 }
 
 void ResetState() {}

@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "uikit/sound/sfx_scheme.h"
+#include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/data/vehicle_stat_settings.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
@@ -23,6 +24,7 @@ void Check() {
     for (const auto& path : ContentFiles::List("vehicles/meshes")) Assets::Load<Mesh>(path);
     for (const auto& path : ContentFiles::List("vehicles/materials")) Assets::Load<Material>(path);
     for (const auto& path : ContentFiles::List("vehicles/physics")) Assets::Load<PhysicsMaterial>(path);
+    for (const auto& path : ContentFiles::List("vehicles/bench")) Assets::Load<VehiclePartTemplatesContainer>(path);
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
     SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
