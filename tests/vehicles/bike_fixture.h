@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +42,32 @@ namespace mv8k::vehicles {
 
 // The layers of the scenes that bikes meet.
 inline constexpr int riderLayer = 8, bikeLayer = 9, landLayer = 10, tireLayer = 12;
+
+// The first transform of that name in the hierarchy, depth first.
+inline engine::Transform* FindDeep(engine::Transform& root, const std::string& name) {
+    if (root.sceneObject().name() == name) return &root;
+    for (engine::Transform* child : root.children())
+        if (engine::Transform* found = FindDeep(*child, name)) return found;
+    return nullptr;
+}
+
+// The rider's hands and feet and the points of the drawn bike that hold them.
+inline constexpr std::pair<const char*, const char*> riderHolds[] = {
+    {"Hips/Spine/Chest/LeftUpperArm/LeftForearm/LeftHand", "LeftGrip"},
+    {"Hips/Spine/Chest/RightUpperArm/RightForearm/RightHand", "RightGrip"},
+    {"Hips/LeftThigh/LeftShin/LeftFoot", "LeftPeg"},
+    {"Hips/RightThigh/RightShin/RightFoot", "RightPeg"}};
+
+// The largest distance between a hand or foot and its point, in metres; a missing one counts as far.
+inline float HoldDistance(engine::Transform& rider, engine::Transform& bike) {
+    float worst = 0;
+    for (const auto& [bone, point] : riderHolds) {
+        engine::Transform* limb = rider.Find(bone);
+        engine::Transform* hold = FindDeep(bike, point);
+        worst = std::max(worst, limb && hold ? glm::distance(limb->position(), hold->position()) : 1e6f);
+    }
+    return worst;
+}
 
 // Stat presets from weak to strong: every progress value the same.
 inline VehicleStatContainer Stats(float progress) {

@@ -18,13 +18,6 @@ namespace {
 using engine::SceneObject;
 using engine::Transform;
 
-Transform* FindDeep(Transform& root, const std::string& name) {
-    if (root.sceneObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = FindDeep(*child, name)) return found;
-    return nullptr;
-}
-
 TEST_F(BikeTest, BuildsAPhysicsHalfOfBodiesAndAVisualHalfOfPiecesOnPoints) {
     Flat();
     Spawn(Stats(0.5f));

@@ -18,13 +18,6 @@ namespace {
 using engine::Rigidbody;
 using engine::Transform;
 
-Transform* FindByName(Transform& root, const std::string& name) {
-    if (root.sceneObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = FindByName(*child, name)) return found;
-    return nullptr;
-}
-
 class RiderOnBikeTest : public BikeTest {
 protected:
     void SetUp() override {
@@ -49,18 +42,7 @@ TEST_F(RiderOnBikeTest, AHeadHitKillsOnceAndTheRagdollGoesOnFromTheRidersPoseAnd
     ragdoll->sceneObject().SetActive(false);
     rider->Init(visual->transform());
     Run(1);
-    // Seated: hands on the grips, feet on the pegs.
-    const std::pair<const char*, const char*> holds[] = {
-        {"Hips/Spine/Chest/LeftUpperArm/LeftForearm/LeftHand", "LeftGrip"},
-        {"Hips/Spine/Chest/RightUpperArm/RightForearm/RightHand", "RightGrip"},
-        {"Hips/LeftThigh/LeftShin/LeftFoot", "LeftPeg"},
-        {"Hips/RightThigh/RightShin/RightFoot", "RightPeg"}};
-    for (const auto& [bone, point] : holds) {
-        Transform* limb = rider->transform().Find(bone);
-        Transform* hold = FindByName(visual->transform(), point);
-        ASSERT_TRUE(limb && hold) << point;
-        EXPECT_LT(glm::distance(limb->position(), hold->position()), 0.02f) << point;
-    }
+    EXPECT_LT(HoldDistance(rider->transform(), visual->transform()), 0.02f) << "hands on the grips, feet on the pegs";
     bike->throttle = 1;
     for (int i = 0; i < 400 && deaths == 0; ++i) Step();
     ASSERT_EQ(deaths, 1) << "the rider's body met the beam";
@@ -72,7 +54,7 @@ TEST_F(RiderOnBikeTest, AHeadHitKillsOnceAndTheRagdollGoesOnFromTheRidersPoseAnd
     ragdoll->Initialize(rider->transform(), riderBody);
     for (Transform* bone : ragdoll->GetBones()) {
         SCOPED_TRACE(bone->sceneObject().name());
-        Transform* original = FindByName(rider->transform(), bone->sceneObject().name());
+        Transform* original = FindDeep(rider->transform(), bone->sceneObject().name());
         ASSERT_NE(original, nullptr);
         EXPECT_LT(glm::distance(bone->position(), original->position()), 1e-4f);
         EXPECT_GT(std::abs(glm::dot(bone->rotation(), original->rotation())), 1 - 1e-5f);
