@@ -1,5 +1,7 @@
 #include "race/bench/vehicle_parts_menu.h"
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "race/bench/test_vehicle.h"
 #include "race/bench/vehicle_parts_menu_models.h"
 #include "race/register_types.h"
@@ -133,6 +135,67 @@ TEST_F(BenchTest, TheSimpleConstructorBuildsTheHalvesItIsAskedFor) {
     EXPECT_EQ(object.transform().children().size(), 1u) << "the old halves are detached at once";
     constructor.Clear();
     EXPECT_TRUE(object.transform().children().empty());
+}
+
+TEST_F(BenchTest, KeysRideTheBikeAsTheRaceMapsThemAndPTogglesThePause) {
+    Flat();
+    VehiclePartsMenu& menu = Bench(AllParts(), allSlots);
+    auto& input = menu.sceneObject().AddComponent<TestVehicleInput>();
+    Step();
+    auto* bike = menu.vehicleInstance()->GetComponentInChildren<vehicles::MotoDynamic>();
+    ASSERT_NE(bike, nullptr);
+    using engine::Key;
+    auto& keys = engine::Input::Instance();
+    const struct {
+        std::vector<Key> held;
+        float tilt, throttle, brake;
+    } cases[] = {{{Key::Up}, 0.5f, 1, 0},
+                 {{Key::Up, Key::Down}, 0.5f, 0, 1},
+                 {{Key::Left, Key::Right}, 0.5f, 0, 0},
+                 {{Key::Left}, 0, 0, 0},
+                 {{Key::Right, Key::Up}, 1, 1, 0}};
+    for (const auto& c : cases) {
+        keys.BeginFrame();
+        for (Key key : c.held) keys.PressKey(key);
+        Step();
+        EXPECT_EQ(bike->tilt, c.tilt);
+        EXPECT_EQ(bike->throttle, c.throttle);
+        EXPECT_EQ(bike->brake, c.brake);
+        for (Key key : c.held) keys.ReleaseKey(key);
+    }
+    keys.BeginFrame();
+    keys.PressKey(Key::P);
+    Step();
+    EXPECT_TRUE(input.hasPause());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    keys.BeginFrame();
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "a held key pauses once";
+    keys.ReleaseKey(Key::P);
+    keys.BeginFrame();
+    keys.PressKey(Key::P);
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    input.SetPause(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    input.SetPause(false);
+}
+
+TEST_F(BenchTest, TheCameraKeepsItsStartingOffsetFromTheBike) {
+    Flat();
+    auto& eye = SceneObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({5, 1.5f, 0.5f});
+    eye.AddComponent<engine::Camera>();
+    VehiclePartsMenu& menu = Bench(AllParts(), allSlots);
+    menu.sceneObject().AddComponent<TestVehicleCamera>();
+    Step();
+    auto* drawn = menu.vehicleInstance()->GetComponentInChildren<vehicles::VehicleVisualRoot>();
+    const glm::vec3 offset = eye.transform().position() - drawn->transform().position();
+    menu.vehicleInstance()->GetComponentInChildren<vehicles::MotoDynamic>()->throttle = 1;
+    Run(1);
+    EXPECT_GT(drawn->transform().position().z, 1);
+    EXPECT_LT(glm::distance(eye.transform().position() - drawn->transform().position(), offset), 0.01f);
 }
 
 }  // namespace
