@@ -5,11 +5,12 @@
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/object_store.h"
+#include "engine/physics/physics_material.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "uikit/sound/sfx_scheme.h"
-#include "vehicles/data/vehicle_records.h"
+#include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/data/vehicle_stat_settings.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
@@ -22,10 +23,10 @@ void Check() {
     using namespace engine;
     for (const auto& path : ContentFiles::List("vehicles/meshes")) Assets::Load<Mesh>(path);
     for (const auto& path : ContentFiles::List("vehicles/materials")) Assets::Load<Material>(path);
+    for (const auto& path : ContentFiles::List("vehicles/physics")) Assets::Load<PhysicsMaterial>(path);
+    for (const auto& path : ContentFiles::List("vehicles/bench")) Assets::Load<VehiclePartTemplatesContainer>(path);
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
-    Assets::LoadAll<VehicleRecord>(VehicleRecords::folder);
-    for (const auto& path : ContentFiles::List("vehicles/features")) Assets::Load<VehiclesFeature>(path);
     SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
     holder.SetActive(false);
     for (const char* folder : templateFolders)

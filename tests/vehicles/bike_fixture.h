@@ -1,19 +1,25 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "app/db/db_list.h"
 #include "app/events/game_events_registry.h"
+#include "app/register_types.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/physics/physics_material.h"
 #include "engine/physics/physics_world.h"
@@ -37,6 +43,32 @@ namespace mv8k::vehicles {
 // The layers of the scenes that bikes meet.
 inline constexpr int riderLayer = 8, bikeLayer = 9, landLayer = 10, tireLayer = 12;
 
+// The first transform of that name in the hierarchy, depth first.
+inline engine::Transform* FindDeep(engine::Transform& root, const std::string& name) {
+    if (root.sceneObject().name() == name) return &root;
+    for (engine::Transform* child : root.children())
+        if (engine::Transform* found = FindDeep(*child, name)) return found;
+    return nullptr;
+}
+
+// The rider's hands and feet and the points of the drawn bike that hold them.
+inline constexpr std::pair<const char*, const char*> riderHolds[] = {
+    {"Hips/Spine/Chest/LeftUpperArm/LeftForearm/LeftHand", "LeftGrip"},
+    {"Hips/Spine/Chest/RightUpperArm/RightForearm/RightHand", "RightGrip"},
+    {"Hips/LeftThigh/LeftShin/LeftFoot", "LeftPeg"},
+    {"Hips/RightThigh/RightShin/RightFoot", "RightPeg"}};
+
+// The largest distance between a hand or foot and its point, in metres; a missing one counts as far.
+inline float HoldDistance(engine::Transform& rider, engine::Transform& bike) {
+    float worst = 0;
+    for (const auto& [bone, point] : riderHolds) {
+        engine::Transform* limb = rider.Find(bone);
+        engine::Transform* hold = FindDeep(bike, point);
+        worst = std::max(worst, limb && hold ? glm::distance(limb->position(), hold->position()) : 1e6f);
+    }
+    return worst;
+}
+
 // Stat presets from weak to strong: every progress value the same.
 inline VehicleStatContainer Stats(float progress) {
     return {progress, progress, progress, progress, progress, progress};
@@ -54,18 +86,17 @@ protected:
                 if (level == engine::LogLevel::Warning && line != "No sound manager") warnings.emplace_back(line);
             });
         engine::RegisterTypes();
+        app::RegisterTypes();
         RegisterTypes();
         engine::ContentFiles::SetRoot("content");
         engine::RenderAssets::Install();
         engine::AudioAssets::Install();
-        engine::InstallPhysics();
-        auto& world = engine::PhysicsWorld::Instance();
-        for (int a : {riderLayer, bikeLayer, tireLayer})
-            for (int b : {riderLayer, bikeLayer, tireLayer}) world.IgnoreLayerCollision(a, b);
+        engine::PhysicsAssets::Install();
+        engine::InstallPhysics();  // with the game's layer set-up
     }
     void TearDown() override {
         engine::ResetEngine();
-        app::GameEventsRegistry::Reset();
+        app::ResetState();
         engine::Clock::Reset();
         engine::Log::SetSink(previousSink);
     }
@@ -116,7 +147,7 @@ protected:
                                           const std::vector<std::string>& parts = {}) {
         auto data = std::make_shared<VehicleData>();
         for (const std::string& name : parts) {
-            auto part = engine::Assets::Load<VehiclePartInfo>("vehicles/records/Part" + name);
+            auto part = app::DBList::GetItem<VehiclePartInfo>(name);
             if (part) data->parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{part, part->type()}));
         }
         VehiclesUtils::CheckDefaultPartsWithConstructor(*data);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "bike_fixture.h"
+#include "engine/anim/animation_assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "engine/render/light.h"
@@ -13,6 +14,11 @@
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "vehicles/constructor/vehicle_constructor_utils.h"
+#include "vehicles/riders/character_ragdoll.h"
+#include "vehicles/riders/character_utils.h"
+#include "vehicles/riders/rider_assets.h"
+#include "vehicles/riders/rider_ik.h"
 #include "vehicles/spawn/vehicles_spawn_utils.h"
 
 namespace mv8k::vehicles {
@@ -24,6 +30,7 @@ class BikePictureTest : public BikeTest {
 protected:
     void SetUp() override {
         BikeTest::SetUp();
+        AnimationAssets::Install();
         std::string error;
         WindowSettings settings;
         settings.offscreen = true;
@@ -76,41 +83,64 @@ protected:
     glm::vec3 _at{0, 0.5f, 0};
 };
 
+// The rider on the bike in the poses of a ride: hands and feet stay on grips and pegs in every one.
 TEST_F(BikePictureTest, RestLeanBackLeanForwardLandingAndCrash) {
     Spawn(Stats(0.5f));
+    Transform& drawn = vehicle->GetComponentInChildren<VehicleVisualRoot>()->transform();
+    auto data = CharacterUtils::CreateDefaultCharacterData(RiderAssets::GetItems<CharacterSuitInfo>().front());
+    RiderIK* rider = CharacterUtils::CreateRider(data);
+    CharacterRagdoll* ragdoll = CharacterUtils::CreateRagdoll(data);
+    ASSERT_TRUE(rider && ragdoll);
+    ragdoll->sceneObject().SetActive(false);
+    rider->Init(drawn);
+    const auto pose = [&](const std::string& name, bool close = true) {
+        Shot(name);
+        if (close) Shot(name + "_close", 1.6f, 0.4f);
+        EXPECT_LT(HoldDistance(rider->transform(), drawn), 0.02f) << name << ": hands and feet in place";
+    };
     Run(1.5f);
-    Shot("rest");
-    Shot("rest_close", 1.6f, 0.4f);
+    pose("rest");
     bike->throttle = 1;
     for (int i = 0; i < 60; ++i) {
         const float rise = -glm::degrees(Frame().angularVelocity().x);
         bike->tilt = 0.5f + 0.04f * (Pitch() - 30) + 0.015f * rise;
         Step();
     }
-    Shot("lean_back");
-    Shot("lean_back_close", 1.6f, 0.4f);
+    pose("lean_back");
     bike->tilt = 1;
     bike->throttle = 0;
     bike->brake = 1;
     Run(0.5f);
-    Shot("lean_forward");
+    pose("lean_forward");
     bike->brake = 0;
     bike->tilt = 0.5f;
     vehicle->transform().SetPosition(vehicle->transform().position() + glm::vec3(0, 2, 0));
-    Run(0.7f);
-    Shot("landing");
-    Shot("landing_close", 1.6f, 0.4f);
+    for (int i = 0; i < 35 && !bike->rearWheel()->inContact; ++i) Step();
+    Step(3);
+    pose("landing");
     bike->throttle = 1;
     Run(1);
+    // The crash as the race handles it: the ragdoll takes the rider's place, the bike breaks up.
     bike->Kill();
+    ragdoll->Initialize(rider->transform(), *bike->riderRigidbody());
+    ragdoll->Launch();
+    ragdoll->sceneObject().SetActive(true);
+    rider->sceneObject().SetActive(false);
     VehicleViewUtils::VehicleCrash(physicsRoot->sceneObject());
     engine::Rigidbody& wreck = Frame();
-    // The wreck, free of its plane, tips over onto its side.
-    wreck.AddForceAtPosition({25, 0, 0}, wreck.position() + glm::vec3(0, 0.6f, 0), ForceMode::Impulse);
+    // The wreck, free of its plane, tips over onto its far side.
+    wreck.AddForceAtPosition({-15, 0, 0}, wreck.position() + glm::vec3(0, 0.6f, 0), ForceMode::Impulse);
     bike = nullptr;
     Run(1.5f);
+    const glm::vec3 hips = ragdoll->root()->position();
     _at = wreck.position();
-    Shot("crash");
+    Shot("crash", 3.2f, 0.9f);
+    _at = hips;
+    Shot("crash_rider", 2.6f, 0.7f);
+    for (engine::Rigidbody* body : Bodies()) EXPECT_GT(body->position().y, -0.05f) << "the wreck lies on the ground";
+    EXPECT_GT(hips.y, 0) << "the ragdoll lies on the ground, not through it";
+    for (Transform* bone : ragdoll->GetBones()) EXPECT_LT(glm::distance(bone->position(), hips), 1.0f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(BikePictureTest, EveryPartOfEverySlotFits) {

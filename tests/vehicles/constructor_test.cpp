@@ -18,13 +18,6 @@ namespace {
 using engine::SceneObject;
 using engine::Transform;
 
-Transform* FindDeep(Transform& root, const std::string& name) {
-    if (root.sceneObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = FindDeep(*child, name)) return found;
-    return nullptr;
-}
-
 TEST_F(BikeTest, BuildsAPhysicsHalfOfBodiesAndAVisualHalfOfPiecesOnPoints) {
     Flat();
     Spawn(Stats(0.5f));
@@ -53,8 +46,7 @@ TEST_F(BikeTest, BuildsAPhysicsHalfOfBodiesAndAVisualHalfOfPiecesOnPoints) {
     EXPECT_LT(glm::distance(drawnWheel->position(), bike->wheels()[1].wheel->transform().position()), 0.005f);
     auto* reference = drawnWheel->GetComponent<VehiclePartReference>();
     ASSERT_NE(reference, nullptr);
-    EXPECT_EQ(reference->partId,
-              RecordHash(engine::Assets::Load<VehiclePartInfo>("vehicles/records/PartWheelsScout").get()));
+    EXPECT_EQ(reference->partId, RecordHash(app::DBList::GetItem<VehiclePartInfo>("WheelsScout").get()));
 }
 
 TEST_F(BikeTest, AJointComponentTiesItsPointToTheNamedBody) {
@@ -226,7 +218,7 @@ TEST_F(BikeTest, WheelMotorsBrakeAtTheThresholdAndTheChainPullsFromATenth) {
 TEST_F(BikeTest, ABikeMissingItsWheelsAndForksIsLoggedAndStillSteps) {
     Flat();
     VehicleData data;
-    auto body = engine::Assets::Load<VehiclePartInfo>("vehicles/records/PartBodyScout");
+    auto body = app::DBList::GetItem<VehiclePartInfo>("BodyScout");
     data.parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{body, body->type()}));
     data.parts.push_back(std::make_shared<VehiclePartData>());  // an empty slot is skipped
     engine::SceneObject& built = VehiclesSpawnUtils::CreateVehicleWithConstructor(data);
@@ -241,7 +233,7 @@ TEST_F(BikeTest, ABikeMissingItsWheelsAndForksIsLoggedAndStillSteps) {
 
 TEST_F(BikeTest, TheSkinGraftsPartPiecesOntoTheBikesAnchors) {
     auto data = std::make_shared<VehicleData>();
-    data->info = engine::Assets::Load<VehicleInfo>("vehicles/records/Trial");
+    data->info = app::DBList::GetItem<VehicleInfo>("Trial");
     VehiclesUtils::CheckDefaultParts(*data);
     IVehicleSkin* skin = VehiclesUtils::CreateVehicleSkin(data);
     ASSERT_NE(skin, nullptr);

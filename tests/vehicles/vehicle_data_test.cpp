@@ -34,7 +34,7 @@ TEST(VehicleStatSettingsTest, TurnsProgressIntoValuesThroughThePreset) {
 
 std::shared_ptr<VehiclePartInfo> Part(std::string name) {
     auto part = std::make_shared<VehiclePartInfo>();
-    part->name = std::move(name);
+    part->SetAssetName(std::move(name));
     return part;
 }
 
@@ -61,7 +61,7 @@ TEST(VehiclesUtilsTest, PrintsTheBikeAndItsParts) {
     VehicleData data;
     EXPECT_EQ(VehiclesUtils::PrintVehicleData(data), "(, [])");
     data.info = std::make_shared<VehicleInfo>();
-    data.info->name = "Trial";
+    data.info->SetAssetName("Trial");
     auto entry = std::make_shared<VehiclePartData>();
     entry->info = Part("BodyScout");
     data.parts.push_back(entry);

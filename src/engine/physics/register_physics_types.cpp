@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics_material.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody.h"
 
 namespace mv8k::engine {
@@ -31,6 +32,8 @@ void RegisterPhysicsTypes() {
         "Free", CM::Free);
 
     Types().Add<PhysicsMaterial>("Engine.PhysicsMaterial", module).Base<EngineObject>();
+    Types().Add<LayerPair>("Engine.LayerPair", module);
+    Types().Add<PhysicsSettings>("Engine.PhysicsSettings", module);
     Types().Add<CollisionMesh>("Engine.CollisionMesh", module);
     Types().Add<Rigidbody>("Engine.Rigidbody", module);
     Types().Add<Collider>("Engine.Collider", module);

@@ -5,6 +5,7 @@
 #include "engine/anim/animation_assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/audio/audio_assets.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
 #include "entry/register_types.h"
@@ -37,6 +38,7 @@ void InstallContent() {
     engine::RenderAssets::Install();
     engine::AudioAssets::Install();
     engine::AnimationAssets::Install();
+    engine::PhysicsAssets::Install();
 }
 
 }  // namespace mv8k::programs

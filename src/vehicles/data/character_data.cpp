@@ -11,7 +11,7 @@ void CharacterInfo::Describe(engine::TypeBuilder<CharacterInfo>& type) {
 void CharacterPartInfo::Describe(engine::TypeBuilder<CharacterPartInfo>& type) {
     type.Base<VehicleRecord>()
         .Field("character", &CharacterPartInfo::character)
-        .Field("type", &CharacterPartInfo::type);
+        .Field("partType", &CharacterPartInfo::type);  // "type:" names the record's class
 }
 void CharacterPartType::Describe(engine::TypeBuilder<CharacterPartType>& type) {
     type.Base<VehicleRecord>().Field("defaultPart", &CharacterPartType::defaultPart);

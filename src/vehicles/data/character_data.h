@@ -22,7 +22,7 @@ struct CharacterInfo : VehicleRecord {
 
 struct CharacterPartInfo : VehicleRecord {
     std::shared_ptr<CharacterInfo> character;
-    std::shared_ptr<CharacterPartType> type;
+    std::shared_ptr<CharacterPartType> type;  // written "partType:" in content
     static void Describe(engine::TypeBuilder<CharacterPartInfo>& type);
 };
 

@@ -1,14 +1,32 @@
 #include "vehicles/data/vehicle_records.h"
 
+#include "app/db/db_reference_fields.h"
+#include "app/db/db_utils.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::vehicles {
 
-int32_t RecordHash(const VehicleRecord* record) {
-    if (!record) return 0;
+namespace {
+int32_t NameHash(const std::string& name) {
     uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : record->name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     return static_cast<int32_t>(hash);
+}
+template <class T>
+std::shared_ptr<T> Resolve(const app::DBItemReference& reference) {
+    return app::DBItemReferenceUtils::To<T>(reference);
+}
+}  // namespace
+
+int32_t RecordHash(const VehicleRecord* record) {
+    return record ? NameHash(record->name) : 0;
+}
+int32_t RecordHash(const app::IDBItem* record) {
+    return record ? NameHash(record->name()) : 0;
+}
+
+std::string VehicleTemplatePath(const app::IDBItem& record) {
+    return app::DBUtils::TemplatePath(&record);
 }
 
 void VehicleRecord::Describe(engine::TypeBuilder<VehicleRecord>& type) {
@@ -16,85 +34,85 @@ void VehicleRecord::Describe(engine::TypeBuilder<VehicleRecord>& type) {
 }
 
 void VehiclePartTypeInfo::Describe(engine::TypeBuilder<VehiclePartTypeInfo>& type) {
-    type.Base<VehicleRecord>();
+    type.Base<app::DBItem>();
 }
 
 void VehicleStatInfo::Describe(engine::TypeBuilder<VehicleStatInfo>& type) {
-    type.Base<VehicleRecord>();
+    type.Base<app::DBItem>();
 }
 
 void VehicleInfo::Describe(engine::TypeBuilder<VehicleInfo>& type) {
-    type.Base<VehicleRecord>().Field("defaultParts", &VehicleInfo::defaultParts);
+    type.Base<app::DBItem>().Field("defaultParts", &VehicleInfo::defaultParts);
 }
 
 std::shared_ptr<VehicleInfo> VehiclePartInfo::vehicle() const {
-    return ResolveRecord<VehicleInfo>(_vehicleReference);
+    return Resolve<VehicleInfo>(_vehicleReference);
 }
 std::shared_ptr<VehiclePartTypeInfo> VehiclePartInfo::type() const {
-    return ResolveRecord<VehiclePartTypeInfo>(_partTypeReference);
+    return Resolve<VehiclePartTypeInfo>(_partTypeReference);
 }
 void VehiclePartInfo::Describe(engine::TypeBuilder<VehiclePartInfo>& type) {
-    type.Base<VehicleRecord>()
-        .Field("_vehicleReference", &VehiclePartInfo::_vehicleReference)
-        .Field("_partTypeReference", &VehiclePartInfo::_partTypeReference);
+    type.Base<app::DBItem>();
+    app::ReferenceField(type, "_vehicleReference", &VehiclePartInfo::_vehicleReference);
+    app::ReferenceField(type, "_partTypeReference", &VehiclePartInfo::_partTypeReference);
 }
 
 std::shared_ptr<VehiclePartTypeInfo> VehiclePartTypeMap::bodyInfo() const {
-    return ResolveRecord<VehiclePartTypeInfo>(_bodyReference);
+    return Resolve<VehiclePartTypeInfo>(_bodyReference);
 }
 std::shared_ptr<VehiclePartTypeInfo> VehiclePartTypeMap::engineInfo() const {
-    return ResolveRecord<VehiclePartTypeInfo>(_engineReference);
+    return Resolve<VehiclePartTypeInfo>(_engineReference);
 }
 std::shared_ptr<VehiclePartTypeInfo> VehiclePartTypeMap::frontForkInfo() const {
-    return ResolveRecord<VehiclePartTypeInfo>(_frontForkReference);
+    return Resolve<VehiclePartTypeInfo>(_frontForkReference);
 }
 std::shared_ptr<VehiclePartTypeInfo> VehiclePartTypeMap::rearForkInfo() const {
-    return ResolveRecord<VehiclePartTypeInfo>(_rearForkReference);
+    return Resolve<VehiclePartTypeInfo>(_rearForkReference);
 }
 std::shared_ptr<VehiclePartTypeInfo> VehiclePartTypeMap::wheelsInfo() const {
-    return ResolveRecord<VehiclePartTypeInfo>(_wheelsReference);
+    return Resolve<VehiclePartTypeInfo>(_wheelsReference);
 }
 void VehiclePartTypeMap::Describe(engine::TypeBuilder<VehiclePartTypeMap>& type) {
     using M = VehiclePartTypeMap;
-    type.Base<VehicleRecord>()
-        .Field("_bodyReference", &M::_bodyReference)
-        .Field("_engineReference", &M::_engineReference)
-        .Field("_frontForkReference", &M::_frontForkReference)
-        .Field("_rearForkReference", &M::_rearForkReference)
-        .Field("_wheelsReference", &M::_wheelsReference);
+    type.Base<app::DBItem>();
+    app::ReferenceField(type, "_bodyReference", &M::_bodyReference);
+    app::ReferenceField(type, "_engineReference", &M::_engineReference);
+    app::ReferenceField(type, "_frontForkReference", &M::_frontForkReference);
+    app::ReferenceField(type, "_rearForkReference", &M::_rearForkReference);
+    app::ReferenceField(type, "_wheelsReference", &M::_wheelsReference);
 }
 
 std::shared_ptr<VehicleStatInfo> VehicleStatMap::speedInfo() const {
-    return ResolveRecord<VehicleStatInfo>(_speedReference);
+    return Resolve<VehicleStatInfo>(_speedReference);
 }
 std::shared_ptr<VehicleStatInfo> VehicleStatMap::enginePowerInfo() const {
-    return ResolveRecord<VehicleStatInfo>(_enginePowerReference);
+    return Resolve<VehicleStatInfo>(_enginePowerReference);
 }
 std::shared_ptr<VehicleStatInfo> VehicleStatMap::jumpPowerInfo() const {
-    return ResolveRecord<VehicleStatInfo>(_jumpPowerReference);
+    return Resolve<VehicleStatInfo>(_jumpPowerReference);
 }
 std::shared_ptr<VehicleStatInfo> VehicleStatMap::controlsInfo() const {
-    return ResolveRecord<VehicleStatInfo>(_controlsReference);
+    return Resolve<VehicleStatInfo>(_controlsReference);
 }
 std::shared_ptr<VehicleStatInfo> VehicleStatMap::gripInfo() const {
-    return ResolveRecord<VehicleStatInfo>(_gripReference);
+    return Resolve<VehicleStatInfo>(_gripReference);
 }
 std::shared_ptr<VehicleStatInfo> VehicleStatMap::amortizationInfo() const {
-    return ResolveRecord<VehicleStatInfo>(_amortisationReference);
+    return Resolve<VehicleStatInfo>(_amortisationReference);
 }
 void VehicleStatMap::Describe(engine::TypeBuilder<VehicleStatMap>& type) {
     using M = VehicleStatMap;
-    type.Base<VehicleRecord>()
-        .Field("_speedReference", &M::_speedReference)
-        .Field("_enginePowerReference", &M::_enginePowerReference)
-        .Field("_jumpPowerReference", &M::_jumpPowerReference)
-        .Field("_controlsReference", &M::_controlsReference)
-        .Field("_gripReference", &M::_gripReference)
-        .Field("_amortisationReference", &M::_amortisationReference);
+    type.Base<app::DBItem>();
+    app::ReferenceField(type, "_speedReference", &M::_speedReference);
+    app::ReferenceField(type, "_enginePowerReference", &M::_enginePowerReference);
+    app::ReferenceField(type, "_jumpPowerReference", &M::_jumpPowerReference);
+    app::ReferenceField(type, "_controlsReference", &M::_controlsReference);
+    app::ReferenceField(type, "_gripReference", &M::_gripReference);
+    app::ReferenceField(type, "_amortisationReference", &M::_amortisationReference);
 }
 
 void VehicleConstructorInfo::Describe(engine::TypeBuilder<VehicleConstructorInfo>& type) {
-    type.Base<VehicleRecord>().Field("defaultParts", &VehicleConstructorInfo::defaultParts);
+    type.Base<app::DBItem>().Field("defaultParts", &VehicleConstructorInfo::defaultParts);
 }
 
 }  // namespace mv8k::vehicles

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/db/db_item.h"
+#include "app/db/db_item_reference.h"
+
 namespace mv8k::engine {
 template <class T>
 class TypeBuilder;
@@ -12,8 +15,8 @@ class TypeBuilder;
 
 namespace mv8k::vehicles {
 
-// Base of the bike and rider records: data assets under content/vehicles/records/. `templatePath` is the
-// record's scene-object template (its "Template" sub-asset), empty when it has none.
+// Base of the rider records: data assets under content/riders/records/. `templatePath` is the record's
+// scene-object template, empty when it has none.
 struct VehicleRecord {
     virtual ~VehicleRecord() = default;
     std::string name;
@@ -24,39 +27,39 @@ struct VehicleRecord {
 
 // The identity of a record: a hash of its name, stable from run to run; 0 for none.
 int32_t RecordHash(const VehicleRecord* record);
+int32_t RecordHash(const app::IDBItem* record);
 
-// A record reference kept as the record's asset path, resolved on each read, so records may refer to each
-// other without owning each other.
-template <class T>
-std::shared_ptr<T> ResolveRecord(const std::string& path);
+// The bike records are records of the static game database under content/db/vehicles/. A record's object
+// template is its "Template" sub-asset.
+std::string VehicleTemplatePath(const app::IDBItem& record);
 
-struct VehiclePartTypeInfo : VehicleRecord {
+struct VehiclePartTypeInfo : app::DBItem {
     static void Describe(engine::TypeBuilder<VehiclePartTypeInfo>& type);
 };
 
-struct VehicleStatInfo : VehicleRecord {
+struct VehicleStatInfo : app::DBItem {
     static void Describe(engine::TypeBuilder<VehicleStatInfo>& type);
 };
 
 struct VehiclePartInfo;
 
-struct VehicleInfo : VehicleRecord {
+struct VehicleInfo : app::DBItem {
     std::vector<std::shared_ptr<VehiclePartInfo>> defaultParts;
 
     static void Describe(engine::TypeBuilder<VehicleInfo>& type);
 };
 
-struct VehiclePartInfo : VehicleRecord {
-    std::string _vehicleReference;
-    std::string _partTypeReference;
+struct VehiclePartInfo : app::DBItem {
+    app::DBItemReference _vehicleReference;
+    app::DBItemReference _partTypeReference;
 
     std::shared_ptr<VehicleInfo> vehicle() const;
     std::shared_ptr<VehiclePartTypeInfo> type() const;
     static void Describe(engine::TypeBuilder<VehiclePartInfo>& type);
 };
 
-struct VehiclePartTypeMap : VehicleRecord {
-    std::string _bodyReference, _engineReference, _frontForkReference, _rearForkReference, _wheelsReference;
+struct VehiclePartTypeMap : app::DBItem {
+    app::DBItemReference _bodyReference, _engineReference, _frontForkReference, _rearForkReference, _wheelsReference;
 
     std::shared_ptr<VehiclePartTypeInfo> bodyInfo() const;
     std::shared_ptr<VehiclePartTypeInfo> engineInfo() const;
@@ -66,9 +69,9 @@ struct VehiclePartTypeMap : VehicleRecord {
     static void Describe(engine::TypeBuilder<VehiclePartTypeMap>& type);
 };
 
-struct VehicleStatMap : VehicleRecord {
-    std::string _speedReference, _enginePowerReference, _jumpPowerReference, _controlsReference, _gripReference,
-        _amortisationReference;
+struct VehicleStatMap : app::DBItem {
+    app::DBItemReference _speedReference, _enginePowerReference, _jumpPowerReference, _controlsReference,
+        _gripReference, _amortisationReference;
 
     std::shared_ptr<VehicleStatInfo> speedInfo() const;
     std::shared_ptr<VehicleStatInfo> enginePowerInfo() const;
@@ -79,39 +82,10 @@ struct VehicleStatMap : VehicleRecord {
     static void Describe(engine::TypeBuilder<VehicleStatMap>& type);
 };
 
-struct VehicleConstructorInfo : VehicleRecord {
+struct VehicleConstructorInfo : app::DBItem {
     std::vector<std::shared_ptr<VehiclePartInfo>> defaultParts;
 
     static void Describe(engine::TypeBuilder<VehicleConstructorInfo>& type);
 };
-
-// The records of one type, in path order, from the records folder.
-namespace VehicleRecords {
-inline constexpr const char* folder = "vehicles/records";
-template <class T>
-std::vector<std::shared_ptr<T>> GetItems();
-template <class T>
-std::shared_ptr<T> GetItem() {
-    auto items = GetItems<T>();
-    return items.empty() ? nullptr : items.front();
-}
-}  // namespace VehicleRecords
-
-}  // namespace mv8k::vehicles
-
-#include "engine/assets/assets.h"
-
-namespace mv8k::vehicles {
-
-template <class T>
-std::shared_ptr<T> ResolveRecord(const std::string& path) {
-    if (path.empty()) return nullptr;
-    return engine::Assets::Load<T>(path);
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> VehicleRecords::GetItems() {
-    return engine::Assets::LoadAll<T>(folder);
-}
 
 }  // namespace mv8k::vehicles

@@ -22,7 +22,8 @@ void CharactersFeature::OnConstruct() {
 }
 
 void CharactersFeature::Describe(engine::TypeBuilder<CharactersFeature>& type) {
-    type.Field("_characterSfxScheme", &CharactersFeature::_characterSfxScheme)
+    type.Base<app::AssetFeature>()
+        .Field("_characterSfxScheme", &CharactersFeature::_characterSfxScheme)
         .Field("_ragdollSfxScheme", &CharactersFeature::_ragdollSfxScheme);
 }
 

@@ -65,6 +65,9 @@ void SuitCharacterSkin::BuildSkin() {
     }
     BindSkinToSkeleton(*skin, CharacterSkin::GetRootBoneName(*skin), skin->boneNames,
                        [this](const std::string& name) { return _boneCollection.GetBone(name); });
+    // A skin that names no root bone is bounded around the skeleton's root, so that it is drawn wherever
+    // loose bones (a ragdoll's) carry it.
+    if (!skin->rootBone) skin->rootBone = _root;
     if (const auto& style = _characterData->styleInfo) {
         if (auto material = engine::Assets::Load<engine::Material>(RiderAssets::AssetPath(*style, _materialKey)))
             skin->SetSharedMaterial(material);

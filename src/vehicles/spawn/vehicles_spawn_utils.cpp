@@ -40,11 +40,12 @@ void CreateVehicleWithConstructor(const VehicleData& data, Transform& root, Vehi
     std::vector<VehicleConstructorPartParams> parts;
     for (const auto& entry : data.parts) {
         if (!entry || !entry->info) continue;
-        if (entry->info->templatePath.empty()) {
-            engine::Log::Warning("Vehicle part \"{0}\" has no template", entry->info->name);
+        std::string templatePath = VehicleTemplatePath(*entry->info);
+        if (templatePath.empty()) {
+            engine::Log::Warning("Vehicle part \"{0}\" has no template", entry->info->name());
             continue;
         }
-        parts.push_back({RecordHash(entry->info.get()), entry->info->templatePath});
+        parts.push_back({RecordHash(entry->info.get()), std::move(templatePath)});
     }
     physicsRoot = &VehicleConstructorUtils::CreatePhysicsVehicle(parts);
     visualRoot = &VehicleConstructorUtils::CreateVisualVehicle(parts);

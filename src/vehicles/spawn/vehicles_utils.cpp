@@ -1,5 +1,6 @@
 #include "vehicles/spawn/vehicles_utils.h"
 
+#include "app/db/db_list.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
@@ -19,8 +20,8 @@ void CheckDefaultParts(VehicleData& data) {
 }
 
 void CheckDefaultPartsWithConstructor(VehicleData& data) {
-    if (auto constructor = VehicleRecords::GetItem<VehicleConstructorInfo>())
-        CheckDefaultParts(data, constructor->defaultParts);
+    const auto& constructors = app::DBList::GetItems<VehicleConstructorInfo>();
+    if (!constructors.empty()) CheckDefaultParts(data, constructors.front()->defaultParts);
 }
 
 void CheckDefaultParts(VehicleData& data, const std::vector<std::shared_ptr<VehiclePartInfo>>& defaults) {
@@ -59,30 +60,31 @@ std::string PrintVehicleData(const VehicleData& data) {
         else if (!entry->info)
             list += " print is null ";
         else
-            list += entry->info->name;
+            list += entry->info->name();
     }
     list += "]";
-    return engine::text::Format("({0}, {1})", data.info ? data.info->name : std::string(), list);
+    return engine::text::Format("({0}, {1})", data.info ? data.info->name() : std::string(), list);
 }
 
 IVehicleSkin* CreateVehicleSkin(std::shared_ptr<VehicleData> data) {
     if (!data || !data->info) return nullptr;
-    engine::SceneObject* clone = engine::SceneContent::Instantiate(data->info->templatePath);
+    engine::SceneObject* clone = engine::SceneContent::Instantiate(VehicleTemplatePath(*data->info));
     auto* skin = clone ? clone->GetComponent<IVehicleSkin>() : nullptr;
     if (skin) skin->SetData(std::move(data));
     return skin;
 }
 
 Moto* CreateRandomVehicle() {
-    auto info = VehicleRecords::GetItem<VehicleInfo>();
-    if (!info) return nullptr;
-    engine::SceneObject* clone = engine::SceneContent::Instantiate(info->templatePath);
+    const auto& bikes = app::DBList::GetItems<VehicleInfo>();
+    if (bikes.empty()) return nullptr;
+    const auto& info = bikes.front();
+    engine::SceneObject* clone = engine::SceneContent::Instantiate(VehicleTemplatePath(*info));
     Moto* moto = clone ? clone->GetComponent<Moto>() : nullptr;
     if (!moto) return nullptr;
     auto data = std::make_shared<VehicleData>();
     data->info = info;
-    const auto parts = VehicleRecords::GetItems<VehiclePartInfo>();
-    for (const auto& slot : VehicleRecords::GetItems<VehiclePartTypeInfo>()) {
+    const auto& parts = app::DBList::GetItems<VehiclePartInfo>();
+    for (const auto& slot : app::DBList::GetItems<VehiclePartTypeInfo>()) {
         for (const auto& part : parts) {
             if (part->type() != slot) continue;
             data->parts.push_back(std::make_shared<VehiclePartData>(VehiclePartData{part, slot}));

@@ -41,8 +41,9 @@ void MotoSkin::Rebuild() {
 }
 
 void MotoSkin::CreateViews(const VehiclePartInfo& part) {
-    if (part.templatePath.empty()) return;
-    SceneObject* clone = engine::SceneContent::Instantiate(part.templatePath);
+    const std::string templatePath = VehicleTemplatePath(part);
+    if (templatePath.empty()) return;
+    SceneObject* clone = engine::SceneContent::Instantiate(templatePath);
     if (!clone) return;
     for (Transform* child : Snapshot(clone->transform())) Combine(*child, &transform());
     engine::ObjectStore::Instance().Destroy(*clone);

@@ -19,7 +19,8 @@ void VehiclesFeature::OnConstruct() {
 }
 
 void VehiclesFeature::Describe(engine::TypeBuilder<VehiclesFeature>& type) {
-    type.Field("_engineSfxScheme", &VehiclesFeature::_engineSfxScheme)
+    type.Base<app::AssetFeature>()
+        .Field("_engineSfxScheme", &VehiclesFeature::_engineSfxScheme)
         .Field("_bodySfxScheme", &VehiclesFeature::_bodySfxScheme);
 }
 

@@ -24,10 +24,6 @@ protected:
     void SetUp() override {
         RiderFixture::SetUp();
         engine::ContentFiles::SetRoot("tests/vehicles/riders/fixtures");
-        // Content cannot set a part's type: "type" names the record's class there.
-        Part("HelmetRed")->type = Type("Helmet");
-        Part("GlovesBlack")->type = Type("Gloves");
-        Part("Bare")->type = Type("Gloves");
     }
     template <class T>
     static std::shared_ptr<T> Record(const std::string& file) {

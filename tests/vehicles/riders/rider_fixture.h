@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
@@ -70,6 +71,7 @@ protected:
         engine::RenderAssets::Install();
         engine::AnimationAssets::Install();
         engine::AudioAssets::Install();
+        engine::PhysicsAssets::Install();
     }
 
     void Step(int frames = 1, double seconds = frame) {
