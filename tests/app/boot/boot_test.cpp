@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 
 class BootTest : public DBTest {
 protected:
-    BootTest() : DBTest("content") {}
+    BootTest() : DBTest("tests/app/boot/fixtures") {}
     void SetUp() override {
         DBTest::SetUp();
         engine::RenderAssets::Install();  // as the game installs its content
