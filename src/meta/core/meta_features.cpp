@@ -4,6 +4,7 @@
 #include "app/loop/engine_loop_manager.h"
 #include "engine/core/type_builder.h"
 #include "meta/core/app_data_bucket_map.h"
+#include "meta/core/rarity_info.h"
 #include "meta/notices/server_error_resolver.h"
 #include "server/data/app_data_bucket_registry.h"
 
@@ -25,6 +26,10 @@ void MetaInitializerFeature::OnConstruct() {
     AddComponent(std::make_shared<app::EngineLoopManager>());
     AddComponent(std::make_shared<app::DelayedEventController>());
     AddComponent(std::make_shared<ServerErrorResolver>());
+}
+
+void RarityInfo::Describe(engine::TypeBuilder<RarityInfo>& type) {
+    type.Base<app::DBItem>().Field("index", &RarityInfo::index);
 }
 
 void MetaInitializerFeature::Describe(engine::TypeBuilder<MetaInitializerFeature>& type) {

@@ -1,6 +1,8 @@
 #include "meta/rewards/rewards_manager.h"
 
+#include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "meta/rewards/rewards_ui_map.h"
 
 namespace mv8k::meta {
 
@@ -12,6 +14,12 @@ void RewardsManager::MergeRewards(const RewardList& rewards, RewardList& result)
         else
             result.push_back(reward);
     }
+}
+
+void RewardsUIMap::Describe(engine::TypeBuilder<RewardsUIMap>& type) {
+    type.Base<app::DBItem>();
+    app::ReferenceField(type, "_rewardScreenReference", &RewardsUIMap::_rewardScreenReference);
+    app::ReferenceField(type, "_rewardListScreenReference", &RewardsUIMap::_rewardListScreenReference);
 }
 
 void RewardsManager::Describe(engine::TypeBuilder<RewardsManager>& type) {
