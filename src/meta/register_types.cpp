@@ -9,6 +9,7 @@
 #include "meta/actions/meta_ui_feature.h"
 #include "meta/core/meta_features.h"
 #include "meta/core/rarity_info.h"
+#include "meta/core/server_data_check.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
@@ -127,6 +128,7 @@ void RegisterTypes() {
     AddCoreTypes();
     AddEconomyTypes();
     AddPlayerTypes();
+    AddServerDataCheck();
 }
 
 void ResetState() {
