@@ -1,6 +1,16 @@
 #include "entry/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "entry/device/device_identifier.h"
+#include "entry/loader/app_loader_manager.h"
+#include "entry/login/login_api.h"
+#include "entry/login/login_feature.h"
+#include "entry/login/login_manager.h"
+#include "entry/login/login_supplements.h"
+#include "entry/menu/key_point.h"
+#include "entry/menu/menu_loader.h"
+#include "entry/menu/menu_views.h"
+#include "entry/settings/app_external_settings_manager.h"
 
 namespace mv8k::entry {
 
@@ -8,13 +18,50 @@ namespace {
 constexpr const char* module = "MV8K.Entry";
 
 template <class T>
-[[maybe_unused]] void Add(const char* name) {
+void Add(const char* name) {
     engine::Types().Add<T>(std::string("MV8K.Entry.") + name, module);
+}
+
+void AddStartTypes() {
+    Add<ILoaderProgressProvider>("Loader.ILoaderProgressProvider");
+    Add<AppLoaderManager>("Loader.AppLoaderManager");
+    Add<AppLoaderFeature>("Loader.AppLoaderFeature");
+    Add<LoaderProgressProviderModel>("Loader.LoaderProgressProviderModel");
+    Add<ServerLoginApi>("Login.ServerLoginApi");
+    Add<LoginBaseSupplement>("Login.LoginBaseSupplement");
+    Add<DeviceIdentifierLoginHandler>("Login.DeviceIdentifierLoginHandler");
+    Add<LoginManager>("Login.LoginManager");
+    Add<ReloginHandler>("Login.ReloginHandler");
+    Add<LoginAppInitializer>("Login.LoginAppInitializer");
+    Add<LoginWaitingAppInitializer>("Login.LoginWaitingAppInitializer");
+    Add<LoginFeature>("Login.LoginFeature");
+    Add<EntranceInitializerFeature>("Login.EntranceInitializerFeature");
+    Add<AppExternalSettingsManager>("Settings.AppExternalSettingsManager");
+    Add<CommonDeviceIdentifierProvider>("Device.CommonDeviceIdentifierProvider");
+    Add<DeviceIdentifierFeature>("Device.DeviceIdentifierFeature");
+}
+
+void AddMenuTypes() {
+    Add<ServerMenuLoaderApi>("Menu.ServerMenuLoaderApi");
+    Add<MenuLoaderAppComponent>("Menu.MenuLoaderAppComponent");
+    Add<MenuHelper>("Menu.MenuHelper");
+    Add<MenuLoadingAppInitProvider>("Menu.MenuLoadingAppInitProvider");
+    Add<MenuLoaderFeature>("Menu.MenuLoaderFeature");
+    Add<KeyPoint>("Menu.KeyPoint");
+    Add<MenuViewBase>("Menu.MenuViewBase");
+    Add<MenuCameraView>("Menu.MenuCameraView");
+    Add<MenuCharacterView>("Menu.MenuCharacterView");
+    Add<MenuVehicleView>("Menu.MenuVehicleView");
 }
 }  // namespace
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    AddStartTypes();
+    AddMenuTypes();
+}
 
-void ResetState() {}
+void ResetState() {
+    AppExternalSettingsManager::builtInHost().clear();
+}
 
 }  // namespace mv8k::entry

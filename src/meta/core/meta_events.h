@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/events/game_event_data.h"
+#include "meta/core/login_records.h"
 
 namespace mv8k::meta {
 
 // Follows every successful login.
-struct LoginGameEventData : app::IGameEventData {};
+struct LoginGameEventData : app::IGameEventData {
+    bool isFirstLogin = false;  // the first success of this run
+    LoginResultData loginResult;
+};
 // Follows once per run, when the loader's progress first reaches 1.
 struct AppInitGameEventData : app::IGameEventData {};
 
