@@ -1,6 +1,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/assets/content_file.h"
 #include "engine/core/fault.h"
 #include "meta/actions/action_storage.h"
 #include "meta/currencies/currency_data.h"
@@ -8,12 +9,14 @@
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
 #include "meta/prices/price_utils.h"
+#include "meta/profile/user_data.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/remarks/remarks.h"
 #include "meta/rewards/reward_list_activity.h"
 #include "meta/timer/event_date_entry.h"
 #include "meta_fixture.h"
 #include "server/requests/server_request.h"
+#include "vehicles/data/character_data.h"
 
 namespace mv8k::meta {
 namespace {
@@ -245,6 +248,30 @@ TEST_F(MetaPartsTest, APromotionPendingAtTheFirstLoginShowsItsRank) {
     EXPECT_EQ(action->userRankData->division, 3);
     EXPECT_EQ(RankUtils::GetRankFullTitle(*action->userRankData), "Bronze 3 Stars");
     Get<ActionQueueManager>()->StopQueue();
+}
+
+TEST_F(MetaPartsTest, OtherPlayersDataAndAMissingUserItemReadAsNeutral) {
+    engine::ContentFiles::SetRoot("content");
+    Boot();
+    const auto player = [](const char* json) {
+        return PlayerUtils::CreatePlayerData(foundation::Hash::FromString(json));
+    };
+    EXPECT_EQ(player(R"({"character":{"info":"NoSuchSuit"}})")->character, nullptr);
+    EXPECT_EQ(player(R"({})")->character, nullptr);
+    auto rider = player(R"({"character":{"info":"TrialSuit"}})")->character;
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->suitInfo->name, "TrialSuit");
+    EXPECT_NE(rider->info, nullptr);
+
+    auto user = UserUtils::CreateBaseUserData(foundation::Hash::FromString(R"({"id":"7","country":"de"})"));
+    EXPECT_EQ(user->countryCode(), "DE");
+    EXPECT_FALSE(UserUtils::IsLocalUser(user.get()));
+    EXPECT_EQ(UserUtils::ParseUserRankData(foundation::Hash::FromString(R"({"rank":"division99"})"))->division, 0);
+
+    // Before any login there is no "User" item: the profile commands fail without a request.
+    EXPECT_FALSE(Run(Get<IProfileApi>()->ChangeName("Ace")));
+    EXPECT_FALSE(Run(Get<IProfileApi>()->GetPlayerData()));
+    engine::ContentFiles::Reset();
 }
 
 }  // namespace
