@@ -36,6 +36,10 @@ void ShowGameError(const std::string& text, std::function<void(bool)> resolve) {
     if (resolve) resolve(false);
 }
 
+void ShowShortMessageToast(const std::string& text) {
+    if (auto show = State().showToast) show(text);
+}
+
 void Reset() {
     State() = {};
 }

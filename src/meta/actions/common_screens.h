@@ -16,6 +16,7 @@ struct Openers {
     std::function<void()> closePopups;
     // resolve(true): retry; resolve(false): cancel.
     std::function<void(const std::string& text, std::function<void(bool)> resolve)> showGameError;
+    std::function<void(const std::string& text)> showToast;
 };
 
 void Install(Openers openers);
@@ -23,6 +24,7 @@ void ShowMessageScreen(const std::string& text, std::function<void()> confirm);
 void HideMessageScreen();
 void ClosePopups();
 void ShowGameError(const std::string& text, std::function<void(bool)> resolve);
+void ShowShortMessageToast(const std::string& text);
 void Reset();
 
 }  // namespace CommonScreens

@@ -1,9 +1,11 @@
 #include "meta/profile/profile_models.h"
 
 #include "app/components/app_component_registry.h"
+#include "app/db/db_text_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/os/system.h"
+#include "meta/actions/common_screens.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/data/vehicle_data.h"
 
@@ -20,7 +22,10 @@ std::shared_ptr<IPlayerBaseData> ProfileManagerModel::playerData() const {
 }
 
 void ProfileManagerModel::CopyProfileId() {
-    if (auto profile = held()) engine::System::SetClipboardText(profile->userData()->id());
+    auto profile = held();
+    if (!profile) return;
+    engine::System::SetClipboardText(profile->userData()->id());
+    CommonScreens::ShowShortMessageToast(app::DBTextUtils::Localize(ProfileTextMap::PROFILE_ID_COPIED));
 }
 
 void ProfileManagerModel::ChangeAvatar() {

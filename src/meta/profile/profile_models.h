@@ -16,7 +16,7 @@ public:
     std::shared_ptr<ProfileManager> manager() const { return held(); }
     std::shared_ptr<IUserData> user() const;
     std::shared_ptr<IPlayerBaseData> playerData() const;
-    // Puts the local player's id on the clipboard.
+    // Puts the local player's id on the clipboard and says so in a toast.
     void CopyProfileId();
     void ChangeAvatar();
     void ChangeName(std::string name);
