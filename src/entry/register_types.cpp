@@ -2,7 +2,9 @@
 
 #include "engine/core/type_builder.h"
 #include "entry/device/device_identifier.h"
+#include "entry/entry_content_check.h"
 #include "entry/loader/app_loader_manager.h"
+#include "entry/loader/loader_screen_view.h"
 #include "entry/login/login_api.h"
 #include "entry/login/login_feature.h"
 #include "entry/login/login_manager.h"
@@ -27,6 +29,7 @@ void AddStartTypes() {
     Add<AppLoaderManager>("Loader.AppLoaderManager");
     Add<AppLoaderFeature>("Loader.AppLoaderFeature");
     Add<LoaderProgressProviderModel>("Loader.LoaderProgressProviderModel");
+    Add<LoaderScreenView>("Loader.LoaderScreenView");
     Add<ServerLoginApi>("Login.ServerLoginApi");
     Add<LoginBaseSupplement>("Login.LoginBaseSupplement");
     Add<DeviceIdentifierLoginHandler>("Login.DeviceIdentifierLoginHandler");
@@ -58,6 +61,7 @@ void AddMenuTypes() {
 void RegisterTypes() {
     AddStartTypes();
     AddMenuTypes();
+    AddEntryContentCheck();
 }
 
 void ResetState() {

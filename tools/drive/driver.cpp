@@ -167,11 +167,13 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "scene") return LoadScene(argument);
     if (verb == "shot") return Shot(argument);
     if (verb == "resize") return Resize(argument);
+    if (verb == "server") return ServerStep(argument);
     if (verb == "dump") {
         Dump();
         return std::nullopt;
     }
-    return fmt::format("no such step; expected wait, await, click, type, key, scroll, scene, shot, resize or dump");
+    return fmt::format(
+        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server or dump");
 }
 
 void Driver::Frame() {
@@ -313,6 +315,18 @@ std::optional<std::string> Driver::Resize(const std::string& argument) {
     window.SetSize(*size);
     if (!FramesUntil([&] { return window.size() == *size; }, 1)) return "the window kept its size";
     Frame();  // the interface lays itself out for the new size
+    return std::nullopt;
+}
+
+// The in-process game server down (its requests fail as with no network) or up again on the same port.
+std::optional<std::string> Driver::ServerStep(const std::string& argument) {
+    if (argument == "down") {
+        _game->StopServer();
+        return std::nullopt;
+    }
+    if (argument != "up") return "expected down or up";
+    std::string error;
+    if (!_game->RestartServer(error)) return "the server could not start again: " + error;
     return std::nullopt;
 }
 

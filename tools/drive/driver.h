@@ -56,6 +56,7 @@ private:
     std::optional<std::string> LoadScene(const std::string& name);
     std::optional<std::string> Shot(const std::string& file);
     std::optional<std::string> Resize(const std::string& argument);
+    std::optional<std::string> ServerStep(const std::string& argument);
     void Dump();
 
     // One frame of 1/60 s of game time.

@@ -6,6 +6,7 @@
 //   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
 //   scene NAME          shot FILE.png (relative names go to build/shots/)
 //   resize WxH          dump (one JSON line: "forms", "labels", "controls")
+//   server down|up      stop the in-process game server, or start it again on its port
 // Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
 // logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
 #include <cstdio>

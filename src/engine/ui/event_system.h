@@ -53,7 +53,10 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnUpdate() override { Process(); }
+    // Only the current system answers the pointer, so that a scene with its own system does not double it.
+    void OnUpdate() override {
+        if (current() == this) Process();
+    }
 
 private:
     PointerEventData& PointerFor(int64_t id);

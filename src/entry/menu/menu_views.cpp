@@ -28,6 +28,7 @@
 #include "vehicles/data/vehicle_data.h"
 #include "vehicles/data/vehicle_records.h"
 #include "vehicles/riders/character_utils.h"
+#include "vehicles/riders/rider_assets.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
 #include "vehicles/spawn/vehicles_spawn_utils.h"
 #include "vehicles/spawn/vehicles_utils.h"
@@ -138,9 +139,9 @@ void MenuCameraView::Describe(engine::TypeBuilder<MenuCameraView>& type) {
 }
 
 std::shared_ptr<vehicles::CharacterData> MenuCharacterView::CurrentData() const {
-    const auto& characters = app::DBList::GetItems<vehicles::CharacterInfo>();
-    if (characters.empty() || !characters.front()) return nullptr;
-    return vehicles::CharacterUtils::CreateDefaultCharacterData(*characters.front());
+    const auto suits = vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>();
+    if (suits.empty() || !suits.front()) return nullptr;
+    return vehicles::CharacterUtils::CreateDefaultCharacterData(suits.front());
 }
 
 void MenuCharacterView::OnConstruct() {

@@ -2,12 +2,14 @@
 
 #include "localserver/dispatcher.h"
 #include "localserver/handlers/action_consume_handler.h"
+#include "localserver/handlers/menu_handler.h"
 #include "localserver/handlers/profile_handler.h"
 
 namespace mv8k::localserver {
 
 void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     dispatcher.AddForItems("consume", ConsumeAction);
+    dispatcher.Add("Menu", "open", OpenMenu);
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);

@@ -22,6 +22,7 @@
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
 #include "entry/register_types.h"
+#include "entry/settings/app_external_settings_manager.h"
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "localserver/server.h"
@@ -67,7 +68,20 @@ std::filesystem::path Game::ContentFolder() {
 }
 
 std::string Game::serverAddress() const {
-    return _server ? "http://127.0.0.1:" + std::to_string(_server->port()) : std::string();
+    return _server ? "http://127.0.0.1:" + std::to_string(_serverPort) : std::string();
+}
+
+void Game::StopServer() {
+    if (_server) _server->Stop();
+}
+
+bool Game::RestartServer(std::string& error) {
+    if (!_server) {
+        error = "no in-process server";
+        return false;
+    }
+    if (_server->port() != 0) return true;
+    return _server->Start(_serverPort, error);
 }
 
 bool Game::Start(std::string& error) {
@@ -81,6 +95,9 @@ bool Game::Start(std::string& error) {
         error = "The game server could not start: " + error;
         return false;
     }
+    _serverPort = _server->port();
+    // The game's server unless the external settings file names another.
+    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
     engine::WindowSettings settings;
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;

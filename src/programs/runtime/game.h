@@ -47,6 +47,10 @@ public:
     engine::Window& window() const { return *_window; }
     // The address of the stand-in game server that runs inside the process, "http://127.0.0.1:PORT".
     std::string serverAddress() const;
+    // Stops the in-process server, as a server that is down would be; its address stays the game's.
+    void StopServer();
+    // Starts it again on the port it had; false with a reason when it cannot.
+    bool RestartServer(std::string& error);
     const GameOptions& options() const { return _options; }
 
     // The folder of the game's content: beside the folder that the program stands in.
@@ -56,6 +60,7 @@ private:
     GameOptions _options;
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<localserver::Server> _server;
+    int _serverPort = 0;
     // The game's UTC time in ticks, for the server's threads: the frame copies it from the game's clock, which
     // may be simulated.
     std::atomic<int64_t> _serverNow{0};
