@@ -1,0 +1,97 @@
+#include "entry/device/device_identifier.h"
+
+#include <sys/stat.h>
+
+#include "engine/os/preferences.h"
+#include "entry_fixture.h"
+
+namespace mv8k::entry {
+namespace {
+
+class DeviceIdentifierTest : public EntryFixture {
+protected:
+    std::shared_ptr<CommonDeviceIdentifierProvider> MakeProvider() {
+        auto provider = std::make_shared<CommonDeviceIdentifierProvider>();
+        provider->AddSource(std::make_shared<LocalFileDeviceIdentifierSource>("device_id"), 0);
+        provider->AddSource(std::make_shared<PreferencesDeviceIdentifierSource>("DeviceId"), 0);
+        return provider;
+    }
+    std::string Id(CommonDeviceIdentifierProvider& provider) {
+        DeviceIdentifierData data;
+        EXPECT_TRUE(provider.GetIdentifierData(data));
+        return data.id;
+    }
+    static unsigned Mode(const std::string& file) {
+        struct stat info {};
+        ::stat((engine::DataFolder::Path() / file).c_str(), &info);
+        return info.st_mode & 0777;
+    }
+};
+
+TEST_F(DeviceIdentifierTest, TheFirstUsableSourceWinsCleanedAndIsWrittenBackToTheOthers) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file, prefs;
+        std::string expected;
+    };
+    for (const Case& c :
+         {Case{"file with blanks", "ab c\n", std::nullopt, "abc"}, Case{"preferences only", std::nullopt, "P-1", "P-1"},
+          Case{"whitespace is none", " \t\u3000\n", "P-2", "P-2"}, Case{"file before preferences", "F", "P", "F"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(engine::DataFolder::Path() / "device_id");
+        engine::Preferences::Instance().DeleteAll();
+        if (c.file) WriteFile("device_id", *c.file);
+        if (c.prefs) engine::Preferences::Instance().SetString("DeviceId", *c.prefs);
+        auto provider = MakeProvider();
+        EXPECT_EQ(Id(*provider), c.expected);
+        EXPECT_EQ(ReadFile("device_id"), c.expected);
+        EXPECT_EQ(engine::Preferences::Instance().GetString("DeviceId"), c.expected);
+    }
+}
+
+TEST_F(DeviceIdentifierTest, ANewIdentifierIsPrivateStableAndNeverLoggedWhole) {
+    std::vector<std::string> lines;
+    engine::Log::SetSink([&](engine::LogLevel, std::string_view line, const auto*) { lines.emplace_back(line); });
+    const std::string id = Id(*MakeProvider());
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(id[8], '-');
+    EXPECT_EQ(Mode("device_id"), 0600u);
+    EXPECT_EQ(Mode(std::string(engine::Preferences::fileName)), 0600u);
+    const auto writes = lines.size();
+    EXPECT_EQ(Id(*MakeProvider()), id);  // a second run reads it back and writes nothing
+    for (std::size_t i = writes; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("Write device id"), std::string::npos);
+    for (const auto& line : lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
+}
+
+TEST_F(DeviceIdentifierTest, OverrideAndFormatApplyOnlyToWhatIsHandedOut) {
+    WriteFile("device_id", "real");
+    auto provider = MakeProvider();
+    provider->SetFormat("device-{0}");
+    EXPECT_EQ(Id(*provider), "device-real");
+    provider->SetOverridenId("forced");
+    EXPECT_EQ(Id(*provider), "device-forced");
+    provider->SetFormat("");
+    EXPECT_EQ(Id(*provider), "forced");
+    EXPECT_EQ(ReadFile("device_id"), "real");
+}
+
+TEST_F(DeviceIdentifierTest, SourcesKeepAscendingPriorityAndTheirOrderOfAdding) {
+    CommonDeviceIdentifierProvider provider;
+    auto a = std::make_shared<DebugDeviceIdentifierSource>("a");
+    auto b = std::make_shared<DebugDeviceIdentifierSource>("b");
+    auto c = std::make_shared<DebugDeviceIdentifierSource>("c");
+    provider.AddSource(a, 0);
+    provider.AddSource(b, 0);
+    provider.AddSource(c, -1);
+    ASSERT_EQ(provider.sources().size(), 3u);
+    EXPECT_EQ(provider.sources()[0].source, c);
+    EXPECT_EQ(provider.sources()[1].source, a);
+    EXPECT_EQ(provider.sources()[2].source, b);
+    provider.RemoveSource(c.get());
+    DeviceIdentifierData data;
+    provider.GetIdentifierData(data);
+    EXPECT_EQ(data.id, "a");
+}
+
+}  // namespace
+}  // namespace mv8k::entry
