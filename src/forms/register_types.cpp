@@ -20,6 +20,7 @@
 #include "forms/screen/gui_close_root_form_button.h"
 #include "forms/screen/perspective_camera_ui_root.h"
 #include "forms/screen/screen_events.h"
+#include "forms/screens/ui_template_check.h"
 
 namespace mv8k::forms {
 
@@ -101,6 +102,7 @@ void RegisterTypes() {
     RegisterScreenTypes();
     RegisterReferenceTypes();
     RegisterEffectTypes();
+    AddUITemplateCheck();
 }
 
 void ResetState() {
