@@ -172,6 +172,7 @@ void ResetState() {
     GUIForms::Reset();
     ScreenEvents::Reset();
     UIHelperUtils::ResetState();
+    UIElementRoot::Reset();
 }
 
 }  // namespace mv8k::forms

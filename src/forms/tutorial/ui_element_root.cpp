@@ -66,6 +66,10 @@ UIElementRoot* UIElementRoot::FindElementWithMarkers(const std::vector<std::stri
     return nullptr;
 }
 
+void UIElementRoot::Reset() {
+    Elements().clear();
+}
+
 void UIElementRoot::Describe(engine::TypeBuilder<UIElementRoot>& type) {
     type.Base<engine::SceneBehaviour>().Field("_customPoint", &UIElementRoot::_customPoint);
 }

@@ -35,6 +35,7 @@ public:
     // The first enabled root, in enabling order, of which every text equals (ignoring case) one of its
     // markers; an empty list gives the first enabled root; null when none matches.
     static UIElementRoot* FindElementWithMarkers(const std::vector<std::string>& markers);
+    static void Reset();
 
     static void Describe(engine::TypeBuilder<UIElementRoot>& type);
 
