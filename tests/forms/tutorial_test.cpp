@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/components/app_component_registry.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_event_data.h"
@@ -18,6 +19,7 @@ class TutorialTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
+        engine::Camera::SetScreenSize({1280, 720});  // other tests leave theirs behind
         bench = engine::SceneContent::Instantiate("templates/TutorialBench", nullptr);
         ASSERT_NE(bench, nullptr);
         Step();
