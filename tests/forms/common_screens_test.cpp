@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/components/app_component_registry.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "forms/loading/form_state_controller.h"
 #include "forms/loading/loading_screen_server_middleware.h"
@@ -217,6 +218,35 @@ TEST_F(CommonScreensTest, CloseAllBaseFormsEmptiesTheBaseAndPopupLayers) {
     UIHelperUtils::CloseAllBaseForms();
     EXPECT_FALSE(IsActiveForm(Info("Alpha").get()));
     EXPECT_FALSE(IsOpen(Map()->messageScreenFormInfo()));
+}
+
+engine::RectTransform& Rect(const char* name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 pivot,
+                            glm::vec2 size, glm::vec2 position = glm::vec2(0)) {
+    auto& rect = engine::SceneObject::Create<engine::RectTransform>(name, parent).transform();
+    auto& r = static_cast<engine::RectTransform&>(rect);
+    r.SetAnchorMin(anchor);
+    r.SetAnchorMax(anchor);
+    r.SetPivot(pivot);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(position);
+    return r;
+}
+
+TEST_F(CommonScreensTest, FocusBringsTheElementsPointToTheSamePointOfTheViewport) {
+    auto& view = Rect("View", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200});
+    auto& content = Rect("Content", &view, {0, 1}, {0, 1}, {300, 1000});
+    auto& element = Rect("Element", &content, {0, 0}, {0.5f, 0.5f}, {100, 100}, {150, 700});
+    auto& scroll = view.sceneObject().AddComponent<engine::ScrollRect>();
+    scroll.viewport = engine::Handle<engine::RectTransform>(&view);
+    scroll.content = engine::Handle<engine::RectTransform>(&content);
+    Step();
+    UIHelperUtils::FocusOnElement(element, true);
+    // (700 - 0.5 * 200) / (1000 - 200); the content is narrower than the view, so x stays 0.
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.75f, 1e-3f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.0f, 1e-3f);
+
+    auto& loose = Rect("Loose", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+    UIHelperUtils::FocusOnElement(loose, true);  // no scroll view above: nothing happens
 }
 
 class HomeHandler : public app::AppObject, public IHomeButtonHandler {

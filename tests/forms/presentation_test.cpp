@@ -236,6 +236,26 @@ TEST_F(PresentationTest, ARootIsFoundByAllItsMarkersIgnoringCaseAndTheFirstEnabl
     EXPECT_EQ(UIElementRoot::FindElementWithMarkers({"Play"}), &rootB);
 }
 
+TEST_F(PresentationTest, ACodeListenerFiresForItsKeyInAnyCaseAndOnlyWhileEnabled) {
+    engine::SceneObject* listener = engine::SceneContent::Instantiate("templates/CodeListener", nullptr);
+    ASSERT_NE(listener, nullptr);
+    Step();
+    int fired = 0;
+    auto clicks = listener->GetComponent<engine::Button>()->onClick.Subscribe([&] { ++fired; });
+    const auto raise = [](const char* key) {
+        UICodeGameEventData event;
+        event.code = UICodeGameEventData::GetCodeFromString(key);
+        app::GameEventsRegistry::Invoke(event);
+    };
+    raise("HighlightMapTaskCounter");
+    raise("HighlightShop");
+    EXPECT_EQ(fired, 1);
+    listener->GetComponent<CodeGameEventUIListener>()->SetEnabled(false);
+    raise("HighlightMapTaskCounter");
+    listener->GetComponent<CodeGameEventUIListener>()->SetEnabled(true);
+    EXPECT_EQ(fired, 1) << "an event raised while disabled is not replayed";
+}
+
 TEST(UICodeGameEvent, CodesOfKeysDifferingInCaseAgree) {
     EXPECT_EQ(UICodeGameEventData::GetCodeFromString("HighlightMapTaskCounter"),
               UICodeGameEventData::GetCodeFromString("highlightmaptaskcounter"));
