@@ -211,6 +211,18 @@ TEST_F(CommonScreensTest, TheErrorScreenAnswersOncePerShowing) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
+TEST_F(CommonScreensTest, TheErrorScreensCallbacksGiveOneAnswerWhicheverIsCalled) {
+    std::vector<bool> answers;
+    UIHelperScreens::ShowGameError("lost", [&](bool retry) { answers.push_back(retry); });
+    Step();
+    const auto args = ViewOf(Map()->gameErrorScreenInfo()).args();
+    ASSERT_NE(args, nullptr);
+    args->Get("resolveCallback").Call();
+    args->Get("resolveCallback").Call();
+    args->Get("ignoreCallback").Call();
+    EXPECT_EQ(answers, std::vector<bool>{true}) << "a request is restarted once";
+}
+
 TEST_F(CommonScreensTest, CloseAllBaseFormsEmptiesTheBaseAndPopupLayers) {
     GUIFormManagerUtils::SimpleOpen(Info("Alpha"), true);
     UIHelperUtils::ShowMessageScreen("note", nullptr);

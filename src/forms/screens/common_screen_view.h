@@ -30,6 +30,7 @@ public:
     void Back() override;
 
     bool answered() const { return _answered; }
+    const std::shared_ptr<GUIFormArgArray>& args() const { return _args; }
 
     static void Describe(engine::TypeBuilder<CommonScreenView>& type);
 
