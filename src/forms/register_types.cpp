@@ -20,6 +20,7 @@
 #include "forms/screen/gui_close_root_form_button.h"
 #include "forms/screen/perspective_camera_ui_root.h"
 #include "forms/screen/screen_events.h"
+#include "forms/services_register_types.h"
 
 namespace mv8k::forms {
 
@@ -101,11 +102,13 @@ void RegisterTypes() {
     RegisterScreenTypes();
     RegisterReferenceTypes();
     RegisterEffectTypes();
+    RegisterServiceTypes();
 }
 
 void ResetState() {
     GUIForms::Reset();
     ScreenEvents::Reset();
+    ResetServiceState();
 }
 
 }  // namespace mv8k::forms

@@ -1,0 +1,66 @@
+#include "forms/services_register_types.h"
+
+#include "engine/core/type_builder.h"
+#include "forms/pictures/data_translator_picture_from_url.h"
+#include "forms/pictures/picture_download_app_component.h"
+#include "forms/print/print_translators.h"
+#include "forms/print/text_format_info.h"
+#include "forms/render_settings/environment_render_settings_manager.h"
+#include "forms/status/app_status.h"
+
+namespace mv8k::forms {
+
+namespace {
+
+constexpr const char* formsModule = "Velmora.Forms";
+
+void RegisterPictureTypes() {
+    auto& types = engine::Types();
+    types.Add<PictureDownloadAppComponent>("Velmora.Forms.PictureDownload.PictureDownloadAppComponent", formsModule);
+    types.Add<DataTranslatorPictureFromUrl>("Velmora.Forms.PictureDownload.DataTranslatorPictureFromUrl", formsModule);
+}
+
+void RegisterRenderSettingsTypes() {
+    auto& types = engine::Types();
+    types.Add<RenderSettingsData>("Velmora.Forms.RenderSettings.RenderSettingsData", formsModule);
+    types.Add<BaseRenderSettingsData>("Velmora.Forms.RenderSettings.BaseRenderSettingsData", formsModule);
+    types.Add<EnvironmentRenderSettingsManager>("Velmora.Forms.RenderSettings.EnvironmentRenderSettingsManager",
+                                                formsModule);
+    types.Add<EnvironmentFeature>("Velmora.Forms.RenderSettings.EnvironmentFeature", formsModule);
+    types.Add<SimpleRenderSettingsComponent>("Velmora.Forms.RenderSettings.SimpleRenderSettingsComponent", formsModule);
+}
+
+void RegisterPrintTypes() {
+    auto& types = engine::Types();
+    types.Add<TextFormatInfo>("Velmora.Forms.Print.TextFormatInfo", formsModule);
+    types.Add<PercentTextFormatInfo>("Velmora.Forms.Print.PercentTextFormatInfo", formsModule);
+    types.Add<TimeTextFormatInfo>("Velmora.Forms.Print.TimeTextFormatInfo", formsModule);
+    types.Add<TimeMillisecondsTextFormatInfo>("Velmora.Forms.Print.TimeMillisecondsTextFormatInfo", formsModule);
+    types.Add<DataTranslatorTextFormat>("Velmora.Forms.Print.DataTranslatorTextFormat", formsModule);
+    types.Add<ColorValue>("Velmora.Forms.Print.ColorValue", formsModule);
+    types.Add<ColorSetInfo>("Velmora.Forms.Print.ColorSetInfo", formsModule);
+    types.Add<DataTranslatorDBItemColorSetValue>("Velmora.Forms.Print.DataTranslatorDBItemColorSetValue", formsModule);
+    types.Add<UILocalizedTextRoot>("Velmora.Forms.Print.UILocalizedTextRoot", formsModule);
+    types.Add<UILocalizedTextDataSource>("Velmora.Forms.Print.UILocalizedTextDataSource", formsModule);
+}
+
+void RegisterStatusTypes() {
+    auto& types = engine::Types();
+    types.Add<CommonInitializerFeature>("Velmora.Common.CommonInitializerFeature", formsModule);
+    types.Add<UIFeature>("Velmora.Common.UIFeature", formsModule);
+}
+
+}  // namespace
+
+void RegisterServiceTypes() {
+    RegisterPictureTypes();
+    RegisterRenderSettingsTypes();
+    RegisterPrintTypes();
+    RegisterStatusTypes();
+}
+
+void ResetServiceState() {
+    AppStatusHandler::Reset();
+}
+
+}  // namespace mv8k::forms
