@@ -6,6 +6,8 @@
 #include "forms/print/print_translators.h"
 #include "forms/print/text_format_info.h"
 #include "forms/render_settings/environment_render_settings_manager.h"
+#include "forms/safe_area/safe_area.h"
+#include "forms/safe_area/safe_area_handlers.h"
 #include "forms/status/app_status.h"
 
 namespace mv8k::forms {
@@ -44,6 +46,26 @@ void RegisterPrintTypes() {
     types.Add<UILocalizedTextDataSource>("Velmora.Forms.Print.UILocalizedTextDataSource", formsModule);
 }
 
+void RegisterSafeAreaTypes() {
+    auto& types = engine::Types();
+    types.Add<ISafeAreaProvider>("Velmora.Forms.SafeArea.ISafeAreaProvider", formsModule);
+    types.Add<ISafeAreaHandler>("Velmora.Forms.SafeArea.ISafeAreaHandler", formsModule);
+    types.Add<LayerSafeAreaManager>("Velmora.Forms.SafeArea.LayerSafeAreaManager", formsModule);
+    types.Add<FormSafeArea>("Velmora.Forms.SafeArea.FormSafeArea", formsModule);
+    types.Add<CanvasItemSafeAreaHandlerBase::Padding>(
+        "Velmora.Forms.SafeArea.Handlers.CanvasItemSafeAreaHandlerBase.Padding", formsModule);
+    types.Add<CanvasItemSafeAreaHandlerBase::SafeAreaScale>(
+        "Velmora.Forms.SafeArea.Handlers.CanvasItemSafeAreaHandlerBase.SafeAreaScale", formsModule);
+    types.Add<CanvasItemSafeAreaHandlerBase>("Velmora.Forms.SafeArea.Handlers.CanvasItemSafeAreaHandlerBase",
+                                             formsModule);
+    types.Add<LayoutGroupSafeAreaHandler>("Velmora.Forms.SafeArea.Handlers.LayoutGroupSafeAreaHandler", formsModule);
+    types.Add<RectTransformSafeAreaHandler>("Velmora.Forms.SafeArea.Handlers.RectTransformSafeAreaHandler",
+                                            formsModule);
+    types.AddEnum<FormLayoutDirection::Mode>("Velmora.Forms.Layout.FormLayoutDirection.Mode", formsModule)(
+        "None", FormLayoutDirection::Mode::None)("Horizontal", FormLayoutDirection::Mode::Horizontal)(
+        "Vertical", FormLayoutDirection::Mode::Vertical)("Both", FormLayoutDirection::Mode::Both);
+}
+
 void RegisterStatusTypes() {
     auto& types = engine::Types();
     types.Add<CommonInitializerFeature>("Velmora.Common.CommonInitializerFeature", formsModule);
@@ -56,6 +78,7 @@ void RegisterServiceTypes() {
     RegisterPictureTypes();
     RegisterRenderSettingsTypes();
     RegisterPrintTypes();
+    RegisterSafeAreaTypes();
     RegisterStatusTypes();
 }
 
