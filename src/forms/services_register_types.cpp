@@ -6,6 +6,7 @@
 #include "forms/print/print_translators.h"
 #include "forms/print/text_format_info.h"
 #include "forms/render_settings/environment_render_settings_manager.h"
+#include "forms/rendering/camera_anchor.h"
 #include "forms/safe_area/safe_area.h"
 #include "forms/safe_area/safe_area_handlers.h"
 #include "forms/status/app_status.h"
@@ -66,6 +67,12 @@ void RegisterSafeAreaTypes() {
         "Vertical", FormLayoutDirection::Mode::Vertical)("Both", FormLayoutDirection::Mode::Both);
 }
 
+void RegisterRenderingTypes() {
+    auto& types = engine::Types();
+    types.Add<CameraAnchor>("Velmora.Forms.Rendering.CameraAnchor", formsModule);
+    types.Add<SetChildrenLayer>("Velmora.Forms.Rendering.SetChildrenLayer", formsModule);
+}
+
 void RegisterStatusTypes() {
     auto& types = engine::Types();
     types.Add<CommonInitializerFeature>("Velmora.Common.CommonInitializerFeature", formsModule);
@@ -79,6 +86,7 @@ void RegisterServiceTypes() {
     RegisterRenderSettingsTypes();
     RegisterPrintTypes();
     RegisterSafeAreaTypes();
+    RegisterRenderingTypes();
     RegisterStatusTypes();
 }
 
