@@ -9,6 +9,8 @@
 #include "forms/rendering/camera_anchor.h"
 #include "forms/safe_area/safe_area.h"
 #include "forms/safe_area/safe_area_handlers.h"
+#include "forms/scripts/flow_form_effect.h"
+#include "forms/scripts/ui_scripts.h"
 #include "forms/status/app_status.h"
 
 namespace mv8k::forms {
@@ -73,6 +75,20 @@ void RegisterRenderingTypes() {
     types.Add<SetChildrenLayer>("Velmora.Forms.Rendering.SetChildrenLayer", formsModule);
 }
 
+void RegisterScriptTypes() {
+    auto& types = engine::Types();
+    types.Add<FlowFormEffect>("Velmora.Forms.Scripts.FlowFormEffect", formsModule);
+    types.Add<TransformAnchorsGUIEffect>("Velmora.Forms.Scripts.TransformAnchorsGUIEffect", formsModule);
+    types.Add<DragHandler>("Velmora.Forms.Scripts.DragHandler", formsModule);
+    types.Add<RoundLineLayout>("Velmora.Forms.Scripts.RoundLineLayout", formsModule);
+    types.AddEnum<UIProgressBar::Direction>("Velmora.Forms.Scripts.UIProgressBar.Direction", formsModule)(
+        "LeftToRight", UIProgressBar::Direction::LeftToRight)("RightToLeft", UIProgressBar::Direction::RightToLeft)(
+        "BottomToTop", UIProgressBar::Direction::BottomToTop)("TopToBottom", UIProgressBar::Direction::TopToBottom);
+    types.Add<UIProgressBar>("Velmora.Forms.Scripts.UIProgressBar", formsModule);
+    types.Add<UITransactionContext>("Velmora.Forms.Scripts.UITransactionContext", formsModule);
+    types.Add<SendMessageWithRandomDelay>("Velmora.Forms.Scripts.SendMessageWithRandomDelay", formsModule);
+}
+
 void RegisterStatusTypes() {
     auto& types = engine::Types();
     types.Add<CommonInitializerFeature>("Velmora.Common.CommonInitializerFeature", formsModule);
@@ -87,6 +103,7 @@ void RegisterServiceTypes() {
     RegisterPrintTypes();
     RegisterSafeAreaTypes();
     RegisterRenderingTypes();
+    RegisterScriptTypes();
     RegisterStatusTypes();
 }
 
