@@ -1,6 +1,7 @@
 #include "forms/services_register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "forms/context/context_form.h"
 #include "forms/pictures/data_translator_picture_from_url.h"
 #include "forms/pictures/picture_download_app_component.h"
 #include "forms/print/print_translators.h"
@@ -18,6 +19,23 @@ namespace mv8k::forms {
 namespace {
 
 constexpr const char* formsModule = "Velmora.Forms";
+
+void RegisterContextFormTypes() {
+    auto& types = engine::Types();
+    types.AddEnum<ContextFormCloseOptions>("Velmora.Forms.ContextForms.ContextFormCloseOptions", formsModule)(
+        "ByClick", ContextFormCloseOptions::ByClick)("ByPress", ContextFormCloseOptions::ByPress);
+    types.Add<IContextFormCloseEvent>("Velmora.Forms.ContextForms.IContextFormCloseEvent", formsModule);
+    types.Add<DefaultContextFormCloseEvent>("Velmora.Forms.ContextForms.DefaultContextFormCloseEvent", formsModule);
+    types.Add<ContextFormData>("Velmora.Forms.ContextForms.ContextFormData", formsModule);
+    types.Add<ContextFormUtils::ContextFormOwner>("Velmora.Forms.ContextForms.ContextFormUtils.ContextFormOwner",
+                                                  formsModule);
+    types.Add<ContextForm>("Velmora.Forms.ContextForms.ContextForm", formsModule);
+    types.Add<ContextFormDefaultCloseEventProvider>("Velmora.Forms.ContextForms.ContextFormDefaultCloseEventProvider",
+                                                    formsModule);
+    types.Add<FormContextFollower>("Velmora.Forms.ContextForms.FormContextFollower", formsModule);
+    types.Add<ShowContextForm::ArgData>("Velmora.Forms.Binding.ContextForms.ShowContextForm.ArgData", formsModule);
+    types.Add<ShowContextForm>("Velmora.Forms.Binding.ContextForms.ShowContextForm", formsModule);
+}
 
 void RegisterPictureTypes() {
     auto& types = engine::Types();
@@ -98,6 +116,7 @@ void RegisterStatusTypes() {
 }  // namespace
 
 void RegisterServiceTypes() {
+    RegisterContextFormTypes();
     RegisterPictureTypes();
     RegisterRenderSettingsTypes();
     RegisterPrintTypes();
