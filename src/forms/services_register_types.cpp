@@ -1,7 +1,11 @@
 #include "forms/services_register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "forms/context/context_form.h"
+#include "forms/frames/ui_frame.h"
+#include "forms/frames/ui_frames_instance_extension.h"
 #include "forms/pictures/data_translator_picture_from_url.h"
 #include "forms/pictures/picture_download_app_component.h"
 #include "forms/print/print_translators.h"
@@ -35,6 +39,17 @@ void RegisterContextFormTypes() {
     types.Add<FormContextFollower>("Velmora.Forms.ContextForms.FormContextFollower", formsModule);
     types.Add<ShowContextForm::ArgData>("Velmora.Forms.Binding.ContextForms.ShowContextForm.ArgData", formsModule);
     types.Add<ShowContextForm>("Velmora.Forms.Binding.ContextForms.ShowContextForm", formsModule);
+}
+
+void RegisterFrameTypes() {
+    auto& types = engine::Types();
+    types.Add<IGUILayerInstanceExtension>("Velmora.Forms.IGUILayerInstanceExtension", formsModule);
+    types.Add<IUIFrame>("Velmora.Forms.EngineUI.Frames.IUIFrame", formsModule);
+    types.Add<IUIFrameSource>("Velmora.Forms.EngineUI.Frames.IUIFrameSource", formsModule);
+    types.Add<SingleUIFrame>("Velmora.Forms.EngineUI.Frames.SingleUIFrame", formsModule);
+    types.Add<MultiUIFrame>("Velmora.Forms.EngineUI.Frames.MultiUIFrame", formsModule);
+    types.Add<UIFramesManager>("Velmora.Forms.EngineUI.Frames.UIFramesManager", formsModule);
+    types.Add<UIFramesInstanceExtension>("Velmora.Forms.EngineUI.Frames.UIFramesInstanceExtension", formsModule);
 }
 
 void RegisterPictureTypes() {
@@ -117,6 +132,7 @@ void RegisterStatusTypes() {
 
 void RegisterServiceTypes() {
     RegisterContextFormTypes();
+    RegisterFrameTypes();
     RegisterPictureTypes();
     RegisterRenderSettingsTypes();
     RegisterPrintTypes();
