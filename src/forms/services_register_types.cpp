@@ -17,6 +17,7 @@
 #include "forms/scripts/flow_form_effect.h"
 #include "forms/scripts/ui_scripts.h"
 #include "forms/status/app_status.h"
+#include "forms/tracking/active_form_listener.h"
 
 namespace mv8k::forms {
 
@@ -126,6 +127,7 @@ void RegisterStatusTypes() {
     auto& types = engine::Types();
     types.Add<CommonInitializerFeature>("Velmora.Common.CommonInitializerFeature", formsModule);
     types.Add<UIFeature>("Velmora.Common.UIFeature", formsModule);
+    types.Add<ActiveFormListener>("Velmora.Forms.ActiveFormListener", formsModule);
 }
 
 }  // namespace

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_behaviour.h"
-
-namespace mv8k::engine {
-class Camera;
-class Canvas;
-}  // namespace mv8k::engine
+#include "engine/ui/canvas.h"
 
 namespace mv8k::forms {
 
