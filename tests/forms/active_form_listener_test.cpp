@@ -58,10 +58,10 @@ TEST_F(ActiveFormListenerTest, TheFormOfTheDeepestCameraIsTheScreen) {
     GUIFormManagerUtils::SimpleOpen(Info("Gamma"));
     Step(3);
     GUIFormManagerUtils::FindFormInstance(Info("Gamma").get())->sceneObject().AddComponent<engine::Camera>().depth = 5;
-    GUIFormManagerUtils::SimpleOpen(Info("Host"));
-    GUIFormManagerUtils::FindFormInstance(Info("Host").get())->sceneObject().AddComponent<engine::Camera>().depth = 7;
-    Step(3);
-    EXPECT_EQ(Active(), "Host");
+    GUIFormManagerUtils::SimpleOpen(Info("Tip"));  // its show takes two frames
+    GUIFormManagerUtils::FindFormInstance(Info("Tip").get())->sceneObject().AddComponent<engine::Camera>().depth = 7;
+    Step(4);
+    EXPECT_EQ(Active(), "Tip");
 }
 
 TEST_F(ActiveFormListenerTest, ALayerThatIsNotThereIsSkipped) {
