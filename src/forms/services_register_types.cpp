@@ -3,6 +3,8 @@
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "forms/args/gui_form_value_tables.h"
+#include "forms/args/gui_view_form_arg.h"
 #include "forms/context/context_form.h"
 #include "forms/frames/ui_frame.h"
 #include "forms/frames/ui_frames_instance_extension.h"
@@ -51,6 +53,22 @@ void RegisterFrameTypes() {
     types.Add<MultiUIFrame>("Velmora.Forms.EngineUI.Frames.MultiUIFrame", formsModule);
     types.Add<UIFramesManager>("Velmora.Forms.EngineUI.Frames.UIFramesManager", formsModule);
     types.Add<UIFramesInstanceExtension>("Velmora.Forms.EngineUI.Frames.UIFramesInstanceExtension", formsModule);
+}
+
+void RegisterArgumentBindingTypes() {
+    auto& types = engine::Types();
+    types.Add<IValueTable>("Velmora.Forms.IValueTable", formsModule);
+    types.Add<IGUIViewParamsHandler>("Velmora.Forms.IGUIViewParamsHandler", formsModule);
+    types.Add<GUIViewFormArg>("Velmora.Forms.Binding.Args.GUIViewFormArg", formsModule);
+    types.Add<GUIViewFormArgCallback>("Velmora.Forms.Binding.Args.GUIViewFormArgCallback", formsModule);
+    types.Add<GUIFormValueTable::ValueData>("Velmora.Forms.Binding.Args.GUIFormValueTable.ValueData", formsModule);
+    types.Add<GUIFormValueTable>("Velmora.Forms.Binding.Args.GUIFormValueTable", formsModule);
+    types.Add<GUIFormCallbackTable::CallbackData>("Velmora.Forms.Binding.Args.GUIFormCallbackTable.CallbackData",
+                                                  formsModule);
+    types.Add<GUIFormCallbackTable>("Velmora.Forms.Binding.Args.GUIFormCallbackTable", formsModule);
+    types.Add<GUIFormColorTranslator>("Velmora.Forms.Binding.Args.GUIFormColorTranslator", formsModule);
+    types.Add<GUIFormObjectTranslator>("Velmora.Forms.Binding.Args.GUIFormObjectTranslator", formsModule);
+    types.Add<DBItemModel>("Velmora.Forms.Binding.DBItemModel", formsModule);
 }
 
 void RegisterPictureTypes() {
@@ -135,6 +153,7 @@ void RegisterStatusTypes() {
 void RegisterServiceTypes() {
     RegisterContextFormTypes();
     RegisterFrameTypes();
+    RegisterArgumentBindingTypes();
     RegisterPictureTypes();
     RegisterRenderSettingsTypes();
     RegisterPrintTypes();
