@@ -9,11 +9,17 @@
 
 #include <httplib.h>
 
+#include "app/components/app_component_registry.h"
+#include "app/db/db_text.h"
+#include "binding/delegates/property_delegate.h"
 #include "engine/core/object_store.h"
 #include "engine/net/http_client.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture.h"
+#include "forms/pictures/data_translator_picture_from_url.h"
+#include "forms/pictures/picture_download_app_component.h"
 #include "forms/pictures/picture_downloader.h"
+#include "forms/print/print_translators.h"
 #include "forms_fixture.h"
 
 namespace mv8k::forms::testing_forms {
@@ -182,6 +188,41 @@ TEST_F(PictureDownloadTest, AnEmptyAddressFailsAtOnceAndClearDropsTheWaitingCall
         engine::HttpClient::Instance().Wait(0.002);
     }
     EXPECT_EQ(answered, 1);
+}
+
+TEST_F(PictureDownloadTest, ATranslatorPublishesOnlyThePictureOfItsLatestAddress) {
+    auto component = std::make_shared<PictureDownloadAppComponent>();
+    app::AppComponentRegistry::AddComponent(component);
+    app::DBText::SetText("DEFAULT@first", Url("/first.png"));
+    app::DBText::SetText("DEFAULT@second", Url("/second.png"));
+    app::DBText::SetText("DEFAULT@none", "");
+    auto& object = engine::SceneObject::Create("Banner");
+    auto& source = object.AddComponent<UILocalizedTextDataSource>();  // a bound text: the address
+    source.key = "first";
+    auto& translator = object.AddComponent<DataTranslatorPictureFromUrl>();
+    const engine::Type* type = engine::Types().Find("Velmora.Forms.PictureDownload.DataTranslatorPictureFromUrl");
+    const engine::Member* property = type->FindMember("_sourceProperty");
+    EXPECT_TRUE(property->set(
+        type->CastTo(dynamic_cast<void*>(&translator), *property->declaringType),
+        engine::ToValue(binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&source), "localizedText"))));
+    translator.ForceInit();
+    EXPECT_FALSE(translator.isReady());
+    source.key = "second";
+    source.MarkAsChanged();
+    RunUntil([&] { return translator.isReady(); });
+    ASSERT_TRUE(translator.hasTexture());
+    EXPECT_EQ(translator.texture()->name(), Url("/second.png"));
+    for (int frame = 0; frame < 50; ++frame) {
+        engine::HttpClient::Instance().Update();
+        engine::HttpClient::Instance().Wait(0.002);
+    }
+    EXPECT_EQ(translator.texture()->name(), Url("/second.png"));  // the first picture came later: dropped
+
+    source.key = "none";
+    source.MarkAsChanged();
+    EXPECT_FALSE(translator.isReady());
+    EXPECT_FALSE(translator.hasTexture());
+    app::AppComponentRegistry::RemoveComponent(component.get());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/layout_linear_group.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "forms/manager/gui_form_manager_utils.h"
 #include "forms/safe_area/safe_area_handlers.h"
 #include "forms_fixture.h"
 
@@ -89,6 +90,25 @@ TEST_F(SafeAreaTest, AHandlerOutsideACanvasKeepsTheInputForLater) {
     handler.Handle({1, 2, 3, 4});
     EXPECT_EQ(handler.lastInput().right, 4);
     EXPECT_EQ(static_cast<engine::RectTransform&>(loose.transform()).sizeDelta(), glm::vec2(100, 100));
+}
+
+TEST_F(SafeAreaTest, ALayerManagerGivesItsFormsTheScreenSafeArea) {
+    BuildScreen();
+    auto& manager = popup->sceneObject().AddComponent<LayerSafeAreaManager>();
+    Step();
+    GUIFormManagerUtils::SimpleOpen(Info("Gamma"));
+    GUIForm* form = GUIFormManagerUtils::FindFormInstance(Info("Gamma").get());
+    ASSERT_NE(form, nullptr);
+    auto* safeArea = form->GetComponent<FormSafeArea>();
+    ASSERT_NE(safeArea, nullptr);
+    EXPECT_EQ(safeArea->provider(), &manager);
+
+    // A handler added later takes part once the form collects its handlers again.
+    auto& handler = form->sceneObject().AddComponent<RectTransformSafeAreaHandler>();
+    handler.Handle({1, 1, 1, 1});
+    safeArea->ReInitialize();
+    manager.MarkAsChanged();
+    EXPECT_EQ(handler.lastInput().left, 0);  // the screen has no insets here
 }
 
 }  // namespace

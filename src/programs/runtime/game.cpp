@@ -22,6 +22,7 @@
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
 #include "forms/register_types.h"
+#include "forms/status/app_status.h"
 #include "foundation/register_types.h"
 #include "localserver/server.h"
 #include "meta/register_types.h"
@@ -32,6 +33,7 @@
 namespace mv8k::programs {
 
 Game::Game(GameOptions options) : _options(std::move(options)) {
+    forms::FixCultureRuntime::FixCulture();  // before anything reads or prints a number
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
     engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
