@@ -20,8 +20,7 @@ void GUIViewFormArg::OnParams(const std::shared_ptr<GUIFormArgArray>& args) {
         _hasArgValue = true;
         _argValue = _argArray->Get(key);
     }
-    argChanged();
-    OnDataChanged();
+    ArgChanged();
 }
 
 void GUIViewFormArg::OnEnabled() {

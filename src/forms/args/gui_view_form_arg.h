@@ -43,6 +43,11 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override { UpdateValueTables(false); }
     void OnDataChanged() { binding::DataBindingUtils::UpdateReceivers(*this); }
+    // After every delivery of arguments.
+    void ArgChanged() {
+        argChanged();
+        OnDataChanged();
+    }
 
 private:
     void UpdateValueTables(bool findNew);

@@ -21,8 +21,10 @@ namespace mv8k::forms {
 // Reports the horizontal movement of each drag step, times `multiplier`.
 class DragHandler : public engine::SceneBehaviour, public engine::IDragHandler {
 public:
+    using DeltaEvent = engine::Event<float>;
+
     float multiplier = 1;
-    engine::Event<float> deltaUpdated;
+    DeltaEvent deltaUpdated;
 
     void OnDrag(engine::PointerEventData& eventData) override;
     static void Describe(engine::TypeBuilder<DragHandler>& type);
