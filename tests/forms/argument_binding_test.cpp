@@ -1,7 +1,9 @@
 #include <map>
 
+#include "app/db/db_text.h"
 #include "forms/args/gui_form_value_tables.h"
 #include "forms/args/gui_view_form_arg.h"
+#include "forms/print/print_translators.h"
 #include "forms_fixture.h"
 
 namespace mv8k::forms::testing_forms {
@@ -145,6 +147,27 @@ TEST_F(ArgumentBindingTest, ACallbackTableOffersItsMessagesAsCallbacks) {
     view.OnHierarchyChanged();
     view.SendCallback();
     EXPECT_EQ(counter.count, 1);
+}
+
+TEST_F(ArgumentBindingTest, AValueTablePublishesBoundValuesToTheViewsBelow) {
+    app::DBText::SetText("DEFAULT@price", "250");
+    auto& source = near.AddComponent<UILocalizedTextDataSource>();
+    source.key = "price";
+    auto& table = near.AddComponent<GUIFormValueTable>();
+    table.values[0].key = "Price";
+    table.values[0].valueProperty =
+        binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&source), "localizedText");
+    table.ForceInit();
+    auto& view = leaf.AddComponent<GUIViewFormArg>();
+    view.key = "price";
+    view.OnHierarchyChanged();
+    EXPECT_EQ(view.value(), engine::Value("250"));
+
+    app::DBText::SetText("DEFAULT@price", "300");
+    source.MarkAsChanged();  // the table reports every change of its sources to the views
+    EXPECT_EQ(view.value(), engine::Value("300"));
+    engine::Value value;
+    EXPECT_FALSE(table.GetValue("Missing", value));
 }
 
 }  // namespace
