@@ -84,7 +84,7 @@ protected:
         EXPECT_TRUE(done());
     }
 
-    std::unique_ptr<PictureDownloader> _downloader = std::make_unique<PictureDownloader>();
+    std::shared_ptr<PictureDownloader> _downloader = std::make_shared<PictureDownloader>();
     std::vector<std::string> order;
 
 private:
@@ -183,6 +183,22 @@ TEST_F(PictureDownloadTest, AnEmptyAddressFailsAtOnceAndClearDropsTheWaitingCall
 
     _downloader->RequestTexture(Url("/late.png"), [&](const auto&) { ++answered; });
     _downloader->Clear();
+    for (int frame = 0; frame < 50; ++frame) {
+        engine::HttpClient::Instance().Update();
+        engine::HttpClient::Instance().Wait(0.002);
+    }
+    EXPECT_EQ(answered, 1);
+}
+
+TEST_F(PictureDownloadTest, ACallbackMayDropTheDownloader) {
+    int answered = 0;
+    _downloader->SetMaxParallelDownloads(1);
+    _downloader->RequestTexture(Url("/one.png"), [&](const auto&) {
+        ++answered;
+        _downloader.reset();  // as when its owner is deconstructed in a callback
+    });
+    _downloader->RequestTexture(Url("/two.png"), [&](const auto&) { ++answered; });
+    RunUntil([&] { return answered == 1 && !_downloader; });
     for (int frame = 0; frame < 50; ++frame) {
         engine::HttpClient::Instance().Update();
         engine::HttpClient::Instance().Wait(0.002);

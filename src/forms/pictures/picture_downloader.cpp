@@ -72,7 +72,7 @@ bool PictureDownloader::IsActive(const std::string& key) const {
 }
 
 void PictureDownloader::FillSlots() {
-    // A download may finish inside its start and change the queue: walk by index over a copy.
+    // A download may finish inside its start and change the queue: walk over a copy.
     const auto queue = _requestQueue;
     for (const auto& request : queue) {
         if (static_cast<int32_t>(_activeDownloads.size()) >= _maxParallelDownloads) break;
@@ -94,10 +94,13 @@ void PictureDownloader::StartDownload(const std::shared_ptr<Request>& request) {
     http.url = request->url;
     http.timeoutSeconds = timeoutSeconds;
     http.maxResponseBytes = maxResponseBytes;
-    std::weak_ptr<Request> weak = request;
-    request->transfer =
-        engine::HttpClient::Instance().Send(std::move(http), [this, weak](const engine::HttpResponse& response) {
-            if (auto held = weak.lock()) OnDownloaded(held, response);
+    std::weak_ptr<Request> weakRequest = request;
+    std::weak_ptr<PictureDownloader> weakSelf = weak_from_this();
+    request->transfer = engine::HttpClient::Instance().Send(
+        std::move(http), [weakSelf, weakRequest](const engine::HttpResponse& response) {
+            auto self = weakSelf.lock();
+            auto held = weakRequest.lock();
+            if (self && held) self->OnDownloaded(held, response);
         });
 }
 

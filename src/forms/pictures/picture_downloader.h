@@ -27,7 +27,8 @@ struct PictureDownloadResult {
 // Fetches pictures named by web address as textures, a few at a time, and keeps every outcome (failures too)
 // for its life, so an address is fetched once however many callers ask. Addresses are one request when they
 // differ only in letter case. Only http and https are fetched; replies and pictures are bounded in size.
-class PictureDownloader {
+// Made with make_shared: a completion pins it, so a callback may drop its owner.
+class PictureDownloader : public std::enable_shared_from_this<PictureDownloader> {
 public:
     using Callback = std::function<void(const PictureDownloadResult&)>;
 
