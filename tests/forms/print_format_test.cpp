@@ -1,4 +1,8 @@
+#include "app/db/db_list.h"
 #include "app/db/db_text.h"
+#include "binding/core/item_model.h"
+#include "binding/delegates/property_delegate.h"
+#include "engine/assets/assets.h"
 #include "forms/print/print_translators.h"
 #include "forms/print/text_format_info.h"
 #include "forms/status/app_status.h"
@@ -15,7 +19,7 @@ TEST_F(PrintFormatTest, FormatsPrintNumbersTimesAndRaceTimes) {
     PercentTextFormatInfo percent;
     percent.format = "{0}%";
     TimeTextFormatInfo countdown;
-    countdown.SetName("Offer");
+    countdown.name = "Offer";
     app::DBText::SetText("Offer@Days", "{0} days");
     TimeMillisecondsTextFormatInfo race;
 
@@ -73,6 +77,33 @@ TEST_F(PrintFormatTest, ATextUnderNoRootUsesTheDefaultKey) {
     text.key = "Title";
     app::DBText::SetText("DEFAULT@Title", "Welcome");
     EXPECT_EQ(text.localizedText(), "Welcome");
+}
+
+TEST_F(PrintFormatTest, ARecordsColourSetGivesTheColourOfItsKey) {
+    auto& source = engine::SceneObject::Create("Source").AddComponent<binding::ItemModel>();
+    auto& translator = source.sceneObject().AddComponent<DataTranslatorDBItemColorSetValue>();
+    const engine::Type* type = engine::Types().Find("Velmora.Forms.Print.DataTranslatorDBItemColorSetValue");
+    ASSERT_NE(type, nullptr);
+    auto set = [&](const std::string& field, const engine::Value& value) {
+        const engine::Member* member = type->FindMember(field);
+        ASSERT_NE(member, nullptr);
+        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&translator), *member->declaringType), value));
+    };
+    set("_itemProperty",
+        engine::ToValue(binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&source), "item")));
+    set("_colorKey", engine::Value("gold"));
+    translator.ForceInit();
+    source.SetItem(engine::Value(std::static_pointer_cast<app::IDBItem>(app::DBList::GetItem<GUIFormInfo>("Alpha"))));
+    EXPECT_EQ(translator.color(), (engine::Color{1, 0.8f, 0, 1}));
+    source.SetItem(engine::Value(std::static_pointer_cast<app::IDBItem>(app::DBList::GetItem<GUIFormInfo>("Beta"))));
+    EXPECT_EQ(translator.color(), (engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(PrintFormatTest, AFormatIsADataAssetOfItsOwnClass) {
+    const auto format = engine::Assets::Load<TextFormatInfo>("formats/OfferTime");
+    ASSERT_NE(format, nullptr);
+    app::DBText::SetText("OfferTime@Days", "{0} days left");
+    EXPECT_EQ(format->ToString(engine::Value(3 * 86400.0 + 5)), "3 days left");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace mv8k::forms {
 
 bool DataTranslatorTextFormat::Init() {
-    return _textFormat.isAlive() && _sourceProperty.Initialize<engine::Value>(true);
+    return _textFormat && _sourceProperty.Initialize<engine::Value>(true);
 }
 
 void DataTranslatorTextFormat::GetDataSources(binding::IDataSourceApplier& applier) {
@@ -22,7 +22,7 @@ void DataTranslatorTextFormat::GetDataSources(binding::IDataSourceApplier& appli
 }
 
 void DataTranslatorTextFormat::PrepareData(bool& changed) {
-    const TextFormatInfo* format = _textFormat.TryGet();
+    const TextFormatInfo* format = _textFormat.get();
     std::string text =
         format ? format->ToString(binding::PropertyDelegateUtils::Get<engine::Value>(_sourceProperty)) : "";
     if (text == _text) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ protected:
     void PrepareData(bool& changed) override;
 
 private:
-    engine::Handle<TextFormatInfo> _textFormat;
+    std::shared_ptr<TextFormatInfo> _textFormat;
     binding::PropertyDelegate _sourceProperty;
     std::string _text;
 };
@@ -40,7 +41,7 @@ struct ColorValue : binding::BindingRecord {
 };
 
 // Colours by key, a record's sub-asset.
-class ColorSetInfo : public engine::EngineObject {
+class ColorSetInfo {
 public:
     std::vector<ColorValue> _colors;
 

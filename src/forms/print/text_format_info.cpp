@@ -35,7 +35,7 @@ std::string PercentTextFormatInfo::ToString(const engine::Value& value) const {
 std::string TimeTextFormatInfo::ToString(const engine::Value& value) const {
     if (value.isNull()) return {};
     const engine::TimeSpan span = engine::TimeSpan::FromSeconds(Seconds(value));
-    if (span.totalDays() >= 2) return app::DBTextUtils::Localize(name() + "@Days", span.days());
+    if (span.totalDays() >= 2) return app::DBTextUtils::Localize(name + "@Days", span.days());
     const int64_t hours = span.ticks / engine::TimeSpan::ticksPerHour;
     return engine::text::Format("{0:00}:{1:00}:{2:00}", hours, span.minutes(), span.seconds());
 }
@@ -53,7 +53,7 @@ std::string TimeMillisecondsTextFormatInfo::ToString(const engine::Value& value)
 }
 
 void TextFormatInfo::Describe(engine::TypeBuilder<TextFormatInfo>& type) {
-    type.Field("format", &TextFormatInfo::format);
+    type.Field("name", &TextFormatInfo::name).Field("format", &TextFormatInfo::format);
 }
 
 void PercentTextFormatInfo::Describe(engine::TypeBuilder<PercentTextFormatInfo>& type) {

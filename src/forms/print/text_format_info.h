@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/engine_object.h"
 #include "engine/core/value.h"
 
 namespace mv8k::engine {
@@ -13,11 +12,13 @@ class TypeBuilder;
 namespace mv8k::forms {
 
 // How a bound value is printed: a composite format with one placeholder, filled with the value (numbers as
-// 32-bit floats). No value prints as no text. Invariant culture throughout.
-class TextFormatInfo : public engine::EngineObject {
+// 32-bit floats). No value prints as no text. Invariant culture throughout. A data asset.
+class TextFormatInfo {
 public:
+    std::string name;  // the asset's name: the root of the keys of its texts
     std::string format = "{0}";
 
+    virtual ~TextFormatInfo() = default;
     virtual std::string ToString(const engine::Value& value) const;
 
     static void Describe(engine::TypeBuilder<TextFormatInfo>& type);
