@@ -1,5 +1,6 @@
 #include "forms/safe_area/safe_area_handlers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/type_builder.h"
@@ -24,7 +25,10 @@ void CanvasItemSafeAreaHandlerBase::Handle(const SafeAreaInput& input) {
 
 void CanvasItemSafeAreaHandlerBase::CalculatePadding(const SafeAreaInput& input, glm::vec2 canvasScale,
                                                      engine::RectOffset& target) const {
-    auto up = [](float value) { return static_cast<int>(std::ceil(value)); };
+    auto up = [](float value) {
+        constexpr float limit = 1 << 24;  // far beyond any screen; keeps the cast defined
+        return std::isnan(value) ? 0 : static_cast<int>(std::clamp(std::ceil(value), -limit, limit));
+    };
     target.left = up(static_cast<float>(_padding.left) + input.left * canvasScale.x * _scale.left);
     target.right = up(static_cast<float>(_padding.right) + input.right * canvasScale.x * _scale.right);
     target.top = up(static_cast<float>(_padding.top) + input.top * canvasScale.y * _scale.top);
