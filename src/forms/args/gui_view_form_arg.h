@@ -70,7 +70,6 @@ class GUIViewFormArgCallback : public GUIViewFormArg {
 public:
     static constexpr int maxCallbackArgs = 4;
 
-    GUIViewFormArgCallback() { key = "item"; }
     void SendCallback();
 
     static void Describe(engine::TypeBuilder<GUIViewFormArgCallback>& type);
