@@ -46,6 +46,7 @@
 #include "forms/screens/ui_helper_map.h"
 #include "forms/screens/ui_helper_utils.h"
 #include "forms/screens/ui_template_check.h"
+#include "forms/services_register_types.h"
 #include "forms/sound/dynamic_volume_sfx_player.h"
 #include "forms/sound/ui_sound_manager.h"
 #include "forms/tutorial/tutorial_highlight.h"
@@ -224,6 +225,7 @@ void RegisterTypes() {
     RegisterListTypes();
     RegisterViewBindingTypes();
     RegisterCommonScreenTypes();
+    RegisterServiceTypes();
 }
 
 void ResetState() {
@@ -231,6 +233,7 @@ void ResetState() {
     ScreenEvents::Reset();
     UIHelperUtils::ResetState();
     UIElementRoot::Reset();
+    ResetServiceState();
 }
 
 }  // namespace mv8k::forms

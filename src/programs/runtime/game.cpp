@@ -18,12 +18,14 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
+#include "forms/status/app_status.h"
 #include "localserver/server.h"
 #include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
 
 Game::Game(GameOptions options) : _options(std::move(options)) {
+    forms::FixCultureRuntime::FixCulture();  // before anything reads or prints a number
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
     engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
