@@ -1,5 +1,6 @@
 #include "uikit/register_types.h"
 
+#include "uikit/binding/register_binding_types.h"
 #include "uikit/effects/register_effect_types.h"
 #include "uikit/widgets/register_widget_types.h"
 
@@ -8,6 +9,7 @@ namespace mv8k::uikit {
 void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterEffectTypes();
+    RegisterBindingTypes();
 }
 
 }  // namespace mv8k::uikit
