@@ -88,8 +88,10 @@ void RegisterTweenTypes() {
     Types().Add<GUIEffectAnimation>(effects + "GUIEffectAnimation", module);
     Types().Add<GUIEffectUIColor>(effects + "GUIEffectUIColor", module);
     Types().Add<GUIEffectGroup>(effects + "GUIEffectGroup", module);
+    Types().Add<GUIEffectMix::ElementData>(effects + "GUIEffectMix.ElementData", module);
     Types().Add<GUIEffectMix>(effects + "GUIEffectMix", module);
     Types().Add<GUIEffectQueue>(effects + "GUIEffectQueue", module);
+    Types().Add<GUIEffectSequence::ElementData>(effects + "GUIEffectSequence.ElementData", module);
     Types().Add<GUIEffectSequence>(effects + "GUIEffectSequence", module);
     Types().Add<GUIEffectMoving>(effects + "GUIEffectMoving", module);
     Types().Add<GUIEffectRotating>(effects + "GUIEffectRotating", module);

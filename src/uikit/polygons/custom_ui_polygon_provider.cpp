@@ -36,6 +36,8 @@ void CustomUIPolygonProvider::HandleStart() {
 
 void CustomUIPolygonProvider::Describe(engine::TypeBuilder<CustomUIPolygonProvider>& type) {
     type.Base<DefaultUIPolygonProvider>()
+        .Field("_verticles", &CustomUIPolygonProvider::_verticles)
+        .Field("_colors", &CustomUIPolygonProvider::_colors)
         .Field("_leftSlicedBound", &CustomUIPolygonProvider::leftSliced)
         .Field("_rightSlicedBound", &CustomUIPolygonProvider::rightSliced)
         .Field("_topSlicedBound", &CustomUIPolygonProvider::topSliced)
