@@ -2,6 +2,7 @@
 
 #include "uikit/binding/register_binding_types.h"
 #include "uikit/effects/register_effect_types.h"
+#include "uikit/widgets/gallery_content_check.h"
 #include "uikit/widgets/register_widget_types.h"
 
 namespace mv8k::uikit {
@@ -10,6 +11,7 @@ void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterEffectTypes();
     RegisterBindingTypes();
+    InstallGalleryContentCheck();
 }
 
 }  // namespace mv8k::uikit

@@ -57,6 +57,7 @@ void RegisterMeshEffectTypes() {
     const std::string module = "Velmora.EngineUI";
     const std::string effects = "Velmora.EngineUI.MeshEffects.";
     Types().Add<BaseOutline>(effects + "BaseOutline", module);
+    Types().Add<BaseOutline::OutlineUnit>(effects + "BaseOutline.OutlineUnit", module);
     Types().Add<CustomOutline>(effects + "CustomOutline", module);
     Types().Add<OutlineAndShadow>(effects + "OutlineAndShadow", module);
     Types().Add<TiledEffect>(effects + "TiledEffect", module);

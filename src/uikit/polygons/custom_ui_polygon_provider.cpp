@@ -31,7 +31,9 @@ void CustomUIPolygonProvider::RefreshColors() {
 
 void CustomUIPolygonProvider::HandleStart() {
     if (_verticles.empty()) CustomUIPolygonUtils::ResetVertices(*this);
-    if (_triangles.empty()) TriangulateSelf();
+    if (!_triangles.empty()) return;
+    TriangulateSelf();
+    RefreshRenderer();  // the renderer may have drawn the shape before it had triangles
 }
 
 void CustomUIPolygonProvider::Describe(engine::TypeBuilder<CustomUIPolygonProvider>& type) {
