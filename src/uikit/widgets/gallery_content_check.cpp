@@ -1,5 +1,7 @@
 #include "uikit/widgets/gallery_content_check.h"
 
+#include <string_view>
+
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
@@ -16,6 +18,8 @@ constexpr const char* galleryFolder = "gallery";
 void CheckGallery() {
     auto& scenes = engine::SceneManager::Instance();
     for (const auto& path : engine::ContentFiles::List(galleryFolder)) {
+        // Only the templates at the top; the folders below hold pictures and animation clips.
+        if (path.find('/', std::string_view(galleryFolder).size() + 1) != std::string::npos) continue;
         if (!engine::ContentFiles::Get(path)->ok()) continue;
         engine::Scene& scene = scenes.CreateScene("GalleryCheck");
         engine::Scene* previous = &scenes.activeScene();
