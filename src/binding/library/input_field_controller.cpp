@@ -65,12 +65,8 @@ void InputFieldController::OnEnabled() {
     field->onValidateInput = [this](const std::string& text, int index, char16_t added) {
         return OnValidateInput(text, index, added);
     };
-    _fieldEvents += field->onValueChanged.Subscribe([this](const std::string& text) {
-        if (!_ignoreNextCallback) SetText(text, false, true);
-    });
-    _fieldEvents += field->onEndEdit.Subscribe([this](const std::string& text) {
-        if (!_ignoreNextCallback) SetText(text, false, false);
-    });
+    _fieldEvents += field->onValueChanged.Subscribe([this](const std::string& text) { OnValueChanged(text); });
+    _fieldEvents += field->onEndEdit.Subscribe([this](const std::string& text) { OnEndEdit(text); });
 }
 
 void InputFieldController::OnDisabled() {
@@ -82,6 +78,14 @@ char16_t InputFieldController::OnValidateInput(const std::string& text, int char
     IInputFieldFilter* active = filter();
     if (_ignoreNextCallback || !active) return addedChar;
     return active->ValidateInput(text, charIndex, addedChar);
+}
+
+void InputFieldController::OnValueChanged(const std::string& text) {
+    if (!_ignoreNextCallback) SetText(text, false, true);
+}
+
+void InputFieldController::OnEndEdit(const std::string& text) {
+    if (!_ignoreNextCallback) SetText(text, false, false);
 }
 
 void InputFieldController::SetText(std::string text, bool isDefault, bool isEditing) {

@@ -36,6 +36,9 @@ protected:
 private:
     void SetText(std::string text, bool isDefault, bool isEditing);
     char16_t OnValidateInput(const std::string& text, int charIndex, char16_t addedChar);
+    // The player typed; the field's new text.
+    void OnValueChanged(const std::string& text);
+    void OnEndEdit(const std::string& text);
     IInputFieldFilter* filter() const;
 
     engine::Value _filter;
