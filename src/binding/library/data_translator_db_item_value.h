@@ -48,7 +48,10 @@ public:
 
 protected:
     void HandleEnable() override;
-    void HandleDisable() override { _textChanged.End(); }
+    void HandleDisable() override {
+        DataTranslator::HandleDisable();
+        _textChanged.End();
+    }
 
 private:
     engine::Subscription _textChanged;

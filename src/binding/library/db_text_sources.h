@@ -58,7 +58,10 @@ protected:
     void GetDataSources(IDataSourceApplier& applier) override;
     void PrepareData(bool& changed) override;
     void HandleEnable() override;
-    void HandleDisable() override { _textChanged.End(); }
+    void HandleDisable() override {
+        DataTranslator::HandleDisable();
+        _textChanged.End();
+    }
 
 private:
     engine::Value ActualText() const;
