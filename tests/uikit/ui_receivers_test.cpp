@@ -5,11 +5,13 @@
 #include "app/db/db_list.h"
 #include "app/db/db_utils.h"
 #include "app/register_types.h"
+#include "binding/library/data_translator_db_item_value.h"
 #include "binding/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/type_builder.h"
 #include "engine/register_types.h"
+#include "engine/render/render_assets.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "foundation/register_types.h"
 #include "kit_fixture.h"
@@ -43,6 +45,7 @@ protected:
         engine::Types().Add<Holder>("Tests.Holder", "Tests");
         engine::ContentFiles::SetRoot("tests/uikit/fixtures");
         engine::SceneContent::Install();
+        engine::RenderAssets::Install();
         KitTest::SetUp();
         holder = &engine::SceneObject::Create("Holder").AddComponent<Holder>();
     }
@@ -181,6 +184,22 @@ TEST_F(UIReceiversTest, ARecordsColourOrTheDefault) {
     holder->value = Value(Record("Barrel"));
     holder->MarkAsChanged();
     EXPECT_EQ(translator.color(), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(UIReceiversTest, ARecordsTextureIsLoadedOnEveryRead) {
+    engine::SceneObject& object = engine::SceneObject::Create("Texture");
+    object.SetActive(false);
+    auto& translator = object.AddComponent<binding::DataTranslatorDBItemTexture>();
+    Set(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
+    object.SetActive(true);
+    holder->value = Value(Record("Crate"));
+    holder->MarkAsChanged();
+    const engine::Texture* texture = translator.texture().TryGet();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 8);
+    holder->value = Value(Record("Barrel"));
+    holder->MarkAsChanged();
+    EXPECT_EQ(translator.texture(), nullptr) << "a record without the picture has none";
 }
 
 }  // namespace
