@@ -33,6 +33,7 @@
 #include "forms/popups/popup_window_job.h"
 #include "forms/popups/ui_code_game_event.h"
 #include "forms/references/data_receiver_form_reference.h"
+#include "forms/references/data_translator_db_item_gui_form_reference_info.h"
 #include "forms/references/form_reference_placement.h"
 #include "forms/references/gui_view_form_reference.h"
 #include "forms/screen/form_messages.h"
@@ -118,6 +119,8 @@ void RegisterReferenceTypes() {
     types.Add<DataReceiverFormReference>("Velmora.Forms.Binding.FormReference.DataReceiverFormReference", formsModule);
     types.Add<DataReceiverFormReferenceParams>("Velmora.Forms.Binding.FormReference.DataReceiverFormReferenceParams",
                                                formsModule);
+    types.Add<DataTranslatorDBItemGUIFormReferenceInfo>(
+        "Velmora.Forms.Binding.FormReference.DataTranslatorDBItemGUIFormReferenceInfo", formsModule);
 }
 
 void RegisterEffectTypes() {

@@ -1,6 +1,8 @@
 #include "uikit/register_types.h"
 
+#include "uikit/binding/register_binding_types.h"
 #include "uikit/effects/register_effect_types.h"
+#include "uikit/widgets/gallery_content_check.h"
 #include "uikit/widgets/register_widget_types.h"
 
 namespace mv8k::uikit {
@@ -8,6 +10,8 @@ namespace mv8k::uikit {
 void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterEffectTypes();
+    RegisterBindingTypes();
+    InstallGalleryContentCheck();
 }
 
 }  // namespace mv8k::uikit

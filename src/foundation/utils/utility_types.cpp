@@ -1,6 +1,7 @@
 #include "foundation/utils/utility_types.h"
 
 #include "engine/core/type_builder.h"
+#include "foundation/reflection/component_storage.h"
 #include "foundation/utils/editor_scene_object_marker.h"
 #include "foundation/utils/scene_object_pool.h"
 
@@ -18,6 +19,7 @@ void RegisterUtilityTypes() {
     types.Add<EditorSceneObjectMarker>("Velmora.Utils.EditorSceneObjectMarker", "Velmora.Utils");
     types.Add<SceneObjectPool>("Velmora.Utils.SceneObjectPool", "Velmora.Utils");
     types.Add<SceneObjectPoolComponent>("Velmora.Utils.SceneObjectPoolComponent", "Velmora.Utils");
+    types.Add<ComponentStorage<>>("Velmora.Utils.ComponentStorage", "Velmora.Utils");
 }
 
 }  // namespace mv8k::foundation
