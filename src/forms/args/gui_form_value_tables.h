@@ -85,7 +85,8 @@ public:
 
     void OnHierarchyChanged() override {
         UpdateValueTable();
-        ForceInit();
+        UpdateDataSourceList();
+        UpdateReceiver();
     }
 
     template <class Self>

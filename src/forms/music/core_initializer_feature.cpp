@@ -4,17 +4,15 @@
 
 #include "engine/core/type_builder.h"
 #include "forms/music/music_manager.h"
+#include "forms/pictures/picture_download_app_component.h"
 
 namespace mv8k::forms {
 
 void CoreInitializerFeature::OnConstruct() {
     CoreFeature::OnConstruct();
     AddComponent(std::make_shared<MusicManager>());
-    AddPictureDownload();
+    AddComponent(std::make_shared<PictureDownloadAppComponent>());
 }
-
-// The picture download component (forms/pictures) is added here, after the music manager.
-void CoreInitializerFeature::AddPictureDownload() {}
 
 void CoreInitializerFeature::Describe(engine::TypeBuilder<CoreInitializerFeature>& type) {
     type.Base<app::CoreFeature>();

@@ -12,9 +12,6 @@ public:
 
 protected:
     void OnConstruct() override;
-
-private:
-    void AddPictureDownload();
 };
 
 }  // namespace mv8k::forms

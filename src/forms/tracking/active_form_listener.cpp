@@ -9,6 +9,8 @@
 #include "forms/model/gui_form.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_form_record.h"
+#include "forms/screens/ui_helper_map.h"
+#include "forms/screens/ui_helper_utils.h"
 #include "foundation/pools/list_pool.h"
 
 namespace mv8k::forms {
@@ -57,6 +59,12 @@ ActiveFormListener::ActiveFormListener(std::shared_ptr<IGUIFormLayerInfo> popupL
     : _popupLayerInfo(std::move(popupLayerInfo)), _baseLayerInfo(std::move(baseLayerInfo)) {}
 
 void ActiveFormListener::Construct() {
+    if (!_popupLayerInfo && !_baseLayerInfo) {
+        if (const auto map = UIHelperUtils::Map()) {
+            _popupLayerInfo = map->popupLayerInfo();
+            _baseLayerInfo = map->baseLayerInfo();
+        }
+    }
     for (const auto& info : {_popupLayerInfo, _baseLayerInfo}) {
         auto* layer = dynamic_cast<GUIBaseLayer*>(info ? GUIForms::GetLayer(info.get()) : nullptr);
         _layerHandlers.push_back(std::make_unique<LayerHandler>(layer, this));

@@ -35,7 +35,7 @@ public:
         ActiveFormListener* eventHandler = nullptr;
     };
 
-    // The layer infos of the common-screen map.
+    // The layers to watch; without them, those of the common-screen map at construction.
     explicit ActiveFormListener(std::shared_ptr<IGUIFormLayerInfo> popupLayerInfo = nullptr,
                                 std::shared_ptr<IGUIFormLayerInfo> baseLayerInfo = nullptr);
 
