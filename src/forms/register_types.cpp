@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "forms/binding/data_receiver_gui_list_items.h"
 #include "forms/binding/data_translator_fill_list_with_empty.h"
+#include "forms/binding/dynamic_form_gui_list_item_provider.h"
 #include "forms/binding/gui_view_data_source.h"
 #include "forms/binding/gui_view_events.h"
 #include "forms/binding/item_model_subscriber.h"
@@ -138,6 +139,7 @@ void RegisterListTypes() {
     types.Add<GUIList>("Velmora.Forms.Lists.GUIList", formsModule);
     types.Add<SimpleFormInfoListItemProvider>("Velmora.Forms.Lists.SimpleFormInfoListItemProvider", formsModule);
     types.Add<DynamicTemplateGUIListItemProvider>("Velmora.Forms.DynamicTemplateGUIListItemProvider", formsModule);
+    types.Add<DynamicFormGUIListItemProvider>("Velmora.Forms.Binding.DynamicFormGUIListItemProvider", formsModule);
     types.Add<FactoryItemGUIListItemProvider>("Velmora.Forms.FactoryItemGUIListItemProvider", formsModule);
     types.Add<GUIListUILayoutGroup>("Velmora.Forms.EngineUI.Lists.GUIListUILayoutGroup", formsModule);
     types.Add<GUIListUISlots>("Velmora.Forms.EngineUI.Lists.GUIListUISlots", formsModule);

@@ -195,6 +195,18 @@ TEST_F(GUIListTest, ATemplateProviderTakesItsClassAndClonesWithoutAPool) {
     EXPECT_TRUE(forms[0]->sceneObject().isDestroying());
 }
 
+TEST_F(GUIListTest, AFormProviderTakesItsClassFromThePool) {
+    GUIForm& host = Open("TypedList");
+    auto& rows = Find<GUIListUILayoutGroup>(host, "Rows");
+    rows.SetItems({Things(MakeThings(1))[0], engine::Value(5)});
+    const auto forms = Forms(rows);
+    ASSERT_EQ(forms.size(), 2u);
+    ASSERT_NE(forms[0], nullptr);
+    EXPECT_EQ(forms[1], nullptr);  // not a Thing: no provider answers
+    EXPECT_NE(forms[0]->sceneObject().GetComponent<GUIFormPoolInstance>(), nullptr);
+    EXPECT_EQ(Rows().active, 1);
+}
+
 TEST_F(GUIListTest, AStartHandlerThatSetsOtherItemsWins) {
     GUIForm& host = Open("ListHost");
     auto& rows = Find<GUIListUILayoutGroup>(host, "Rows");
