@@ -53,6 +53,7 @@
 #include "forms/sound/ui_sound_manager.h"
 #include "forms/tutorial/tutorial_highlight.h"
 #include "forms/tutorial/tutorial_ui_helper.h"
+#include "forms/tutorial/ui_element_marker_list_items.h"
 #include "forms/tutorial/ui_element_root.h"
 #include "forms/tutorial/ui_screen_click_filter.h"
 #include "foundation/jobs/async_job.h"
@@ -195,6 +196,7 @@ void RegisterCommonScreenTypes() {
     types.Add<IUIElementMarker>("MV8K.Core.Tutorial.IUIElementMarker", "MV8K.Core");
     types.Add<UIElementRoot>("MV8K.Core.Tutorial.UIElementRoot", "MV8K.Core");
     types.Add<UIElementMarker>("MV8K.Core.Tutorial.UIElementMarker", "MV8K.Core");
+    types.Add<UIElementMarkerListItems>("MV8K.Core.Tutorial.UIElementMarkerListItems", "MV8K.Core");
     types.Add<UIElementDBItemNameMarker>("MV8K.Core.Tutorial.UIElementDBItemNameMarker", "MV8K.Core");
     types.Add<UIScreenClickFilter>("MV8K.Core.Tutorial.UIScreenClickFilter", "MV8K.Core");
     types.Add<TutorialHighlightBase>("MV8K.Core.Tutorial.TutorialHighlightBase", "MV8K.Core");
