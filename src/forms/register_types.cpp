@@ -56,8 +56,6 @@
 #include "forms/tutorial/ui_element_marker_list_items.h"
 #include "forms/tutorial/ui_element_root.h"
 #include "forms/tutorial/ui_screen_click_filter.h"
-#include "foundation/jobs/async_job.h"
-#include "uikit/sound/audio_mute.h"
 
 namespace mv8k::forms {
 
@@ -179,9 +177,6 @@ void RegisterViewBindingTypes() {
 // The common screens, the tutorial overlay, popups, music and UI sounds.
 void RegisterCommonScreenTypes() {
     auto& types = engine::Types();
-    // Types of lower layers that these screens hand through bindings.
-    types.Add<foundation::IAsyncJob<>>("Velmora.Async.IAsyncJob", "Velmora.Async");
-    types.Add<uikit::AudioMute>("Velmora.Audio.AudioMute", "Velmora.Audio");
 
     types.Add<IUIMap>("MV8K.Core.UI.IUIMap", "MV8K.Core");
     types.Add<UIHelperMap>("MV8K.Core.UI.UIHelperMap", "MV8K.Core");

@@ -2,6 +2,7 @@
 
 #include "uikit/binding/register_binding_types.h"
 #include "uikit/effects/register_effect_types.h"
+#include "uikit/sound/sfx_scheme.h"
 #include "uikit/widgets/gallery_content_check.h"
 #include "uikit/widgets/register_widget_types.h"
 
@@ -11,6 +12,7 @@ void RegisterTypes() {
     RegisterWidgetTypes();
     RegisterEffectTypes();
     RegisterBindingTypes();
+    RegisterSoundTypes();
     InstallGalleryContentCheck();
 }
 
