@@ -9,8 +9,19 @@
 #include "binding/delegates/message_delegate.h"
 #include "binding/delegates/property_delegate.h"
 #include "binding/library/binding_messages.h"
+#include "binding/library/color_blend_scheme.h"
+#include "binding/library/color_translators.h"
 #include "binding/library/data_source_app_component.h"
+#include "binding/library/data_source_lerp.h"
+#include "binding/library/data_translator_db_item_value.h"
+#include "binding/library/data_translator_factory_item_type_info.h"
 #include "binding/library/data_translator_timer_listener.h"
+#include "binding/library/db_text_sources.h"
+#include "binding/library/input_field_controller.h"
+#include "binding/library/input_field_filters.h"
+#include "binding/library/list_model.h"
+#include "binding/library/simple_switcher.h"
+#include "binding/library/url_button.h"
 #include "binding/library/value_translators.h"
 #include "engine/core/type_builder.h"
 
@@ -89,6 +100,67 @@ void RegisterLibrary(engine::TypeRegistry& types) {
     types.Add<MessageTable::MessageState>("Velmora.Binding.MessageTable.MessageState", module);
     types.Add<MessageTable>("Velmora.Binding.MessageTable", module);
 }
+
+void RegisterTextSources(engine::TypeRegistry& types) {
+    constexpr const char* db = "Velmora.DB.Binding";
+    types.Add<DataSourceLocalizedText>("Velmora.DB.Binding.DataSourceLocalizedText", db);
+    types.Add<DataSourceDBResourceLocalizedText>("Velmora.DB.Binding.DataSourceDBResourceLocalizedText", db);
+    types.Add<DataTranslatorDBItemValue>("Velmora.DB.Binding.DataTranslatorDBItemValue", db);
+    types.Add<DataTranslatorDBItemText>("Velmora.DB.Binding.DataTranslatorDBItemText", db);
+    types.Add<DataTranslatorDBItemTexture>("Velmora.DB.Binding.DataTranslatorDBItemTexture", db);
+    types.Add<DataTranslatorDBResourceLocalizedFormattedText>(
+        "Velmora.DB.Binding.DataTranslatorDBResourceLocalizedFormattedText", db);
+    types.Add<DataTranlatorFactoryItemTypeInfo>("Velmora.Factory.Binding.DataTranlatorFactoryItemTypeInfo",
+                                                "Velmora.Factory.Binding");
+}
+
+void RegisterInputField(engine::TypeRegistry& types) {
+    constexpr const char* input = "Libs.Velmora.InputFiled.Runtime";
+    using Mode = CaseInputFieldFilter::CaseMode;
+    types.Add<IInputFieldFilter>("Libs.Velmora.InputFiled.Runtime.IInputFieldFilter", input);
+    types.Add<InputFieldController>("Libs.Velmora.InputFiled.Runtime.InputFieldController", input);
+    types.AddEnum<Mode>("Libs.Velmora.InputFiled.Runtime.Filters.CaseInputFieldFilter.CaseMode", input)(
+        "Default", Mode::Default)("Upper", Mode::Upper)("Lower", Mode::Lower);
+    types.Add<CaseInputFieldFilter>("Libs.Velmora.InputFiled.Runtime.Filters.CaseInputFieldFilter", input);
+    types.Add<CompositeInputFieldFilter>("Libs.Velmora.InputFiled.Runtime.Filters.CompositeInputFieldFilter", input);
+}
+
+void RegisterSmallSources(engine::TypeRegistry& types) {
+    constexpr const char* extended = "Velmora.Extended.Binding";
+    types.Add<DataSourceLerpFloat>("Velmora.Extended.Binding.DataSourceLerpFloat", extended);
+    types.Add<DataSourceLerpInt>("Velmora.Extended.Binding.DataSourceLerpInt", extended);
+    types.Add<SimpleSwitcher>("Velmora.Extended.SimpleSwitcher", "Velmora.Extended");
+    types.Add<ListModel>("Velmora.Binding.ListModel", module);
+    types.Add<UrlButton>("Velmora.Binding.UrlButton", module);
+}
+
+void RegisterColors(engine::TypeRegistry& types) {
+    using Scheme = CustomizableColorBlendScheme;
+    types.Add<IColorBlendScheme>("Velmora.Binding.IColorBlendScheme", module);
+    types.Add<ColorBlendScheme>("Velmora.Binding.ColorBlendScheme", module);
+    types.AddEnum<Scheme::ColorBlendOperation>("Velmora.Binding.CustomizableColorBlendScheme.ColorBlendOperation",
+                                               module)("None", Scheme::ColorBlendOperation::None)(
+        "Multiply", Scheme::ColorBlendOperation::Multiply)("Additive", Scheme::ColorBlendOperation::Additive)(
+        "Subtraction", Scheme::ColorBlendOperation::Subtraction)("LimitMax", Scheme::ColorBlendOperation::LimitMax)(
+        "LimitMin", Scheme::ColorBlendOperation::LimitMin);
+    types.AddEnum<Scheme::ColorSource>("Velmora.Binding.CustomizableColorBlendScheme.ColorSource", module)(
+        "None", Scheme::ColorSource::None)("Step", Scheme::ColorSource::Step)("Current", Scheme::ColorSource::Current)(
+        "Original", Scheme::ColorSource::Original);
+    types.Add<Scheme::BlendStep>("Velmora.Binding.CustomizableColorBlendScheme.BlendStep", module);
+    types.Add<Scheme>("Velmora.Binding.CustomizableColorBlendScheme", module);
+    types.AddEnum<DataTranslatorBlendColors::BlendMode>("Velmora.Binding.DataTranslatorBlendColors.BlendMode", module)(
+        "Multiply", DataTranslatorBlendColors::BlendMode::Multiply)("Additive",
+                                                                    DataTranslatorBlendColors::BlendMode::Additive);
+    types.AddEnum<DataTranslatorSimpleBlendColor::BlendMode>("Velmora.Binding.DataTranslatorSimpleBlendColor.BlendMode",
+                                                             module)(
+        "Multiply", DataTranslatorSimpleBlendColor::BlendMode::Multiply)(
+        "Additive", DataTranslatorSimpleBlendColor::BlendMode::Additive);
+    types.Add<DataTranslatorBlendColorWithScheme>("Velmora.Binding.DataTranslatorBlendColorWithScheme", module);
+    types.Add<DataTranslatorBlendColors>("Velmora.Binding.DataTranslatorBlendColors", module);
+    types.Add<DataTranslatorSimpleBlendColor>("Velmora.Binding.DataTranslatorSimpleBlendColor", module);
+    types.Add<DataTranslatorIndexToColor>("Velmora.Duels.Championship.DataTranslatorIndexToColor",
+                                          "Velmora.Duels.Championship");
+}
 }  // namespace
 
 void RegisterTypes() {
@@ -101,6 +173,10 @@ void RegisterTypes() {
     RegisterReceivers(types);
     RegisterTables(types);
     RegisterLibrary(types);
+    RegisterTextSources(types);
+    RegisterInputField(types);
+    RegisterSmallSources(types);
+    RegisterColors(types);
     InstallDelegateContent();
 }
 

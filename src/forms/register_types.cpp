@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "forms/binding/data_receiver_gui_list_items.h"
 #include "forms/binding/data_translator_fill_list_with_empty.h"
+#include "forms/binding/dynamic_form_gui_list_item_provider.h"
 #include "forms/binding/gui_view_data_source.h"
 #include "forms/binding/gui_view_events.h"
 #include "forms/binding/item_model_subscriber.h"
@@ -20,13 +21,20 @@
 #include "forms/lists/list_item_providers.h"
 #include "forms/lists/list_selection_group.h"
 #include "forms/lists/selection_group_binding.h"
+#include "forms/loading/loading_screen_server_middleware.h"
 #include "forms/manager/gui_form_manager.h"
 #include "forms/manager/gui_form_relation_manager.h"
 #include "forms/model/gui_form.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_view.h"
+#include "forms/music/core_initializer_feature.h"
+#include "forms/music/music_manager.h"
 #include "forms/pool/gui_form_pool_instance.h"
+#include "forms/popups/action_message_data.h"
+#include "forms/popups/popup_window_job.h"
+#include "forms/popups/ui_code_game_event.h"
 #include "forms/references/data_receiver_form_reference.h"
+#include "forms/references/data_translator_db_item_gui_form_reference_info.h"
 #include "forms/references/form_reference_placement.h"
 #include "forms/references/gui_view_form_reference.h"
 #include "forms/screen/form_messages.h"
@@ -34,6 +42,20 @@
 #include "forms/screen/gui_close_root_form_button.h"
 #include "forms/screen/perspective_camera_ui_root.h"
 #include "forms/screen/screen_events.h"
+#include "forms/screens/common_screen_view.h"
+#include "forms/screens/go_home_button.h"
+#include "forms/screens/ui_button_async_call.h"
+#include "forms/screens/ui_helper_map.h"
+#include "forms/screens/ui_helper_utils.h"
+#include "forms/screens/ui_template_check.h"
+#include "forms/services_register_types.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
+#include "forms/sound/ui_sound_manager.h"
+#include "forms/tutorial/tutorial_highlight.h"
+#include "forms/tutorial/tutorial_ui_helper.h"
+#include "forms/tutorial/ui_element_marker_list_items.h"
+#include "forms/tutorial/ui_element_root.h"
+#include "forms/tutorial/ui_screen_click_filter.h"
 
 namespace mv8k::forms {
 
@@ -97,6 +119,8 @@ void RegisterReferenceTypes() {
     types.Add<DataReceiverFormReference>("Velmora.Forms.Binding.FormReference.DataReceiverFormReference", formsModule);
     types.Add<DataReceiverFormReferenceParams>("Velmora.Forms.Binding.FormReference.DataReceiverFormReferenceParams",
                                                formsModule);
+    types.Add<DataTranslatorDBItemGUIFormReferenceInfo>(
+        "Velmora.Forms.Binding.FormReference.DataTranslatorDBItemGUIFormReferenceInfo", formsModule);
 }
 
 void RegisterEffectTypes() {
@@ -114,6 +138,7 @@ void RegisterListTypes() {
     types.Add<GUIList>("Velmora.Forms.Lists.GUIList", formsModule);
     types.Add<SimpleFormInfoListItemProvider>("Velmora.Forms.Lists.SimpleFormInfoListItemProvider", formsModule);
     types.Add<DynamicTemplateGUIListItemProvider>("Velmora.Forms.DynamicTemplateGUIListItemProvider", formsModule);
+    types.Add<DynamicFormGUIListItemProvider>("Velmora.Forms.Binding.DynamicFormGUIListItemProvider", formsModule);
     types.Add<FactoryItemGUIListItemProvider>("Velmora.Forms.FactoryItemGUIListItemProvider", formsModule);
     types.Add<GUIListUILayoutGroup>("Velmora.Forms.EngineUI.Lists.GUIListUILayoutGroup", formsModule);
     types.Add<GUIListUISlots>("Velmora.Forms.EngineUI.Lists.GUIListUISlots", formsModule);
@@ -149,6 +174,48 @@ void RegisterViewBindingTypes() {
     types.Add<ScrollToListElement>("Velmora.Forms.Binding.ScrollToListElement", formsModule);
 }
 
+// The common screens, the tutorial overlay, popups, music and UI sounds.
+void RegisterCommonScreenTypes() {
+    auto& types = engine::Types();
+
+    types.Add<IUIMap>("MV8K.Core.UI.IUIMap", "MV8K.Core");
+    types.Add<UIHelperMap>("MV8K.Core.UI.UIHelperMap", "MV8K.Core");
+    types.Add<UIHelperUtilsBindings>("MV8K.Core.UI.UIHelperUtils", "MV8K.Core");
+    types.Add<UIButtonAsyncCall>("MV8K.Core.UI.UIButtonAsyncCall", "MV8K.Core");
+    types.Add<IHomeButtonHandler>("MV8K.Core.UI.IHomeButtonHandler", "MV8K.Core");
+    types.Add<GoHomeButton>("MV8K.Core.UI.GoHomeButton", "MV8K.Core");
+    types.Add<CommonScreenView>("MV8K.Core.UI.CommonScreenView", "MV8K.Core");
+    types.Add<LoadingScreenServerMiddlewareProviderInfo>("MV8K.Core.UI.LoadingScreenServerMiddlewareProviderInfo",
+                                                         "MV8K.Core");
+
+    types.Add<IUIElementMarker>("MV8K.Core.Tutorial.IUIElementMarker", "MV8K.Core");
+    types.Add<UIElementRoot>("MV8K.Core.Tutorial.UIElementRoot", "MV8K.Core");
+    types.Add<UIElementMarker>("MV8K.Core.Tutorial.UIElementMarker", "MV8K.Core");
+    types.Add<UIElementMarkerListItems>("MV8K.Core.Tutorial.UIElementMarkerListItems", "MV8K.Core");
+    types.Add<UIElementDBItemNameMarker>("MV8K.Core.Tutorial.UIElementDBItemNameMarker", "MV8K.Core");
+    types.Add<UIScreenClickFilter>("MV8K.Core.Tutorial.UIScreenClickFilter", "MV8K.Core");
+    types.Add<TutorialHighlightBase>("MV8K.Core.Tutorial.TutorialHighlightBase", "MV8K.Core");
+    types.Add<RectTransformTutorialHighlight>("MV8K.Core.Tutorial.RectTransformTutorialHighlight", "MV8K.Core");
+    types.Add<TutorialUIHelper>("MV8K.Core.Tutorial.TutorialUIHelper", "MV8K.Core");
+    types.Add<DataSourceTutorialState>("MV8K.Core.Tutorial.DataSourceTutorialState", "MV8K.Core");
+
+    types.Add<ActionMessageOptionData>("MV8K.Core.UI.ActionMessageOptionData", "MV8K.Core");
+    types.Add<ActionMessageData>("MV8K.Core.UI.ActionMessageData", "MV8K.Core");
+    types.Add<CodeGameEventUIListener>("MV8K.Core.UI.CodeGameEventUIListener", "MV8K.Core");
+
+    types.Add<CoreInitializerFeature>("MV8K.Core.CoreInitializer.CoreInitializerFeature", "MV8K.Core");
+    types.Add<MusicManager>("MV8K.Core.Music.MusicManager", "MV8K.Core");
+    types.Add<MusicManagerModel>("MV8K.Core.Music.MusicManagerModel", "MV8K.Core");
+    types.Add<AudioMuteModel>("MV8K.Core.Music.AudioMuteModel", "MV8K.Core");
+    types.Add<SoundFeature>("MV8K.Core.Sound.SoundFeature", "MV8K.Core");
+    types.Add<UISoundManager>("MV8K.Core.Sound.UISoundManager", "MV8K.Core");
+    types.Add<SfxButtonClick>("MV8K.Core.Sound.SfxButtonClick", "MV8K.Core");
+    types.Add<SoundManagerModel>("MV8K.Core.Sound.SoundManagerModel", "MV8K.Core");
+    types.Add<DynamicVolumeSfxPlayer>("MV8K.Core.Sound.DynamicVolumeSfxPlayer", "MV8K.Core");
+    types.Add<DynamicVolumePlayerMute>("MV8K.Core.Sound.DynamicVolumePlayerMute", "MV8K.Core");
+    AddUITemplateCheck();
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -159,11 +226,16 @@ void RegisterTypes() {
     RegisterEffectTypes();
     RegisterListTypes();
     RegisterViewBindingTypes();
+    RegisterCommonScreenTypes();
+    RegisterServiceTypes();
 }
 
 void ResetState() {
     GUIForms::Reset();
     ScreenEvents::Reset();
+    UIHelperUtils::ResetState();
+    UIElementRoot::Reset();
+    ResetServiceState();
 }
 
 }  // namespace mv8k::forms

@@ -38,7 +38,6 @@ void Add(const char* name) {
 }  // namespace
 
 void RegisterTypes() {
-    uikit::RegisterSoundTypes();  // the bikes' sound schemes; registering twice keeps the first
     auto& types = engine::Types();
     types.AddEnum<VehicleItemModelType>("MV8K.Vehicles.VehicleItemModelType", module)(
         "None", VehicleItemModelType::None)("Visual", VehicleItemModelType::Visual)(

@@ -128,7 +128,6 @@ TEST_F(ValueTranslatorsTest, FirstPresentValueAndFlatLists) {
 }
 
 TEST_F(ValueTranslatorsTest, AComponentFoundInAStorage) {
-    engine::Types().Add<foundation::ComponentStorage<>>("Tests.ComponentStorage", "Tests");
     GaugeSource& extra = SceneObject::Create("Extra").AddComponent<GaugeSource>();
     gauge.any = Value(std::make_shared<foundation::ComponentStorage<>>(
         std::vector<engine::Handle<engine::EngineObject>>{&gauge, &extra}));

@@ -2,6 +2,7 @@
 #include "forms/lists/gui_list_utils.h"
 #include "forms/lists/list_item_providers.h"
 #include "forms/pool/gui_form_pool_instance.h"
+#include "forms/tutorial/ui_element_root.h"
 #include "list_fixture.h"
 
 namespace mv8k::forms::testing_forms {
@@ -193,6 +194,34 @@ TEST_F(GUIListTest, ATemplateProviderTakesItsClassAndClonesWithoutAPool) {
 
     list.Clear();  // nothing can reuse an unpooled clone: it goes
     EXPECT_TRUE(forms[0]->sceneObject().isDestroying());
+}
+
+TEST_F(GUIListTest, AFormProviderTakesItsClassFromThePool) {
+    GUIForm& host = Open("TypedList");
+    auto& rows = Find<GUIListUILayoutGroup>(host, "Rows");
+    rows.SetItems({Things(MakeThings(1))[0], engine::Value(5)});
+    const auto forms = Forms(rows);
+    ASSERT_EQ(forms.size(), 2u);
+    ASSERT_NE(forms[0], nullptr);
+    EXPECT_EQ(forms[1], nullptr);  // not a Thing: no provider answers
+    EXPECT_NE(forms[0]->sceneObject().GetComponent<GUIFormPoolInstance>(), nullptr);
+    EXPECT_EQ(Rows().active, 1);
+}
+
+TEST_F(GUIListTest, ListItemsCarryTheMarkerWhileTheyAreCurrent) {
+    GUIForm& host = Open("TypedList");
+    auto& rows = Find<GUIListUILayoutGroup>(host, "Rows");
+    const auto things = MakeThings(2);
+    rows.SetItems(Things(things));
+    const auto forms = Forms(rows);
+    ASSERT_EQ(forms.size(), 2u);
+    auto* second = forms[1]->sceneObject().GetComponent<UIElementRoot>();
+    EXPECT_EQ(second->markerCount(), 1u);
+    EXPECT_NE(UIElementRoot::FindElementWithMarkers({"ROW"}), nullptr);
+
+    rows.SetItems(Things({things[0]}));
+    EXPECT_EQ(forms[0]->sceneObject().GetComponent<UIElementRoot>()->markerCount(), 1u) << "not marked twice";
+    EXPECT_EQ(second->markerCount(), 0u);
 }
 
 TEST_F(GUIListTest, AStartHandlerThatSetsOtherItemsWins) {

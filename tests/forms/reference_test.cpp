@@ -1,4 +1,6 @@
+#include "app/db/db_list.h"
 #include "engine/ui/rect_transform.h"
+#include "forms/references/data_translator_db_item_gui_form_reference_info.h"
 #include "forms/references/gui_view_form_reference.h"
 #include "forms_fixture.h"
 
@@ -58,6 +60,39 @@ TEST_F(FormReferenceTest, AReferenceWithoutPoolHostsNothing) {
     reference.Init(Info("Gamma"), true);
     EXPECT_EQ(reference.instance(), nullptr);
     reference.Hide();
+}
+
+}  // namespace
+}  // namespace mv8k::forms::testing_forms
+
+namespace mv8k::forms::testing_forms {
+namespace {
+
+// Holds the record that the translator reads.
+class RecordHolder : public binding::DataSource {
+public:
+    engine::Value record;
+    static void Describe(engine::TypeBuilder<RecordHolder>& type) {
+        type.Base<binding::DataSource>().Field("record", &RecordHolder::record);
+    }
+};
+
+TEST_F(FormsTest, ARecordNamesItsFormThroughItsFormSubAsset) {
+    engine::Types().Add<RecordHolder>("Test.RecordHolder", "Test");
+    auto& holder = engine::SceneObject::Create("Holder").AddComponent<RecordHolder>();
+    engine::SceneObject& object = engine::SceneObject::Create("Translator");
+    object.SetActive(false);
+    auto& translator = object.AddComponent<DataTranslatorDBItemGUIFormReferenceInfo>();
+    const engine::Type* type = engine::TypeOf<DataTranslatorDBItemGUIFormReferenceInfo>();
+    const engine::Member* member = type->FindMember("_itemProperty");
+    ASSERT_TRUE(member->set(type->CastTo(&translator, *member->declaringType),
+                            engine::ToValue(binding::PropertyDelegate(&holder, "record"))));
+    holder.record = engine::Value(app::DBList::GetItem<GUIFormInfo>("Alpha"));
+    object.SetActive(true);
+    EXPECT_EQ(translator.formInfo(), Info("Beta"));
+    holder.record = engine::Value(app::DBList::GetItem<GUIFormInfo>("Beta"));
+    holder.MarkAsChanged();
+    EXPECT_EQ(translator.formInfo(), nullptr) << "a record without a form sub-asset names none";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/assets/content_file.h"
 #include "engine/core/fault.h"
+#include "forms/popups/popup_window_job.h"
 #include "meta/actions/action_storage.h"
 #include "meta/currencies/currency_data.h"
 #include "meta/notices/contact_us_utils.h"
@@ -183,7 +184,7 @@ TEST_F(MetaPartsTest, ANoticeIsShownUntilAcceptedOnce) {
     EarlyAccessAppInit notice;
     notice._isWindowSeenKey = "EarlyAccessSeen";
     engine::Preferences::Instance().SetInt("EarlyAccessSeen", -1);
-    auto job = std::dynamic_pointer_cast<PopupWindowJob>(notice.CreateInitJob());
+    auto job = std::dynamic_pointer_cast<forms::PopupWindowJob>(notice.CreateInitJob());
     job->Start();
     EXPECT_FALSE(job->done());  // a value of 0 or below is not an acceptance
     job->Dispose();

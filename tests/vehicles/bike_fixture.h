@@ -30,6 +30,7 @@
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "uikit/sound/sfx_scheme.h"
 #include "vehicles/data/vehicle_data.h"
 #include "vehicles/physics/moto_dynamic.h"
 #include "vehicles/physics/moto_wheel.h"
@@ -87,6 +88,7 @@ protected:
             });
         engine::RegisterTypes();
         app::RegisterTypes();
+        uikit::RegisterSoundTypes();  // the bikes' sound schemes
         RegisterTypes();
         engine::ContentFiles::SetRoot("content");
         engine::RenderAssets::Install();

@@ -100,6 +100,10 @@ void DataReceiver::DoInitialization() {
                            foundation::TransformUtils::GetPath(transform()));
         return;
     }
+    UpdateDataSourceList();
+}
+
+void DataReceiver::UpdateDataSourceList() {
     Unsubscribe();
     auto applier = ApplierPool().Get();
     GetDataSources(*applier);

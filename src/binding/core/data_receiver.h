@@ -45,6 +45,8 @@ protected:
     virtual void OnUpdateReceiver() = 0;
     virtual void HandleEnable();
     virtual void HandleDisable() {}
+    // Collects the sources again and subscribes to them, as after initialisation, without initialising again.
+    void UpdateDataSourceList();
     virtual void HandleDestroy();
 
     void OnEnabled() override { HandleEnable(); }

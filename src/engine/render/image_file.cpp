@@ -1,6 +1,8 @@
 #include "engine/render/image_file.h"
 
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,20 +20,12 @@ void Placeholder(Texture& texture) {
             texture.SetPixel(x, y, ((x / 2 + y / 2) % 2) ? Color{1, 0, 1, 1} : Color{0.1f, 0.1f, 0.1f, 1});
     texture.Apply();
 }
-}  // namespace
-
-bool Load(const std::filesystem::path& file, Texture& texture) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        Log::Error("Picture {0} could not be read: {1}", file.string(), std::string(IMG_GetError()));
-        Placeholder(texture);
-        return false;
-    }
+// Copies a decoded surface into the texture, rows bottom first; frees the surface.
+bool FromSurface(SDL_Surface* loaded, Texture& texture, const std::string& what) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error("Picture {0} could not be converted: {1}", file.string(), std::string(SDL_GetError()));
-        Placeholder(texture);
+        Log::Error("Picture {0} could not be converted: {1}", what, std::string(SDL_GetError()));
         return false;
     }
     texture.Resize(rgba->w, rgba->h);
@@ -43,6 +37,84 @@ bool Load(const std::filesystem::path& file, Texture& texture) {
     SDL_FreeSurface(rgba);
     texture.Apply();
     return true;
+}
+
+uint32_t ReadBig(std::span<const uint8_t> bytes, std::size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// Width and height from a PNG's header chunk.
+bool PngSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height) {
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0) return false;
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+    width = ReadBig(bytes, 16, 4);
+    height = ReadBig(bytes, 20, 4);
+    return true;
+}
+
+// Width and height from a JPEG's first start-of-frame segment.
+bool JpegSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height) {
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return false;
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        const uint32_t length = ReadBig(bytes, at + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size()) return false;
+            height = ReadBig(bytes, at + 5, 2);
+            width = ReadBig(bytes, at + 7, 2);
+            return true;
+        }
+        if (length < 2) return false;
+        at += 2 + length;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Load(const std::filesystem::path& file, Texture& texture) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Log::Error("Picture {0} could not be read: {1}", file.string(), std::string(IMG_GetError()));
+        Placeholder(texture);
+        return false;
+    }
+    if (!FromSurface(loaded, texture, file.string())) {
+        Placeholder(texture);
+        return false;
+    }
+    return true;
+}
+
+bool Decode(std::span<const uint8_t> bytes, Texture& texture, int64_t maxPixels) {
+    int64_t width = 0;
+    int64_t height = 0;
+    if (!PngSize(bytes, width, height) && !JpegSize(bytes, width, height)) return false;
+    if (width <= 0 || height <= 0 || width * height > maxPixels) return false;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return false;
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (!loaded) return false;
+    if (loaded->w != width || loaded->h != height) {
+        SDL_FreeSurface(loaded);
+        return false;
+    }
+    return FromSurface(loaded, texture, "in memory");
 }
 
 bool SavePng(const Texture& texture, const std::filesystem::path& file) {

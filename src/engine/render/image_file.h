@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace mv8k::engine {
 
@@ -13,6 +15,10 @@ namespace ImageFile {
 // cannot be read; the texture then holds a magenta placeholder so that the gap is seen.
 bool Load(const std::filesystem::path& file, Texture& texture);
 bool SavePng(const Texture& texture, const std::filesystem::path& file);
+// Decodes a PNG or JPEG held in memory (a download) into `texture`. The size is read from the header first:
+// a picture of more than `maxPixels` pixels, another format or a broken file is refused (false) before it
+// is decoded, and the texture is left as it was.
+bool Decode(std::span<const uint8_t> bytes, Texture& texture, int64_t maxPixels);
 
 }  // namespace ImageFile
 

@@ -27,6 +27,8 @@ const ContentNode* Document(const std::string& path) {
 Value LoadTexture(const std::string& path, const std::string& fileName, const Type&) {
     Texture& texture = ObjectStore::Instance().New<Texture>();
     texture.SetName(path);
+    // Pictures named "...Tile" are meant to repeat across a graphic.
+    if (path.ends_with("Tile")) texture.wrap = TextureWrap::Repeat;
     // A picture that cannot be read is reported and shows as a placeholder.
     ImageFile::Load(fileName, texture);
     return Value(&texture);

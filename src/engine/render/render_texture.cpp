@@ -55,4 +55,19 @@ Texture& RenderTexture::colorTexture() {
     return ReadPixels(*_texture);
 }
 
+namespace {
+Handle<RenderTexture>& Active() {
+    static Handle<RenderTexture> active;
+    return active;
+}
+}  // namespace
+
+RenderTexture* RenderTexture::active() {
+    return Active().TryGet();
+}
+
+void RenderTexture::SetActive(RenderTexture* texture) {
+    Active() = Handle<RenderTexture>(texture);
+}
+
 }  // namespace mv8k::engine

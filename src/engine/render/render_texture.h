@@ -22,6 +22,10 @@ public:
     // The drawn colour as a texture that materials and images can show; updated by each draw.
     Texture& colorTexture();
 
+    // The texture whose pixels are read back (null: the screen), as one-shot renders leave it.
+    static RenderTexture* active();
+    static void SetActive(RenderTexture* texture);
+
     // Drawing side.
     void Bind();
     uint32_t framebuffer() const { return _framebuffer; }

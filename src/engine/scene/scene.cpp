@@ -40,7 +40,17 @@ Scene& SceneManager::activeScene() {
 }
 
 void SceneManager::SetActiveScene(Scene& scene) {
+    if (_active == &scene) return;
     _active = &scene;
+    RaiseActiveSceneChanged(scene);
+}
+
+void SceneManager::RaiseActiveSceneChanged(Scene& scene) {
+    try {
+        activeSceneChanged.Invoke(scene);
+    } catch (const std::exception& fault) {
+        Log::Fault("active scene changed", fault);
+    }
 }
 
 Scene& SceneManager::keptScene() {
@@ -91,6 +101,7 @@ void SceneManager::ApplyPendingLoads() {
 }
 
 void SceneManager::Apply(SceneLoad& load) {
+    Scene* before = _active;
     {
         // Hooks of the new objects wait until the scene stands and the scenes it replaces are gone.
         SceneGraph::Batch batch;
@@ -120,6 +131,7 @@ void SceneManager::Apply(SceneLoad& load) {
     }
     load._progress = 1;
     load._done = true;
+    if (load._succeeded && _active != before && _active == load._scene) RaiseActiveSceneChanged(*_active);
     try {
         load.completed.Invoke(load);
     } catch (const std::exception& fault) {

@@ -76,6 +76,10 @@ public:
     static SceneManager& Instance();
     static void Reset();
 
+    // Raised when another scene became the active one (a replacing load, or SetActiveScene), after its
+    // objects stand.
+    Event<Scene&> activeSceneChanged;
+
     Scene& activeScene();
     void SetActiveScene(Scene& scene);
     Scene& keptScene();
@@ -96,6 +100,7 @@ public:
 
 private:
     void Apply(SceneLoad& load);
+    void RaiseActiveSceneChanged(Scene& scene);
     bool Build(Scene& scene, SceneLoad& load);
 
     SceneBuilder _builder;

@@ -16,6 +16,7 @@
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
 #include "forms/model/gui_form_info.h"
+#include "forms/status/app_status.h"
 #include "meta/core/meta_events.h"
 
 namespace mv8k::entry {
@@ -104,6 +105,7 @@ void AppLoaderManager::OnLoaderStateChanged() {
     CloseScreen();
     if (_isAppInited) return;
     _isAppInited = true;
+    forms::AppStatusHandler::isAppInitialized() = true;
     app::GameEventsRegistry::Invoke(meta::AppInitGameEventData{});
 }
 

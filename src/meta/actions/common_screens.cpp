@@ -1,12 +1,20 @@
 #include "meta/actions/common_screens.h"
 
-#include "engine/core/log.h"
+#include "forms/screens/ui_helper_utils.h"
 
 namespace mv8k::meta::CommonScreens {
 namespace {
 
+Openers FormScreens() {
+    return {.showMessage = forms::UIHelperUtils::ShowMessageScreen,
+            .hideMessage = forms::UIHelperUtils::HideMessageScreen,
+            .closePopups = forms::UIHelperUtils::ClosePopups,
+            .showGameError = forms::UIHelperScreens::ShowGameError,
+            .showToast = forms::UIHelperUtils::ShowShortMessageToast};
+}
+
 Openers& State() {
-    static Openers openers;
+    static Openers openers = FormScreens();
     return openers;
 }
 
@@ -18,7 +26,6 @@ void Install(Openers openers) {
 
 void ShowMessageScreen(const std::string& text, std::function<void()> confirm) {
     if (auto show = State().showMessage) return show(text, std::move(confirm));
-    engine::Log::Error("No message screen for: {0}", text);
     if (confirm) confirm();
 }
 
@@ -32,7 +39,6 @@ void ClosePopups() {
 
 void ShowGameError(const std::string& text, std::function<void(bool)> resolve) {
     if (auto show = State().showGameError) return show(text, std::move(resolve));
-    engine::Log::Error("No game error screen for: {0}", text);
     if (resolve) resolve(false);
 }
 
@@ -41,7 +47,7 @@ void ShowShortMessageToast(const std::string& text) {
 }
 
 void Reset() {
-    State() = {};
+    State() = FormScreens();
 }
 
 }  // namespace mv8k::meta::CommonScreens

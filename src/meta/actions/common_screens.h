@@ -5,9 +5,9 @@
 
 namespace mv8k::meta {
 
-// The common screens that meta features raise (message, game error, the popup layer). The form system's
-// facade installs the openers at start; until then a request is logged as an error and answered as if the
-// player had closed the screen, so no queue or request waits for ever.
+// The common screens that meta features raise (message, game error, toast, the popup layer): the form
+// system's, unless other openers are installed in their place (a test watches them so). An opener left empty
+// answers as if the player had closed the screen, so no queue or request waits for ever.
 namespace CommonScreens {
 
 struct Openers {

@@ -6,7 +6,6 @@
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
 #include "app/startup/app_init_provider.h"
-#include "forms/model/gui_form_info.h"
 #include "foundation/jobs/async_job.h"
 
 namespace mv8k::engine {
@@ -15,21 +14,6 @@ class TypeBuilder;
 }  // namespace mv8k::engine
 
 namespace mv8k::meta {
-
-// Shows a form once per device: done at once when the preferences hold an integer above 0 under the key;
-// else the form opens with "callback", which stores 1 there and completes.
-class PopupWindowJob : public foundation::AsyncJob<> {
-public:
-    std::string isWindowSeenKey;
-    std::shared_ptr<forms::IGUIFormInfo> formInfo;
-
-protected:
-    bool StartJob() override;
-    void OnDispose() override;
-
-private:
-    void Accept();
-};
 
 // A start-up step that shows a notice until the player accepts it.
 class OneTimeNoticeAppInit : public app::IAppInitProvider {

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_assets.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
+#include "engine/reset.h"
 #include "entry/register_types.h"
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
@@ -39,6 +40,18 @@ void InstallContent() {
     engine::AudioAssets::Install();
     engine::AnimationAssets::Install();
     engine::PhysicsAssets::Install();
+}
+
+void ResetAllState() {
+    entry::ResetState();
+    meta::ResetState();
+    race::ResetState();
+    forms::ResetState();
+    binding::ResetState();
+    server::ResetState();
+    app::ResetState();
+    engine::ResetEngine();
+    foundation::ResetState();
 }
 
 }  // namespace mv8k::programs

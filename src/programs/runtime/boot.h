@@ -6,5 +6,7 @@ namespace mv8k::programs {
 void RegisterAllTypes();
 // Makes content loadable: scenes, templates and every kind of asset. Again after each reset of the engine.
 void InstallContent();
+// Forgets every layer's process-wide state, highest layer first, ending with the engine's.
+void ResetAllState();
 
 }  // namespace mv8k::programs

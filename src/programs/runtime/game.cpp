@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include "app/register_types.h"
-#include "binding/register_types.h"
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
@@ -14,26 +12,21 @@
 #include "engine/physics/physics_loop.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/window.h"
-#include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
-#include "entry/register_types.h"
 #include "entry/settings/app_external_settings_manager.h"
-#include "forms/register_types.h"
-#include "foundation/register_types.h"
+#include "forms/status/app_status.h"
 #include "localserver/server.h"
-#include "meta/register_types.h"
 #include "programs/runtime/boot.h"
-#include "race/register_types.h"
-#include "server/register_types.h"
 
 namespace mv8k::programs {
 
 Game::Game(GameOptions options) : _options(std::move(options)) {
+    forms::FixCultureRuntime::FixCulture();  // before anything reads or prints a number
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
     engine::ContentFiles::SetRoot(ContentFolder().string());
     RegisterAllTypes();
@@ -47,15 +40,7 @@ Game::~Game() {
     _subscriptions.Clear();
     engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
     if (_server) _server->Stop();
-    entry::ResetState();
-    meta::ResetState();
-    race::ResetState();
-    forms::ResetState();
-    binding::ResetState();
-    server::ResetState();
-    app::ResetState();
-    engine::ResetEngine();
-    foundation::ResetState();
+    ResetAllState();
     engine::RenderPipeline::Reset();
     _window.reset();
 }

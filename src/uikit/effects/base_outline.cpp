@@ -54,8 +54,12 @@ void BaseOutline::Describe(engine::TypeBuilder<BaseOutline>& type) {
                                                  &BaseOutline::SetUseGraphicAlpha);
 }
 
+void BaseOutline::OutlineUnit::Describe(engine::TypeBuilder<OutlineUnit>& type) {
+    type.Field("color", &OutlineUnit::color).Field("offset", &OutlineUnit::offset);
+}
+
 void CustomOutline::Describe(engine::TypeBuilder<CustomOutline>& type) {
-    type.Base<BaseOutline>();
+    type.Base<BaseOutline>().Field("_outlineUnits", &CustomOutline::outlineUnits);
 }
 
 void OutlineAndShadow::GetOutlineUnits(std::vector<OutlineUnit>& units) {
@@ -66,12 +70,12 @@ void OutlineAndShadow::GetOutlineUnits(std::vector<OutlineUnit>& units) {
             // The 45 is in radians.
             const float a =
                 45 + baseOutlineAngle * pi / 180 + 2 * pi * static_cast<float>(j) / static_cast<float>(outlineQaulity);
-            units.push_back({outlineColor, {std::sin(a) * r, std::cos(a) * r}});
+            units.push_back({{}, outlineColor, {std::sin(a) * r, std::cos(a) * r}});
         }
     }
     for (int i = 0; i < shadowPasses; ++i) {
         const float t = shadowPasses > 1 ? static_cast<float>(i) / static_cast<float>(shadowPasses - 1) : 0.0f;
-        units.push_back({shadowColor, startShadowOffset + (endShadowOffset - startShadowOffset) * t});
+        units.push_back({{}, shadowColor, startShadowOffset + (endShadowOffset - startShadowOffset) * t});
     }
 }
 

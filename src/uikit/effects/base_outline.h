@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "binding/delegates/binding_record.h"
 #include "engine/ui/graphic.h"
 
 namespace mv8k::uikit {
@@ -12,9 +13,10 @@ namespace mv8k::uikit {
 // unit lies lowest and the unshifted mesh on top.
 class BaseOutline : public engine::BaseMeshEffect {
 public:
-    struct OutlineUnit {
+    struct OutlineUnit : binding::BindingRecord {
         engine::Color color;
         glm::vec2 offset{0};  // local units
+        static void Describe(engine::TypeBuilder<OutlineUnit>& type);
     };
 
     bool useGraphicAlpha() const { return _useGraphicAlpha; }

@@ -57,6 +57,7 @@ void RegisterMeshEffectTypes() {
     const std::string module = "Velmora.EngineUI";
     const std::string effects = "Velmora.EngineUI.MeshEffects.";
     Types().Add<BaseOutline>(effects + "BaseOutline", module);
+    Types().Add<BaseOutline::OutlineUnit>(effects + "BaseOutline.OutlineUnit", module);
     Types().Add<CustomOutline>(effects + "CustomOutline", module);
     Types().Add<OutlineAndShadow>(effects + "OutlineAndShadow", module);
     Types().Add<TiledEffect>(effects + "TiledEffect", module);
@@ -88,8 +89,10 @@ void RegisterTweenTypes() {
     Types().Add<GUIEffectAnimation>(effects + "GUIEffectAnimation", module);
     Types().Add<GUIEffectUIColor>(effects + "GUIEffectUIColor", module);
     Types().Add<GUIEffectGroup>(effects + "GUIEffectGroup", module);
+    Types().Add<GUIEffectMix::ElementData>(effects + "GUIEffectMix.ElementData", module);
     Types().Add<GUIEffectMix>(effects + "GUIEffectMix", module);
     Types().Add<GUIEffectQueue>(effects + "GUIEffectQueue", module);
+    Types().Add<GUIEffectSequence::ElementData>(effects + "GUIEffectSequence.ElementData", module);
     Types().Add<GUIEffectSequence>(effects + "GUIEffectSequence", module);
     Types().Add<GUIEffectMoving>(effects + "GUIEffectMoving", module);
     Types().Add<GUIEffectRotating>(effects + "GUIEffectRotating", module);

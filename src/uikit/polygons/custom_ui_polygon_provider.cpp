@@ -31,11 +31,15 @@ void CustomUIPolygonProvider::RefreshColors() {
 
 void CustomUIPolygonProvider::HandleStart() {
     if (_verticles.empty()) CustomUIPolygonUtils::ResetVertices(*this);
-    if (_triangles.empty()) TriangulateSelf();
+    if (!_triangles.empty()) return;
+    TriangulateSelf();
+    RefreshRenderer();  // the renderer may have drawn the shape before it had triangles
 }
 
 void CustomUIPolygonProvider::Describe(engine::TypeBuilder<CustomUIPolygonProvider>& type) {
     type.Base<DefaultUIPolygonProvider>()
+        .Field("_verticles", &CustomUIPolygonProvider::_verticles)
+        .Field("_colors", &CustomUIPolygonProvider::_colors)
         .Field("_leftSlicedBound", &CustomUIPolygonProvider::leftSliced)
         .Field("_rightSlicedBound", &CustomUIPolygonProvider::rightSliced)
         .Field("_topSlicedBound", &CustomUIPolygonProvider::topSliced)

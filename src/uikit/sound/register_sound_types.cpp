@@ -1,4 +1,5 @@
 #include "engine/core/type_builder.h"
+#include "uikit/sound/audio_mute.h"
 #include "uikit/sound/sfx_player.h"
 #include "uikit/sound/sfx_scheme.h"
 
@@ -15,6 +16,7 @@ void RegisterSoundTypes() {
     types.Add<SfxPlayer>("Velmora.Audio.SfxPlayer", audio);
     types.Add<SfxPlayerMute>("Velmora.Audio.SfxPlayerMute", audio);
     types.Add<SoundManager>("Velmora.Audio.SoundManager", audio);
+    types.Add<AudioMute>("Velmora.Audio.AudioMute", audio);
 }
 
 }  // namespace mv8k::uikit

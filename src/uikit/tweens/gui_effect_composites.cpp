@@ -52,7 +52,9 @@ void GUIEffectGroup::ShowTime(float t) {
 }
 
 void GUIEffectGroup::Describe(engine::TypeBuilder<GUIEffectGroup>& type) {
-    type.Base<GUIEffect>().Field("_getFromChildren", &GUIEffectGroup::getFromChildren);
+    type.Base<GUIEffect>()
+        .Field("_effects", &GUIEffectGroup::effects)
+        .Field("_getFromChildren", &GUIEffectGroup::getFromChildren);
 }
 
 void GUIEffectMix::ShowTime(float t) {
@@ -70,8 +72,15 @@ void GUIEffectMix::ShowTime(float t) {
     }
 }
 
+void GUIEffectMix::ElementData::Describe(engine::TypeBuilder<ElementData>& type) {
+    type.Field("effect", &ElementData::effect)
+        .Field("curve", &ElementData::curve)
+        .Field("start", &ElementData::start)
+        .Field("end", &ElementData::end);
+}
+
 void GUIEffectMix::Describe(engine::TypeBuilder<GUIEffectMix>& type) {
-    type.Base<GUIEffect>();
+    type.Base<GUIEffect>().Field("_effects", &GUIEffectMix::_effects);
 }
 
 bool GUIEffectQueue::Initialize() {
@@ -101,7 +110,9 @@ void GUIEffectQueue::ResetDefaultTime() {
 }
 
 void GUIEffectQueue::Describe(engine::TypeBuilder<GUIEffectQueue>& type) {
-    type.Base<GUIEffect>().Method("ResetDefaultTime", &GUIEffectQueue::ResetDefaultTime);
+    type.Base<GUIEffect>()
+        .Field("_effects", &GUIEffectQueue::effects)
+        .Method("ResetDefaultTime", &GUIEffectQueue::ResetDefaultTime);
 }
 
 int GUIEffectSequence::TotalMilliseconds() const {
@@ -127,8 +138,12 @@ void GUIEffectSequence::ShowTime(float t) {
     }
 }
 
+void GUIEffectSequence::ElementData::Describe(engine::TypeBuilder<ElementData>& type) {
+    type.Field("effect", &ElementData::effect);
+}
+
 void GUIEffectSequence::Describe(engine::TypeBuilder<GUIEffectSequence>& type) {
-    type.Base<GUIEffectBase>();
+    type.Base<GUIEffectBase>().Field("_elements", &GUIEffectSequence::elements);
 }
 
 }  // namespace mv8k::uikit

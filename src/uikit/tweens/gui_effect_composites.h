@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "binding/delegates/binding_record.h"
 #include "engine/core/handle.h"
 #include "uikit/tweens/gui_effect.h"
 
@@ -23,11 +24,12 @@ protected:
 // Drives each element over its own window [start, end] of the time, through the element's own curve.
 class GUIEffectMix : public GUIEffect {
 public:
-    struct ElementData {
+    struct ElementData : binding::BindingRecord {
         engine::Handle<GUIEffectBase> effect;
         engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
         float start = 0;
         float end = 1;
+        static void Describe(engine::TypeBuilder<ElementData>& type);
     };
     std::vector<ElementData>& elements() { return _effects; }
 
@@ -60,8 +62,9 @@ private:
 // Plays its elements one after another by their lengths, which it sums again at every use.
 class GUIEffectSequence : public GUIEffectBase {
 public:
-    struct ElementData {
+    struct ElementData : binding::BindingRecord {
         engine::Handle<GUIEffectBase> effect;
+        static void Describe(engine::TypeBuilder<ElementData>& type);
     };
     std::vector<ElementData> elements;
 

@@ -78,7 +78,7 @@ TEST_F(MeshEffectsTest, OutlineRingsAndCustomUnits) {
     auto& custom = image.sceneObject().AddComponent<CustomOutline>();
     Frame();
     EXPECT_EQ(Vs(image).size(), 6u);  // no units: the same vertices, as a stream
-    custom.outlineUnits = {{{1, 0, 0, 1}, {2, 0}}};
+    custom.outlineUnits = {{{}, {1, 0, 0, 1}, {2, 0}}};
     image.SetVerticesDirty();
     Frame();
     ASSERT_EQ(Vs(image).size(), 12u);

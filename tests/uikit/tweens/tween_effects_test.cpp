@@ -155,7 +155,7 @@ TEST_F(TweenEffectsTest, ASequenceCountsItsElementsLengths) {
     auto& sequence = SceneObject::Create("sequence").AddComponent<GUIEffectSequence>();
     Probe& a = MakeProbe(0.1f);
     Probe& b = MakeProbe(0.3f);
-    sequence.elements = {{&a}, {nullptr}, {&b}};
+    sequence.elements = {{{}, &a}, {{}, nullptr}, {{}, &b}};
     EXPECT_FLOAT_EQ(sequence.length(), 0.4f);
     sequence.SetNormalizedTime(0.5f);
     EXPECT_FLOAT_EQ(a.shown.back(), 1);
@@ -168,8 +168,8 @@ TEST_F(TweenEffectsTest, MixElementsRunInTheirOwnWindows) {
     auto& mix = SceneObject::Create("mix").AddComponent<GUIEffectMix>();
     Probe& early = MakeProbe();
     Probe& point = MakeProbe();
-    mix.elements().push_back({&early, AnimationCurve::Linear(0, 0, 1, 1), 0, 0.5f});
-    mix.elements().push_back({&point, AnimationCurve::Linear(0, 0.2f, 1, 0.8f), 0.6f, 0.6f});
+    mix.elements().push_back({{}, &early, AnimationCurve::Linear(0, 0, 1, 1), 0, 0.5f});
+    mix.elements().push_back({{}, &point, AnimationCurve::Linear(0, 0.2f, 1, 0.8f), 0.6f, 0.6f});
     mix.elements().push_back({});
     const struct {
         float t, early, point;
