@@ -57,6 +57,8 @@ public:
 
     void OnStart() override;
     void OnLateUpdate() override;
+    // A scene dropped without taking its views down must not leave the handler with the layers that outlive it.
+    void OnDestroyed() override { OnDeconstruct(); }
 
     static void Describe(engine::TypeBuilder<MenuCameraView>& type);
 
