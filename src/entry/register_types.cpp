@@ -9,6 +9,7 @@
 #include "entry/login/login_feature.h"
 #include "entry/login/login_manager.h"
 #include "entry/login/login_supplements.h"
+#include "entry/login/simulator_login_api.h"
 #include "entry/menu/key_point.h"
 #include "entry/menu/menu_loader.h"
 #include "entry/menu/menu_views.h"
@@ -31,6 +32,7 @@ void AddStartTypes() {
     Add<LoaderProgressProviderModel>("Loader.LoaderProgressProviderModel");
     Add<LoaderScreenView>("Loader.LoaderScreenView");
     Add<ServerLoginApi>("Login.ServerLoginApi");
+    Add<SimulatorLoginApi>("Login.SimulatorLoginApi");
     Add<LoginBaseSupplement>("Login.LoginBaseSupplement");
     Add<DeviceIdentifierLoginHandler>("Login.DeviceIdentifierLoginHandler");
     Add<LoginManager>("Login.LoginManager");
@@ -55,6 +57,7 @@ void AddMenuTypes() {
     Add<MenuCameraView>("Menu.MenuCameraView");
     Add<MenuCharacterView>("Menu.MenuCharacterView");
     Add<MenuVehicleView>("Menu.MenuVehicleView");
+    Add<MenuMusic>("Menu.MenuMusic");
 }
 }  // namespace
 

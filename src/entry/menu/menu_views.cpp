@@ -4,8 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
 #include "engine/core/object_store.h"
@@ -23,6 +25,7 @@
 #include "forms/model/gui_form.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_form_record.h"
+#include "forms/music/music_manager.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/data/vehicle_contracts.h"
 #include "vehicles/data/vehicle_data.h"
@@ -266,6 +269,14 @@ void MenuVehicleView::Describe(engine::TypeBuilder<MenuVehicleView>& type) {
         .Field("_vehiclePoint", &MenuVehicleView::_vehiclePoint)
         .Field("_rotationAxis", &MenuVehicleView::_rotationAxis)
         .Field("freezeDelay", &MenuVehicleView::freezeDelay);
+}
+
+void MenuMusic::OnConstruct() {
+    if (auto music = app::AppComponentRegistry::Get<forms::MusicManager>()) music->PlayMusic(_clip);
+}
+
+void MenuMusic::Describe(engine::TypeBuilder<MenuMusic>& type) {
+    type.Base<MenuViewBase>().Field("_clip", &MenuMusic::_clip);
 }
 
 }  // namespace mv8k::entry

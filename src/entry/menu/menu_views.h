@@ -17,6 +17,7 @@
 namespace mv8k::engine {
 template <class T>
 class TypeBuilder;
+class AudioClip;
 class Camera;
 class RectTransform;
 class SceneObject;
@@ -135,6 +136,17 @@ private:
     int32_t _currentVehicleHash = 0;
     std::unique_ptr<foundation::RoutineSingleton> _freezeRoutine = std::make_unique<foundation::RoutineSingleton>();
     engine::Subscriptions _subscriptions;
+};
+
+// The menu's music: asked of the music manager when the menu stands, which keeps a track already playing.
+class MenuMusic final : public MenuViewBase {
+public:
+    engine::Handle<engine::AudioClip> _clip;
+
+    static void Describe(engine::TypeBuilder<MenuMusic>& type);
+
+protected:
+    void OnConstruct() override;
 };
 
 }  // namespace mv8k::entry
