@@ -131,7 +131,7 @@ TEST_F(LoginTest, ALongPauseLogsInAgain) {
     relogin->OnApplicationPause(false);
     EXPECT_FALSE(manager->isConnecting());
     relogin->OnApplicationPause(true);
-    clock->AdvanceSeconds(600);
+    clock->AdvanceSeconds(600.001);  // the clock counts in doubles: 600 after the frames above may read 599.99999
     relogin->OnApplicationPause(false);
     EXPECT_TRUE(manager->isConnecting());
     EXPECT_TRUE(Pump([&] { return manager->isConnectionSucceed(); }));

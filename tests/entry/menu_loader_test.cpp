@@ -17,6 +17,13 @@ protected:
                                  {"type", "MessageAction"},
                                  {"fields", {{"text", "Hello"}, {"group", "g"}}}}));
     }
+    // Until the queue has sent what it consumed and no transfer is left.
+    void Settle() {
+        EXPECT_TRUE(Pump([&] {
+            return !Get<meta::ActionQueueManager>()->isActive() && !engine::HttpClient::Instance().hasPending();
+        }));
+        for (int i = 0; i < 5; ++i) Frame();
+    }
 };
 
 TEST_F(MenuLoaderTest, QueuedActionsWaitForTheEndOfTheLoad) {
@@ -29,6 +36,7 @@ TEST_F(MenuLoaderTest, QueuedActionsWaitForTheEndOfTheLoad) {
     ASSERT_TRUE(Pump([&] { return job->done(); }));
     EXPECT_TRUE(Pump([&] { return messages.size() == 1; }));
     job->Dispose();
+    Settle();
 }
 
 TEST_F(MenuLoaderTest, ALoadDisposedEarlyResumesTheQueue) {
@@ -40,6 +48,7 @@ TEST_F(MenuLoaderTest, ALoadDisposedEarlyResumesTheQueue) {
     EXPECT_TRUE(messages.empty());
     job->Dispose();
     EXPECT_TRUE(Pump([&] { return messages.size() == 1; }));
+    Settle();
 }
 
 TEST_F(MenuLoaderTest, AnExtensionRunsBeforeTheMenuOpenRequest) {

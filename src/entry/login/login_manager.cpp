@@ -21,7 +21,10 @@ bool LoginManager::LoginJob::StartJob() {
     auto input =
         foundation::AsyncJobUtils::JobFromAction<meta::LoginInputData>([] { return LoginUtils::CreateLoginInput(); });
     _step = input;
-    foundation::AsyncJobUtils::Start(input, Guard([this, input] { OnInput(input->result()); }));
+    // Handlers hold their job weakly: a job keeps its handlers, and a strong hold would keep it for ever.
+    foundation::AsyncJobUtils::Start(input, Guard([this, job = std::weak_ptr(input)] {
+                                         if (auto pinned = job.lock()) OnInput(pinned->result());
+                                     }));
     return true;
 }
 
@@ -31,21 +34,24 @@ void LoginManager::LoginJob::OnInput(const meta::LoginInputData& input) {
     auto request = loginApi->Login(input);
     if (_step) std::exchange(_step, nullptr)->Dispose();
     _step = request;
-    foundation::AsyncJobUtils::Start(request, Guard([this, request] {
-                                         _progress = 0.6f;
-                                         const LoginResponse response = request->result();
-                                         if (!response.success) {
-                                             Finish({false, response.error, {}, 0.6f});
-                                             return;
-                                         }
-                                         engine::Log::Info("Handle login result");
-                                         auto handling = loginApi->HandleLoginResult(response);
-                                         _step = handling;
-                                         LoginJobResult result{true, {}, response.data, 1};
-                                         foundation::AsyncJobUtils::Start(handling, Guard([this, handling, result] {
-                                                                              _progress = handling->progress();
-                                                                              Finish(result);
-                                                                          }));
+    foundation::AsyncJobUtils::Start(request, Guard([this, job = std::weak_ptr(request)] {
+                                         if (auto pinned = job.lock()) OnReply(pinned->result());
+                                     }));
+}
+
+void LoginManager::LoginJob::OnReply(LoginResponse response) {
+    _progress = 0.6f;
+    if (_step) std::exchange(_step, nullptr)->Dispose();
+    if (!response.success) {
+        Finish({false, response.error, {}, 0.6f});
+        return;
+    }
+    engine::Log::Info("Handle login result");
+    auto handling = loginApi->HandleLoginResult(response);
+    _step = handling;
+    foundation::AsyncJobUtils::Start(handling, Guard([this, job = std::weak_ptr(handling), data = response.data] {
+                                         if (auto pinned = job.lock()) _progress = pinned->progress();
+                                         Finish({true, {}, data, 1});
                                      }));
 }
 
@@ -82,9 +88,9 @@ void LoginManager::Login() {
     if (_loginJob) _loginJob->Dispose();
     _loginJob = std::make_shared<LoginJob>();
     _loginJob->loginApi = _loginApi;
-    auto job = _loginJob;
-    foundation::AsyncJobUtils::Start(job, [this, job] {
-        if (job == _loginJob) HandleLoginJobResult(job->result());
+    std::weak_ptr<LoginJob> job = _loginJob;
+    foundation::AsyncJobUtils::Start(_loginJob, [this, job] {
+        if (auto pinned = job.lock(); pinned && pinned == _loginJob) HandleLoginJobResult(pinned->result());
     });
     MarkAsChanged();
 }

@@ -9,6 +9,7 @@
 #include "app/startup/app_init_provider.h"
 #include "foundation/jobs/async_job.h"
 #include "meta/core/login_records.h"
+#include "server/requests/response_data.h"
 
 namespace mv8k::engine {
 template <class T>
@@ -44,6 +45,7 @@ public:
 
     private:
         void OnInput(const meta::LoginInputData& input);
+        void OnReply(server::ResponseData<meta::LoginResultData> response);
         void Finish(LoginJobResult result);
 
         float _progress = 0;

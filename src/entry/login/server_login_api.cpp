@@ -28,6 +28,8 @@ std::shared_ptr<foundation::IAsyncJob<LoginResponse>> ServerLoginApi::Login(cons
         server::GameServerUtils::CreateRequestParams("login", body));
     request->options.isCustomRequest = true;
     request->options.requestName = "Login";
+    // Nothing queues the login, so the request is disposed once its reply has been read.
+    request->SetAutoDispose(true);
     return server::GameServerUtils::ConvertResult<LoginResponse>(request, ToLoginResponse);
 }
 
