@@ -74,26 +74,29 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
             if (level == engine::LogLevel::Info) infos.emplace_back(line);
         });
     engine::SceneManager::Instance().LoadSceneAsync("Boot");
+    // Up to the first-run notice, which waits for the player; the login and the menu follow it.
+    const auto noticeShown = [this] {
+        return std::find(infos.begin(), infos.end(), "Start step \"Early access notice\" 2/8") != infos.end();
+    };
     std::vector<float> progress;
-    for (int frame = 0; frame < 100; ++frame) {
+    for (int frame = 0; frame < 100 && !noticeShown(); ++frame) {
         Step();
         const app::AppStartupInitiator* initiator = Initiator();
         if (!initiator) continue;
         progress.push_back(initiator->initializationProgress());
-        if (initiator->state() == app::StartupState::Initialized) break;
     }
     app::AppStartupInitiator* initiator = Initiator();
     ASSERT_NE(initiator, nullptr);
-    ASSERT_EQ(initiator->state(), app::StartupState::Initialized);
+    ASSERT_TRUE(noticeShown());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 
-    // The steps ran in order with their weights: 1, 3 and 2 of 6.
+    // The steps ran in order with their weights: 1 and 2 of 10.
     std::vector<std::string> finished;
     for (const auto& line : infos)
         if (line.starts_with("Finish step")) finished.push_back(line);
-    ASSERT_EQ(finished.size(), 3u);
+    ASSERT_EQ(finished.size(), 2u);
     EXPECT_THAT(finished[1], HasSubstr("\"Core package\""));
-    EXPECT_THAT(finished[1], HasSubstr("66.67%"));
+    EXPECT_THAT(finished[1], HasSubstr("30.00%"));
 
     // The core package's root, with the interface under it, outlives the scene change.
     engine::SceneObject* root = KeptRoot("Core@Modules");
@@ -102,7 +105,7 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     ASSERT_NE(handler, nullptr);
     EXPECT_TRUE(handler->node->isConstructed());
     EXPECT_EQ(handler->node->featureCount(), 4u) << "the core initializer, sounds, bikes and riders";
-    EXPECT_EQ(engine::SceneManager::Instance().activeScene().name(), "Start");
+    EXPECT_EQ(engine::SceneManager::Instance().activeScene().name(), "Boot");
     EXPECT_EQ(forms::GUIForms::GetInstances().size(), 1u);
     EXPECT_EQ(forms::GUIForms::GetLayers().size(), 6u);
     const auto sounds = app::AppComponentRegistry::Get<forms::UISoundManager>();
@@ -112,7 +115,6 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->updatableCount(), 1u) << "the music";
 
-    EXPECT_THAT(infos, Contains("Ready to ride"));
     EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
