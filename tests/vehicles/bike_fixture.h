@@ -30,6 +30,7 @@
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "forms/rendering/camera_render_request.h"
 #include "uikit/sound/sfx_scheme.h"
 #include "vehicles/data/vehicle_data.h"
 #include "vehicles/physics/moto_dynamic.h"
@@ -41,8 +42,7 @@
 
 namespace mv8k::vehicles {
 
-// The layers of the scenes that bikes meet.
-inline constexpr int riderLayer = 8, bikeLayer = 9, landLayer = 10, tireLayer = 12;
+namespace Layers = forms::SceneObjectLayers;
 
 // The first transform of that name in the hierarchy, depth first.
 inline engine::Transform* FindDeep(engine::Transform& root, const std::string& name) {
@@ -132,7 +132,7 @@ protected:
     }
     engine::SceneObject& Land(std::string name, glm::vec3 center, glm::vec3 size, float pitchDegrees = 0) {
         auto& object = engine::SceneObject::Create(std::move(name));
-        object.SetLayer(landLayer);
+        object.SetLayer(Layers::Land);
         object.transform().SetPosition(center);
         object.transform().SetLocalEulerAngles({pitchDegrees, 0, 0});
         auto& box = object.AddComponent<engine::BoxCollider>();

@@ -86,9 +86,10 @@ TEST_F(BikeTest, FrameAndRiderSlideOnTheirOwnMaterialAndBikeLayersIgnoreEachOthe
         EXPECT_FLOAT_EQ(collider->sharedMaterial()->dynamicFriction, 0.3f);
     }
     const auto& world = engine::PhysicsWorld::Instance();
-    for (int a : {riderLayer, bikeLayer, tireLayer}) {
-        for (int b : {riderLayer, bikeLayer, tireLayer}) EXPECT_TRUE(world.GetIgnoreLayerCollision(a, b)) << a << b;
-        EXPECT_FALSE(world.GetIgnoreLayerCollision(a, landLayer)) << a;
+    for (int a : {Layers::Rider, Layers::Bike, Layers::Tire}) {
+        for (int b : {Layers::Rider, Layers::Bike, Layers::Tire})
+            EXPECT_TRUE(world.GetIgnoreLayerCollision(a, b)) << a << b;
+        EXPECT_FALSE(world.GetIgnoreLayerCollision(a, Layers::Land)) << a;
     }
 }
 

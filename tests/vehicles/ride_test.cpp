@@ -192,7 +192,7 @@ protected:
                 continue;
             }
             auto& object = engine::SceneObject::Create("Strip");
-            object.SetLayer(landLayer);
+            object.SetLayer(Layers::Land);
             object.transform().SetPosition({0, 0, z});
             auto& collider = object.AddComponent<engine::MeshCollider>();
             collider.SetMesh(strip);

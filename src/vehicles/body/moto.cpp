@@ -8,19 +8,18 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "forms/rendering/camera_render_request.h"
 #include "vehicles/body/attraction.h"
 
 namespace mv8k::vehicles {
 
 namespace {
-constexpr int tireLayer = 12;
-
 template <class T>
 void DestroyAll(engine::SceneObject& root, bool keepTires) {
     std::vector<T*> found;
     root.GetComponentsInChildren(found);
     for (T* component : found)
-        if (!keepTires || component->sceneObject().layer() != tireLayer)
+        if (!keepTires || component->sceneObject().layer() != forms::SceneObjectLayers::Tire)
             engine::ObjectStore::Instance().Destroy(*component);
 }
 }  // namespace

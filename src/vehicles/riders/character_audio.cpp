@@ -4,7 +4,9 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "uikit/sound/sfx_scheme.h"
+#include "vehicles/view/sound_player_utils.h"
 
 namespace mv8k::vehicles {
 
@@ -32,11 +34,11 @@ void CharacterAudio::OnStart() {
     engine::Transform* at = head.TryGet();
     // Without the characters feature or a head the rider stays silent.
     if (!manager || !at) return;
-    _sfxPlayer.Create(at->sceneObject(), manager->characterSfxScheme, spatialBlend, false);
+    _sfxPlayer = &SoundPlayerUtils::AddPlayer(at->sceneObject(), manager->characterSfxScheme, spatialBlend);
 }
 
 void CharacterAudio::Grunt() {
-    _sfxPlayer.PlayOnce(GruntTrigger, 1, 1);
+    if (auto* player = _sfxPlayer.TryGet()) player->SetTrigger(GruntTrigger, 1, 1);
 }
 
 void CharacterAudio::Describe(engine::TypeBuilder<CharacterAudio>& type) {

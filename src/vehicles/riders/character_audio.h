@@ -6,10 +6,12 @@
 #include "app/features/asset_feature.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "vehicles/view/scheme_voices.h"
 
 namespace mv8k::uikit {
 struct SfxScheme;
+}
+namespace mv8k::forms {
+class DynamicVolumeSfxPlayer;
 }
 
 namespace mv8k::vehicles {
@@ -45,13 +47,13 @@ public:
 
     // When a jump begins.
     void Grunt();
-    const SchemeVoices& voices() const { return _sfxPlayer; }
+    forms::DynamicVolumeSfxPlayer* sfxPlayer() const { return _sfxPlayer.TryGet(); }
 
     void OnStart() override;
     static void Describe(engine::TypeBuilder<CharacterAudio>& type);
 
 private:
-    SchemeVoices _sfxPlayer;
+    engine::Handle<forms::DynamicVolumeSfxPlayer> _sfxPlayer;
 };
 
 }  // namespace mv8k::vehicles

@@ -16,7 +16,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "forms/rendering/camera_render_request.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "vehicles/riders/character_audio.h"
+#include "vehicles/view/sound_player_utils.h"
 
 namespace mv8k::vehicles {
 
@@ -73,14 +76,14 @@ void CharacterRagdoll::Launch() {
         auto* collider = object.GetComponent<engine::Collider>();
         if (!collider) continue;
         collider->SetSharedMaterial(_material);
-        object.SetLayer(riderLayer);
+        object.SetLayer(forms::SceneObjectLayers::Rider);
         object.AddComponent<CharacterBone>().ragdoll = this;
     }
 }
 
 void CharacterRagdoll::OnBoneCollision(const engine::Collision& collision) {
     const engine::Collider* other = collision.collider.TryGet();
-    if (other && other->sceneObject().layer() == riderLayer) return;
+    if (other && other->sceneObject().layer() == forms::SceneObjectLayers::Rider) return;
     const glm::vec3 impactForce = collision.impulse / engine::Time::fixedDeltaTime;
     if (glm::length2(impactForce) <= 1) return;
     PlayTrigger(HitTrigger);
@@ -100,7 +103,7 @@ engine::Routine CharacterRagdoll::C_Cry() {
 }
 
 void CharacterRagdoll::PlayTrigger(const char* trigger) {
-    _sfxPlayer.PlayOnce(trigger, 1, 1);
+    if (auto* player = _sfxPlayer.TryGet()) player->SetTrigger(trigger, 1, 1);
 }
 
 void CharacterRagdoll::OnStart() {
@@ -110,7 +113,7 @@ void CharacterRagdoll::OnStart() {
     if (!source || !manager) return;
     engine::SceneObject& head = source->sceneObject();
     engine::ObjectStore::Instance().Destroy(*source);
-    _sfxPlayer.Create(head, manager->ragdollSfxScheme, 0.5f, false);
+    _sfxPlayer = &SoundPlayerUtils::AddPlayer(head, manager->ragdollSfxScheme, 0.5f);
 }
 
 std::vector<Transform*> CharacterRagdoll::GetBones() const {

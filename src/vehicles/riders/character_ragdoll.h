@@ -7,7 +7,6 @@
 #include "engine/physics/contact_receiver.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_behaviour.h"
-#include "vehicles/view/scheme_voices.h"
 
 namespace mv8k::engine {
 class AudioSource;
@@ -15,6 +14,9 @@ class PhysicsMaterial;
 class Rigidbody;
 struct Collision;
 }  // namespace mv8k::engine
+namespace mv8k::forms {
+class DynamicVolumeSfxPlayer;
+}
 
 namespace mv8k::vehicles {
 
@@ -24,7 +26,6 @@ class CharacterRagdoll : public engine::SceneBehaviour {
 public:
     static constexpr const char* HitTrigger = "Hit";
     static constexpr const char* HurtTrigger = "Hurt";
-    static constexpr int riderLayer = 8;
     static constexpr float velocityFactor = 1.2f;  // of the rider body's point velocity
     static constexpr float scatterSpeed = 2;       // m/s, in a random direction
     static constexpr float spinSpeed = 10;         // rad/s, about a random axis
@@ -34,6 +35,7 @@ public:
     bool isCrying = false;
 
     engine::Transform* root() const { return _root.TryGet(); }
+    forms::DynamicVolumeSfxPlayer* sfxPlayer() const { return _sfxPlayer.TryGet(); }
 
     // Puts every bone where the same-named transform under `riderRoot` is, moving with `riderBody`.
     void Initialize(engine::Transform& riderRoot, engine::Rigidbody& riderBody);
@@ -56,7 +58,7 @@ private:
 
     engine::Handle<engine::Transform> _root;
     engine::Handle<engine::PhysicsMaterial> _material;
-    SchemeVoices _sfxPlayer;
+    engine::Handle<forms::DynamicVolumeSfxPlayer> _sfxPlayer;
 };
 
 // Passes the contacts of one ragdoll bone to its ragdoll.

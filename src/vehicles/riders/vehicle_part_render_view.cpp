@@ -7,6 +7,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "forms/rendering/camera_render_request.h"
+#include "foundation/utils/scene_object_utils.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 
@@ -16,20 +18,10 @@ using engine::Transform;
 
 namespace {
 
-void SetLayerDeep(engine::SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (Transform* child : object.transform().children()) SetLayerDeep(child->sceneObject(), layer);
-}
-
+// One render of the camera into a target of `size`, read back into `into`; the target is given back after.
 void Draw(engine::Camera& camera, glm::ivec2 size, engine::Texture& into) {
-    auto& store = engine::ObjectStore::Instance();
-    auto& target = store.New<engine::RenderTexture>(size.x, size.y);
-    const auto previous = camera.targetTexture;
-    camera.targetTexture = &target;
-    camera.Render();
-    target.ReadPixels(into);
-    camera.targetTexture = previous;
-    store.DestroyImmediate(target);
+    forms::CameraRenderRequest request = forms::CameraRenderRequest::Render(camera, size, true);
+    if (engine::RenderTexture* target = engine::RenderTexture::active()) target->ReadPixels(into);
 }
 
 }  // namespace
@@ -68,7 +60,7 @@ void VehiclePartRenderView::RecreateTarget() {
     bike.SetLocalPosition(glm::vec3(0));
     bike.SetLocalRotation(glm::quat(1, 0, 0, 0));
     bike.SetLocalScale(glm::vec3(1));
-    SetLayerDeep(bike.sceneObject(), target->sceneObject().layer());
+    foundation::SceneObjectUtils::SetLayerInHierarchy(bike.sceneObject(), target->sceneObject().layer());
 }
 
 void VehiclePartRenderView::UpdateTargetPivot() {

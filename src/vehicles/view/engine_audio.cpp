@@ -12,8 +12,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "vehicles/physics/moto_dynamic.h"
 #include "vehicles/physics/moto_wheel.h"
+#include "vehicles/view/sound_player_utils.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
 namespace mv8k::vehicles {
@@ -26,7 +28,7 @@ void EngineAudio::Initialize(engine::Transform& root) {
         engine::Log::Warning("No sound manager");
         return;
     }
-    if (!_voices.isCreated()) _voices.Create(sceneObject(), manager->engineSfxScheme, 1, true);
+    if (!_sfxPlayer) _sfxPlayer = &SoundPlayerUtils::AddPlayer(sceneObject(), manager->engineSfxScheme, 1, true, true);
     _dynamic = root.sceneObject().GetComponentInChildren<MotoDynamic>();
     StopAllRoutines();
     StartRoutine(C_PitchWander());
@@ -49,7 +51,7 @@ engine::Routine EngineAudio::C_PitchWander() {
 
 engine::Routine EngineAudio::C_AudioUpdate() {
     co_await engine::NextFrame();
-    while (_voices.isCreated()) {
+    while (_sfxPlayer) {
         Mix(engine::Time::deltaTime());
         co_await engine::NextFrame();
     }
@@ -78,12 +80,13 @@ void EngineAudio::Mix(float dt) {
         _gearPitch = 0.6f;
         _forsagePitch = 0.8f;
     }
-    _voices.SetTrigger(IdleTrigger, Lerp(_voices.GetVolume(IdleTrigger), _idleVolume, dt * 5), _idlePitch);
-    _voices.SetTrigger(GearTrigger, Lerp(_voices.GetVolume(GearTrigger), _gearVolume * 0.7f, dt * 10), _gearPitch);
-    const float throttleNow = _voices.GetVolume(ThrottleTrigger);
+    forms::DynamicVolumeSfxPlayer& player = *_sfxPlayer;
+    player.SetTrigger(IdleTrigger, Lerp(player.GetVolume(IdleTrigger), _idleVolume, dt * 5), _idlePitch);
+    player.SetTrigger(GearTrigger, Lerp(player.GetVolume(GearTrigger), _gearVolume * 0.7f, dt * 10), _gearPitch);
+    const float throttleNow = player.GetVolume(ThrottleTrigger);
     const float throttleVolume =
         _forsageVolume > throttleNow ? _forsageVolume : Lerp(throttleNow, _forsageVolume, dt * 5);
-    _voices.SetTrigger(ThrottleTrigger, throttleVolume, _forsagePitch);
+    player.SetTrigger(ThrottleTrigger, throttleVolume, _forsagePitch);
 }
 
 void EngineAudio::OnGhost() {
@@ -102,14 +105,15 @@ void SoundHit::OnStart() {
         engine::ObjectStore::Instance().Destroy(*this);
         return;
     }
-    _voices.Create(sceneObject(), manager->bodySfxScheme, 0.5f, false);
+    _sfxPlayer = &SoundPlayerUtils::AddPlayer(sceneObject(), manager->bodySfxScheme, 0.5f);
 }
 
 void SoundHit::OnCollisionEnter(const engine::Collision& collision) {
     const engine::Collider* other = collision.collider.TryGet();
     if (!other || (mask & (1u << other->sceneObject().layer())) == 0) return;
     const glm::vec3 v = collision.relativeVelocity;
-    if (glm::dot(v, v) > impact * impact) _voices.PlayOnce(StartTrigger, 1, 1);
+    if (glm::dot(v, v) <= impact * impact) return;
+    if (auto* player = _sfxPlayer.TryGet()) player->SetTrigger(StartTrigger, 1, 1);
 }
 
 void SoundHit::OnGhost() {

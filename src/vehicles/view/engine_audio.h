@@ -6,7 +6,10 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_behaviour.h"
 #include "vehicles/data/vehicle_contracts.h"
-#include "vehicles/view/scheme_voices.h"
+
+namespace mv8k::forms {
+class DynamicVolumeSfxPlayer;
+}
 
 namespace mv8k::vehicles {
 
@@ -26,7 +29,7 @@ public:
     void OnStart() override;
     void OnGhost();
     float rpm() const { return _rpm; }
-    const SchemeVoices& voices() const { return _voices; }
+    forms::DynamicVolumeSfxPlayer* sfxPlayer() const { return _sfxPlayer.TryGet(); }
 
     static void Describe(engine::TypeBuilder<EngineAudio>& type);
 
@@ -35,7 +38,7 @@ private:
     engine::Routine C_AudioUpdate();
     void Mix(float dt);
 
-    SchemeVoices _voices;
+    engine::Handle<forms::DynamicVolumeSfxPlayer> _sfxPlayer;
     engine::Handle<MotoDynamic> _dynamic;
     float _rpm = 0;
     float _randomPitch = 0;
@@ -54,10 +57,11 @@ public:
     void OnStart() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnGhost();
+    forms::DynamicVolumeSfxPlayer* sfxPlayer() const { return _sfxPlayer.TryGet(); }
     static void Describe(engine::TypeBuilder<SoundHit>& type);
 
 private:
-    SchemeVoices _voices;
+    engine::Handle<forms::DynamicVolumeSfxPlayer> _sfxPlayer;
 };
 
 }  // namespace mv8k::vehicles

@@ -17,8 +17,9 @@ struct SfxScheme;
 
 namespace mv8k::vehicles {
 
-// Plays the triggers of a sound scheme on one audio source per layer, each on its own child object. The
-// bikes' stand-in for the forms layer's dynamic-volume player until that exists.
+// Plays the triggers of a sound scheme on one audio source per layer, each on its own child object. Bikes and
+// riders play through the forms layer's dynamic-volume player; this one stays only while the level objects
+// still use it.
 class SchemeVoices {
 public:
     void Create(engine::SceneObject& owner, std::shared_ptr<uikit::SfxScheme> scheme, float spatialBlend, bool loop);

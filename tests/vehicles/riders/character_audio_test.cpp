@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "rider_fixture.h"
 #include "uikit/sound/sfx_scheme.h"
 #include "vehicles/riders/character_ragdoll.h"
@@ -46,8 +47,13 @@ TEST_F(CharacterAudioTest, TheRidersVoiceSitsOnItsHead) {
     const auto sources = Sources(rider->transform());
     ASSERT_EQ(sources.size(), 1u);
     EXPECT_EQ(sources[0]->transform().parent(), head);
-    EXPECT_EQ(audio->voices().Layer(0), sources[0]);
+    ASSERT_NE(audio->sfxPlayer(), nullptr);
+    EXPECT_EQ(&audio->sfxPlayer()->sceneObject(), &head->sceneObject());
+    EXPECT_NE(head->GetComponent<forms::DynamicVolumePlayerMute>(), nullptr);
+    EXPECT_EQ(audio->sfxPlayer()->layers()[0].TryGet(), sources[0]);
     audio->Grunt();
+    EXPECT_TRUE(sources[0]->isPlaying());
+    EXPECT_FLOAT_EQ(sources[0]->volume(), 0.8f);  // the trigger's own volume
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -64,6 +70,10 @@ TEST_F(CharacterAudioTest, TheRagdollReplacesItsHeadAudioByTheVoiceOfItsScheme) 
     const auto sources = Sources(ragdoll->transform());
     ASSERT_EQ(sources.size(), 2u);  // "Hit" and "Hurt" each on their own layer
     for (AudioSource* source : sources) EXPECT_EQ(source->transform().parent(), head);
+    ASSERT_NE(ragdoll->sfxPlayer(), nullptr);
+    EXPECT_EQ(&ragdoll->sfxPlayer()->sceneObject(), &head->sceneObject());
+    EXPECT_FLOAT_EQ(ragdoll->sfxPlayer()->spatialBlend, 0.5f);
+    EXPECT_NE(head->GetComponent<forms::DynamicVolumePlayerMute>(), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

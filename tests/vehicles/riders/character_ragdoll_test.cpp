@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "forms/rendering/camera_render_request.h"
 #include "rider_fixture.h"
 #include "vehicles/riders/character_utils.h"
 #include "vehicles/riders/rider_ik.h"
@@ -102,7 +103,7 @@ TEST_F(CharacterRagdollTest, LaunchPreparesBonesWithCollidersAndHardImpactsCryOu
     ragdoll->Initialize(rider->transform(), *bikeBody);
     ragdoll->Launch();
     for (Transform* bone : ragdoll->GetBones()) {
-        EXPECT_EQ(bone->sceneObject().layer(), CharacterRagdoll::riderLayer);
+        EXPECT_EQ(bone->sceneObject().layer(), forms::SceneObjectLayers::Rider);
         EXPECT_NE(bone->GetComponent<CharacterBone>(), nullptr);
     }
     ragdoll->sceneObject().SetActive(true);

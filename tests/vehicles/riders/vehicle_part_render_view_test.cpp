@@ -4,11 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"
+#include "forms/rendering/camera_render_request.h"
 #include "rider_fixture.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 
@@ -98,6 +100,9 @@ TEST_F(PartIconTest, TheSceneShowsTheWholeBikeAndTheMainPartOnlyItsPieces) {
     EXPECT_EQ(count(part, green), 0);
     EXPECT_EQ(count(part, white), 0);
     for (MeshRenderer* renderer : renderers) EXPECT_TRUE(renderer->enabled);
+    // The camera draws to the screen again and no target is left to read from.
+    EXPECT_EQ(params.camera->targetTexture, nullptr);
+    EXPECT_EQ(engine::RenderTexture::active(), nullptr);
 
     params.partId = 9;  // a part that no piece carries
     PartRenderUtils::RenderPart(params, scene, part);
@@ -107,7 +112,7 @@ TEST_F(PartIconTest, TheSceneShowsTheWholeBikeAndTheMainPartOnlyItsPieces) {
 TEST_F(PartIconTest, SettingsBuildOneBikeUnderTheTargetAndPlaceIt) {
     auto& view = SceneObject::Create("View").AddComponent<VehiclePartRenderView>();
     auto& target = SceneObject::Create("Target");
-    target.SetLayer(30);
+    target.SetLayer(forms::SceneObjectLayers::IconRender);
     Camera& camera = Eye();
     auto* type = Types().Find("MV8K.Vehicles.VehiclePartRenderView");
     type->FindMember("_targetRoot")->set(&view, Value(&target.transform()));
@@ -120,7 +125,7 @@ TEST_F(PartIconTest, SettingsBuildOneBikeUnderTheTargetAndPlaceIt) {
     view.SetRenderSettings(settings);
     Step();
     ASSERT_EQ(target.transform().childCount(), 1u);
-    EXPECT_EQ(target.transform().GetChild(0).sceneObject().layer(), 30);
+    EXPECT_EQ(target.transform().GetChild(0).sceneObject().layer(), forms::SceneObjectLayers::IconRender);
     EXPECT_EQ(target.transform().localPosition(), glm::vec3(0, 0.5f, 2));
     EXPECT_NEAR(target.transform().localEulerAngles().y, 90, 1e-3f);
     EXPECT_EQ(camera.fieldOfView, 30);
