@@ -26,6 +26,7 @@
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_form_record.h"
 #include "forms/music/music_manager.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/data/vehicle_contracts.h"
 #include "vehicles/data/vehicle_data.h"
@@ -244,9 +245,14 @@ void MenuVehicleView::Build(const vehicles::VehicleData& data) {
     vehicle.transform().SetLocalScale(glm::vec3(1));
     _vehicle = &vehicle;
     _freezeRoutine->Restart(*this, C_Freeze(_vehicle, freezeDelay));
-    std::vector<engine::AudioSource*> sounds;
-    vehicle.GetComponentsInChildren(sounds, true);
-    for (engine::AudioSource* sound : sounds) sound->SetMute(true);
+    // A showroom bike makes no sound, whatever the sound switch says.
+    std::vector<forms::DynamicVolumeSfxPlayer*> players;
+    vehicle.GetComponentsInChildren(players, true);
+    for (forms::DynamicVolumeSfxPlayer* player : players) {
+        if (auto* follower = player->sceneObject().GetComponent<forms::DynamicVolumePlayerMute>())
+            follower->SetEnabled(false);
+        player->SetMute(true);
+    }
 }
 
 engine::Routine MenuVehicleView::C_Freeze(engine::Handle<engine::SceneObject> vehicle, float delay) {
