@@ -1,6 +1,5 @@
 #include "meta/currencies/currencies_manager.h"
 
-#include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/delayed_events/timer_delayed_event.h"
 #include "app/features/app_node.h"
@@ -131,37 +130,8 @@ std::shared_ptr<foundation::IAsyncJob<bool>> CurrenciesManager::Reload(const ser
     return _currenciesApi->Reload(input, *this);
 }
 
-namespace {
-
-template <class Get>
-std::shared_ptr<CurrencyEntry> MapEntry(Get get) {
-    auto manager = app::AppComponentRegistry::Get<CurrenciesManager>();
-    auto map = app::DBList::GetItem<CurrencyMap>();
-    if (!manager || !map) return nullptr;
-    auto info = get(*map);
-    return info ? manager->FindCurrencyEntry(info.get()) : nullptr;
-}
-
-}  // namespace
-
-std::shared_ptr<CurrencyEntry> CurrenciesManager::SoftCurrencyEntry() {
-    return MapEntry([](const CurrencyMap& map) { return map.softCurrencyInfo(); });
-}
-
-std::shared_ptr<CurrencyEntry> CurrenciesManager::HardCurrencyEntry() {
-    return MapEntry([](const CurrencyMap& map) { return map.hardCurrencyInfo(); });
-}
-
-std::shared_ptr<CurrencyEntry> CurrenciesManager::EnergyCurrencyEntry() {
-    return MapEntry([](const CurrencyMap& map) { return map.energyCurrencyInfo(); });
-}
-
 void CurrenciesManager::Describe(engine::TypeBuilder<CurrenciesManager>& type) {
-    using T = CurrenciesManager;
-    type.Base<app::AppComponent>()
-        .StaticProperty("softCurrencyEntry", &T::SoftCurrencyEntry)
-        .StaticProperty("hardCurrencyEntry", &T::HardCurrencyEntry)
-        .StaticProperty("energyCurrencyEntry", &T::EnergyCurrencyEntry);
+    type.Base<app::AppComponent>();
 }
 
 }  // namespace mv8k::meta

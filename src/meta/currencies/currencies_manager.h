@@ -48,11 +48,6 @@ public:
     int32_t GetCurrencyValue(const server::ICurrencyInfo* info) const;
     std::shared_ptr<ICurrencyData> GetCurrency(const server::ICurrencyInfo* info) const;
     void SetCurrency(const server::ICurrencyInfo* info, std::shared_ptr<ICurrencyData> data);
-    // The registered manager's entries of the currencies that the currency map names, for the currency bar;
-    // none without a manager or a map. An entry lives as long as its manager.
-    static std::shared_ptr<CurrencyEntry> SoftCurrencyEntry();
-    static std::shared_ptr<CurrencyEntry> HardCurrencyEntry();
-    static std::shared_ptr<CurrencyEntry> EnergyCurrencyEntry();
 
     // One timer for each refilling balance below its maximum that grows at all, at its next whole unit.
     void SetupTimers();
