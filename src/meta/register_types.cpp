@@ -23,6 +23,7 @@
 #include "meta/prices/price_models.h"
 #include "meta/profile/profile_manager.h"
 #include "meta/profile/profile_models.h"
+#include "meta/profile/user_data.h"
 #include "meta/ranks/ranks_feature.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/remarks/remarks.h"
@@ -38,8 +39,8 @@ namespace {
 constexpr const char* module = "MV8K.Meta";
 
 template <class T>
-void Add(const char* name) {
-    engine::Types().Add<T>(std::string("MV8K.Meta.") + name, module);
+auto Add(const char* name) {
+    return engine::Types().Add<T>(std::string("MV8K.Meta.") + name, module);
 }
 
 void AddCoreTypes() {
@@ -96,6 +97,7 @@ void AddEconomyTypes() {
     Add<CurrencyEntryModel>("Currencies.CurrencyEntryModel");
     Add<FillableCurrencyEntryModel>("Currencies.FillableCurrencyEntryModel");
     Add<CurrencyInfoModel>("Currencies.CurrencyInfoModel");
+    Add<CurrenciesManagerModel>("Currencies.CurrenciesManagerModel");
 }
 
 void AddPlayerTypes() {
@@ -121,6 +123,10 @@ void AddPlayerTypes() {
     Add<UserBaseDataModel>("Profile.UserBaseDataModel");
     Add<UserModel>("Profile.UserModel");
     Add<PlayerDataModel>("Profile.PlayerDataModel");
+    // The user records with their interfaces, so that a bound user reaches the models as any of them.
+    Add<IUserBaseData>("Profile.IUserBaseData").Base<foundation::IChangeable>();
+    Add<IUserData>("Profile.IUserData").Base<IUserBaseData>();
+    Add<UserData>("Profile.UserData").Base<IUserData>();
 }
 
 }  // namespace

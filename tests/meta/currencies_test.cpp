@@ -1,11 +1,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/scene_object.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_data.h"
 #include "meta/currencies/currency_entry.h"
+#include "meta/currencies/currency_models.h"
 #include "meta/currencies/simulator_currencies_api.h"
+#include "meta/level/player_level.h"
 #include "meta/prices/price_utils.h"
+#include "meta/rewards/reward_models.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta_fixture.h"
 #include "server/simulator/simulator_request_queue.h"
@@ -194,6 +198,46 @@ TEST_F(CurrenciesTest, TheSimulatorAnswersTheReloadFromThePanel) {
             EXPECT_EQ(Entry("Fuel")->formattedValue(), "0/10");
         }
     }
+}
+
+TEST_F(CurrenciesTest, TheCurrencyBarFindsTheMappedEntriesAndShowsATimerOnlyWhileFuelRefills) {
+    auto& bar = engine::SceneObject::Create("Bar").AddComponent<CurrenciesManagerModel>();
+    EXPECT_EQ(bar.softCurrencyEntry(), nullptr);  // no manager yet
+    bar.SetItem(engine::Value(manager));
+    EXPECT_EQ(bar.softCurrencyEntry(), Entry("Coins"));
+    EXPECT_EQ(bar.energyCurrencyEntry(), Entry("Fuel"));
+    EXPECT_EQ(bar.hardCurrencyEntry(), nullptr);  // the map names none
+
+    auto& fuel = engine::SceneObject::Create("Fuel").AddComponent<FillableCurrencyEntryModel>();
+    fuel.SetItem(engine::Value(Entry("Fuel")));
+    struct Case {
+        float base;
+        float rate;
+        bool unlimited;
+        bool refilling;
+    };
+    for (const Case& c : {Case{5, 300, false, true}, Case{10, 300, false, false}, Case{12, 300, false, false},
+                          Case{5, 0, false, false}, Case{5, 300, true, false}}) {
+        SetFuel(c.base, 10, c.rate, 0, c.unlimited);
+        EXPECT_EQ(fuel.isRefilling(), c.refilling) << c.base << " at " << c.rate;
+    }
+    SetCoins(100);
+    fuel.SetItem(engine::Value(Entry("Coins")));
+    EXPECT_FALSE(fuel.isRefilling());
+}
+
+TEST_F(CurrenciesTest, ARewardRowHandsEachKindToItsOwnModel) {
+    auto& row = engine::SceneObject::Create("Row").AddComponent<RewardDataModel>();
+    auto coins = std::make_shared<server::CurrencyRewardData>();
+    coins->currencyInfo = Info("Coins");
+    coins->count = 30;
+    row.SetItem(engine::Value(std::static_pointer_cast<server::IRewardData>(coins)));
+    EXPECT_EQ(row.currencyReward(), coins);
+    EXPECT_EQ(row.expReward(), nullptr);
+    auto exp = std::make_shared<PlayerExpRewardData>();
+    row.SetItem(engine::Value(std::static_pointer_cast<server::IRewardData>(exp)));
+    EXPECT_EQ(row.currencyReward(), nullptr);
+    EXPECT_EQ(row.expReward(), exp);
 }
 
 }  // namespace

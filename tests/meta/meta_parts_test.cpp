@@ -3,6 +3,7 @@
 
 #include "engine/assets/content_file.h"
 #include "engine/core/fault.h"
+#include "engine/scene/scene_object.h"
 #include "forms/popups/popup_window_job.h"
 #include "meta/actions/action_storage.h"
 #include "meta/currencies/currency_data.h"
@@ -10,6 +11,7 @@
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
 #include "meta/prices/price_utils.h"
+#include "meta/profile/profile_models.h"
 #include "meta/profile/user_data.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/remarks/remarks.h"
@@ -268,6 +270,12 @@ TEST_F(MetaPartsTest, OtherPlayersDataAndAMissingUserItemReadAsNeutral) {
     EXPECT_EQ(user->countryCode(), "DE");
     EXPECT_FALSE(UserUtils::IsLocalUser(user.get()));
     EXPECT_EQ(UserUtils::ParseUserRankData(foundation::Hash::FromString(R"({"rank":"division99"})"))->division, 0);
+
+    // A user bound as the profile hands it out, as its interface, reaches the user models.
+    auto& model = engine::SceneObject::Create("User").AddComponent<UserModel>();
+    model.SetItem(engine::Value(std::static_pointer_cast<IUserData>(user)));
+    EXPECT_EQ(model.userId(), "7");
+    EXPECT_NE(model.rankData(), nullptr);
 
     // Before any login there is no "User" item: the profile commands fail without a request.
     EXPECT_FALSE(Run(Get<IProfileApi>()->ChangeName("Ace")));

@@ -169,6 +169,13 @@ void CheckBindings() {
             [&](engine::Scene&, engine::Transform& holder) { engine::SceneContent::Instantiate(path, &holder); },
             visit);
     }
+    // The forms of the database are templates too (RECORD@Template).
+    for (const auto& path : engine::ContentFiles::List("db")) {
+        if (!path.ends_with("@Template") || !engine::ContentFiles::Get(path)->ok()) continue;
+        BuildAndWalk(
+            [&](engine::Scene&, engine::Transform& holder) { engine::SceneContent::Instantiate(path, &holder); },
+            visit);
+    }
     for (const auto& path : engine::ContentFiles::List("scenes")) {
         if (!engine::ContentFiles::Get(path)->ok()) continue;
         const std::string name = path.substr(std::string_view("scenes/").size());

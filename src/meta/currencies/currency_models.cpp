@@ -1,9 +1,11 @@
 #include "meta/currencies/currency_models.h"
 
 #include "app/components/app_component_registry.h"
+#include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
 #include "meta/currencies/currencies_manager.h"
+#include "meta/currencies/currency_data.h"
 #include "meta/currencies/currency_records.h"
 
 namespace mv8k::meta {
@@ -77,6 +79,11 @@ float FillableCurrencyEntryModel::nextValueTimeLeft() const {
     auto item = held();
     return item ? item->GetNextTickRemain() : 0;
 }
+bool FillableCurrencyEntryModel::isRefilling() const {
+    auto item = held();
+    auto data = item ? std::dynamic_pointer_cast<FillableCurrencyData>(item->currencyData) : nullptr;
+    return data && !data->isUnlimited && data->fillRate > 0 && item->currentValue() < item->maxValue();
+}
 
 std::shared_ptr<CurrencyEntry> CurrencyInfoModel::entry() const {
     return EntryOf(currency().get());
@@ -110,7 +117,8 @@ void FillableCurrencyEntryModel::Describe(engine::TypeBuilder<FillableCurrencyEn
         .Property("entry", &T::entry)
         .Property("currencyInfo", &T::currencyInfo)
         .Property("currencyData", &T::currencyData)
-        .Property("nextValueTimeLeft", &T::nextValueTimeLeft);
+        .Property("nextValueTimeLeft", &T::nextValueTimeLeft)
+        .Property("isRefilling", &T::isRefilling);
 }
 
 void CurrencyInfoModel::Describe(engine::TypeBuilder<CurrencyInfoModel>& type) {
@@ -125,6 +133,40 @@ void CurrencyInfo::Describe(engine::TypeBuilder<CurrencyInfo>& type) {
         .Field("_isCostly", &CurrencyInfo::_isCostly)
         .Property("isContextCurrency", &CurrencyInfo::isContextCurrency)
         .Property("isCostly", &CurrencyInfo::isCostly);
+}
+
+std::shared_ptr<CurrencyEntry> CurrenciesManagerModel::MapEntry(std::shared_ptr<CurrencyInfo> (CurrencyMap::*get)()
+                                                                    const) const {
+    auto currencies = manager();
+    auto map = app::DBList::GetItem<CurrencyMap>();
+    if (!currencies || !map) return nullptr;
+    auto info = ((*map).*get)();
+    return info ? currencies->FindCurrencyEntry(info.get()) : nullptr;
+}
+
+std::shared_ptr<CurrenciesManager> CurrenciesManagerModel::manager() const {
+    return GetItem<CurrenciesManager>();
+}
+
+std::shared_ptr<CurrencyEntry> CurrenciesManagerModel::softCurrencyEntry() const {
+    return MapEntry(&CurrencyMap::softCurrencyInfo);
+}
+
+std::shared_ptr<CurrencyEntry> CurrenciesManagerModel::hardCurrencyEntry() const {
+    return MapEntry(&CurrencyMap::hardCurrencyInfo);
+}
+
+std::shared_ptr<CurrencyEntry> CurrenciesManagerModel::energyCurrencyEntry() const {
+    return MapEntry(&CurrencyMap::energyCurrencyInfo);
+}
+
+void CurrenciesManagerModel::Describe(engine::TypeBuilder<CurrenciesManagerModel>& type) {
+    using T = CurrenciesManagerModel;
+    type.Base<binding::ItemModel>()
+        .Property("manager", &T::manager)
+        .Property("softCurrencyEntry", &T::softCurrencyEntry)
+        .Property("hardCurrencyEntry", &T::hardCurrencyEntry)
+        .Property("energyCurrencyEntry", &T::energyCurrencyEntry);
 }
 
 std::vector<std::shared_ptr<CurrencyInfo>> CurrencyMap::keyCurrencies() const {

@@ -16,6 +16,10 @@ class TypeBuilder;
 
 namespace mv8k::meta {
 
+class CurrenciesManager;
+class CurrencyInfo;
+class CurrencyMap;
+
 // The entry of the currency record that a bound property yields.
 class DataTranslatorCurrencyInfoToEntry : public binding::DataTranslator {
 public:
@@ -57,8 +61,26 @@ public:
     std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
     std::shared_ptr<ICurrencyData> currencyData() const;
     float nextValueTimeLeft() const;
+    // Whether the balance grows toward its maximum now: a refilling currency below it that fills at all; the
+    // currency bar shows the time to the next unit only then.
+    bool isRefilling() const;
 
     static void Describe(engine::TypeBuilder<FillableCurrencyEntryModel>& type);
+};
+
+// Over the currencies manager: the entries of the currencies that the currency map names, for the currency
+// bar; none without a map. An entry lives as long as its manager.
+class CurrenciesManagerModel : public binding::ItemModel {
+public:
+    std::shared_ptr<CurrenciesManager> manager() const;
+    std::shared_ptr<CurrencyEntry> softCurrencyEntry() const;
+    std::shared_ptr<CurrencyEntry> hardCurrencyEntry() const;
+    std::shared_ptr<CurrencyEntry> energyCurrencyEntry() const;
+
+    static void Describe(engine::TypeBuilder<CurrenciesManagerModel>& type);
+
+private:
+    std::shared_ptr<CurrencyEntry> MapEntry(std::shared_ptr<CurrencyInfo> (CurrencyMap::*get)() const) const;
 };
 
 class CurrencyInfoModel : public binding::ItemModel {

@@ -4,6 +4,7 @@
 #include "engine/core/type_builder.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_entry.h"
+#include "meta/level/player_level.h"
 
 namespace mv8k::meta {
 
@@ -92,8 +93,19 @@ void RewardOpeningActivityItemModel::OnSubscribe(const std::shared_ptr<RewardOpe
     });
 }
 
+std::shared_ptr<server::CurrencyRewardData> RewardDataModel::currencyReward() const {
+    return std::dynamic_pointer_cast<server::CurrencyRewardData>(rewardData());
+}
+
+std::shared_ptr<PlayerExpRewardData> RewardDataModel::expReward() const {
+    return std::dynamic_pointer_cast<PlayerExpRewardData>(rewardData());
+}
+
 void RewardDataModel::Describe(engine::TypeBuilder<RewardDataModel>& type) {
-    type.Base<binding::ItemModel>().Property("rewardData", &RewardDataModel::rewardData);
+    type.Base<binding::ItemModel>()
+        .Property("rewardData", &RewardDataModel::rewardData)
+        .Property("currencyReward", &RewardDataModel::currencyReward)
+        .Property("expReward", &RewardDataModel::expReward);
 }
 
 void CurrencyRewardDataModel::Describe(engine::TypeBuilder<CurrencyRewardDataModel>& type) {

@@ -18,9 +18,15 @@ class ICurrencyInfo;
 
 namespace mv8k::meta {
 
+class PlayerExpRewardData;
+
 class RewardDataModel : public binding::ItemModel {
 public:
     std::shared_ptr<server::IRewardData> rewardData() const { return GetItem<server::IRewardData>(); }
+    // The reward as one of the kinds that the reward screens lay out; none when it is of another kind, so
+    // that a row can hand each kind to its own model.
+    std::shared_ptr<server::CurrencyRewardData> currencyReward() const;
+    std::shared_ptr<PlayerExpRewardData> expReward() const;
     static void Describe(engine::TypeBuilder<RewardDataModel>& type);
 };
 
