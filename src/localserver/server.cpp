@@ -33,7 +33,7 @@ struct Server::Running {
 
 Server::Server(ServerOptions options) : _options(std::move(options)) {
     if (!_options.clock) _options.clock = SystemUtcTicks;
-    AddHandlers(_dispatcher);
+    AddHandlers(_dispatcher, _options.content);
 }
 
 Server::~Server() {

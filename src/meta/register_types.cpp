@@ -1,6 +1,36 @@
 #include "meta/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "meta/actions/action_queue_launch.h"
+#include "meta/actions/action_queue_manager.h"
+#include "meta/actions/action_storage.h"
+#include "meta/actions/common_screens.h"
+#include "meta/actions/meta_action_queue_feature.h"
+#include "meta/actions/meta_ui_feature.h"
+#include "meta/core/meta_features.h"
+#include "meta/core/rarity_info.h"
+#include "meta/core/server_data_check.h"
+#include "meta/currencies/currencies_manager.h"
+#include "meta/currencies/currency_controllers.h"
+#include "meta/currencies/currency_kinds.h"
+#include "meta/currencies/currency_models.h"
+#include "meta/currencies/currency_records.h"
+#include "meta/level/player_level.h"
+#include "meta/notices/menu_meta_feature.h"
+#include "meta/notices/one_time_notices.h"
+#include "meta/notices/server_error_resolver.h"
+#include "meta/prices/price_managers.h"
+#include "meta/prices/price_models.h"
+#include "meta/profile/profile_manager.h"
+#include "meta/profile/profile_models.h"
+#include "meta/ranks/ranks_feature.h"
+#include "meta/ranks/ranks_manager.h"
+#include "meta/remarks/remarks.h"
+#include "meta/rewards/reward_feature.h"
+#include "meta/rewards/reward_models.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta/rewards/rewards_ui_map.h"
+#include "meta/timer/meta_timer.h"
 
 namespace mv8k::meta {
 
@@ -8,13 +38,101 @@ namespace {
 constexpr const char* module = "MV8K.Meta";
 
 template <class T>
-[[maybe_unused]] void Add(const char* name) {
+void Add(const char* name) {
     engine::Types().Add<T>(std::string("MV8K.Meta.") + name, module);
 }
+
+void AddCoreTypes() {
+    Add<RuntimeMetaFeature>("RuntimeMetaFeature");
+    Add<MetaInitializerFeature>("MetaInitializerFeature");
+    Add<RarityInfo>("RarityInfo");
+    Add<MetaTimer>("Timer.MetaTimer");
+    Add<TimerFeature>("Timer.TimerFeature");
+    Add<ActionStorage>("ActionQueue.ActionStorage");
+    Add<ActionQueueManager>("ActionQueue.ActionQueueManager");
+    Add<MetaActionQueueLauncher>("ActionQueue.MetaActionQueueLauncher");
+    Add<ActionQueueLoginHandler>("ActionQueue.ActionQueueLoginHandler");
+    Add<StartActionQueueServerMiddlewareProviderInfo>("ActionQueue.StartActionQueueServerMiddlewareProviderInfo");
+    Add<ActionQueueFeature>("ActionQueue.ActionQueueFeature");
+    Add<MetaUIFeature>("UI.MetaUIFeature");
+    Add<ServerErrorResolver>("ServerErrorResolver");
+    Add<EarlyAccessAppInit>("EarlyAccessAppInit");
+    Add<LicenseAgreementAppInit>("LicenseAgreementAppInit");
+    Add<MenuUIMap>("Menu.MenuUIMap");
+    Add<MenuMetaFeature>("Menu.MenuMetaFeature");
+    Add<RemarksManager>("Remarks.RemarksManager");
+    Add<RemarksFeature>("Remarks.RemarksFeature");
+    Add<RemarkStateDataTranslator>("Remarks.RemarkStateDataTranslator");
+}
+
+void AddEconomyTypes() {
+    Add<RewardsManager>("Rewards.RewardsManager");
+    Add<RewardsUIMap>("Rewards.RewardsUIMap");
+    Add<RewardOpeningActivityItem>("Rewards.RewardOpeningActivityItem");
+    Add<RewardListOpeningActivity>("Rewards.RewardListOpeningActivity");
+    Add<RewardDataModel>("Rewards.RewardDataModel");
+    Add<CurrencyRewardDataModel>("Rewards.CurrencyRewardDataModel");
+    Add<CurrencyRewardDetailsModel>("Rewards.CurrencyRewardDetailsModel");
+    Add<CollectableRewardModel>("Rewards.CollectableRewardModel");
+    Add<RewardListOpeningActivityModel>("Rewards.RewardListOpeningActivityModel");
+    Add<RewardOpeningActivityItemModel>("Rewards.RewardOpeningActivityItemModel");
+    Add<RewardFeature>("Rewards.RewardFeature");
+    Add<PriceSpendManager>("Prices.PriceSpendManager");
+    Add<PriceLackManager>("Prices.PriceLackManager");
+    Add<PricesFeature>("Prices.PricesFeature");
+    Add<PriceDataModel>("Prices.PriceDataModel");
+    Add<CurrencyPriceDataModel>("Prices.CurrencyPriceDataModel");
+    Add<PriceDataPurchaseModel>("Prices.PriceDataPurchaseModel");
+    Add<MultiPriceDataPurchaseModel>("Prices.MultiPriceDataPurchaseModel");
+    Add<CurrencyInfo>("Currencies.CurrencyInfo");
+    Add<CurrencyMap>("Currencies.CurrencyMap");
+    Add<RootCurrencyController>("Currencies.RootCurrencyController");
+    Add<CurrencyEntry>("Currencies.CurrencyEntry");
+    Add<CurrenciesManager>("Currencies.CurrenciesManager");
+    Add<CurrenciesPricesInitializer>("Currencies.CurrenciesPricesInitializer");
+    Add<CurrenciesFeature>("Currencies.CurrenciesFeature");
+    Add<DataTranslatorCurrencyInfoToEntry>("Currencies.DataTranslatorCurrencyInfoToEntry");
+    Add<CurrencyEntryModel>("Currencies.CurrencyEntryModel");
+    Add<FillableCurrencyEntryModel>("Currencies.FillableCurrencyEntryModel");
+    Add<CurrencyInfoModel>("Currencies.CurrencyInfoModel");
+}
+
+void AddPlayerTypes() {
+    Add<LeagueInfo>("Ranks.LeagueInfo");
+    Add<UserRankData>("Ranks.UserRankData");
+    Add<UserRankUIMap>("Ranks.UserRankUIMap");
+    Add<RanksManager>("Ranks.RanksManager");
+    Add<RanksFeature>("Ranks.RanksFeature");
+    Add<RanksManagerModel>("Ranks.RanksManagerModel");
+    Add<LeagueDataItemModel>("Ranks.LeagueDataItemModel");
+    Add<UserRankDataModel>("Ranks.UserRankDataModel");
+    Add<RankRelegationRewardDataModel>("Ranks.RankRelegationRewardDataModel");
+    Add<PlayerLevelUIMap>("Level.PlayerLevelUIMap");
+    Add<PlayerLevelManager>("Level.PlayerLevelManager");
+    Add<PlayerLevelFeature>("Level.PlayerLevelFeature");
+    Add<PlayerLevelManagerModel>("Level.PlayerLevelManagerModel");
+    Add<LevelUpDataModel>("Level.LevelUpDataModel");
+    Add<PlayerExpRewardDataModel>("Level.PlayerExpRewardDataModel");
+    Add<ProfileUIMap>("Profile.ProfileUIMap");
+    Add<ProfileManager>("Profile.ProfileManager");
+    Add<ProfileFeature>("Profile.ProfileFeature");
+    Add<ProfileManagerModel>("Profile.ProfileManagerModel");
+    Add<UserBaseDataModel>("Profile.UserBaseDataModel");
+    Add<UserModel>("Profile.UserModel");
+    Add<PlayerDataModel>("Profile.PlayerDataModel");
+}
+
 }  // namespace
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    AddCoreTypes();
+    AddEconomyTypes();
+    AddPlayerTypes();
+    AddServerDataCheck();
+}
 
-void ResetState() {}
+void ResetState() {
+    CommonScreens::Reset();
+}
 
 }  // namespace mv8k::meta

@@ -1,0 +1,70 @@
+#include "meta/core/server_data_check.h"
+
+#include <set>
+#include <string>
+
+#include "app/db/db_list.h"
+#include "engine/assets/content_check.h"
+#include "engine/assets/content_errors.h"
+#include "engine/assets/content_file.h"
+#include "meta/currencies/currency_records.h"
+#include "meta/ranks/rank_data.h"
+
+namespace mv8k::meta {
+namespace {
+
+constexpr const char* kitFile = "server/new_player";
+
+std::string Text(const engine::ContentNode& item, std::string_view key) {
+    const engine::ContentNode* value = item.Find(key);
+    return value && value->isScalar() ? value->text : std::string();
+}
+
+template <class T>
+void ExpectRecord(const engine::ContentNode& item, std::string_view key, const std::string& name, const char* what) {
+    if (name.empty() || app::DBList::GetItem<T>(name)) return;
+    const engine::ContentNode* at = item.Find(key);
+    engine::ContentErrors::Report(at ? *at : item, std::string(what) + " \"" + name + "\" is not in the database");
+}
+
+void ExpectKey(const engine::ContentNode& item, std::string_view key, const std::string& name,
+               const std::set<std::string>& keys) {
+    if (name.empty() || keys.contains(name)) return;
+    engine::ContentErrors::Report(*item.Find(key), "no item of the kit has the key \"" + name + "\"");
+}
+
+void CheckKit() {
+    auto file = engine::ContentFiles::Get(kitFile);
+    if (!file->ok()) return;  // the database check reports files that do not parse
+    const engine::ContentNode* meta = file->root.Find("meta");
+    if (!meta || !meta->isSequence()) return;
+    std::set<std::string> keys;
+    for (const auto& item : meta->items) keys.insert(Text(item, "key"));
+    for (const auto& item : meta->items) {
+        const std::string type = Text(item, "type");
+        if (type == "Currency" || type == "GrowingCurrency")
+            ExpectRecord<CurrencyInfo>(item, "key", Text(item, "key"), "the currency");
+        if (type == "League") {
+            ExpectRecord<LeagueInfo>(item, "info", Text(item, "info"), "the league");
+            if (const engine::ContentNode* divisions = item.Find("divisions"); divisions && divisions->isSequence())
+                for (const auto& division : divisions->items)
+                    if (!keys.contains(division.text))
+                        engine::ContentErrors::Report(division,
+                                                      "no item of the kit has the key \"" + division.text + "\"");
+        }
+        if (type == "Division") {
+            ExpectKey(item, "league", Text(item, "league"), keys);
+            ExpectKey(item, "nextDivision", Text(item, "nextDivision"), keys);
+            ExpectRecord<app::IDBItem>(item, "tournamentLevel", Text(item, "tournamentLevel"), "the level");
+        }
+        if (type == "LeaguesFeature") ExpectKey(item, "currentDivision", Text(item, "currentDivision"), keys);
+    }
+}
+
+}  // namespace
+
+void AddServerDataCheck() {
+    engine::ContentCheck::Add("server data", CheckKit, {"server"});
+}
+
+}  // namespace mv8k::meta

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "binding/core/data_translator.h"
+#include "binding/core/item_model.h"
+#include "binding/delegates/property_delegate.h"
+#include "meta/core/changeable_item_model.h"
+#include "meta/currencies/currency_entry.h"
+
+namespace mv8k::engine {
+template <class T>
+class TypeBuilder;
+}  // namespace mv8k::engine
+
+namespace mv8k::meta {
+
+// The entry of the currency record that a bound property yields.
+class DataTranslatorCurrencyInfoToEntry : public binding::DataTranslator {
+public:
+    binding::PropertyDelegate _currencyInfoProperty;
+
+    std::shared_ptr<server::ICurrencyInfo> currencyInfo() const { return _currencyInfo; }
+    std::shared_ptr<CurrencyEntry> currencyEntry() const { return _currencyEntry; }
+
+    static void Describe(engine::TypeBuilder<DataTranslatorCurrencyInfoToEntry>& type);
+
+protected:
+    bool Init() override;
+    void GetDataSources(binding::IDataSourceApplier& applier) override;
+    void PrepareData(bool& changed) override;
+
+private:
+    std::shared_ptr<server::ICurrencyInfo> _currencyInfo;
+    std::shared_ptr<CurrencyEntry> _currencyEntry;
+};
+
+class CurrencyEntryModel : public ChangeableItemModel<CurrencyEntry> {
+public:
+    std::shared_ptr<CurrencyEntry> entry() const { return held(); }
+    std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
+    std::shared_ptr<ICurrencyData> currencyData() const;
+    int32_t currentValue() const;
+    int32_t maxValue() const;
+    bool emptyValue() const;
+    std::string formattedValue() const;
+    bool isContextCurrency() const;
+    bool isUnlimited() const;
+
+    static void Describe(engine::TypeBuilder<CurrencyEntryModel>& type);
+};
+
+class FillableCurrencyEntryModel : public ChangeableItemModel<CurrencyEntry> {
+public:
+    std::shared_ptr<CurrencyEntry> entry() const { return held(); }
+    std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
+    std::shared_ptr<ICurrencyData> currencyData() const;
+    float nextValueTimeLeft() const;
+
+    static void Describe(engine::TypeBuilder<FillableCurrencyEntryModel>& type);
+};
+
+class CurrencyInfoModel : public binding::ItemModel {
+public:
+    std::shared_ptr<server::ICurrencyInfo> currency() const { return GetItem<server::ICurrencyInfo>(); }
+    std::shared_ptr<CurrencyEntry> entry() const;
+
+    static void Describe(engine::TypeBuilder<CurrencyInfoModel>& type);
+};
+
+}  // namespace mv8k::meta

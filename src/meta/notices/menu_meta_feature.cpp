@@ -1,0 +1,56 @@
+#include "meta/notices/menu_meta_feature.h"
+
+#include "app/db/db_list.h"
+#include "app/db/db_reference_fields.h"
+#include "engine/core/type_builder.h"
+#include "forms/manager/gui_form_manager_utils.h"
+#include "forms/model/gui_form_arg_array.h"
+#include "foundation/jobs/async_job_pool.h"
+#include "server/actions/action_controller_list.h"
+#include "server/actions/action_queue_utils.h"
+#include "server/data/runtime_meta_utils.h"
+
+namespace mv8k::meta {
+
+bool OpenStartMenuScreenActionController::OpenStartMenuJob::StartJob() {
+    auto args = std::make_shared<forms::GUIFormArgArray>();
+    args->Add("closeMap", engine::Value(true));
+    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<MenuUIMap>()->startMenuScreenInfo(), true, args);
+    Complete(server::DEFAULT_CONSUME_COMMAND);
+    return true;
+}
+
+std::shared_ptr<server::ActionJob> OpenStartMenuScreenActionController::Start(
+    const std::shared_ptr<OpenStartMenuScreenActionDataItem>& action) {
+    auto job = foundation::AsyncJobPool::Get<OpenStartMenuJob>();
+    job->actionData = action;
+    return job;
+}
+
+void MenuMetaFeature::OnConstruct() {
+    server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
+    server::ActionQueueUtils::ApplyActionQueueSettings(*this);
+}
+
+void MenuMetaFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
+    settings.SetupItem<OpenStartMenuScreenActionDataItem>(
+        "OpenStartMenuScreenAction",
+        std::shared_ptr<server::ITypedDataItemSerializer<OpenStartMenuScreenActionDataItem>>(
+            std::make_shared<server::ActionDataItemBaseSerializer<OpenStartMenuScreenActionDataItem>>()));
+}
+
+void MenuMetaFeature::SetupActionQueue(server::ActionControllerList& list) {
+    list.AddActionController<OpenStartMenuScreenActionDataItem>(
+        std::make_shared<OpenStartMenuScreenActionController>());
+}
+
+void MenuMetaFeature::Describe(engine::TypeBuilder<MenuMetaFeature>& type) {
+    type.Base<app::AssetFeature>();
+}
+
+void MenuUIMap::Describe(engine::TypeBuilder<MenuUIMap>& type) {
+    type.Base<app::DBItem>();
+    app::ReferenceField(type, "_startMenuScreenReference", &MenuUIMap::_startMenuScreenReference);
+}
+
+}  // namespace mv8k::meta

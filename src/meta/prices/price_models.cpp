@@ -1,0 +1,140 @@
+#include "meta/prices/price_models.h"
+
+#include "app/components/app_component_registry.h"
+#include "app/events/game_events_registry.h"
+#include "engine/core/type_builder.h"
+#include "meta/prices/price_managers.h"
+#include "meta/prices/price_utils.h"
+
+namespace mv8k::meta {
+namespace {
+
+std::shared_ptr<IAnyPriceSpendController> SpendController() {
+    return app::AppComponentRegistry::Get<IAnyPriceSpendController>();
+}
+
+void Send(std::vector<binding::MessageDelegate>& messages) {
+    binding::MessageDelegateUtils::Invoke(std::span<binding::MessageDelegate>(messages));
+}
+
+}  // namespace
+
+bool PriceDataModel::isFree() const {
+    auto price = priceDataBase();
+    auto controller = SpendController();
+    return price && controller && controller->IsFree(*price);
+}
+
+bool PriceDataModel::isCostly() const {
+    auto price = priceDataBase();
+    auto controller = SpendController();
+    return price && controller && controller->IsCostly(*price);
+}
+
+bool PriceDataModel::canSpend() const {
+    auto price = priceDataBase();
+    auto controller = SpendController();
+    return price && controller && controller->CanAfford(*price);
+}
+
+std::string PriceDataModel::title() const {
+    std::string text;
+    auto price = priceDataBase();
+    auto controller = SpendController();
+    if (price && controller && controller->GetTitle(*price, text)) return text;
+    return {};
+}
+
+void PriceDataModel::OnEnabled() {
+    ItemModel::OnEnabled();
+    app::GameEventsRegistry::Subscribe<app::PriceStateChangedGameEventData>(*this);
+}
+
+void PriceDataModel::OnDisabled() {
+    app::GameEventsRegistry::Unsubscribe<app::PriceStateChangedGameEventData>(*this);
+    ItemModel::OnDisabled();
+}
+
+std::shared_ptr<server::ICurrencyInfo> CurrencyPriceDataModel::currencyInfo() const {
+    auto data = price();
+    return data ? data->currencyInfo : nullptr;
+}
+
+int32_t CurrencyPriceDataModel::amount() const {
+    auto data = price();
+    return data ? data->amount : 0;
+}
+
+void PriceDataPurchaseModel::Purchase() {
+    if (CheckPrice()) SendPurchaseEvent();
+}
+
+bool PriceDataPurchaseModel::CheckPrice() {
+    auto price = priceData();
+    return !price || PriceUtils::CheckAndResolvePrice(price, {});
+}
+
+void PriceDataPurchaseModel::SendPurchaseEvent() {
+    Send(_purchaseEvent);
+}
+
+std::shared_ptr<server::IPriceData> MultiPriceDataPurchaseModel::mainPriceData() const {
+    auto data = multiPriceData();
+    return data ? data->mainPriceData : nullptr;
+}
+
+std::shared_ptr<server::IPriceData> MultiPriceDataPurchaseModel::secondaryPriceData() const {
+    auto data = multiPriceData();
+    return data ? data->secondaryPriceData : nullptr;
+}
+
+void MultiPriceDataPurchaseModel::Purchase() {
+    if (CheckPrice()) SendPurchaseEvent();
+}
+
+bool MultiPriceDataPurchaseModel::CheckPrice() {
+    auto data = multiPriceData();
+    return !data || PriceUtils::CheckAndResolvePrice(*data, {});
+}
+
+void MultiPriceDataPurchaseModel::SendPurchaseEvent() {
+    Send(_purchaseEvent);
+}
+
+void PriceDataModel::Describe(engine::TypeBuilder<PriceDataModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Property("priceDataBase", &PriceDataModel::priceDataBase)
+        .Property("isFree", &PriceDataModel::isFree)
+        .Property("isCostly", &PriceDataModel::isCostly)
+        .Property("canSpend", &PriceDataModel::canSpend)
+        .Property("title", &PriceDataModel::title);
+}
+
+void CurrencyPriceDataModel::Describe(engine::TypeBuilder<CurrencyPriceDataModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Property("price", &CurrencyPriceDataModel::price)
+        .Property("currencyInfo", &CurrencyPriceDataModel::currencyInfo)
+        .Property("amount", &CurrencyPriceDataModel::amount);
+}
+
+void PriceDataPurchaseModel::Describe(engine::TypeBuilder<PriceDataPurchaseModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Field("_purchaseEvent", &PriceDataPurchaseModel::_purchaseEvent)
+        .Property("priceData", &PriceDataPurchaseModel::priceData)
+        .Method("Purchase", &PriceDataPurchaseModel::Purchase)
+        .Method("CheckPrice", &PriceDataPurchaseModel::CheckPrice)
+        .Method("SendPurchaseEvent", &PriceDataPurchaseModel::SendPurchaseEvent);
+}
+
+void MultiPriceDataPurchaseModel::Describe(engine::TypeBuilder<MultiPriceDataPurchaseModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Field("_purchaseEvent", &MultiPriceDataPurchaseModel::_purchaseEvent)
+        .Property("multiPriceData", &MultiPriceDataPurchaseModel::multiPriceData)
+        .Property("mainPriceData", &MultiPriceDataPurchaseModel::mainPriceData)
+        .Property("secondaryPriceData", &MultiPriceDataPurchaseModel::secondaryPriceData)
+        .Method("Purchase", &MultiPriceDataPurchaseModel::Purchase)
+        .Method("CheckPrice", &MultiPriceDataPurchaseModel::CheckPrice)
+        .Method("SendPurchaseEvent", &MultiPriceDataPurchaseModel::SendPurchaseEvent);
+}
+
+}  // namespace mv8k::meta

@@ -1,0 +1,160 @@
+#include "meta/profile/profile_manager.h"
+
+#include "app/db/db_list.h"
+#include "app/db/db_reference_fields.h"
+#include "app/features/app_node.h"
+#include "engine/core/log.h"
+#include "engine/core/type_builder.h"
+#include "forms/manager/gui_form_manager_utils.h"
+#include "forms/model/gui_form_arg_array.h"
+#include "foundation/jobs/async_job_utils.h"
+#include "meta/core/app_data_bucket_map.h"
+#include "meta/level/player_level.h"
+#include "meta/ranks/ranks_manager.h"
+#include "server/data/runtime_meta_utils.h"
+#include "server/requests/modern_request_builder.h"
+#include "vehicles/data/character_data.h"
+#include "vehicles/data/vehicle_data.h"
+
+namespace mv8k::meta {
+
+void ServerProfileApi::ReloadFromBucket(ProfileManager& manager) {
+    auto bucket = AppDataBucketMap::metaBucket();
+    auto item = bucket ? bucket->GetSingletonItem<UserDataItem>() : nullptr;
+    if (!item) return;
+    UserData user;
+    user.userId = item->userId;
+    user.userName = item->name;
+    user.avatar = item->avatar;
+    user.country = item->countryCode;
+    manager.SetUserData(user);
+}
+
+std::string ServerProfileApi::UserKey() const {
+    auto bucket = AppDataBucketMap::metaBucket();
+    auto item = bucket ? bucket->GetSingletonItem<UserDataItem>() : nullptr;
+    return item ? item->id() : std::string();
+}
+
+std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::ChangeAvatar() {
+    return server::ModernRequestBuilder::Create()
+        ->SetCommand(UserKey(), "changeIcon")
+        .SetRequestName("ChangeAvatar")
+        .AddDefaultInput()
+        .CreateRequestJobBool();
+}
+
+std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::GetPlayerData() {
+    engine::Log::Error("Other players' data is not available");
+    return foundation::AsyncJobUtils::JobFromAction<bool>([] { return false; });
+}
+
+std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::ChangeName(const std::string& name) {
+    return server::ModernRequestBuilder::Create()
+        ->SetCommand(UserKey(), "changeName")
+        .SetRequestName("UserChangeName")
+        .AddDefaultInput()
+        .AddInputValue("name", foundation::JsonValue(name))
+        .CreateRequestJobBool();
+}
+
+ProfileManager::ProfileManager()
+    : _userData(std::make_shared<UserData>()), _playerData(std::make_shared<PlayerData>()) {}
+
+void ProfileManager::OnConstruct() {
+    auto self = node();
+    _profileApi = self->GetComponent<IProfileApi>();
+    _ranksManager = self->GetComponent<RanksManager>();
+    _playerLevelManager = self->GetComponent<PlayerLevelManager>();
+    if (_ranksManager)
+        _subscriptions += _ranksManager->userRank()->changed.Subscribe([this] { SetRank(*_ranksManager->userRank()); });
+    if (_playerLevelManager)
+        _subscriptions += _playerLevelManager->changed.Subscribe(
+            [this] { _userData->userLevel = _playerLevelManager->currentLevel; });
+}
+
+void ProfileManager::OnDeconstruct() {
+    _subscriptions.Clear();
+    _ranksManager = nullptr;
+    _playerLevelManager = nullptr;
+    _profileApi = nullptr;
+}
+
+void ProfileManager::ChangeAvatar() {
+    foundation::AsyncJobUtils::Start(_profileApi->ChangeAvatar(), [](bool success) {
+        engine::Log::Info("User avatar change request result: {0}", success);
+    });
+}
+
+void ProfileManager::ChangeName(const std::string& name) {
+    foundation::AsyncJobUtils::Start(_profileApi->ChangeName(name), [](bool success) {
+        engine::Log::Info("User name change request result: {0}", success);
+    });
+}
+
+void ProfileManager::ShowProfile(const std::shared_ptr<IUserBaseData>& user) {
+    if (!user) return;
+    if (user->id() != _userData->id()) {
+        foundation::AsyncJobUtils::Start(_profileApi->GetPlayerData(), nullptr);
+        return;
+    }
+    auto player = std::make_shared<PlayerData>();
+    player->vehicle = _playerData->vehicle;
+    player->character = _playerData->character;
+    auto args = std::make_shared<forms::GUIFormArgArray>();
+    args->Add("user", engine::Value(std::static_pointer_cast<IUserData>(_userData)));
+    args->Add("vehicleData", engine::Value(player->vehicle));
+    args->Add("characterData", engine::Value(player->character));
+    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<ProfileUIMap>()->userInfoScreenInfo(), false, args);
+}
+
+void ProfileManager::SetUserData(const UserData& user) {
+    _userData->userId = user.userId;
+    _userData->userName = user.userName;
+    _userData->avatar = user.avatar;
+    _userData->country = user.country;
+    _userData->MarkAsChanged();
+}
+
+void ProfileManager::SetRank(const UserRankData& rank) {
+    RankUtils::Copy(rank, *_userData->userRank);
+    _userData->userRank->MarkAsChanged();
+}
+
+void ProfileManager::Clear() {
+    _userData->userId.clear();
+    _userData->userName.clear();
+    _userData->avatar.clear();
+}
+
+std::shared_ptr<foundation::IAsyncJob<bool>> ProfileManager::Reload(const server::DataObserverInput& input) {
+    return _profileApi->Reload(input, *this);
+}
+
+void ProfileManager::Describe(engine::TypeBuilder<ProfileManager>& type) {
+    type.Base<app::AppComponent>()
+        .Property("userData", &ProfileManager::userData)
+        .Property("playerData", &ProfileManager::playerData);
+}
+
+void ProfileUIMap::Describe(engine::TypeBuilder<ProfileUIMap>& type) {
+    type.Base<app::DBItem>();
+    app::ReferenceField(type, "_userInfoScreenReference", &ProfileUIMap::_userInfoScreenReference);
+}
+
+void ProfileFeature::OnConstruct() {
+    server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
+    AddComponent(std::make_shared<ServerProfileApi>());
+    AddComponent(std::make_shared<ProfileManager>());
+}
+
+void ProfileFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
+    settings.SetupItem<UserDataItem>("User", std::shared_ptr<server::ITypedDataItemSerializer<UserDataItem>>(
+                                                 std::make_shared<UserDataItemSerializer>()));
+}
+
+void ProfileFeature::Describe(engine::TypeBuilder<ProfileFeature>& type) {
+    type.Base<app::AssetFeature>();
+}
+
+}  // namespace mv8k::meta

@@ -1,0 +1,70 @@
+#include "meta/profile/user_data.h"
+
+#include <algorithm>
+
+#include "app/components/app_component_registry.h"
+#include "app/db/db_list.h"
+#include "foundation/json/json_values_utils.h"
+#include "meta/profile/profile_manager.h"
+#include "vehicles/data/character_data.h"
+#include "vehicles/riders/character_utils.h"
+
+namespace mv8k::meta {
+namespace Json = foundation::JsonValuesUtils;
+
+void UserDataItemSerializer::Deserialize(UserDataItem& item, const server::DataItemSerializationContext& context) {
+    item.userId = Json::GetString(context.json, "id");
+    item.name = Json::GetString(context.json, "name");
+    item.avatar = Json::GetString(context.json, "icon");
+    item.countryCode = Json::GetString(context.json, "country");
+}
+
+std::shared_ptr<UserData> UserUtils::CreateBaseUserData(const std::shared_ptr<foundation::Hash>& json) {
+    auto user = std::make_shared<UserData>();
+    DeserializeBaseUserData(*user, json);
+    return user;
+}
+
+void UserUtils::DeserializeBaseUserData(UserData& user, const std::shared_ptr<foundation::Hash>& json) {
+    user.userId = Json::GetString(json, "id");
+    user.userName = Json::GetString(json, "name");
+    user.avatar = Json::GetString(json, "icon");
+    user.country = Json::GetString(json, "country");
+    std::transform(user.country.begin(), user.country.end(), user.country.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+}
+
+std::shared_ptr<UserRankData> UserUtils::ParseUserRankData(const std::shared_ptr<foundation::Hash>& json) {
+    auto rank = std::make_shared<UserRankData>();
+    if (json && json->ContainsKey("rank")) RankUtils::FillRankDataFromDivisionId(*rank, Json::GetString(json, "rank"));
+    return rank;
+}
+
+bool UserUtils::IsLocalUser(const std::string* userId) {
+    auto profile = app::AppComponentRegistry::Get<ProfileManager>();
+    if (!profile) return userId == nullptr;
+    return userId && *userId == profile->userData()->id();
+}
+
+bool UserUtils::IsLocalUser(const IUserBaseData* user) {
+    return IsLocalUser(user ? &user->id() : nullptr);
+}
+
+std::shared_ptr<PlayerData> PlayerUtils::CreatePlayerData(const std::shared_ptr<foundation::Hash>& json) {
+    auto player = std::make_shared<PlayerData>();
+    DeserializePlayerData(*player, json);
+    return player;
+}
+
+void PlayerUtils::DeserializePlayerData(PlayerData& player, const std::shared_ptr<foundation::Hash>& json) {
+    auto character = Json::GetChild(json, "character");
+    if (!character) return;
+    auto data = std::make_shared<vehicles::CharacterData>();
+    const std::string suit = Json::GetString(character, "info");
+    data->suitInfo = suit.empty() ? nullptr : app::DBList::GetItem<vehicles::CharacterSuitInfo>(suit);
+    data->info = data->suitInfo ? data->suitInfo->characterInfo : nullptr;
+    vehicles::CharacterUtils::CheckDefaultStyle(*data);
+    player.character = std::move(data);
+}
+
+}  // namespace mv8k::meta

@@ -1,0 +1,32 @@
+#include "meta/rewards/reward_feature.h"
+
+#include "engine/core/type_builder.h"
+#include "meta/rewards/reward_list_action.h"
+#include "meta/rewards/rewards_manager.h"
+#include "server/actions/action_controller_list.h"
+#include "server/actions/action_queue_utils.h"
+#include "server/data/runtime_meta_utils.h"
+
+namespace mv8k::meta {
+
+void RewardFeature::OnConstruct() {
+    server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
+    server::ActionQueueUtils::ApplyActionQueueSettings(*this);
+    AddComponent(std::make_shared<RewardsManager>());
+}
+
+void RewardFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
+    settings.SetupItem<RewardListActionDataItem>(
+        "RewardAction", std::shared_ptr<server::ITypedDataItemSerializer<RewardListActionDataItem>>(
+                            std::make_shared<RewardListActionDataItemSerializer>()));
+}
+
+void RewardFeature::SetupActionQueue(server::ActionControllerList& list) {
+    list.AddActionController<RewardListActionDataItem>(std::make_shared<RewardListActionController>());
+}
+
+void RewardFeature::Describe(engine::TypeBuilder<RewardFeature>& type) {
+    type.Base<app::AssetFeature>();
+}
+
+}  // namespace mv8k::meta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/features/asset_feature.h"
+#include "server/actions/action_queue_interfaces.h"
+#include "server/data/runtime_meta_settings.h"
+
+namespace mv8k::engine {
+template <class T>
+class TypeBuilder;
+}  // namespace mv8k::engine
+
+namespace mv8k::meta {
+
+// "RewardAction" and the rewards manager; constructed before every feature that registers a reward kind.
+class RewardFeature : public app::AssetFeature,
+                      public server::IRuntimeMetaSettingsProvider,
+                      public server::IActionQueueSettingsProvider {
+public:
+    void SetupRuntimeMeta(server::RuntimeMetaSettings& settings) override;
+    void SetupActionQueue(server::ActionControllerList& list) override;
+
+    static void Describe(engine::TypeBuilder<RewardFeature>& type);
+
+protected:
+    void OnConstruct() override;
+};
+
+}  // namespace mv8k::meta

@@ -1,0 +1,250 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include "app/components/app_component_registry.h"
+#include "app/db/db_text.h"
+#include "app/events/game_events_registry.h"
+#include "app/features/app_node.h"
+#include "app/register_types.h"
+#include "binding/register_types.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/register_types.h"
+#include "engine/reset.h"
+#include "engine/scene/engine_loop.h"
+#include "foundation/jobs/async_job_pool.h"
+#include "foundation/jobs/async_job_utils.h"
+#include "foundation/json/hash.h"
+#include "foundation/register_types.h"
+#include "localserver/server.h"
+#include "localserver/server_fixture.h"
+#include "meta/actions/action_queue_launch.h"
+#include "meta/actions/action_queue_manager.h"
+#include "meta/actions/common_screens.h"
+#include "meta/actions/meta_action_queue_feature.h"
+#include "meta/actions/meta_ui_feature.h"
+#include "meta/core/meta_events.h"
+#include "meta/core/meta_features.h"
+#include "meta/currencies/currency_kinds.h"
+#include "meta/currencies/currency_records.h"
+#include "meta/level/player_level.h"
+#include "meta/prices/price_managers.h"
+#include "meta/profile/profile_manager.h"
+#include "meta/ranks/rank_data.h"
+#include "meta/ranks/ranks_feature.h"
+#include "meta/register_types.h"
+#include "meta/rewards/reward_feature.h"
+#include "meta/timer/meta_timer.h"
+#include "server/actions/action_queue_feature.h"
+#include "server/data/data_observer.h"
+#include "server/data/meta_server_middleware.h"
+#include "server/data/register_data_types.h"
+#include "server/data/server_runtime_meta_utils.h"
+#include "server/errors/game_error_resolver_queue.h"
+#include "server/errors/request_retry_middleware.h"
+#include "server/middlewares/server_initializer_feature.h"
+#include "server/register_types.h"
+#include "server/requests/game_server_settings.h"
+#include "server/requests/modern_request_builder.h"
+#include "server/requests/server_token_holder.h"
+#include "server/test_database.h"
+
+namespace mv8k::meta {
+
+template <class T>
+std::shared_ptr<T> Record(const std::string& name) {
+    auto record = std::make_shared<T>();
+    record->SetAssetName(name);
+    return record;
+}
+
+// The meta package of the game, on a simulated clock, against the stand-in server on loopback with the
+// server data of content/server. Common screens answer through `onMessage` and `onGameError`.
+class MetaFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::Install(clock);
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
+            if (level >= engine::LogLevel::Warning) logs.emplace_back(line);
+        });
+        engine::RegisterTypes();
+        foundation::RegisterTypes();
+        app::RegisterTypes();
+        server::RegisterTypes();
+        binding::RegisterTypes();
+        RegisterTypes();
+        CommonScreens::Install({.showMessage =
+                                    [this](const std::string& text, std::function<void()> confirm) {
+                                        messages.push_back(text);
+                                        if (onMessage) onMessage(confirm);
+                                    },
+                                .hideMessage = {},
+                                .closePopups = {},
+                                .showGameError =
+                                    [this](const std::string& text, std::function<void(bool)> resolve) {
+                                        gameErrors.push_back(text);
+                                        if (onGameError) onGameError(resolve);
+                                    }});
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        _folder = std::filesystem::temp_directory_path() /
+                  (std::string("mv8k-meta-") + test->name() + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        StartServer();
+    }
+    void TearDown() override {
+        if (node) node->Deconstruct();
+        node = nullptr;
+        engine::HttpClient::Reset();
+        _server.reset();
+        std::filesystem::remove_all(_folder);
+        ResetState();
+        server::ResetState();
+        server::ResetDataState();
+        app::ResetState();
+        foundation::ResetState();
+        foundation::AsyncJobPool::Reset();
+        engine::ResetEngine();
+        engine::Log::SetSink({});
+        engine::Clock::Reset();
+    }
+
+    void StartServer() {
+        _server = std::make_unique<localserver::Server>(
+            localserver::ServerOptions{_folder / "players.db", "content/server", "127.0.0.1", {}});
+        localserver::AddTestHandlers(_server->dispatcher());
+        std::string error;
+        ASSERT_TRUE(_server->Start(0, error)) << error;
+        settings->_host = "http://127.0.0.1:" + std::to_string(_server->port());
+    }
+
+    // The records every meta feature of the fixture needs, then the test's own.
+    void UseRecords(std::vector<std::shared_ptr<app::IDBItem>> records = {}) {
+        std::vector<std::shared_ptr<app::IDBItem>> all = {
+            settings,
+            Middleware<server::MetaServerMiddlewareProviderInfo>(50),
+            Middleware<server::RequestRetryMiddlewareProviderInfo>(20),
+            Middleware<StartActionQueueServerMiddlewareProviderInfo>(10),
+            Record<CurrencyInfo>("Coins"),
+            Record<CurrencyInfo>("Gems"),
+            Record<CurrencyInfo>("Fuel"),
+            Record<CurrencyInfo>("Scrap"),
+            Record<LeagueInfo>("Bronze"),
+            Record<LeagueInfo>("Silver"),
+            Record<LeagueInfo>("Gold"),
+        };
+        all.insert(all.end(), records.begin(), records.end());
+        server::TestDatabase::Use(all);
+        app::DBText::SetText("Bronze@LeagueTitle", "Bronze");
+    }
+
+    // With the priority of its content record: after hooks run from the highest down.
+    template <class T>
+    static std::shared_ptr<T> Middleware(int32_t priority) {
+        auto record = std::make_shared<T>();
+        record->_priority = priority;
+        return record;
+    }
+
+    // The server link and the meta package in the order the game loads them.
+    void Boot() {
+        if (!dbReady) UseRecords();
+        node = app::AppNode::CreateNode("Meta");
+        for (auto feature : std::vector<std::shared_ptr<app::AssetFeature>>{
+                 std::make_shared<server::ServerInitializerFeature>(), std::make_shared<server::GameErrorsFeature>(),
+                 std::make_shared<server::ActionQueueFeature>(), std::make_shared<RuntimeMetaFeature>(),
+                 std::make_shared<MetaInitializerFeature>(), std::make_shared<TimerFeature>(),
+                 std::make_shared<ActionQueueFeature>(), std::make_shared<MetaUIFeature>(),
+                 std::make_shared<PricesFeature>(), std::make_shared<RewardFeature>(),
+                 std::make_shared<CurrenciesFeature>(), std::make_shared<RanksFeature>(),
+                 std::make_shared<PlayerLevelFeature>(), std::make_shared<ProfileFeature>()})
+            node->AddFeature(feature);
+        node->Construct();
+    }
+
+    // Logs the device in as the game does: token, clock, buckets, then every observer cleared and reloaded.
+    nlohmann::json Login(const std::string& deviceId = "device-1") {
+        const localserver::Reply reply =
+            localserver::Post(_server->port(), "/login", nlohmann::json{{"deviceId", deviceId}}.dump());
+        EXPECT_EQ(reply.status, 200);
+        server::ServerTokenHolder::token() = reply.json.at("token").get<std::string>();
+        auto hash = foundation::Hash::FromString(reply.json.dump());
+        server::ServerRuntimeMetaUtils::LoadBuckets(hash);
+        auto job = server::DataObserverUtils::CreateReloadObserversJob(hash, true);
+        foundation::AsyncJobUtils::Start(job, nullptr);
+        EXPECT_TRUE(Pump([&] { return job->done(); }));
+        job->Dispose();
+        app::GameEventsRegistry::Invoke(LoginGameEventData{});
+        return reply.json;
+    }
+
+    // Frames until `done` holds, real time passing for the transfers; false when it never did.
+    bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void Frame(double seconds = 0.02) {
+        clock->AdvanceSeconds(seconds);
+        engine::EngineLoop::Instance().Step();
+        engine::HttpClient::Instance().Update();
+        engine::HttpClient::Instance().Wait(0.002);
+    }
+    // Runs the job to its end and gives its result.
+    bool Run(const std::shared_ptr<foundation::IAsyncJob<bool>>& job) {
+        foundation::AsyncJobUtils::Start(job, nullptr);
+        EXPECT_TRUE(Pump([&] { return job->done(); }));
+        const bool result = job->result();
+        job->Dispose();
+        return result;
+    }
+    // A command sent by the game itself, so that its reply is applied as the game applies replies.
+    bool GameCommand(const std::string& item, const std::string& command, const nlohmann::json& input) {
+        auto builder = server::ModernRequestBuilder::Create();
+        builder->SetCommand(item, command).SetRequestName("Test").AddDefaultInput();
+        for (const auto& [key, value] : input.items())
+            builder->AddInputValue(key,
+                                   foundation::Hash::FromString(nlohmann::json{{"v", value}}.dump())->Find("v")[0]);
+        return Run(builder->CreateRequestJobBool());
+    }
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return app::AppComponentRegistry::Get<T>();
+    }
+    localserver::Reply Command(const std::string& token, const std::string& item, const std::string& command,
+                               nlohmann::json input = nlohmann::json::object()) {
+        input["token"] = token;
+        input["item"] = item;
+        input["command"] = command;
+        return localserver::Post(_server->port(), "/game-flow", input.dump());
+    }
+
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(
+        engine::DateTime::Create(2026, 6, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    std::shared_ptr<server::GameServerSettings> settings = std::make_shared<server::GameServerSettings>();
+    std::shared_ptr<app::AppNode> node;
+    std::vector<std::string> logs;
+    std::vector<std::string> messages;
+    std::vector<std::string> gameErrors;
+    std::function<void(std::function<void()>)> onMessage;
+    std::function<void(std::function<void(bool)>)> onGameError;
+    bool dbReady = false;
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<localserver::Server> _server;
+};
+
+}  // namespace mv8k::meta

@@ -1,0 +1,114 @@
+#include <string>
+
+#include "meta/actions/action_storage.h"
+#include "meta/currencies/currencies_manager.h"
+#include "meta/currencies/currency_entry.h"
+#include "meta/ranks/ranks_manager.h"
+#include "meta_fixture.h"
+
+namespace mv8k::meta {
+namespace {
+
+using MetaLoopbackTest = MetaFixture;
+
+std::shared_ptr<CurrencyEntry> Entry(CurrenciesManager& manager, const std::string& name) {
+    return manager.FindCurrencyEntry(app::DBList::GetItem<CurrencyInfo>(name).get());
+}
+
+TEST_F(MetaLoopbackTest, TheFirstLoginFillsBalancesLadderLevelAndProfile) {
+    Boot();
+    const nlohmann::json reply = Login();
+
+    auto& currencies = *Get<CurrenciesManager>();
+    EXPECT_EQ(Entry(currencies, "Coins")->formattedValue(), "1,500");
+    EXPECT_EQ(Entry(currencies, "Gems")->currentValue(), 50);
+    EXPECT_EQ(Entry(currencies, "Fuel")->formattedValue(), "10/10");
+    EXPECT_TRUE(Entry(currencies, "Scrap")->currencyData != nullptr);
+
+    auto& ranks = *Get<RanksManager>();
+    ASSERT_EQ(ranks.divisions().size(), 9u);
+    ASSERT_EQ(ranks.leagues().size(), 3u);
+    EXPECT_EQ(ranks.leagues()[2]->divisions.size(), 3u);
+    EXPECT_EQ(ranks.leagues()[2]->maxRank()->divisionId, "division9");
+    ASSERT_NE(ranks.currentDivision(), nullptr);
+    EXPECT_EQ(RankUtils::GetRankFullTitle(*ranks.userRank()), "Bronze 1 Stars");
+
+    EXPECT_EQ(Get<PlayerLevelManager>()->currentLevel, 1);
+    EXPECT_EQ(Get<PlayerLevelManager>()->nextLevelExp, 100);
+
+    auto profile = Get<ProfileManager>()->userData();
+    EXPECT_EQ(profile->id(), reply.at("id").get<std::string>());
+    EXPECT_EQ(profile->name(), "Rider");
+    EXPECT_EQ(profile->level(), 1);
+    EXPECT_EQ(profile->rankData()->division, 1);
+}
+
+TEST_F(MetaLoopbackTest, NameAndAvatarChangeOnTheServerAndComeBackInTheReply) {
+    Boot();
+    Login();
+    auto& profile = *Get<ProfileManager>();
+    profile.ChangeName("  Ace Rider ");
+    ASSERT_TRUE(Pump([&] { return profile.userData()->name() == "Ace Rider"; }));
+    profile.ChangeAvatar();
+    ASSERT_TRUE(Pump([&] { return profile.userData()->avatarUrl() == "Avatar1"; }));
+    profile.ChangeAvatar();
+    ASSERT_TRUE(Pump([&] { return profile.userData()->avatarUrl() == "Avatar2"; }));
+
+    // A refused name reaches the error screen once; cancelling leaves the name as it was.
+    onGameError = [](std::function<void(bool)> resolve) {
+        resolve(false);
+        resolve(true);  // a second answer of the same screen counts for nothing
+    };
+    profile.ChangeName("x");
+    ASSERT_TRUE(Pump([&] { return !gameErrors.empty(); }));
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(gameErrors.size(), 1u);
+    EXPECT_EQ(gameErrors[0], "A name has 3 to 16 characters.");
+    EXPECT_EQ(profile.userData()->name(), "Ace Rider");
+}
+
+TEST_F(MetaLoopbackTest, QueuedActionsShowAfterInitialisationAndAreConsumedOnTheServer) {
+    onMessage = [](std::function<void()> confirm) { confirm(); };
+    Boot();
+    Login();
+    for (const char* key : {"m1", "m2"})
+        ASSERT_TRUE(GameCommand("Test", "put",
+                                {{"bucket", "actions"},
+                                 {"key", key},
+                                 {"type", "MessageAction"},
+                                 {"fields", {{"text", std::string("Hello ") + key}, {"group", "g"}}}}));
+    ASSERT_TRUE(GameCommand("Test", "put",
+                            {{"bucket", "actions"},
+                             {"key", "note"},
+                             {"type", "MessageAction"},
+                             {"fields", {{"text", "Once"}, {"nonConsumable", true}}}}));
+    Login();  // a login before the application is initialised starts nothing
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Get<ActionStorage>()->actions().size(), 2u);  // the server sent "note" once, before this login
+
+    app::GameEventsRegistry::Invoke(AppInitGameEventData{});
+    ASSERT_TRUE(Pump([&] { return messages.size() == 2 && !Get<ActionQueueManager>()->isActive(); }));
+    EXPECT_EQ(messages[0], "Hello m1");
+    EXPECT_EQ(messages[1], "Hello m2");
+    EXPECT_TRUE(Get<ActionStorage>()->actions().empty());
+    EXPECT_TRUE(Login().at("actions").value("data", nlohmann::json::array()).empty());
+}
+
+TEST_F(MetaLoopbackTest, ActionsThatArriveLaterStartTheQueueFromTheReply) {
+    onMessage = [](std::function<void()> confirm) { confirm(); };
+    Boot();
+    Login();
+    app::GameEventsRegistry::Invoke(AppInitGameEventData{});
+    ASSERT_TRUE(GameCommand("Test", "put",
+                            {{"bucket", "actions"},
+                             {"key", "note"},
+                             {"type", "MessageAction"},
+                             {"fields", {{"text", "Once"}, {"nonConsumable", true}}}}));
+    ASSERT_TRUE(Pump([&] { return messages.size() == 1 && !Get<ActionQueueManager>()->isActive(); }));
+    EXPECT_EQ(messages[0], "Once");
+    EXPECT_TRUE(Login().at("actions").value("data", nlohmann::json::array()).empty());
+}
+
+}  // namespace
+}  // namespace mv8k::meta
