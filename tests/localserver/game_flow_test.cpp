@@ -67,7 +67,7 @@ TEST_F(GameFlowTest, ARefusalOrAFaultRollsBackTheWholeRequest) {
          {{{"item", "Test"}, {"command", "put"}, {"args", {{"key", "first"}}}},
           {{"item", "Test"}, {"command", "put"}, {"args", {{"key", "second"}, {"refuse", true}}}}}}};
     EXPECT_TRUE(Post("/game-flow", batch).json.contains("error"));
-    EXPECT_EQ(Bucket("meta").at("data").size(), 1u);  // the kit's item alone
+    EXPECT_EQ(Bucket("meta").at("data").size(), KitItems("meta"));  // the kit's items alone
 
     const Reply both =
         Post("/game-flow", nlohmann::json{{"token", token},
@@ -96,7 +96,7 @@ TEST_F(GameFlowTest, MalformedBodiesGet4xxAndChangeNothing) {
     };
     for (const auto& entry : cases) EXPECT_EQ(PostText("/game-flow", entry.body).status, entry.status) << entry.body;
     EXPECT_EQ(PostText("/login", std::string("{\"deviceId\": ") + deep + "}").status, 400);
-    EXPECT_EQ(Bucket("meta").at("data").size(), 1u);
+    EXPECT_EQ(Bucket("meta").at("data").size(), KitItems("meta"));
 }
 
 TEST_F(GameFlowTest, AnOversizedBodyGets413) {

@@ -29,7 +29,7 @@ TEST_F(LoginTest, TheSameDeviceIsTheSamePlayerWithANewTokenAndTheKitOnce) {
     EXPECT_EQ(second.json.at("id"), id);
     EXPECT_NE(second.json.at("token"), first.json.at("token"));
     EXPECT_EQ(FindItem(second.json["meta"], "user").at("name"), "Ann");
-    EXPECT_EQ(second.json["meta"]["data"].size(), 1u);
+    EXPECT_EQ(second.json["meta"]["data"].size(), KitItems("meta"));
 
     EXPECT_NE(Login("device-2").json.at("id"), id);
 }
@@ -48,7 +48,7 @@ TEST_F(LoginTest, OnlyTheLatestTokenOfAPlayerIsAccepted) {
     EXPECT_TRUE(Post("/game-flow", noToken).json.contains("error"));
     EXPECT_FALSE(Command(latest, "Test", "put", {{"key", "note"}}).json.contains("error"));
     // The refused ones wrote nothing.
-    EXPECT_EQ(Login("device-1").json["meta"]["data"].size(), 2u);
+    EXPECT_EQ(Login("device-1").json["meta"]["data"].size(), KitItems("meta") + 1);
 }
 
 TEST_F(LoginTest, AMissingDeviceIdIsRefusedAndAMalformedOneIsA400) {

@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "localserver/new_player_kit.h"
 #include "localserver/server.h"
 #include "localserver/server_time.h"
 #include "localserver/transaction.h"
@@ -88,6 +89,16 @@ protected:
     std::filesystem::path _folder;
     std::unique_ptr<Server> _server;
 };
+
+// How many items of the bucket the new player's kit gives.
+inline std::size_t KitItems(const std::string& bucket) {
+    std::string error;
+    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", error);
+    std::size_t count = 0;
+    if (kit)
+        for (const Item& item : kit->items) count += item.bucket == bucket;
+    return count;
+}
 
 // The item of a bucket object's "data" with this key; null when it has none.
 inline nlohmann::json FindItem(const nlohmann::json& bucket, const std::string& key) {

@@ -19,6 +19,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
+#include "engine/os/data_folder.h"
+#include "engine/os/preferences.h"
 #include "engine/register_types.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
@@ -46,6 +48,7 @@
 #include "meta/rewards/reward_feature.h"
 #include "meta/timer/meta_timer.h"
 #include "server/actions/action_queue_feature.h"
+#include "server/data/app_data_bucket_registry.h"
 #include "server/data/data_observer.h"
 #include "server/data/meta_server_middleware.h"
 #include "server/data/register_data_types.h"
@@ -100,6 +103,7 @@ protected:
                   (std::string("mv8k-meta-") + test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
+        engine::DataFolder::Set(_folder / "data");
         StartServer();
     }
     void TearDown() override {
@@ -108,6 +112,8 @@ protected:
         engine::HttpClient::Reset();
         _server.reset();
         std::filesystem::remove_all(_folder);
+        engine::Preferences::Reset();
+        engine::DataFolder::Reset();
         ResetState();
         server::ResetState();
         server::ResetDataState();

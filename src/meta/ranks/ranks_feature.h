@@ -6,13 +6,12 @@
 #include "binding/core/item_model.h"
 #include "meta/core/changeable_item_model.h"
 #include "meta/ranks/rank_data.h"
+#include "meta/ranks/ranks_manager.h"
 #include "server/actions/action_controller.h"
 #include "server/actions/action_queue_interfaces.h"
 #include "server/data/runtime_meta_settings.h"
 
 namespace mv8k::meta {
-
-class RanksManager;
 
 // Shows the promotion screen (index 0 or above) or the demotion screen until the player claims.
 class DivisionRelegationActionController final : public server::IActionController<DivisionRelegationActionDataItem> {

@@ -1,0 +1,56 @@
+#include <string>
+
+#include "server_fixture.h"
+
+namespace mv8k::localserver {
+namespace {
+
+using ProfileHandlerTest = LocalServerTest;
+
+TEST_F(ProfileHandlerTest, NamesAreTrimmedAndCheckedAndARefusalChangesNothing) {
+    StartServer();
+    const std::string token = Login("device-1").json.at("token");
+    struct Case {
+        nlohmann::json name;
+        bool accepted;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"  Ace  ", true, "Ace"}, {"Ümit Çelik", true, "Ümit Çelik"},
+        {"ab", false, ""},        {"Seventeen letters", false, ""},
+        {"Tab\there", false, ""}, {42, false, ""},
+        {nullptr, false, ""},
+    };
+    std::string current = "Rider";
+    for (const Case& entry : cases) {
+        const Reply reply = Command(token, "user", "changeName", {{"name", entry.name}});
+        ASSERT_EQ(reply.status, 200) << entry.name;
+        EXPECT_EQ(!reply.json.contains("error"), entry.accepted) << entry.name << reply.json;
+        if (entry.accepted) {
+            EXPECT_EQ(FindItem(reply.json.at("meta"), "user").at("name"), entry.stored);
+            current = entry.stored;
+        } else {
+            EXPECT_FALSE(reply.json.contains("meta"));
+        }
+    }
+    EXPECT_EQ(FindItem(Login("device-1").json.at("meta"), "user").at("name"), current);
+}
+
+TEST_F(ProfileHandlerTest, TheIconGoesRoundTheAvatarsAndOnlyTheUserItemAnswers) {
+    StartServer();
+    const std::string token = Login("device-1").json.at("token");
+    const std::string other = Login("device-2").json.at("token");
+    for (const char* expected : {"Avatar1", "Avatar2"}) {
+        const Reply reply = Command(token, "user", "changeIcon");
+        EXPECT_EQ(FindItem(reply.json.at("meta"), "user").at("icon"), expected) << reply.json;
+    }
+    // Another item of the player, or a key the player does not have, is refused.
+    EXPECT_TRUE(Command(token, "Coins", "changeName", {{"name", "Rich"}}).json.contains("error"));
+    EXPECT_TRUE(Command(token, "nobody", "changeIcon").json.contains("error"));
+    // The other player's "user" is their own item: the first player's stays as it was.
+    EXPECT_FALSE(Command(other, "user", "changeName", {{"name", "Other"}}).json.contains("error"));
+    EXPECT_EQ(FindItem(Login("device-1").json.at("meta"), "user").at("icon"), "Avatar2");
+}
+
+}  // namespace
+}  // namespace mv8k::localserver

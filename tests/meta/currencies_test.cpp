@@ -1,0 +1,172 @@
+#include <cmath>
+#include <string>
+
+#include "meta/currencies/currencies_manager.h"
+#include "meta/currencies/currency_data.h"
+#include "meta/currencies/currency_entry.h"
+#include "meta/prices/price_utils.h"
+#include "meta/rewards/rewards_manager.h"
+#include "meta_fixture.h"
+
+namespace mv8k::meta {
+namespace {
+
+class CurrenciesTest : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        Boot();
+        manager = Get<CurrenciesManager>();
+    }
+    std::shared_ptr<CurrencyInfo> Info(const std::string& name) { return app::DBList::GetItem<CurrencyInfo>(name); }
+    std::shared_ptr<CurrencyEntry> Entry(const std::string& name) {
+        return manager->FindCurrencyEntry(Info(name).get());
+    }
+    void SetFuel(float base, int32_t max, float rate, double secondsAgo, bool unlimited = false) {
+        auto data = std::make_shared<FillableCurrencyData>();
+        data->baseFillValue = base;
+        data->maxValue = max;
+        data->fillRate = rate;
+        data->isUnlimited = unlimited;
+        data->baseFillDate = clock->utcNow().AddSeconds(-secondsAgo);
+        manager->SetCurrency(Info("Fuel").get(), data);
+        manager->SetupTimers();
+    }
+    void SetCoins(int32_t value) {
+        auto data = std::make_shared<SimpleCurrencyData>();
+        data->currencyValue = value;
+        manager->SetCurrency(Info("Coins").get(), data);
+    }
+    float SecondsTo(engine::DateTime date) { return static_cast<float>((date - clock->utcNow()).totalSeconds()); }
+
+    std::shared_ptr<CurrenciesManager> manager;
+};
+
+TEST_F(CurrenciesTest, RefillingBalancesFollowTheClock) {
+    struct Case {
+        float base;
+        int32_t max;
+        float rate;
+        double ago;
+        bool unlimited;
+        const char* formatted;
+        float nextTick;  // seconds; -1 for "the base date" (full)
+        float full;      // seconds; -1 for "the base date"
+    };
+    const Case cases[] = {
+        {5, 10, 300, 450, false, "6/10", 150, 1050},    {5, 10, 300, 1500, false, "10/10", -1, -1},
+        {12, 10, 300, 0, false, "12/10", -1, -1},       {3, 10, 300, 0, true, "10/10", -1, -1},
+        {5, 10, 300, -3000, false, "0/10", 300, 4500},   // a base date ahead: clamped at 0
+        {5, 10, 0, 1000, false, "5/10", 0, -1000},       // never grows
+        {5.5f, 10, 300, 200, false, "6/10", 250, 1150},  // a fractional base: the next whole unit, 7, in 250 s
+    };
+    for (const Case& c : cases) {
+        SetFuel(c.base, c.max, c.rate, c.ago, c.unlimited);
+        auto fuel = Entry("Fuel");
+        const auto base = std::dynamic_pointer_cast<FillableCurrencyData>(fuel->currencyData)->baseFillDate;
+        EXPECT_EQ(fuel->formattedValue(), c.formatted) << c.base << " " << c.ago;
+        if (c.nextTick < 0)
+            EXPECT_EQ(fuel->GetNextTickDate(), base) << c.formatted;
+        else
+            EXPECT_NEAR(SecondsTo(fuel->GetNextTickDate()), c.nextTick, 0.05) << c.formatted;
+        if (c.full < 0 && c.rate > 0)
+            EXPECT_EQ(fuel->GetRefillDate(), base) << c.formatted;
+        else
+            EXPECT_NEAR(SecondsTo(fuel->GetRefillDate()), c.full, 0.05) << c.formatted;
+    }
+}
+
+TEST_F(CurrenciesTest, TheRefillTimerWakesTheBarAtTheNextWholeUnitOnly) {
+    int ticks = 0;
+    engine::Subscription counting = Entry("Fuel")->changed.Subscribe([&] { ++ticks; });
+    const auto wait = [&](double seconds) {
+        ticks = 0;
+        for (double t = 0; t < seconds; t += 1) Frame(1);
+        return ticks;
+    };
+
+    SetFuel(5.5f, 10, 300, 200);  // 250 s to the next unit; a past due date would fire every frame
+    EXPECT_EQ(wait(240), 0);
+    EXPECT_GE(wait(20), 1);
+    EXPECT_EQ(Entry("Fuel")->currentValue(), 7);
+
+    SetFuel(5, 10, 0, 0);  // a balance that does not grow has no timer
+    EXPECT_EQ(wait(30), 0);
+    SetFuel(10, 10, 300, 0);  // nor has a full one
+    EXPECT_EQ(wait(400), 0);
+}
+
+TEST_F(CurrenciesTest, CurrencyPricesAreJudgedOnTheBalanceAndPaidByTheServer) {
+    SetCoins(1500);
+    EXPECT_EQ(Entry("Coins")->formattedValue(), "1,500");
+    auto& prices = *Get<PriceSpendManager>();
+    auto price = std::make_shared<server::CurrencyPriceData>();
+    price->currencyInfo = Info("Coins");
+    price->amount = 1500;
+    std::string title;
+    EXPECT_TRUE(prices.GetTitle(*price, title));
+    EXPECT_EQ(title, "1,500.00");
+    EXPECT_TRUE(prices.CanAfford(*price));
+    EXPECT_FALSE(prices.IsCostly(*price));
+
+    bool paid = false;
+    PriceUtils::Purchase(prices, price, [&](bool success) { paid = success; });
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(Entry("Coins")->currentValue(), 1500);  // the server deducts with its own command
+
+    price->amount = 1501;
+    PriceUtils::Purchase(prices, price, [&](bool success) { paid = success; });
+    EXPECT_FALSE(paid);
+    EXPECT_EQ(logs.back(), "Can't afford price");
+
+    auto costly = std::make_shared<server::CurrencyPriceData>();
+    costly->currencyInfo = Info("Gems");
+    costly->amount = 1;
+    EXPECT_FALSE(prices.CanAfford(*costly));  // no balance yet
+    Info("Gems")->_isCostly = true;
+    EXPECT_TRUE(prices.IsCostly(*costly));
+
+    // A kind that no feature registered is not affordable and fails when spent.
+    PriceSpendResult result = PriceSpendResult::Success;
+    prices.Spend(server::AdsPriceData(), {}, [&](PriceSpendResult spent) { result = spent; });
+    EXPECT_EQ(result, PriceSpendResult::Failed);
+    EXPECT_FALSE(prices.IsFree(server::AdsPriceData()));
+    EXPECT_TRUE(prices.IsFree(*server::FreePriceData::instance()));
+}
+
+TEST_F(CurrenciesTest, RewardsOfOneCurrencyMergeIntoOneLine) {
+    const auto reward = [&](const char* currency, int32_t count) {
+        auto data = std::make_shared<server::CurrencyRewardData>();
+        data->currencyInfo = Info(currency);
+        data->count = count;
+        return data;
+    };
+    auto first = reward("Coins", 100);
+    auto exp = std::make_shared<PlayerExpRewardData>();
+    RewardList result;
+    Get<RewardsManager>()->MergeRewards({first, reward("Coins", 50), reward("Gems", 5), exp}, result);
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyRewardData>(result[0])->count, 150);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyRewardData>(result[1])->count, 5);
+    EXPECT_EQ(result[2], exp);  // a kind without a controller is kept as it is
+    EXPECT_EQ(first->count, 100);
+    EXPECT_NE(result[0], first);
+}
+
+TEST_F(CurrenciesTest, ServerItemsOfUnknownCurrenciesAreSkippedAndMissingOnesKeepTheirBalance) {
+    SetCoins(70);
+    auto bucket = server::AppDataBucketRegistry::GetBucket("meta");
+    auto unknown = server::DataItemUtils::CreateItem<SimpleCurrencyDataItem>("Shells");
+    unknown->value = 9;
+    bucket->AddItem(unknown);
+    auto gems = server::DataItemUtils::CreateItem<SimpleCurrencyDataItem>("Gems");
+    gems->value = 12;
+    bucket->AddItem(gems);
+    ASSERT_TRUE(Run(manager->Reload({})));
+    EXPECT_EQ(Entry("Gems")->currentValue(), 12);
+    EXPECT_EQ(Entry("Coins")->currentValue(), 70);
+    EXPECT_EQ(manager->currencies().size(), 4u);
+}
+
+}  // namespace
+}  // namespace mv8k::meta
