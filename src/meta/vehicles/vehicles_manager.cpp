@@ -10,9 +10,12 @@
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/prices/price_utils.h"
+#include "meta/vehicles/request_jobs.h"
 #include "server/requests/modern_request_builder.h"
 
 namespace mv8k::meta {
+using RequestJobs::StartAndDispose;
+
 namespace {
 
 std::shared_ptr<foundation::IAsyncJob<bool>> Command(const std::string& item, const char* command,
@@ -22,14 +25,6 @@ std::shared_ptr<foundation::IAsyncJob<bool>> Command(const std::string& item, co
         .SetRequestName(requestName)
         .AddDefaultInput()
         .CreateRequestJobBool();
-}
-
-// Starts the job and disposes it once it completed, after `done` has seen the result.
-void StartAndDispose(const std::shared_ptr<foundation::IAsyncJob<bool>>& job, std::function<void(bool)> done) {
-    foundation::AsyncJobUtils::Start(job, [done = std::move(done)](const std::shared_ptr<foundation::IAsyncJob<bool>>& j) {
-        if (done) done(j->result());
-        j->Dispose();
-    });
 }
 
 }  // namespace
