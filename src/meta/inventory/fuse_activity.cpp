@@ -136,8 +136,7 @@ void VehicleInventoryPartFuseActivity::UpdateFusePreviewPart() {
 
 void VehicleInventoryPartFuseActivity::UpdatePartsState() {
     auto first = FirstFilledSlot();
-    for (const auto& part : _parts)
-        part->canBeSelected = !first || part->fuseGroupId == first->partEntry->fuseGroupId;
+    for (const auto& part : _parts) part->canBeSelected = !first || part->fuseGroupId == first->partEntry->fuseGroupId;
 }
 
 void VehicleInventoryPartFuseActivity::SetSlotPart(const std::shared_ptr<FuseSlotEntry>& slot,

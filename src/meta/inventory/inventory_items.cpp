@@ -174,8 +174,7 @@ void VehicleInventoryFeatureDataItemSerializer::Deserialize(VehicleInventoryFeat
     item.equippedItems.clear();
     auto used = Json::GetChild(context.json, "used");
     if (!used) return;
-    for (const auto& [slot, value] : *used)
-        item.equippedItems.push_back(CreateEquippedItemData(slot, value.ToText()));
+    for (const auto& [slot, value] : *used) item.equippedItems.push_back(CreateEquippedItemData(slot, value.ToText()));
 }
 
 void FuseActionDataItemSerializer::Deserialize(FuseActionDataItem& item,

@@ -29,7 +29,7 @@ struct InventoryRarityData : server::IData {
     int32_t index = 0;
     std::string title;
     bool hasFuse = false;
-    int32_t fusePartCount = 0;                    // parts one fusion takes
+    int32_t fusePartCount = 0;                      // parts one fusion takes
     std::shared_ptr<server::IPriceData> fusePrice;  // null without fusion
 };
 
@@ -91,14 +91,17 @@ struct VehiclePartUpgradeGameEventData : app::IGameEventData {
     int32_t statValueAfter = 0;
 };
 
-class VehicleInventoryPartDataItemSerializer final : public server::ITypedDataItemSerializer<VehicleInventoryPartDataItem> {
+class VehicleInventoryPartDataItemSerializer final
+    : public server::ITypedDataItemSerializer<VehicleInventoryPartDataItem> {
 public:
     void Deserialize(VehicleInventoryPartDataItem& item, const server::DataItemSerializationContext& context) override;
 
     // Also reads fuse results, "createItem" templates and the parts of other players' bikes.
     static void FillPartMainData(VehicleInventoryPartData& part, const std::shared_ptr<foundation::Hash>& json);
-    static void FillPartUpgradeData(VehicleInventoryPartData& part, const server::DataItemSerializationContext& context);
-    static void FillPartRecycleData(VehicleInventoryPartData& part, const server::DataItemSerializationContext& context);
+    static void FillPartUpgradeData(VehicleInventoryPartData& part,
+                                    const server::DataItemSerializationContext& context);
+    static void FillPartRecycleData(VehicleInventoryPartData& part,
+                                    const server::DataItemSerializationContext& context);
     // Only a currency price in scrap is the secondary part of an upgrade price.
     static bool IsUpgradeSecondaryPrice(const server::IPriceData& price);
 };

@@ -242,8 +242,8 @@ void VehiclesInventoryManager::ExchangeEquipmentPart(const std::shared_ptr<Vehic
 }
 
 void VehiclesInventoryManager::SyncEquipment(bool force) {
-    const bool needSync = std::any_of(_slots.begin(), _slots.end(),
-                                      [](const auto& slot) { return slot->equipmentEntry->needSync; });
+    const bool needSync =
+        std::any_of(_slots.begin(), _slots.end(), [](const auto& slot) { return slot->equipmentEntry->needSync; });
     if (!force && !needSync) return;
     std::vector<std::string> ids;
     for (const auto& slot : _slots)
@@ -260,9 +260,11 @@ void VehiclesInventoryManager::UpgradePart(const PartEntryPtr& part) {
     const int32_t statBefore = part->partData->mainStat ? part->partData->mainStat->statValue : 0;
     StartAndDispose(_api->UpgradePart(part->partData->id), [this, id, levelBefore, statBefore](bool success) {
         if (!success) return;
-        VehiclePartUpgradeGameEventData data{
-            .partId = id, .levelBefore = levelBefore, .statValueBefore = statBefore, .levelAfter = levelBefore,
-            .statValueAfter = statBefore};
+        VehiclePartUpgradeGameEventData data{.partId = id,
+                                             .levelBefore = levelBefore,
+                                             .statValueBefore = statBefore,
+                                             .levelAfter = levelBefore,
+                                             .statValueAfter = statBefore};
         if (auto found = FindPart(id); found && found->partData) {
             data.levelAfter = found->partData->level;
             data.statValueAfter = found->partData->mainStat ? found->partData->mainStat->statValue : 0;
@@ -330,9 +332,9 @@ PartComparer VehiclesInventoryManager::CreateDefaultPartComparer(bool bestFirst)
     return [bestFirst](const VehicleInventoryPartEntry& a, const VehicleInventoryPartEntry& b) {
         auto keys = [](const VehicleInventoryPartEntry& e) {
             const auto* data = e.partData.get();
-            return std::array<int32_t, 4>{
-                data && data->rarityInfo ? data->rarityInfo->index : 0, data ? data->level : 0,
-                data ? vehicles::RecordHash(data->partInfo.get()) : 0, e.partIdHash};
+            return std::array<int32_t, 4>{data && data->rarityInfo ? data->rarityInfo->index : 0,
+                                          data ? data->level : 0, data ? vehicles::RecordHash(data->partInfo.get()) : 0,
+                                          e.partIdHash};
         };
         return bestFirst ? keys(b) < keys(a) : keys(a) < keys(b);
     };

@@ -41,7 +41,8 @@ void VehicleInventoryRecycleActivity::UpdateParts() {
     std::vector<PartEntryPtr> parts;
     for (const auto& part : _inventoryManager->parts())
         if (part->hasFuse) parts.push_back(part);
-    std::stable_sort(parts.begin(), parts.end(), [this](const auto& a, const auto& b) { return _partComparer(*a, *b); });
+    std::stable_sort(parts.begin(), parts.end(),
+                     [this](const auto& a, const auto& b) { return _partComparer(*a, *b); });
     for (const auto& part : parts) {
         auto entry = std::make_shared<RecyclePartEntry>();
         entry->recycleActivity = weak_from_this();
@@ -105,7 +106,7 @@ void VehicleInventoryRecycleActivity::SetPartSelection(const std::shared_ptr<Rec
 }
 
 void VehicleInventoryRecycleActivity::SetEveryPartSelectionInRarity(const std::shared_ptr<RecycleRarityEntry>& rarity,
-                                                                   bool selected) {
+                                                                    bool selected) {
     if (!rarity) return;
     for (const auto& part : rarity->parts) {
         if (selected && !part->canBeSelected) continue;

@@ -52,7 +52,8 @@ void VehicleDataItem::Refresh() {
     vehicleData = std::move(data);
 }
 
-void VehicleDataItemSerializer::Deserialize(VehicleDataItem& item, const server::DataItemSerializationContext& context) {
+void VehicleDataItemSerializer::Deserialize(VehicleDataItem& item,
+                                            const server::DataItemSerializationContext& context) {
     item.vehicleInfo = VehicleRecordLookup::Find<vehicles::VehicleInfo>(Json::GetString(context.json, "info"));
     item.isUnlocked = Json::GetInt32(context.json, "unlocked") > 0;
     item.isHidden = Json::GetInt32(context.json, "hidden") > 0;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/features/asset_feature.h"
+#include "meta/vehicles/vehicle_items.h"
 #include "server/actions/action_controller.h"
 #include "server/actions/action_queue_interfaces.h"
 #include "server/data/runtime_meta_settings.h"
-#include "meta/vehicles/vehicle_items.h"
 
 namespace mv8k::meta {
 

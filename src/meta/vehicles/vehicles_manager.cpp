@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/features/app_node.h"
 #include "app/events/game_events_registry.h"
+#include "app/features/app_node.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "foundation/jobs/async_job_utils.h"
