@@ -10,11 +10,18 @@
 #include "meta/core/meta_features.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/costumes/costumes_feature.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
 #include "meta/currencies/currency_models.h"
 #include "meta/currencies/currency_records.h"
+#include "meta/inventory/fuse_activity.h"
+#include "meta/inventory/inventory_feature.h"
+#include "meta/inventory/inventory_ui_map.h"
+#include "meta/inventory/part_menu_activity.h"
+#include "meta/inventory/recycle_activity.h"
 #include "meta/level/player_level.h"
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
@@ -31,6 +38,9 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/rewards_ui_map.h"
 #include "meta/timer/meta_timer.h"
+#include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/vehicle_models.h"
+#include "meta/vehicles/vehicles_feature.h"
 
 namespace mv8k::meta {
 
@@ -122,12 +132,42 @@ void AddPlayerTypes() {
     Add<PlayerDataModel>("Profile.PlayerDataModel");
 }
 
+// The garage: bikes, parts inventory and rider suits.
+void AddGarageTypes() {
+    Add<VehicleLogoInfo>("Vehicles.VehicleLogoInfo");
+    Add<VehiclesUIMap>("Vehicles.VehiclesUIMap");
+    Add<PlayerVehicleData>("Vehicles.PlayerVehicleData");
+    Add<VehiclesManager>("Vehicles.VehiclesManager");
+    Add<VehicleOverviewManager>("Vehicles.VehicleOverviewManager");
+    Add<VehiclesFeature>("Vehicles.VehiclesFeature");
+    Add<PlayerVehicleDataModel>("Vehicles.PlayerVehicleDataModel");
+    Add<VehicleDataItemModel>("Vehicles.VehicleDataItemModel");
+    Add<VehicleDataModel>("Vehicles.VehicleDataModel");
+    Add<VehicleOverviewManagerModel>("Vehicles.VehicleOverviewManagerModel");
+    Add<VehiclePartDataItemModel>("Vehicles.VehiclePartDataItemModel");
+    Add<VehiclePartDataModel>("Vehicles.VehiclePartDataModel");
+    Add<VehicleStatDataItemModel>("Vehicles.VehicleStatDataItemModel");
+    Add<VehiclesManagerModel>("Vehicles.VehiclesManagerModel");
+    Add<VehicleInventoryPartData>("Inventory.VehicleInventoryPartData");
+    Add<VehicleInventoryPartStatData>("Inventory.VehicleInventoryPartStatData");
+    Add<VehicleInventoryUIMap>("Inventory.VehicleInventoryUIMap");
+    Add<VehiclesInventoryManager>("Inventory.VehiclesInventoryManager");
+    Add<VehiclesInventoryFeature>("Inventory.VehiclesInventoryFeature");
+    Add<VehicleInventoryPartMenuActivity>("Inventory.VehicleInventoryPartMenuActivity");
+    Add<VehicleInventoryPartFuseActivity>("Inventory.VehicleInventoryPartFuseActivity");
+    Add<VehicleInventoryRecycleActivity>("Inventory.VehicleInventoryRecycleActivity");
+    Add<CharactersManager>("Characters.CharactersManager");
+    Add<CharacterOverviewManager>("Characters.CharacterOverviewManager");
+    Add<CharactersFeature>("Characters.CharactersFeature");
+}
+
 }  // namespace
 
 void RegisterTypes() {
     AddCoreTypes();
     AddEconomyTypes();
     AddPlayerTypes();
+    AddGarageTypes();
     AddServerDataCheck();
 }
 
