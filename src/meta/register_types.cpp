@@ -90,6 +90,7 @@ void AddEconomyTypes() {
     Add<PriceSpendManager>("Prices.PriceSpendManager");
     Add<PriceLackManager>("Prices.PriceLackManager");
     Add<PricesFeature>("Prices.PricesFeature");
+    Add<PurchaseButton>("Prices.PurchaseButton");
     Add<PriceDataModel>("Prices.PriceDataModel");
     Add<CurrencyPriceDataModel>("Prices.CurrencyPriceDataModel");
     Add<PriceDataPurchaseModel>("Prices.PriceDataPurchaseModel");

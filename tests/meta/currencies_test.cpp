@@ -4,9 +4,11 @@
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_data.h"
 #include "meta/currencies/currency_entry.h"
+#include "meta/currencies/simulator_currencies_api.h"
 #include "meta/prices/price_utils.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta_fixture.h"
+#include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::meta {
 namespace {
@@ -15,6 +17,11 @@ class CurrenciesTest : public MetaFixture {
 protected:
     void SetUp() override {
         MetaFixture::SetUp();
+        auto map = Record<CurrencyMap>("CurrencyMap");
+        map->_softCurrencyReference = app::DBItemReference("Coins");
+        map->_energyCurrencyReference = app::DBItemReference("Fuel");
+        UseRecords({map});
+        dbReady = true;
         Boot();
         manager = Get<CurrenciesManager>();
     }
@@ -166,6 +173,27 @@ TEST_F(CurrenciesTest, ServerItemsOfUnknownCurrenciesAreSkippedAndMissingOnesKee
     EXPECT_EQ(Entry("Gems")->currentValue(), 12);
     EXPECT_EQ(Entry("Coins")->currentValue(), 70);
     EXPECT_EQ(manager->currencies().size(), 4u);
+}
+
+TEST_F(CurrenciesTest, TheSimulatorAnswersTheReloadFromThePanel) {
+    SimulatorCurrenciesApi api;
+    for (const int32_t answer : {1, 2, 0}) {
+        auto job = api.Reload({}, *manager);
+        foundation::AsyncJobUtils::Start(job, nullptr);
+        auto head = server::SimulatorRequestQueue::Head();
+        ASSERT_NE(head, nullptr);
+        server::SimulatorRequestQueue::FinishRequest(head, answer);
+        ASSERT_TRUE(Pump([&] { return job->done(); }));
+        EXPECT_EQ(job->result(), answer != 0);
+        job->Dispose();
+        if (answer == 1) {
+            EXPECT_EQ(Entry("Coins")->currentValue(), 1000);
+            EXPECT_EQ(Entry("Fuel")->formattedValue(), "5/10");
+        } else if (answer == 2) {
+            EXPECT_EQ(Entry("Coins")->currentValue(), 0);
+            EXPECT_EQ(Entry("Fuel")->formattedValue(), "0/10");
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/register_types.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
+#include "forms/register_types.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "foundation/json/hash.h"
@@ -61,6 +62,8 @@
 #include "server/requests/modern_request_builder.h"
 #include "server/requests/server_token_holder.h"
 #include "server/test_database.h"
+#include "uikit/register_types.h"
+#include "vehicles/register_types.h"
 
 namespace mv8k::meta {
 
@@ -85,6 +88,9 @@ protected:
         app::RegisterTypes();
         server::RegisterTypes();
         binding::RegisterTypes();
+        uikit::RegisterTypes();
+        forms::RegisterTypes();
+        vehicles::RegisterTypes();
         RegisterTypes();
         CommonScreens::Install({.showMessage =
                                     [this](const std::string& text, std::function<void()> confirm) {
@@ -115,6 +121,8 @@ protected:
         engine::Preferences::Reset();
         engine::DataFolder::Reset();
         ResetState();
+        forms::ResetState();
+        binding::ResetState();
         server::ResetState();
         server::ResetDataState();
         app::ResetState();

@@ -4,6 +4,7 @@
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_entry.h"
 #include "meta/ranks/ranks_manager.h"
+#include "meta/rewards/reward_list_action.h"
 #include "meta_fixture.h"
 
 namespace mv8k::meta {
@@ -108,6 +109,34 @@ TEST_F(MetaLoopbackTest, ActionsThatArriveLaterStartTheQueueFromTheReply) {
     ASSERT_TRUE(Pump([&] { return messages.size() == 1 && !Get<ActionQueueManager>()->isActive(); }));
     EXPECT_EQ(messages[0], "Once");
     EXPECT_TRUE(Login().at("actions").value("data", nlohmann::json::array()).empty());
+}
+
+TEST_F(MetaLoopbackTest, RewardsAreReadFromTheActionsConsumeCommand) {
+    Boot();
+    Login();
+    ASSERT_TRUE(GameCommand("Test", "put",
+                            {{"bucket", "actions"},
+                             {"key", "reward"},
+                             {"type", "RewardAction"},
+                             {"fields",
+                              {{"nonConsumable", true},
+                               {"consume",
+                                {{"items",
+                                  {{{"type", "currencyValueReward"}, {"target", "Coins"}, {"value", 100}},
+                                   {{"type", "currencyValuePrice"}, {"target", "Gems"}, {"value", 3}},
+                                   {{"type", "somethingNew"}, {"value", 1}},
+                                   {{"type", "expCurrencyValueReward"}, {"value", 25}},
+                                   {{"type", "growingCurrencyValueReward"}, {"target", "Nowhere"}}}}}}}}}));
+    auto action = std::dynamic_pointer_cast<RewardListActionDataItem>(Get<ActionStorage>()->actions().at(0));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->skipConsume());
+    ASSERT_EQ(action->rewards.size(), 3u);  // the price and the unknown item are not rewards
+    auto coins = std::dynamic_pointer_cast<server::CurrencyRewardData>(action->rewards[0]);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->currencyInfo, app::DBList::GetItem<CurrencyInfo>("Coins"));
+    EXPECT_EQ(coins->count, 100);
+    EXPECT_EQ(std::dynamic_pointer_cast<PlayerExpRewardData>(action->rewards[1])->value, 25);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyRewardData>(action->rewards[2])->currencyInfo, nullptr);
 }
 
 }  // namespace

@@ -101,6 +101,32 @@ void MultiPriceDataPurchaseModel::SendPurchaseEvent() {
     Send(_purchaseEvent);
 }
 
+std::shared_ptr<server::IPriceData> PurchaseButton::price() {
+    if (!_priceProperty.isInitialized() && !_priceProperty.Initialize<std::shared_ptr<server::IPriceData>>(true))
+        return server::FreePriceData::instance();
+    return _priceProperty.GetValue<std::shared_ptr<server::IPriceData>>();
+}
+
+void PurchaseButton::Purchase() {
+    if (CheckPrice()) SendPurchaseEvent();
+}
+
+bool PurchaseButton::CheckPrice() {
+    auto current = price();
+    return !current || PriceUtils::CheckAndResolvePrice(current, {});
+}
+
+void PurchaseButton::SendPurchaseEvent() {
+    Send(_purchaseMessages);
+}
+
+void PurchaseButton::Describe(engine::TypeBuilder<PurchaseButton>& type) {
+    type.Base<engine::SceneBehaviour>()
+        .Field("_priceProperty", &PurchaseButton::_priceProperty)
+        .Field("_purchaseMessages", &PurchaseButton::_purchaseMessages)
+        .Method("Purchase", &PurchaseButton::Purchase);
+}
+
 void PriceDataModel::Describe(engine::TypeBuilder<PriceDataModel>& type) {
     type.Base<binding::ItemModel>()
         .Property("priceDataBase", &PriceDataModel::priceDataBase)

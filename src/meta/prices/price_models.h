@@ -8,6 +8,8 @@
 #include "app/events/price_state_changed_game_event_data.h"
 #include "binding/core/item_model.h"
 #include "binding/delegates/message_delegate.h"
+#include "binding/delegates/property_delegate.h"
+#include "engine/scene/scene_behaviour.h"
 #include "meta/prices/price_spend.h"
 
 namespace mv8k::engine {
@@ -69,6 +71,20 @@ public:
     void SendPurchaseEvent();
 
     static void Describe(engine::TypeBuilder<MultiPriceDataPurchaseModel>& type);
+};
+
+// A purchase control: the bound handlers run only once the price passes (a lack is resolved instead).
+class PurchaseButton : public engine::SceneBehaviour {
+public:
+    binding::PropertyDelegate _priceProperty;  // the free price when not set
+    std::vector<binding::MessageDelegate> _purchaseMessages;
+
+    std::shared_ptr<server::IPriceData> price();
+    void Purchase();
+    bool CheckPrice();
+    void SendPurchaseEvent();
+
+    static void Describe(engine::TypeBuilder<PurchaseButton>& type);
 };
 
 }  // namespace mv8k::meta

@@ -36,9 +36,21 @@ std::string ServerProfileApi::UserKey() const {
     return item ? item->id() : std::string();
 }
 
+namespace {
+
+// Without a "User" item there is nothing to send the command to.
+std::shared_ptr<foundation::IAsyncJob<bool>> NoUser() {
+    engine::Log::Warning("The player has no \"User\" item");
+    return foundation::AsyncJobUtils::JobFromAction<bool>([] { return false; });
+}
+
+}  // namespace
+
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::ChangeAvatar() {
+    const std::string key = UserKey();
+    if (key.empty()) return NoUser();
     return server::ModernRequestBuilder::Create()
-        ->SetCommand(UserKey(), "changeIcon")
+        ->SetCommand(key, "changeIcon")
         .SetRequestName("ChangeAvatar")
         .AddDefaultInput()
         .CreateRequestJobBool();
@@ -50,8 +62,10 @@ std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::GetPlayerData() {
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::ChangeName(const std::string& name) {
+    const std::string key = UserKey();
+    if (key.empty()) return NoUser();
     return server::ModernRequestBuilder::Create()
-        ->SetCommand(UserKey(), "changeName")
+        ->SetCommand(key, "changeName")
         .SetRequestName("UserChangeName")
         .AddDefaultInput()
         .AddInputValue("name", foundation::JsonValue(name))

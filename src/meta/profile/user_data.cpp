@@ -4,10 +4,12 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
+#include "engine/core/log.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/profile/profile_manager.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/riders/character_utils.h"
+#include "vehicles/riders/rider_assets.h"
 
 namespace mv8k::meta {
 namespace Json = foundation::JsonValuesUtils;
@@ -59,10 +61,18 @@ std::shared_ptr<PlayerData> PlayerUtils::CreatePlayerData(const std::shared_ptr<
 void PlayerUtils::DeserializePlayerData(PlayerData& player, const std::shared_ptr<foundation::Hash>& json) {
     auto character = Json::GetChild(json, "character");
     if (!character) return;
-    auto data = std::make_shared<vehicles::CharacterData>();
     const std::string suit = Json::GetString(character, "info");
-    data->suitInfo = suit.empty() ? nullptr : app::DBList::GetItem<vehicles::CharacterSuitInfo>(suit);
-    data->info = data->suitInfo ? data->suitInfo->characterInfo : nullptr;
+    std::shared_ptr<vehicles::CharacterSuitInfo> suitInfo;
+    if (!suit.empty())
+        for (const auto& record : vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>())
+            if (record->name == suit) suitInfo = record;
+    if (!suitInfo) {  // a rider without a suit cannot be built: the player has none
+        engine::Log::Warning("Unknown suit \"{0}\" in player data", suit);
+        return;
+    }
+    auto data = std::make_shared<vehicles::CharacterData>();
+    data->suitInfo = std::move(suitInfo);
+    data->info = data->suitInfo->characterInfo;
     vehicles::CharacterUtils::CheckDefaultStyle(*data);
     player.character = std::move(data);
 }

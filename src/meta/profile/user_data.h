@@ -92,7 +92,8 @@ bool IsLocalUser(const std::string* userId);
 
 namespace PlayerUtils {
 std::shared_ptr<PlayerData> CreatePlayerData(const std::shared_ptr<foundation::Hash>& json);
-// The rider of the suit named under "character"."info"; the bike is read by the garage's part reader.
+// The rider of the suit named under "character"."info" (none, with a warning, for a suit not in the
+// database); the bike is read by the garage's part reader.
 void DeserializePlayerData(PlayerData& player, const std::shared_ptr<foundation::Hash>& json);
 }  // namespace PlayerUtils
 

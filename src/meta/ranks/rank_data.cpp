@@ -37,7 +37,7 @@ void DivisionDataItemSerializer::Deserialize(DivisionDataItem& item,
     item.leagueIndex = Json::GetInt32(context.json, "leagueIndex");
     const std::string scene = Json::GetString(context.json, "tournamentLevel");
     item.tournamentSceneInfo = scene.empty() ? nullptr : app::DBList::GetItem(scene);
-    item.league = nullptr;
+    item.league.reset();
     item.nextDivision = nullptr;
     if (!context.bucket) return;
     item.league = std::dynamic_pointer_cast<LeagueDataItem>(
@@ -78,7 +78,8 @@ void RankUtils::FillRankDataFromDivisionIndex(UserRankData& rank, int32_t index)
 
 void RankUtils::FillRankDataFromDivision(UserRankData& rank, const DivisionDataItem& division) {
     rank.divisionId = division.id();
-    rank.leagueInfo = division.league ? division.league->leagueInfo : nullptr;
+    const auto league = division.league.lock();
+    rank.leagueInfo = league ? league->leagueInfo : nullptr;
     rank.division = division.leagueIndex + 1;
 }
 

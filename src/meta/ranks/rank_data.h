@@ -48,9 +48,9 @@ class LeagueDataItem;
 // "Division": a place on the ladder.
 class DivisionDataItem : public server::DataItem {
 public:
-    int32_t index = 0;        // on the whole ladder
-    int32_t leagueIndex = 0;  // inside its league, from 0
-    std::shared_ptr<LeagueDataItem> league;
+    int32_t index = 0;                               // on the whole ladder
+    int32_t leagueIndex = 0;                         // inside its league, from 0
+    std::weak_ptr<LeagueDataItem> league;            // the league lists its divisions
     std::shared_ptr<DivisionDataItem> nextDivision;  // null at the top
     std::shared_ptr<app::IDBItem> tournamentSceneInfo;
     std::shared_ptr<UserRankData> userRankData;  // built by the manager
