@@ -7,6 +7,7 @@
 #include "meta/actions/common_screens.h"
 #include "meta/actions/meta_action_queue_feature.h"
 #include "meta/actions/meta_ui_feature.h"
+#include "meta/build/build_manager.h"
 #include "meta/core/meta_features.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
@@ -19,6 +20,7 @@
 #include "meta/currencies/currency_records.h"
 #include "meta/inventory/fuse_activity.h"
 #include "meta/inventory/inventory_feature.h"
+#include "meta/inventory/inventory_models.h"
 #include "meta/inventory/inventory_ui_map.h"
 #include "meta/inventory/part_menu_activity.h"
 #include "meta/inventory/recycle_activity.h"
@@ -157,9 +159,54 @@ void AddGarageTypes() {
     Add<VehicleInventoryPartMenuActivity>("Inventory.VehicleInventoryPartMenuActivity");
     Add<VehicleInventoryPartFuseActivity>("Inventory.VehicleInventoryPartFuseActivity");
     Add<VehicleInventoryRecycleActivity>("Inventory.VehicleInventoryRecycleActivity");
+    Add<VehiclesInventoryManagerModel>("Inventory.VehiclesInventoryManagerModel");
+    Add<VehicleInventorySlotEntryModel>("Inventory.VehicleInventorySlotEntryModel");
+    Add<VehicleInventoryPartEntryModel>("Inventory.VehicleInventoryPartEntryModel");
+    Add<VehicleInventoryPartDataModel>("Inventory.VehicleInventoryPartDataModel");
+    Add<VehicleInventoryPartStatDataModel>("Inventory.VehicleInventoryPartStatDataModel");
+    Add<StatVehiclePartPerkEntryModel>("Inventory.StatVehiclePartPerkEntryModel");
+    Add<VehicleInventoryStatEntryModel>("Inventory.VehicleInventoryStatEntryModel");
+    Add<VehicleInventoryPartMenuActivityModel>("Inventory.VehicleInventoryPartMenuActivityModel");
+    Add<VehicleInventoryPartFuseActivityModel>("Inventory.VehicleInventoryPartFuseActivityModel");
+    Add<FuseSlotEntryModel>("Inventory.FuseSlotEntryModel");
+    Add<FusePartEntryModel>("Inventory.FusePartEntryModel");
+    Add<VehicleInventoryRecycleActivityModel>("Inventory.VehicleInventoryRecycleActivityModel");
+    Add<RecyclePartEntryModel>("Inventory.RecyclePartEntryModel");
+    Add<RecycleRarityEntryModel>("Inventory.RecycleRarityEntryModel");
+    Add<FuseResultDataModel>("Inventory.FuseResultDataModel");
+    Add<VehicleInventoryRewardDataModel>("Inventory.VehicleInventoryRewardDataModel");
+    Add<VehiclePartUpgradeEffect>("Inventory.VehiclePartUpgradeEffect");
     Add<CharactersManager>("Characters.CharactersManager");
     Add<CharacterOverviewManager>("Characters.CharacterOverviewManager");
     Add<CharactersFeature>("Characters.CharactersFeature");
+    Add<VehicleInventorySlotEntry>("Inventory.VehicleInventorySlotEntry");
+    Add<VehicleInventoryPartEntry>("Inventory.VehicleInventoryPartEntry");
+    Add<VehicleInventoryStatEntry>("Inventory.VehicleInventoryStatEntry");
+    Add<VehicleInventorySlotEquipmentEntry>("Inventory.VehicleInventorySlotEquipmentEntry");
+    Add<IVehiclePartPerkEntry>("Inventory.IVehiclePartPerkEntry");
+    Add<StatVehiclePartPerkEntry>("Inventory.StatVehiclePartPerkEntry");
+    Add<FuseSlotEntry>("Inventory.FuseSlotEntry");
+    Add<FusePartEntry>("Inventory.FusePartEntry");
+    Add<RecyclePartEntry>("Inventory.RecyclePartEntry");
+    Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry");
+    Add<FuseResultData>("Inventory.FuseResultData");
+    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData");
+    Add<InventoryRarityData>("Inventory.InventoryRarityData");
+    Add<VehicleDataItem>("Vehicles.VehicleDataItem");
+    Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem");
+    Add<VehicleStatDataItem>("Vehicles.VehicleStatDataItem");
+    Add<CharacterSuitDataItem>("Characters.CharacterSuitDataItem");
+    Add<CharacterCostumeEntry>("Characters.CharacterCostumeEntry");
+    Add<RandomCostumeProductData>("Characters.RandomCostumeProductData");
+    // Bike and rider records as the garage's bindings hand them on.
+    engine::Types().Add<vehicles::VehicleData>("MV8K.Vehicles.VehicleData", "MV8K.Vehicles");
+    engine::Types().Add<vehicles::VehiclePartData>("MV8K.Vehicles.VehiclePartData", "MV8K.Vehicles");
+    engine::Types().Add<vehicles::CharacterData>("MV8K.Vehicles.CharacterData", "MV8K.Vehicles");
+    Add<BuildManager>("Build.BuildManager");
+    Add<BuildUIMap>("Build.BuildUIMap");
+    Add<ForceUpdateManager>("Build.ForceUpdateManager");
+    Add<BuildManagerModel>("Build.BuildManagerModel");
+    Add<BuildFeature>("Build.BuildFeature");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ class VehiclesInventoryManager;
 class VehicleInventorySlotEntry;
 
 // What a part gives besides its main stat.
-class IVehiclePartPerkEntry : public server::IEntry {};
+class IVehiclePartPerkEntry : public server::EntryBase {};
 
-class StatVehiclePartPerkEntry : public server::EntryBase, public IVehiclePartPerkEntry {
+class StatVehiclePartPerkEntry : public IVehiclePartPerkEntry {
 public:
     std::shared_ptr<VehicleInventoryPartStatData> statData;
 };
