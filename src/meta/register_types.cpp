@@ -11,6 +11,7 @@
 #include "meta/core/meta_features.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
+#include "meta/costumes/character_models.h"
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/costumes_feature.h"
 #include "meta/currencies/currencies_manager.h"
@@ -179,6 +180,11 @@ void AddGarageTypes() {
     Add<CharactersManager>("Characters.CharactersManager");
     Add<CharacterOverviewManager>("Characters.CharacterOverviewManager");
     Add<CharactersFeature>("Characters.CharactersFeature");
+    Add<CharactersManagerModel>("Characters.CharactersManagerModel");
+    Add<CharacterSuitDataItemModel>("Characters.CharacterSuitDataItemModel");
+    Add<CharacterCostumeEntryModel>("Characters.CharacterCostumeEntryModel");
+    Add<RandomCostumeProductEntryModel>("Characters.RandomCostumeProductEntryModel");
+    Add<CharacterOverviewManagerModel>("Characters.CharacterOverviewManagerModel");
     Add<VehicleInventorySlotEntry>("Inventory.VehicleInventorySlotEntry");
     Add<VehicleInventoryPartEntry>("Inventory.VehicleInventoryPartEntry");
     Add<VehicleInventoryStatEntry>("Inventory.VehicleInventoryStatEntry");

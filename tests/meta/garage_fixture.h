@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/content_file.h"
+#include "meta/build/build_manager.h"
 #include "meta/costumes/costumes_feature.h"
 #include "meta/inventory/inventory_feature.h"
 #include "meta/vehicles/vehicle_items.h"
@@ -50,7 +51,8 @@ protected:
                  std::make_shared<ActionQueueFeature>(), std::make_shared<MetaUIFeature>(),
                  std::make_shared<PricesFeature>(), std::make_shared<RewardFeature>(),
                  std::make_shared<CurrenciesFeature>(), std::make_shared<VehiclesFeature>(),
-                 std::make_shared<VehiclesInventoryFeature>(), std::make_shared<CharactersFeature>()})
+                 std::make_shared<VehiclesInventoryFeature>(), std::make_shared<CharactersFeature>(),
+                 std::make_shared<BuildFeature>()})
             node->AddFeature(feature);
         node->Construct();
     }

@@ -1,0 +1,108 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "garage_fixture.h"
+#include "meta/build/build_manager.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/vehicles/vehicle_record_lookup.h"
+#include "meta/vehicles/vehicles_manager.h"
+
+namespace mv8k::meta {
+namespace {
+
+using GarageTest = GarageFixture;
+
+std::shared_ptr<VehicleStatDataItem> StatItem(const std::string& stat, float value) {
+    auto item = std::make_shared<VehicleStatDataItem>();
+    item->statInfo = VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(stat);
+    item->value = value;
+    return item;
+}
+
+TEST_F(GarageTest, TheBikeComesFromTheServerWithItsModelsDefaultParts) {
+    BootGarage();
+    Login();
+    auto& bikes = *Get<VehiclesManager>();
+    ASSERT_EQ(bikes.vehicles().size(), 1u);
+    auto current = bikes.currentVehicle();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->isEquipped);
+    EXPECT_EQ(current->vehicleData->parts.size(), 5u);
+
+    // Stat upgrades add by the stat record's name; another name adds nothing.
+    VehicleDataItem item;
+    item.vehicleInfo = current->vehicleInfo;
+    item.stats = {StatItem("Power", 2.5f), StatItem("Speed", 1), StatItem("Agility", 0.5f), StatItem("Grip", 7)};
+    item.Refresh();
+    const auto& stats = item.vehicleData->statContainer;
+    EXPECT_EQ(stats, (vehicles::VehicleStatContainer{.speed = 1, .power = 2.5f, .jump = 0.5f}));
+    EXPECT_EQ(item.vehicleData->parts.size(), 5u);
+
+    // A locked bike, or the equipped one, is not equipped again.
+    auto locked = std::make_shared<VehicleDataItem>();
+    locked->SetId("locked");
+    bikes.EquipVehicle(locked);
+    bikes.EquipVehicle(current);
+    EXPECT_EQ(bikes.equippedVehicleId(), current->id());
+}
+
+TEST_F(GarageTest, TheOverviewClampsTheBikesAngleButNotTheRiders) {
+    BootGarage();
+    auto& bike = *Get<VehicleOverviewManager>();
+    auto& rider = *Get<CharacterOverviewManager>();
+    std::vector<float> reported;
+    auto subscription = bike.rotationChanged.Subscribe([&](float angle) { reported.push_back(angle); });
+    for (const float angle : {60.0f, -100.0f, 10.0f, std::numeric_limits<float>::quiet_NaN()}) bike.SetRotation(angle);
+    EXPECT_EQ(reported, (std::vector<float>{45, -45, 10, 0}));
+    bike.SetVehicle(std::make_shared<vehicles::VehicleData>());
+    EXPECT_EQ(bike.vehicleRotation(), 0);
+
+    rider.SetRotation(400);
+    EXPECT_EQ(rider.characterRotation(), 400);
+    rider.SetCharacter(std::make_shared<vehicles::CharacterData>());
+    EXPECT_EQ(rider.characterRotation(), 400);
+    rider.ClearCharacter();
+    EXPECT_EQ(rider.characterRotation(), 0);
+}
+
+TEST_F(GarageTest, ASuitIsBoughtOnTheServerAndEquippedAtOnce) {
+    BootGarage();
+    Login();
+    auto& riders = *Get<CharactersManager>();
+    ASSERT_EQ(riders.characters().size(), 3u);
+    EXPECT_EQ(riders.currentCharacter()->id(), "motocross");
+    ASSERT_NE(riders.characterData(), nullptr);
+    EXPECT_EQ(riders.characterData()->suitInfo->name, "MotocrossSuit");
+    EXPECT_NE(riders.characterData()->styleInfo, nullptr);
+
+    auto enduro = riders.characters()[1];
+    riders.EquipCharacter(enduro);  // locked: nothing happens
+    EXPECT_EQ(riders.currentCharacter()->id(), "motocross");
+    riders.PurchaseCharacter(enduro);
+    ASSERT_TRUE(Pump([&] { return riders.characters()[1]->isUnlocked; }));
+    riders.EquipCharacter(riders.characters()[1]);
+    EXPECT_EQ(riders.currentCharacter()->id(), "enduro");  // before the server answers
+
+    // The server's selection comes back after a new login; a suit the game does not know is skipped.
+    ASSERT_TRUE(
+        GameCommand("Test", "put", {{"key", "ghost"}, {"type", "Character"}, {"fields", {{"info", "NoSuit"}}}}));
+    Login();
+    EXPECT_EQ(riders.characters().size(), 3u);
+    EXPECT_EQ(riders.currentCharacter()->id(), "enduro");
+}
+
+TEST_F(GarageTest, BuildInformationComesWithTheLoginAndEmptiesWithoutIt) {
+    BootGarage();
+    auto& build = *Get<BuildManager>();
+    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#");
+    Login();
+    EXPECT_FALSE(build.needForceUpdate);
+    EXPECT_FALSE(build.interstitialAdEnabled);
+    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#1");
+    build.Clear();
+    EXPECT_EQ(build.metaVersion, "");
+}
+
+}  // namespace
+}  // namespace mv8k::meta
