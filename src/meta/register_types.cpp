@@ -29,6 +29,7 @@
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
+#include "meta/previews/character_preview_renderer.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_models.h"
 #include "meta/profile/profile_manager.h"
@@ -208,6 +209,8 @@ void AddGarageTypes() {
     engine::Types().Add<vehicles::VehicleData>("MV8K.Vehicles.VehicleData", "MV8K.Vehicles");
     engine::Types().Add<vehicles::VehiclePartData>("MV8K.Vehicles.VehiclePartData", "MV8K.Vehicles");
     engine::Types().Add<vehicles::CharacterData>("MV8K.Vehicles.CharacterData", "MV8K.Vehicles");
+    Add<CharacterPreviewRenderScene>("Characters.CharacterPreviewRenderScene");
+    Add<CharacterPreviewRenderer>("Characters.CharacterPreviewRenderer");
     Add<BuildManager>("Build.BuildManager");
     Add<BuildUIMap>("Build.BuildUIMap");
     Add<ForceUpdateManager>("Build.ForceUpdateManager");

@@ -2,11 +2,15 @@
 #include <limits>
 #include <string>
 
+#include "engine/render/render_settings.h"
+#include "engine/scene/scene_object.h"
 #include "garage_fixture.h"
 #include "meta/build/build_manager.h"
 #include "meta/costumes/characters_manager.h"
+#include "meta/previews/character_preview_renderer.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
 #include "meta/vehicles/vehicles_manager.h"
+#include "vehicles/riders/character_utils.h"
 
 namespace mv8k::meta {
 namespace {
@@ -102,6 +106,37 @@ TEST_F(GarageTest, BuildInformationComesWithTheLoginAndEmptiesWithoutIt) {
     EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#1");
     build.Clear();
     EXPECT_EQ(build.metaVersion, "");
+}
+
+TEST_F(GarageTest, AFailedPreviewRestoresTheRenderSettingsAndLeavesLaterPreviewsGoing) {
+    BootGarage();
+    auto& renderer = *Get<CharacterPreviewRenderer>();  // the feature has no render scene: every render fails
+    std::vector<std::shared_ptr<vehicles::CharacterData>> looks;
+    for (const auto& suit : vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>())
+        looks.push_back(vehicles::CharacterUtils::CreateDefaultCharacterData(suit));
+    ASSERT_EQ(looks.size(), 3u);
+    renderer.RequestRender(looks[0]);  // the routine's first step renders at once
+    EXPECT_EQ(logs.size(), 1u);
+    renderer.RequestRender(looks[1]);
+    renderer.RequestRender(looks[2]);
+    renderer.RequestRender(looks[2]);  // pending already
+    EXPECT_EQ(renderer.pendingCount(), 2u);
+    ASSERT_TRUE(Pump([&] { return !renderer.isRendering(); }));
+    EXPECT_EQ(logs.size(), 3u);
+    CharacterPreviewRenderer::CharacterRenderResult result;
+    EXPECT_FALSE(renderer.GetRenderResult(CharacterPreviewRenderer::GetRenderId(looks[0].get()), result));
+    renderer.RequestRender(looks[0]);  // a failed look may be asked for again
+    EXPECT_EQ(logs.size(), 4u);
+    logs.clear();
+
+    // A scene whose render fails midway puts the render settings back.
+    auto& scene = engine::SceneObject::Create("Preview").AddComponent<CharacterPreviewRenderScene>();
+    auto& settings = engine::RenderSettings::current();
+    settings.ambientMode = engine::AmbientMode::Trilight;
+    scene.PrepareRendering();
+    EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Flat);
+    scene.ClearRendering();
+    EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Trilight);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "meta/costumes/characters_manager.h"
+#include "meta/previews/character_preview_renderer.h"
 #include "server/data/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -11,6 +12,7 @@ void CharactersFeature::OnConstruct() {
     AddComponent(std::make_shared<ServerCharactersApi>());
     AddComponent(std::make_shared<CharactersManager>());
     AddComponent(std::make_shared<CharacterOverviewManager>());
+    AddComponent(std::make_shared<CharacterPreviewRenderer>(_renderSceneTemplate));
 }
 
 void CharactersFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
