@@ -259,18 +259,21 @@ void VehiclesInventoryManager::UpgradePart(const PartEntryPtr& part) {
     const int32_t levelBefore = part->partData->level;
     const int32_t statBefore = part->partData->mainStat ? part->partData->mainStat->statValue : 0;
     StartAndDispose(_api->UpgradePart(part->partData->id), [this, id, levelBefore, statBefore](bool success) {
-        if (!success) return;
-        VehiclePartUpgradeGameEventData data{.partId = id,
-                                             .levelBefore = levelBefore,
-                                             .statValueBefore = statBefore,
-                                             .levelAfter = levelBefore,
-                                             .statValueAfter = statBefore};
-        if (auto found = FindPart(id); found && found->partData) {
-            data.levelAfter = found->partData->level;
-            data.statValueAfter = found->partData->mainStat ? found->partData->mainStat->statValue : 0;
-        }
-        app::GameEventsRegistry::Invoke(data);
+        if (success) HandlePartUpgrade(id, levelBefore, statBefore);
     });
+}
+
+void VehiclesInventoryManager::HandlePartUpgrade(int32_t partIdHash, int32_t levelBefore, int32_t statBefore) {
+    VehiclePartUpgradeGameEventData data{.partId = partIdHash,
+                                         .levelBefore = levelBefore,
+                                         .statValueBefore = statBefore,
+                                         .levelAfter = levelBefore,
+                                         .statValueAfter = statBefore};
+    if (auto found = FindPart(partIdHash); found && found->partData) {
+        data.levelAfter = found->partData->level;
+        data.statValueAfter = found->partData->mainStat ? found->partData->mainStat->statValue : 0;
+    }
+    app::GameEventsRegistry::Invoke(data);
 }
 
 std::vector<std::string> VehiclesInventoryManager::Ids(const std::vector<PartEntryPtr>& parts) {

@@ -83,6 +83,8 @@ protected:
 private:
     void ExchangeEquipmentPart(const std::shared_ptr<VehicleInventorySlotEntry>& slot, const PartEntryPtr& part);
     void ReleaseEntry(const PartEntryPtr& entry);
+    // Reports the upgrade with the part's values after the reply's reload.
+    void HandlePartUpgrade(int32_t partIdHash, int32_t levelBefore, int32_t statBefore);
     bool HasUpgradeHint(const VehicleInventoryPartEntry& part) const;
     bool HasItemsForFuse(const VehicleInventoryPartEntry& part, int32_t requiredCount) const;
     int32_t CalculateHintState() const;
