@@ -30,6 +30,8 @@
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
+#include "meta/previews/character_data_gui_view.h"
+#include "meta/previews/character_preview_icon.h"
 #include "meta/previews/character_preview_renderer.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_models.h"
@@ -212,6 +214,8 @@ void AddGarageTypes() {
     engine::Types().Add<vehicles::CharacterData>("MV8K.Vehicles.CharacterData", "MV8K.Vehicles");
     Add<CharacterPreviewRenderScene>("Characters.CharacterPreviewRenderScene");
     Add<CharacterPreviewRenderer>("Characters.CharacterPreviewRenderer");
+    Add<DataTranslatorCharacterPreviewIcon>("Characters.DataTranslatorCharacterPreviewIcon");
+    Add<CharacterDataGUIView>("Characters.CharacterDataGUIView");
     Add<BuildManager>("Build.BuildManager");
     Add<BuildUIMap>("Build.BuildUIMap");
     Add<ForceUpdateManager>("Build.ForceUpdateManager");
