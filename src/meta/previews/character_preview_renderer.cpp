@@ -7,6 +7,7 @@
 #include "app/features/app_node.h"
 #include "app/loop/engine_loop_manager.h"
 #include "app/loop/routine_container.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -58,6 +59,17 @@ void CharacterPreviewRenderScene::PlaceCharacter(const std::shared_ptr<vehicles:
     placed.SetLocalScale(glm::vec3(1));
     SetLayerDeep(placed, sceneObject().layer());
     _characterGO = &skin->skinObject();
+}
+
+void CharacterPreviewRenderScene::SetupCharacter() {
+    auto* placed = _characterGO.TryGet();
+    auto* animator = placed ? placed->GetComponentInChildren<engine::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetController(_animatorController);
+    animator->Rebind();
+    animator->speed = 0;
+    animator->Play("Idle", _clipTime);
+    animator->Update(0);
 }
 
 void CharacterPreviewRenderScene::PrepareRendering() {
@@ -156,6 +168,7 @@ CharacterPreviewRenderer::CharacterRenderResult CharacterPreviewRenderer::Render
         }
     } cleanup{*scene};
     scene->PlaceCharacter(input.characterData);
+    scene->SetupCharacter();
     scene->PrepareRendering();
     engine::Camera* camera = scene->renderCamera();
     engine::Check(camera != nullptr, "The preview scene has no camera");
@@ -196,7 +209,9 @@ void CharacterPreviewRenderScene::Describe(engine::TypeBuilder<CharacterPreviewR
         .Field("_light", &S::_light)
         .Field("_ambientColor", &S::_ambientColor)
         .Field("_reflection", &S::_reflection)
-        .Field("_characterPoint", &S::_characterPoint);
+        .Field("_characterPoint", &S::_characterPoint)
+        .Field("_animatorController", &S::_animatorController)
+        .Field("_clipTime", &S::_clipTime);
 }
 
 void CharacterPreviewRenderer::Describe(engine::TypeBuilder<CharacterPreviewRenderer>& type) {

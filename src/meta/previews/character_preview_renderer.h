@@ -16,6 +16,7 @@
 #include "vehicles/data/character_data.h"
 
 namespace mv8k::engine {
+class AnimatorController;
 class Camera;
 class Light;
 class SceneObject;
@@ -39,11 +40,15 @@ public:
     engine::Color _ambientColor{1, 1, 1, 1};      // flat ambient light while rendering
     engine::Handle<engine::Texture> _reflection;  // custom reflection while rendering
     engine::Handle<engine::Transform> _characterPoint;
+    std::shared_ptr<engine::AnimatorController> _animatorController;  // its "Idle" state is the pose
+    float _clipTime = 0.5f;                                           // the pose's place in its clip, 0 to 1
 
     engine::Camera* renderCamera() const;
     const std::shared_ptr<vehicles::CharacterData>& currentCharacterData() const { return _currentCharacterData; }
 
     void PlaceCharacter(const std::shared_ptr<vehicles::CharacterData>& data);
+    // Freezes the placed rider in the pose.
+    void SetupCharacter();
     void PrepareRendering();
     // Restores the render settings saved by PrepareRendering; nothing when none are saved.
     void ClearRendering();
