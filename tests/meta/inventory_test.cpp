@@ -4,6 +4,7 @@
 #include "app/events/game_event_handler.h"
 #include "engine/os/preferences.h"
 #include "garage_fixture.h"
+#include "meta/core/app_data_bucket_map.h"
 #include "meta/core/meta_hash.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/inventory/fuse_activity.h"
@@ -67,6 +68,12 @@ TEST_F(InventoryTest, TheFirstLoginBuildsSlotsPartsEquipmentStatsAndTheBike) {
     EXPECT_EQ(inventory.vehicleData()->baseVehicleData->parts.size(), 5u);
     EXPECT_NE(inventory.hintState(), 0);
     for (const auto& stat : inventory.stats()) EXPECT_EQ(stat->maxValue, 40) << stat->statId;
+
+    // A part of a slot the game does not know is skipped.
+    ASSERT_TRUE(
+        GameCommand("Test", "put", {{"key", "odd"}, {"type", "InventoryItem"}, {"fields", {{"itemType", "Sidecar"}}}}));
+    EXPECT_NE(AppDataBucketMap::metaBucket()->GetItem("odd"), nullptr);
+    EXPECT_EQ(inventory.parts().size(), 9u);
 }
 
 TEST_F(InventoryTest, EquippingIsLocalUntilTheSyncAndTheServersEquipmentThenConfirmsIt) {

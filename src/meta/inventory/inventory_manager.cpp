@@ -80,7 +80,11 @@ void VehiclesInventoryManager::SetParts(const std::vector<std::shared_ptr<Vehicl
     std::vector<PartEntryPtr> previous = std::move(_parts);
     _parts.clear();
     for (const auto& data : parts) {
-        if (!data) continue;
+        // A part of a slot the game does not know has nowhere to go.
+        const bool known = data && data->partTypeInfo &&
+                           std::any_of(_slots.begin(), _slots.end(),
+                                       [&](const auto& slot) { return slot->partTypeInfo == data->partTypeInfo; });
+        if (!known) continue;
         PartEntryPtr entry;
         auto found = std::find_if(previous.begin(), previous.end(),
                                   [&](const PartEntryPtr& e) { return e->partIdHash == data->partIdHash; });
@@ -103,7 +107,7 @@ void VehiclesInventoryManager::SetParts(const std::vector<std::shared_ptr<Vehicl
         entry->fuseGroupIdHash = GetFuseGroupId(*entry->partData);
         entry->slotEntry.reset();
         for (const auto& slot : _slots)
-            if (entry->partData->partTypeInfo && slot->partTypeInfo == entry->partData->partTypeInfo) {
+            if (slot->partTypeInfo == entry->partData->partTypeInfo) {
                 entry->slotEntry = slot;
                 slot->parts.push_back(entry);
                 break;
