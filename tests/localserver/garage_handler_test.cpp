@@ -45,6 +45,17 @@ TEST_F(GarageHandlerTest, TheKitsPartsAreWhatTheRulesMakeOfThem) {
         ++parts;
     }
     EXPECT_GT(parts, 0);
+    // The rarities the client is told of fuse as the rules do.
+    for (const Item& item : kit->items) {
+        if (item.type != "InventoryRarity") continue;
+        const PartRarity* rarity = rules->Find(item.key);
+        ASSERT_NE(rarity, nullptr) << item.key;
+        EXPECT_EQ(item.fields.value("hasFuse", false), rarity->fusionCount > 0) << item.key;
+        EXPECT_EQ(item.fields.value("fusionCount", 0), rarity->fusionCount) << item.key;
+        if (rarity->fusionCount > 0) {
+            EXPECT_EQ(item.fields.at("fusionPrices").at("items").at(0).at("value"), rarity->fusionCoins) << item.key;
+        }
+    }
 }
 
 TEST_F(GarageHandlerTest, AnUpgradeChargesCoinsAndScrapAndStopsAtTheTop) {
