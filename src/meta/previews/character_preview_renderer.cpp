@@ -122,9 +122,11 @@ void CharacterPreviewRenderer::RequestRender(const std::shared_ptr<vehicles::Cha
     auto copy = std::make_shared<vehicles::CharacterData>();
     if (data) data->CopyTo(*copy);
     _renderInputs.push_back({id, data && data->suitInfo ? data->suitInfo->name : std::string(), textureSize, copy});
-    if (_isRendering || !_routineContainer) return;
+    auto* container = _routineContainer.TryGet();
+    // A routine that was stopped from outside no longer counts as rendering.
+    if (!container || (_isRendering && container->IsRunning(_routineId))) return;
     _isRendering = true;
-    _routineContainer->StartNew(C_RenderQueue(_routineContainer, weak_from_this()));
+    _routineId = container->StartNew(C_RenderQueue(_routineContainer, weak_from_this()));
 }
 
 engine::Routine CharacterPreviewRenderer::C_RenderQueue(engine::Handle<app::RoutineContainer> container,

@@ -111,6 +111,7 @@ private:
     std::vector<CharacterRenderResult> _renderResults;
     engine::Handle<app::RoutineContainer> _routineContainer;
     engine::Handle<engine::SceneObject> _renderSceneInstance;
+    int32_t _routineId = -1;
     bool _isRendering = false;
 };
 
