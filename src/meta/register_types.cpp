@@ -8,12 +8,14 @@
 #include "meta/actions/meta_action_queue_feature.h"
 #include "meta/actions/meta_ui_feature.h"
 #include "meta/build/build_manager.h"
+#include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
 #include "meta/costumes/character_models.h"
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/costumes_feature.h"
+#include "meta/costumes/simulator_characters_api.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
@@ -46,6 +48,7 @@
 #include "meta/rewards/rewards_ui_map.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_models.h"
 #include "meta/vehicles/vehicles_feature.h"
 
@@ -221,6 +224,9 @@ void AddGarageTypes() {
     Add<ForceUpdateManager>("Build.ForceUpdateManager");
     Add<BuildManagerModel>("Build.BuildManagerModel");
     Add<BuildFeature>("Build.BuildFeature");
+    Add<SimulatorVehiclesApi>("Vehicles.SimulatorVehiclesApi");
+    Add<SimulatorCharactersApi>("Characters.SimulatorCharactersApi");
+    Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }
 
 }  // namespace

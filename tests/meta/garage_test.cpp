@@ -7,7 +7,9 @@
 #include "garage_fixture.h"
 #include "meta/build/build_manager.h"
 #include "meta/costumes/characters_manager.h"
+#include "meta/costumes/simulator_characters_api.h"
 #include "meta/previews/character_preview_renderer.h"
+#include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
 #include "meta/vehicles/vehicles_manager.h"
 #include "vehicles/riders/character_utils.h"
@@ -137,6 +139,42 @@ TEST_F(GarageTest, AFailedPreviewRestoresTheRenderSettingsAndLeavesLaterPreviews
     EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Flat);
     scene.ClearRendering();
     EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Trilight);
+}
+
+TEST_F(GarageTest, TheSimulatedBikesAndSuitsAreMadeFromTheDatabase) {
+    BootGarage();
+    struct Case {
+        int32_t index;
+        const char* id;
+        bool unlocked;
+        int32_t blueprints, needed, price;
+    };
+    for (const Case& c : {Case{0, "vehicle_01", true, 10, 10, 0}, Case{1, "vehicle_02", false, 0, 20, 10000},
+                          Case{3, "vehicle_04", false, 1, 40, 30000}}) {
+        auto vehicle = SimulatorVehiclesApi::CreateVehicle(c.index);
+        EXPECT_EQ(vehicle->id(), c.id);
+        EXPECT_EQ(vehicle->isUnlocked, c.unlocked) << c.id;
+        EXPECT_EQ(vehicle->blueprintCount, c.blueprints) << c.id;
+        EXPECT_EQ(vehicle->blueprintMaxCount, c.needed) << c.id;
+        EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(vehicle->unlockPrice)->amount, c.price);
+        ASSERT_EQ(vehicle->parts.size(), 4u) << c.id;  // every slot but the body
+        EXPECT_EQ(vehicle->parts[0]->id(), std::string(c.id) + "_" + vehicle->parts[0]->partTypeInfo->name);
+        EXPECT_LE(vehicle->parts[0]->level, 5);
+    }
+
+    auto& riders = *Get<CharactersManager>();
+    SimulatorCharactersApi::Fill(riders, 1);
+    ASSERT_EQ(riders.characters().size(), 3u);
+    EXPECT_EQ(riders.characters()[2]->id(), "character_3");
+    EXPECT_TRUE(riders.characters()[2]->isUnlocked);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(riders.characters()[2]->unlockPrice)->amount, 2000);
+    EXPECT_EQ(riders.costumes().size(), 7u);
+    ASSERT_EQ(riders.randomCostumeProducts().size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<server::AdsPriceData>(riders.randomCostumeProducts()[0]->price), nullptr);
+    // Clearing forgets the suits and keeps the costumes.
+    riders.Clear();
+    EXPECT_TRUE(riders.characters().empty());
+    EXPECT_EQ(riders.costumes().size(), 7u);
 }
 
 }  // namespace
