@@ -43,7 +43,7 @@ class VehicleDataItem;
 // "VehiclePart": an upgradeable part of a bike.
 class VehiclePartDataItem : public server::DataItem {
 public:
-    std::shared_ptr<VehicleDataItem> vehicleDataItem;
+    std::weak_ptr<VehicleDataItem> vehicleDataItem;  // its bike, linked back weakly
     std::shared_ptr<vehicles::VehiclePartTypeInfo> partTypeInfo;
     std::shared_ptr<vehicles::VehiclePartInfo> partInfo;
     vehicles::VehicleStatContainer statContainer;  // only speed, power and jump are read
@@ -56,7 +56,7 @@ public:
 // "VehicleStat": a stat upgrade of a bike.
 class VehicleStatDataItem : public server::DataItem {
 public:
-    std::shared_ptr<VehicleDataItem> vehicleDataItem;
+    std::weak_ptr<VehicleDataItem> vehicleDataItem;  // its bike, linked back weakly
     std::shared_ptr<vehicles::VehicleStatInfo> statInfo;
     float value = 0;
     int32_t level = 0;

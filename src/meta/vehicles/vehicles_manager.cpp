@@ -104,7 +104,8 @@ void VehiclesManager::PurchaseVehicle(const std::shared_ptr<VehicleDataItem>& ve
 
 void VehiclesManager::PurchasePartUpgrade(const std::shared_ptr<VehiclePartDataItem>& part) {
     if (!part) return;
-    const std::string vehicleId = part->vehicleDataItem ? part->vehicleDataItem->id() : std::string();
+    const auto owner = part->vehicleDataItem.lock();
+    const std::string vehicleId = owner ? owner->id() : std::string();
     engine::Log::Info("Purchase {0}-{1}", vehicleId, part->id());
     PriceUtils::Purchase(*_priceController, part->upgradePrice, [this, vehicleId, id = part->id()](bool paid) {
         if (paid) StartAndDispose(_vehiclesApi->UpgradeVehiclePart(vehicleId, id), nullptr);
@@ -113,7 +114,8 @@ void VehiclesManager::PurchasePartUpgrade(const std::shared_ptr<VehiclePartDataI
 
 void VehiclesManager::PurchaseStatUpgrade(const std::shared_ptr<VehicleStatDataItem>& stat) {
     if (!stat) return;
-    const std::string vehicleId = stat->vehicleDataItem ? stat->vehicleDataItem->id() : std::string();
+    const auto owner = stat->vehicleDataItem.lock();
+    const std::string vehicleId = owner ? owner->id() : std::string();
     engine::Log::Info("Purchase {0}-{1}", vehicleId, stat->id());
     PriceUtils::Purchase(*_priceController, stat->upgradePrice, [this, vehicleId, stat](bool paid) {
         if (!paid) return;
