@@ -7,18 +7,34 @@
 #include "meta/actions/common_screens.h"
 #include "meta/actions/meta_action_queue_feature.h"
 #include "meta/actions/meta_ui_feature.h"
+#include "meta/build/build_manager.h"
+#include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
+#include "meta/costumes/character_models.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/costumes/costumes_feature.h"
+#include "meta/costumes/simulator_characters_api.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
 #include "meta/currencies/currency_models.h"
 #include "meta/currencies/currency_records.h"
+#include "meta/inventory/fuse_activity.h"
+#include "meta/inventory/garage_data_check.h"
+#include "meta/inventory/inventory_feature.h"
+#include "meta/inventory/inventory_models.h"
+#include "meta/inventory/inventory_ui_map.h"
+#include "meta/inventory/part_menu_activity.h"
+#include "meta/inventory/recycle_activity.h"
 #include "meta/level/player_level.h"
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
+#include "meta/previews/character_data_gui_view.h"
+#include "meta/previews/character_preview_icon.h"
+#include "meta/previews/character_preview_renderer.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_models.h"
 #include "meta/profile/profile_manager.h"
@@ -32,6 +48,10 @@
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/rewards_ui_map.h"
 #include "meta/timer/meta_timer.h"
+#include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/simulator_vehicles_api.h"
+#include "meta/vehicles/vehicle_models.h"
+#include "meta/vehicles/vehicles_feature.h"
 
 namespace mv8k::meta {
 
@@ -129,13 +149,101 @@ void AddPlayerTypes() {
     Add<UserData>("Profile.UserData").Base<IUserData>();
 }
 
+// The garage: bikes, parts inventory and rider suits.
+void AddGarageTypes() {
+    Add<VehicleLogoInfo>("Vehicles.VehicleLogoInfo");
+    Add<VehiclesUIMap>("Vehicles.VehiclesUIMap");
+    Add<PlayerVehicleData>("Vehicles.PlayerVehicleData");
+    Add<VehiclesManager>("Vehicles.VehiclesManager");
+    Add<VehicleOverviewManager>("Vehicles.VehicleOverviewManager");
+    Add<VehiclesFeature>("Vehicles.VehiclesFeature");
+    Add<PlayerVehicleDataModel>("Vehicles.PlayerVehicleDataModel");
+    Add<VehicleDataItemModel>("Vehicles.VehicleDataItemModel");
+    Add<VehicleDataModel>("Vehicles.VehicleDataModel");
+    Add<VehicleOverviewManagerModel>("Vehicles.VehicleOverviewManagerModel");
+    Add<VehiclePartDataItemModel>("Vehicles.VehiclePartDataItemModel");
+    Add<VehiclePartDataModel>("Vehicles.VehiclePartDataModel");
+    Add<VehicleStatDataItemModel>("Vehicles.VehicleStatDataItemModel");
+    Add<VehiclesManagerModel>("Vehicles.VehiclesManagerModel");
+    Add<VehicleInventoryPartData>("Inventory.VehicleInventoryPartData");
+    Add<VehicleInventoryPartStatData>("Inventory.VehicleInventoryPartStatData");
+    Add<VehicleInventoryUIMap>("Inventory.VehicleInventoryUIMap");
+    Add<VehiclesInventoryManager>("Inventory.VehiclesInventoryManager");
+    Add<VehiclesInventoryFeature>("Inventory.VehiclesInventoryFeature");
+    Add<VehicleInventoryPartMenuActivity>("Inventory.VehicleInventoryPartMenuActivity");
+    Add<VehicleInventoryPartFuseActivity>("Inventory.VehicleInventoryPartFuseActivity");
+    Add<VehicleInventoryRecycleActivity>("Inventory.VehicleInventoryRecycleActivity");
+    Add<VehiclesInventoryManagerModel>("Inventory.VehiclesInventoryManagerModel");
+    Add<VehicleInventorySlotEntryModel>("Inventory.VehicleInventorySlotEntryModel");
+    Add<VehicleInventoryPartEntryModel>("Inventory.VehicleInventoryPartEntryModel");
+    Add<VehicleInventoryPartDataModel>("Inventory.VehicleInventoryPartDataModel");
+    Add<VehicleInventoryPartStatDataModel>("Inventory.VehicleInventoryPartStatDataModel");
+    Add<StatVehiclePartPerkEntryModel>("Inventory.StatVehiclePartPerkEntryModel");
+    Add<VehicleInventoryStatEntryModel>("Inventory.VehicleInventoryStatEntryModel");
+    Add<VehicleInventoryPartMenuActivityModel>("Inventory.VehicleInventoryPartMenuActivityModel");
+    Add<VehicleInventoryPartFuseActivityModel>("Inventory.VehicleInventoryPartFuseActivityModel");
+    Add<FuseSlotEntryModel>("Inventory.FuseSlotEntryModel");
+    Add<FusePartEntryModel>("Inventory.FusePartEntryModel");
+    Add<VehicleInventoryRecycleActivityModel>("Inventory.VehicleInventoryRecycleActivityModel");
+    Add<RecyclePartEntryModel>("Inventory.RecyclePartEntryModel");
+    Add<RecycleRarityEntryModel>("Inventory.RecycleRarityEntryModel");
+    Add<FuseResultDataModel>("Inventory.FuseResultDataModel");
+    Add<VehicleInventoryRewardDataModel>("Inventory.VehicleInventoryRewardDataModel");
+    Add<VehiclePartUpgradeEffect>("Inventory.VehiclePartUpgradeEffect");
+    Add<CharactersManager>("Characters.CharactersManager");
+    Add<CharacterOverviewManager>("Characters.CharacterOverviewManager");
+    Add<CharactersFeature>("Characters.CharactersFeature");
+    Add<CharactersManagerModel>("Characters.CharactersManagerModel");
+    Add<CharacterSuitDataItemModel>("Characters.CharacterSuitDataItemModel");
+    Add<CharacterCostumeEntryModel>("Characters.CharacterCostumeEntryModel");
+    Add<RandomCostumeProductEntryModel>("Characters.RandomCostumeProductEntryModel");
+    Add<CharacterOverviewManagerModel>("Characters.CharacterOverviewManagerModel");
+    Add<VehicleInventorySlotEntry>("Inventory.VehicleInventorySlotEntry");
+    Add<VehicleInventoryPartEntry>("Inventory.VehicleInventoryPartEntry");
+    Add<VehicleInventoryStatEntry>("Inventory.VehicleInventoryStatEntry");
+    Add<VehicleInventorySlotEquipmentEntry>("Inventory.VehicleInventorySlotEquipmentEntry");
+    Add<IVehiclePartPerkEntry>("Inventory.IVehiclePartPerkEntry");
+    Add<StatVehiclePartPerkEntry>("Inventory.StatVehiclePartPerkEntry");
+    Add<FuseSlotEntry>("Inventory.FuseSlotEntry");
+    Add<FusePartEntry>("Inventory.FusePartEntry");
+    Add<RecyclePartEntry>("Inventory.RecyclePartEntry");
+    Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry");
+    Add<FuseResultData>("Inventory.FuseResultData");
+    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData");
+    Add<InventoryRarityData>("Inventory.InventoryRarityData");
+    Add<VehicleDataItem>("Vehicles.VehicleDataItem");
+    Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem");
+    Add<VehicleStatDataItem>("Vehicles.VehicleStatDataItem");
+    Add<CharacterSuitDataItem>("Characters.CharacterSuitDataItem");
+    Add<CharacterCostumeEntry>("Characters.CharacterCostumeEntry");
+    Add<RandomCostumeProductData>("Characters.RandomCostumeProductData");
+    // Bike and rider records as the garage's bindings hand them on.
+    engine::Types().Add<vehicles::VehicleData>("MV8K.Vehicles.VehicleData", "MV8K.Vehicles");
+    engine::Types().Add<vehicles::VehiclePartData>("MV8K.Vehicles.VehiclePartData", "MV8K.Vehicles");
+    engine::Types().Add<vehicles::CharacterData>("MV8K.Vehicles.CharacterData", "MV8K.Vehicles");
+    Add<CharacterPreviewRenderScene>("Characters.CharacterPreviewRenderScene");
+    Add<CharacterPreviewRenderer>("Characters.CharacterPreviewRenderer");
+    Add<DataTranslatorCharacterPreviewIcon>("Characters.DataTranslatorCharacterPreviewIcon");
+    Add<CharacterDataGUIView>("Characters.CharacterDataGUIView");
+    Add<BuildManager>("Build.BuildManager");
+    Add<BuildUIMap>("Build.BuildUIMap");
+    Add<ForceUpdateManager>("Build.ForceUpdateManager");
+    Add<BuildManagerModel>("Build.BuildManagerModel");
+    Add<BuildFeature>("Build.BuildFeature");
+    Add<SimulatorVehiclesApi>("Vehicles.SimulatorVehiclesApi");
+    Add<SimulatorCharactersApi>("Characters.SimulatorCharactersApi");
+    Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
+}
+
 }  // namespace
 
 void RegisterTypes() {
     AddCoreTypes();
     AddEconomyTypes();
     AddPlayerTypes();
+    AddGarageTypes();
     AddServerDataCheck();
+    AddGarageDataCheck();
 }
 
 void ResetState() {

@@ -1,11 +1,36 @@
 #include "localserver/handlers/handlers.h"
 
+#include <memory>
+#include <string>
+
 #include "localserver/dispatcher.h"
 #include "localserver/handlers/action_consume_handler.h"
+#include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/menu_handler.h"
 #include "localserver/handlers/profile_handler.h"
+#include "localserver/handlers/unlock_handler.h"
 
 namespace mv8k::localserver {
+
+namespace {
+
+// Parts, bikes and rider suits. Without readable part rules every part command is refused.
+void AddGarageHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
+    std::string error;
+    auto rules = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
+    dispatcher.AddForItems("upgrade", [rules](CommandContext& context) { return UpgradePart(context, *rules); });
+    dispatcher.Add(inventoryFeatureKey, "sell",
+                   [rules](CommandContext& context) { return RecycleParts(context, *rules); });
+    dispatcher.Add(inventoryFeatureKey, "fuse",
+                   [rules](CommandContext& context) { return FuseParts(context, *rules); });
+    dispatcher.Add(inventoryFeatureKey, "use", EquipParts);
+    dispatcher.AddForItems("buy", [](CommandContext& context) { return BuyUnlockable(context, {bikeKind, suitKind}); });
+    dispatcher.AddForItems("select", [](CommandContext& context) {
+        return SelectUnlockable(context, {bikeKind, suitKind});
+    });
+}
+
+}  // namespace
 
 void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     dispatcher.AddForItems("consume", ConsumeAction);
@@ -14,6 +39,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
     });
+    AddGarageHandlers(dispatcher, content);
 }
 
 }  // namespace mv8k::localserver

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "binding/core/item_model.h"
+#include "meta/core/changeable_item_model.h"
+#include "meta/costumes/characters_manager.h"
+
+namespace mv8k::meta {
+
+class CharactersManagerModel : public ChangeableItemModel<CharactersManager> {
+public:
+    std::shared_ptr<CharactersManager> manager() const { return held(); }
+    std::shared_ptr<vehicles::CharacterData> characterData() const;
+    std::vector<std::shared_ptr<CharacterSuitDataItem>> characters() const;
+    std::shared_ptr<CharacterSuitDataItem> currentCharacter() const;
+    std::vector<std::shared_ptr<CharacterCostumeEntry>> costumes() const;
+    std::vector<std::shared_ptr<RandomCostumeProductData>> randomCostumeProduct() const;
+    void PurchaseRandomCostume(std::shared_ptr<RandomCostumeProductData> product);
+    void EquipCharacter(std::shared_ptr<CharacterSuitDataItem> suit);
+    static void Describe(engine::TypeBuilder<CharactersManagerModel>& type);
+};
+
+class CharacterSuitDataItemModel : public ChangeableItemModel<CharacterSuitDataItem> {
+public:
+    std::shared_ptr<CharacterSuitDataItem> suitDataItem() const { return held(); }
+    std::shared_ptr<vehicles::CharacterSuitInfo> suitInfo() const;
+    std::shared_ptr<vehicles::CharacterData> characterData() const;
+    bool isUnlocked() const;
+    std::shared_ptr<server::IPriceData> unlockPrice() const;
+    void PurchaseUnlock();
+    static void Describe(engine::TypeBuilder<CharacterSuitDataItemModel>& type);
+};
+
+class CharacterCostumeEntryModel : public ChangeableItemModel<CharacterCostumeEntry> {
+public:
+    std::shared_ptr<CharacterCostumeEntry> entry() const { return held(); }
+    bool isUnlocked() const;
+    static void Describe(engine::TypeBuilder<CharacterCostumeEntryModel>& type);
+};
+
+class RandomCostumeProductEntryModel : public binding::ItemModel {
+public:
+    std::shared_ptr<RandomCostumeProductData> productEntry() const { return GetItem<RandomCostumeProductData>(); }
+    std::shared_ptr<server::IPriceData> price() const;
+    static void Describe(engine::TypeBuilder<RandomCostumeProductEntryModel>& type);
+};
+
+class CharacterOverviewManagerModel : public ChangeableItemModel<CharacterOverviewManager> {
+public:
+    std::shared_ptr<CharacterOverviewManager> manager() const { return held(); }
+    void SetCharacter(std::shared_ptr<vehicles::CharacterData> data);
+    void ClearCharacter();
+    void RotateCharacter(float delta);
+    static void Describe(engine::TypeBuilder<CharacterOverviewManagerModel>& type);
+};
+
+}  // namespace mv8k::meta

@@ -1,0 +1,31 @@
+#include "meta/costumes/costumes_feature.h"
+
+#include "engine/core/type_builder.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/previews/character_preview_renderer.h"
+#include "server/data/runtime_meta_utils.h"
+
+namespace mv8k::meta {
+
+void CharactersFeature::OnConstruct() {
+    server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
+    AddComponent(std::make_shared<ServerCharactersApi>());
+    AddComponent(std::make_shared<CharactersManager>());
+    AddComponent(std::make_shared<CharacterOverviewManager>());
+    AddComponent(std::make_shared<CharacterPreviewRenderer>(_renderSceneTemplate));
+}
+
+void CharactersFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
+    settings.SetupItem<CharactersFeatureDataItem>(
+        "CharacterFeature", std::shared_ptr<server::ITypedDataItemSerializer<CharactersFeatureDataItem>>(
+                                std::make_shared<CharactersFeatureDataItemSerializer>()));
+    settings.SetupItem<CharacterSuitDataItem>("Character",
+                                              std::shared_ptr<server::ITypedDataItemSerializer<CharacterSuitDataItem>>(
+                                                  std::make_shared<CharacterSuitDataItemSerializer>()));
+}
+
+void CharactersFeature::Describe(engine::TypeBuilder<CharactersFeature>& type) {
+    type.Base<app::AssetFeature>().Field("_renderSceneTemplate", &CharactersFeature::_renderSceneTemplate);
+}
+
+}  // namespace mv8k::meta

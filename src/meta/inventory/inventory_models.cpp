@@ -1,0 +1,665 @@
+#include "meta/inventory/inventory_models.h"
+
+#include <algorithm>
+
+#include "app/events/game_events_registry.h"
+#include "engine/core/type_builder.h"
+#include "meta/vehicles/model_read.h"
+#include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/vehicle_items.h"
+
+namespace mv8k::meta {
+using ModelRead::Get;
+
+namespace {
+
+// Of `value` between `from` and `to`, clamped to 0..1; 0 over an empty range.
+float InverseLerp(float from, float to, float value) {
+    if (!(to != from)) return 0;
+    return std::clamp((value - from) / (to - from), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+// The inventory manager.
+
+std::shared_ptr<PlayerVehicleData> VehiclesInventoryManagerModel::vehicleData() const {
+    return Get(held(), [](const VehiclesInventoryManager& m) { return m.vehicleData(); });
+}
+std::vector<PartEntryPtr> VehiclesInventoryManagerModel::parts() const {
+    return Get(held(), [](const VehiclesInventoryManager& m) { return m.parts(); });
+}
+std::vector<std::shared_ptr<VehicleInventorySlotEntry>> VehiclesInventoryManagerModel::slots() const {
+    return Get(held(), [](const VehiclesInventoryManager& m) { return m.slots(); });
+}
+std::shared_ptr<VehicleInventorySlotEntry> VehiclesInventoryManagerModel::defaultSlot() const {
+    const auto list = slots();
+    for (const auto& slot : list)
+        if (slot->isUnlocked()) return slot;
+    return list.empty() ? nullptr : list.front();
+}
+std::vector<std::shared_ptr<VehicleInventoryStatEntry>> VehiclesInventoryManagerModel::stats() const {
+    return Get(held(), [](const VehiclesInventoryManager& m) { return m.stats(); });
+}
+std::vector<std::shared_ptr<VehicleInventoryStatEntry>> VehiclesInventoryManagerModel::unlockedStats() const {
+    return Get(held(), [](const VehiclesInventoryManager& m) { return m.unlockedStats(); });
+}
+template <class F>
+bool VehiclesInventoryManagerModel::AnySlot(F test) const {
+    const auto list = slots();
+    return std::any_of(list.begin(), list.end(), [&](const auto& slot) { return test(*slot); });
+}
+bool VehiclesInventoryManagerModel::hasEquipHint() const {
+    return AnySlot([](const VehicleInventorySlotEntry& s) { return s.hasEquipHint(); });
+}
+bool VehiclesInventoryManagerModel::hasUpgradeHint() const {
+    return AnySlot([](const VehicleInventorySlotEntry& s) { return s.hasUpgradeHint(); });
+}
+bool VehiclesInventoryManagerModel::hasFuseHint() const {
+    return AnySlot([](const VehicleInventorySlotEntry& s) { return s.hasFuseHint(); });
+}
+bool VehiclesInventoryManagerModel::hasNewHint() const {
+    return AnySlot([](const VehicleInventorySlotEntry& s) { return s.hasNewHint(); });
+}
+int32_t VehiclesInventoryManagerModel::hintState() const {
+    return Get(held(), [](const VehiclesInventoryManager& m) { return m.hintState(); });
+}
+void VehiclesInventoryManagerModel::SyncEquipment() {
+    if (auto manager = held()) manager->SyncEquipment(false);
+}
+void VehiclesInventoryManagerModel::OpenRecycleScreen() {
+    if (auto manager = held()) VehicleInventoryUtils::OpenRecycleScreen(manager);
+}
+
+// Slots.
+
+std::shared_ptr<vehicles::VehiclePartTypeInfo> VehicleInventorySlotEntryModel::partTypeInfo() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.partTypeInfo; });
+}
+std::vector<PartEntryPtr> VehicleInventorySlotEntryModel::parts() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.parts; });
+}
+bool VehicleInventorySlotEntryModel::hasParts() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.isUnlocked(); });
+}
+bool VehicleInventorySlotEntryModel::hasEquipHint() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasEquipHint(); });
+}
+bool VehicleInventorySlotEntryModel::hasUpgradeHint() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasUpgradeHint(); });
+}
+bool VehicleInventorySlotEntryModel::hasFuseHint() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasFuseHint(); });
+}
+bool VehicleInventorySlotEntryModel::hasNewHint() const {
+    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasNewHint(); });
+}
+
+// Part entries.
+
+template <class F>
+auto VehicleInventoryPartEntryModel::Read(F read) const {
+    return Get(held(), read);
+}
+int32_t VehicleInventoryPartEntryModel::partIdHash() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.partIdHash; });
+}
+std::shared_ptr<VehicleInventoryPartData> VehicleInventoryPartEntryModel::partData() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.partData; });
+}
+std::vector<std::shared_ptr<IVehiclePartPerkEntry>> VehicleInventoryPartEntryModel::perks() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.perks; });
+}
+bool VehicleInventoryPartEntryModel::hasUpgrade() const {
+    return Get(partData(), [](const VehicleInventoryPartData& d) { return d.hasUpgrade; });
+}
+std::shared_ptr<MultiPriceData> VehicleInventoryPartEntryModel::upgradePrice() const {
+    return Get(partData(), [](const VehicleInventoryPartData& d) { return d.upgradePrice; });
+}
+int32_t VehicleInventoryPartEntryModel::upgradeMainStatValue() const {
+    return Get(partData(), [](const VehicleInventoryPartData& d) { return d.upgradeMainStatValue; });
+}
+int32_t VehicleInventoryPartEntryModel::upgradeMainStatValueDelta() const {
+    return Get(partData(), [](const VehicleInventoryPartData& d) {
+        return d.upgradeMainStatValue - (d.mainStat ? d.mainStat->statValue : 0);
+    });
+}
+RewardList VehicleInventoryPartEntryModel::recycleRewards() const {
+    return Get(partData(), [](const VehicleInventoryPartData& d) { return d.recycleRewards; });
+}
+bool VehicleInventoryPartEntryModel::isEquipped() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.isEquipped; });
+}
+bool VehicleInventoryPartEntryModel::hasUpgradeHint() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.hasUpgradeHint; });
+}
+bool VehicleInventoryPartEntryModel::hasFuse() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.hasFuse; });
+}
+bool VehicleInventoryPartEntryModel::hasFuseHint() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.hasFuseHint; });
+}
+bool VehicleInventoryPartEntryModel::hasNewHint() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.hasNewHint; });
+}
+std::shared_ptr<VehiclesInventoryManager> VehicleInventoryPartEntryModel::inventoryManager() const {
+    return Read([](const VehicleInventoryPartEntry& e) { return e.inventoryManager.lock(); });
+}
+void VehicleInventoryPartEntryModel::EquipPart() {
+    if (auto manager = inventoryManager()) manager->EquipPart(held());
+}
+void VehicleInventoryPartEntryModel::UnequipPart() {
+    if (auto manager = inventoryManager()) manager->UnequipPart(held());
+}
+void VehicleInventoryPartEntryModel::RecyclePart() {
+    if (auto manager = inventoryManager()) manager->RecyclePart(held());
+}
+void VehicleInventoryPartEntryModel::UpgradePart() {
+    if (auto manager = inventoryManager()) manager->UpgradePart(held());
+}
+void VehicleInventoryPartEntryModel::MarkAsViewed() {
+    if (auto manager = inventoryManager()) manager->MarkPartAsViewed(held());
+}
+void VehicleInventoryPartEntryModel::OpenMenuScreen() {
+    if (auto entry = held()) VehicleInventoryUtils::OpenVehiclePartMenuScreen(entry);
+}
+void VehicleInventoryPartEntryModel::OpenFuseScreen() {
+    if (auto entry = held()) VehicleInventoryUtils::OpenVehiclePartFuseScreen(entry);
+}
+void VehicleInventoryPartEntryModel::OnEnabled() {
+    ChangeableItemModel::OnEnabled();
+    app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
+    app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
+    app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
+}
+void VehicleInventoryPartEntryModel::OnDisabled() {
+    app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
+    app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
+    app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
+    ChangeableItemModel::OnDisabled();
+}
+void VehicleInventoryPartEntryModel::OnPartRecycled(const VehiclePartRecycleGameEventData&) {
+    if (held()) partRecycled();
+}
+void VehicleInventoryPartEntryModel::OnPartUpgraded(const VehiclePartUpgradeGameEventData& data) {
+    auto entry = held();
+    if (entry && entry->partIdHash == data.partId) partUpgraded();
+}
+
+// Part data and stats.
+
+std::string VehicleInventoryPartDataModel::id() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.id; });
+}
+std::shared_ptr<RarityInfo> VehicleInventoryPartDataModel::rarityInfo() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.rarityInfo; });
+}
+std::shared_ptr<vehicles::VehiclePartTypeInfo> VehicleInventoryPartDataModel::partTypeInfo() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.partTypeInfo; });
+}
+std::shared_ptr<vehicles::VehiclePartInfo> VehicleInventoryPartDataModel::partInfo() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.partInfo; });
+}
+std::shared_ptr<VehicleLogoInfo> VehicleInventoryPartDataModel::logoInfo() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.logoInfo; });
+}
+int32_t VehicleInventoryPartDataModel::level() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.level + 1; });
+}
+std::shared_ptr<vehicles::VehicleStatInfo> VehicleInventoryPartDataModel::mainStatInfo() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statInfo : nullptr; });
+}
+int32_t VehicleInventoryPartDataModel::mainStatValue() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statValue : 0; });
+}
+std::vector<std::shared_ptr<VehicleInventoryPartStatData>> VehicleInventoryPartDataModel::additionalStats() const {
+    return Get(held(), [](const VehicleInventoryPartData& d) { return d.additionalStats; });
+}
+
+std::shared_ptr<vehicles::VehicleStatInfo> VehicleInventoryPartStatDataModel::statInfo() const {
+    return Get(statData(), [](const VehicleInventoryPartStatData& d) { return d.statInfo; });
+}
+int32_t VehicleInventoryPartStatDataModel::statValue() const {
+    return Get(statData(), [](const VehicleInventoryPartStatData& d) { return d.statValue; });
+}
+
+std::shared_ptr<vehicles::VehicleStatInfo> StatVehiclePartPerkEntryModel::statInfo() const {
+    return Get(held(), [](const StatVehiclePartPerkEntry& e) { return e.statData ? e.statData->statInfo : nullptr; });
+}
+int32_t StatVehiclePartPerkEntryModel::statValue() const {
+    return Get(held(), [](const StatVehiclePartPerkEntry& e) { return e.statData ? e.statData->statValue : 0; });
+}
+
+std::shared_ptr<vehicles::VehicleStatInfo> VehicleInventoryStatEntryModel::statInfo() const {
+    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.statInfo; });
+}
+int32_t VehicleInventoryStatEntryModel::value() const {
+    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.value; });
+}
+int32_t VehicleInventoryStatEntryModel::maxValue() const {
+    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.maxValue; });
+}
+int32_t VehicleInventoryStatEntryModel::maxExtraValue() const {
+    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.maxExtraValue; });
+}
+float VehicleInventoryStatEntryModel::valueProgress() const {
+    return InverseLerp(0, static_cast<float>(maxValue()), static_cast<float>(value()));
+}
+float VehicleInventoryStatEntryModel::extraValueProgress() const {
+    return InverseLerp(static_cast<float>(maxValue()), static_cast<float>(maxExtraValue()),
+                       static_cast<float>(value()));
+}
+
+// Activities.
+
+std::shared_ptr<VehicleInventorySlotEntry> VehicleInventoryPartMenuActivityModel::slotEntry() const {
+    return Get(held(), [](const VehicleInventoryPartMenuActivity& a) { return a.slotEntry(); });
+}
+PartEntryPtr VehicleInventoryPartMenuActivityModel::selectedPartEntry() const {
+    return Get(held(), [](const VehicleInventoryPartMenuActivity& a) { return a.selectedPartEntry(); });
+}
+int32_t VehicleInventoryPartMenuActivityModel::partCountInSlot() const {
+    auto slot = slotEntry();
+    return slot ? static_cast<int32_t>(slot->parts.size()) : 0;
+}
+void VehicleInventoryPartMenuActivityModel::SelectNext() {
+    if (auto activity = held()) activity->SelectNext();
+}
+void VehicleInventoryPartMenuActivityModel::SelectPrevious() {
+    if (auto activity = held()) activity->SelectPrevious();
+}
+
+bool VehicleInventoryPartFuseActivityModel::hasFuseSettings() const {
+    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.hasFuseSettings(); });
+}
+std::shared_ptr<VehicleInventoryPartData> VehicleInventoryPartFuseActivityModel::resultPartData() const {
+    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.resultPartData(); });
+}
+std::vector<std::shared_ptr<FuseSlotEntry>> VehicleInventoryPartFuseActivityModel::slots() const {
+    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.slots(); });
+}
+bool VehicleInventoryPartFuseActivityModel::hasEmptySlots() const {
+    const auto list = slots();
+    return std::any_of(list.begin(), list.end(), [](const auto& slot) { return slot->isEmpty(); });
+}
+bool VehicleInventoryPartFuseActivityModel::hasOnlyEmptySlots() const {
+    const auto list = slots();
+    return std::all_of(list.begin(), list.end(), [](const auto& slot) { return slot->isEmpty(); });
+}
+std::vector<std::shared_ptr<FusePartEntry>> VehicleInventoryPartFuseActivityModel::parts() const {
+    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.parts(); });
+}
+std::shared_ptr<server::IPriceData> VehicleInventoryPartFuseActivityModel::fusePriceData() const {
+    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.fusePrice(); });
+}
+void VehicleInventoryPartFuseActivityModel::ReleaseFuse() {
+    if (auto activity = held()) activity->ReleaseFuse();
+}
+
+std::shared_ptr<VehicleInventoryPartData> FuseSlotEntryModel::partData() const {
+    return Get(held(), [](const FuseSlotEntry& s) { return s.partEntry ? s.partEntry->partData : nullptr; });
+}
+bool FuseSlotEntryModel::isEmpty() const {
+    return Get(held(), [](const FuseSlotEntry& s) { return s.isEmpty(); });
+}
+void FuseSlotEntryModel::MakeEmpty() {
+    if (auto slot = held()) slot->MakeEmpty();
+}
+
+std::shared_ptr<VehicleInventoryPartData> FusePartEntryModel::partData() const {
+    return Get(held(), [](const FusePartEntry& e) { return e.partData; });
+}
+bool FusePartEntryModel::canBeSelected() const {
+    return Get(held(), [](const FusePartEntry& e) { return e.canBeSelected; });
+}
+bool FusePartEntryModel::isSelected() const {
+    return Get(held(), [](const FusePartEntry& e) { return e.isSelected(); });
+}
+bool FusePartEntryModel::hasSelectionHint() const {
+    return Get(held(), [](const FusePartEntry& e) { return e.hasSelectionHint; });
+}
+void FusePartEntryModel::ChangeSelection() {
+    auto entry = held();
+    if (!entry) return;
+    if (entry->isSelected())
+        entry->Unselect();
+    else if (entry->canBeSelected)
+        entry->Select();
+}
+void FusePartEntryModel::Select() {
+    if (auto entry = held()) entry->Select();
+}
+void FusePartEntryModel::Unselect() {
+    if (auto entry = held()) entry->Unselect();
+}
+
+std::vector<std::shared_ptr<RecyclePartEntry>> VehicleInventoryRecycleActivityModel::parts() const {
+    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.parts(); });
+}
+std::vector<std::shared_ptr<RecycleRarityEntry>> VehicleInventoryRecycleActivityModel::rarities() const {
+    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.rarities(); });
+}
+std::vector<std::shared_ptr<RecycleRarityEntry>> VehicleInventoryRecycleActivityModel::filledRarities() const {
+    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.filledRarities(); });
+}
+RewardList VehicleInventoryRecycleActivityModel::recycleRewards() const {
+    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.recycleRewards(); });
+}
+int32_t VehicleInventoryRecycleActivityModel::selectedPartCount() const {
+    const auto list = parts();
+    return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& p) { return p->isSelected; }));
+}
+void VehicleInventoryRecycleActivityModel::ApplyRecycle() {
+    if (auto activity = held()) activity->ApplyRecycle();
+}
+
+std::shared_ptr<VehicleInventoryPartData> RecyclePartEntryModel::partData() const {
+    return Get(held(), [](const RecyclePartEntry& e) { return e.partData(); });
+}
+bool RecyclePartEntryModel::isSelected() const {
+    return Get(held(), [](const RecyclePartEntry& e) { return e.isSelected; });
+}
+bool RecyclePartEntryModel::canBeSelected() const {
+    return Get(held(), [](const RecyclePartEntry& e) { return e.canBeSelected; });
+}
+void RecyclePartEntryModel::ChangeSelection() {
+    auto entry = held();
+    if (!entry) return;
+    if (auto activity = entry->recycleActivity.lock()) activity->SetPartSelection(entry, !entry->isSelected);
+}
+
+std::shared_ptr<RarityInfo> RecycleRarityEntryModel::rarityInfo() const {
+    return Get(held(), [](const RecycleRarityEntry& e) { return e.rarityInfo; });
+}
+int32_t RecycleRarityEntryModel::partCount() const {
+    return Get(held(), [](const RecycleRarityEntry& e) { return static_cast<int32_t>(e.parts.size()); });
+}
+int32_t RecycleRarityEntryModel::selectedPartCount() const {
+    return Get(held(), [](const RecycleRarityEntry& e) { return e.selectedItemsCount; });
+}
+bool RecycleRarityEntryModel::isEveryPartSelected() const {
+    return Get(held(), [](const RecycleRarityEntry& e) { return e.isEveryPartSelected(); });
+}
+void RecycleRarityEntryModel::ChangeSelection() {
+    if (auto entry = held()) entry->ChangeSelection();
+}
+
+// Results and rewards.
+
+std::shared_ptr<VehicleInventoryPartData> FuseResultDataModel::resultPartData() const {
+    return Get(resultData(), [](const FuseResultData& r) { return r.resultPartData; });
+}
+std::vector<std::shared_ptr<VehicleInventoryPartData>> FuseResultDataModel::inputParts() const {
+    return Get(resultData(), [](const FuseResultData& r) { return r.inputParts; });
+}
+std::shared_ptr<VehicleInventoryPartData> FuseResultDataModel::inputFirstPartData() const {
+    const auto inputs = inputParts();
+    return inputs.empty() ? nullptr : inputs.front();
+}
+std::shared_ptr<vehicles::VehicleStatInfo> FuseResultDataModel::upgradedStatInfo() const {
+    return Get(resultPartData(),
+               [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statInfo : nullptr; });
+}
+int32_t FuseResultDataModel::statValueBefore() const {
+    return Get(inputFirstPartData(),
+               [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statValue : 0; });
+}
+int32_t FuseResultDataModel::statValueAfter() const {
+    return Get(resultPartData(),
+               [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statValue : 0; });
+}
+int32_t FuseResultDataModel::maxLevelBefore() const {
+    return Get(inputFirstPartData(), [](const VehicleInventoryPartData& d) { return d.maxLevel; });
+}
+int32_t FuseResultDataModel::maxLevelAfter() const {
+    return Get(resultPartData(), [](const VehicleInventoryPartData& d) { return d.maxLevel; });
+}
+
+std::shared_ptr<VehicleInventoryPartData> VehicleInventoryRewardDataModel::partData() const {
+    return Get(rewardData(), [](const VehicleInventoryRewardData& r) { return r.partData; });
+}
+
+void VehiclePartUpgradeEffect::OnEnabled() {
+    DataSource::OnEnabled();
+    app::GameEventsRegistry::Subscribe(*this, &VehiclePartUpgradeEffect::OnPartUpgraded);
+}
+void VehiclePartUpgradeEffect::OnDisabled() {
+    app::GameEventsRegistry::Unsubscribe(*this, &VehiclePartUpgradeEffect::OnPartUpgraded);
+    DataSource::OnDisabled();
+}
+void VehiclePartUpgradeEffect::OnPartUpgraded(const VehiclePartUpgradeGameEventData& data) {
+    if (data.partId != _partId) return;
+    _levelBefore = data.levelBefore;
+    _levelAfter = data.levelAfter;
+    _statValueBefore = data.statValueBefore;
+    _statValueAfter = data.statValueAfter;
+    OnDataChanged();
+    for (const auto& message : _upgradeEvent) message.Invoke();
+}
+
+// Descriptions.
+
+void VehiclesInventoryManagerModel::Describe(engine::TypeBuilder<VehiclesInventoryManagerModel>& type) {
+    using M = VehiclesInventoryManagerModel;
+    type.Base<binding::ItemModel>()
+        .Property("manager", &M::manager)
+        .Property("vehicleData", &M::vehicleData)
+        .Property("parts", &M::parts)
+        .Property("slots", &M::slots)
+        .Property("defaultSlot", &M::defaultSlot)
+        .Property("stats", &M::stats)
+        .Property("unlockedStats", &M::unlockedStats)
+        .Property("hasEquipHint", &M::hasEquipHint)
+        .Property("hasUpgradeHint", &M::hasUpgradeHint)
+        .Property("hasFuseHint", &M::hasFuseHint)
+        .Property("hasNewHint", &M::hasNewHint)
+        .Property("hasAnyHint", &M::hasAnyHint)
+        .Property("hintState", &M::hintState)
+        .Method("SyncEquipment", &M::SyncEquipment)
+        .Method("OpenRecycleScreen", &M::OpenRecycleScreen);
+}
+
+void VehicleInventorySlotEntryModel::Describe(engine::TypeBuilder<VehicleInventorySlotEntryModel>& type) {
+    using M = VehicleInventorySlotEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("slotEntry", &M::slotEntry)
+        .Property("partTypeInfo", &M::partTypeInfo)
+        .Property("parts", &M::parts)
+        .Property("hasParts", &M::hasParts)
+        .Property("isUnlocked", &M::isUnlocked)
+        .Property("hasEquipHint", &M::hasEquipHint)
+        .Property("hasUpgradeHint", &M::hasUpgradeHint)
+        .Property("hasFuseHint", &M::hasFuseHint)
+        .Property("hasNewHint", &M::hasNewHint);
+}
+
+void VehicleInventoryPartEntryModel::Describe(engine::TypeBuilder<VehicleInventoryPartEntryModel>& type) {
+    using M = VehicleInventoryPartEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("partEntry", &M::partEntry)
+        .Property("partIdHash", &M::partIdHash)
+        .Property("partData", &M::partData)
+        .Property("perks", &M::perks)
+        .Property("hasUpgrade", &M::hasUpgrade)
+        .Property("upgradePrice", &M::upgradePrice)
+        .Property("upgradeMainStatValue", &M::upgradeMainStatValue)
+        .Property("upgradeMainStatValueDelta", &M::upgradeMainStatValueDelta)
+        .Property("recycleRewards", &M::recycleRewards)
+        .Property("isEquipped", &M::isEquipped)
+        .Property("hasUpgradeHint", &M::hasUpgradeHint)
+        .Property("hasFuse", &M::hasFuse)
+        .Property("hasFuseHint", &M::hasFuseHint)
+        .Property("hasNewHint", &M::hasNewHint)
+        .Property("inventoryManager", &M::inventoryManager)
+        .Method("EquipPart", &M::EquipPart)
+        .Method("UnequipPart", &M::UnequipPart)
+        .Method("RecyclePart", &M::RecyclePart)
+        .Method("UpgradePart", &M::UpgradePart)
+        .Method("MarkAsViewed", &M::MarkAsViewed)
+        .Method("OpenMenuScreen", &M::OpenMenuScreen)
+        .Method("OpenFuseScreen", &M::OpenFuseScreen)
+        .Event("partRecycled", &M::partRecycled)
+        .Event("partUpgraded", &M::partUpgraded);
+}
+
+void VehicleInventoryPartDataModel::Describe(engine::TypeBuilder<VehicleInventoryPartDataModel>& type) {
+    using M = VehicleInventoryPartDataModel;
+    type.Base<binding::ItemModel>()
+        .Property("partData", &M::partData)
+        .Property("id", &M::id)
+        .Property("rarityInfo", &M::rarityInfo)
+        .Property("partTypeInfo", &M::partTypeInfo)
+        .Property("partInfo", &M::partInfo)
+        .Property("logoInfo", &M::logoInfo)
+        .Property("level", &M::level)
+        .Property("nextLevel", &M::nextLevel)
+        .Property("mainStatInfo", &M::mainStatInfo)
+        .Property("mainStatValue", &M::mainStatValue)
+        .Property("additionalStats", &M::additionalStats);
+}
+
+void VehicleInventoryPartStatDataModel::Describe(engine::TypeBuilder<VehicleInventoryPartStatDataModel>& type) {
+    using M = VehicleInventoryPartStatDataModel;
+    type.Base<binding::ItemModel>()
+        .Property("statData", &M::statData)
+        .Property("statInfo", &M::statInfo)
+        .Property("statValue", &M::statValue);
+}
+
+void StatVehiclePartPerkEntryModel::Describe(engine::TypeBuilder<StatVehiclePartPerkEntryModel>& type) {
+    using M = StatVehiclePartPerkEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("perkEntry", &M::perkEntry)
+        .Property("statInfo", &M::statInfo)
+        .Property("statValue", &M::statValue);
+}
+
+void VehicleInventoryStatEntryModel::Describe(engine::TypeBuilder<VehicleInventoryStatEntryModel>& type) {
+    using M = VehicleInventoryStatEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("statEntry", &M::statEntry)
+        .Property("statInfo", &M::statInfo)
+        .Property("value", &M::value)
+        .Property("maxValue", &M::maxValue)
+        .Property("valueProgress", &M::valueProgress)
+        .Property("hasExtraValue", &M::hasExtraValue)
+        .Property("maxExtraValue", &M::maxExtraValue)
+        .Property("extraValueProgress", &M::extraValueProgress)
+        .Property("isUnlocked", &M::isUnlocked);
+}
+
+void VehicleInventoryPartMenuActivityModel::Describe(engine::TypeBuilder<VehicleInventoryPartMenuActivityModel>& type) {
+    using M = VehicleInventoryPartMenuActivityModel;
+    type.Base<binding::ItemModel>()
+        .Property("activity", &M::activity)
+        .Property("slotEntry", &M::slotEntry)
+        .Property("selectedPartEntry", &M::selectedPartEntry)
+        .Property("partCountInSlot", &M::partCountInSlot)
+        .Property("canSelectOther", &M::canSelectOther)
+        .Method("SelectNext", &M::SelectNext)
+        .Method("SelectPrevious", &M::SelectPrevious);
+}
+
+void VehicleInventoryPartFuseActivityModel::Describe(engine::TypeBuilder<VehicleInventoryPartFuseActivityModel>& type) {
+    using M = VehicleInventoryPartFuseActivityModel;
+    type.Base<binding::ItemModel>()
+        .Property("activity", &M::activity)
+        .Property("hasFuseSettings", &M::hasFuseSettings)
+        .Property("hasPreviewPartData", &M::hasPreviewPartData)
+        .Property("resultPartData", &M::resultPartData)
+        .Property("slots", &M::slots)
+        .Property("hasEmptySlots", &M::hasEmptySlots)
+        .Property("hasOnlyEmptySlots", &M::hasOnlyEmptySlots)
+        .Property("parts", &M::parts)
+        .Property("fusePriceData", &M::fusePriceData)
+        .Method("ReleaseFuse", &M::ReleaseFuse);
+}
+
+void FuseSlotEntryModel::Describe(engine::TypeBuilder<FuseSlotEntryModel>& type) {
+    using M = FuseSlotEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("slotEntry", &M::slotEntry)
+        .Property("partData", &M::partData)
+        .Property("isEmpty", &M::isEmpty)
+        .Method("MakeEmpty", &M::MakeEmpty);
+}
+
+void FusePartEntryModel::Describe(engine::TypeBuilder<FusePartEntryModel>& type) {
+    using M = FusePartEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("partEntry", &M::partEntry)
+        .Property("partData", &M::partData)
+        .Property("canBeSelected", &M::canBeSelected)
+        .Property("isSelected", &M::isSelected)
+        .Property("hasSelectionHint", &M::hasSelectionHint)
+        .Method("ChangeSelection", &M::ChangeSelection)
+        .Method("Select", &M::Select)
+        .Method("Unselect", &M::Unselect);
+}
+
+void VehicleInventoryRecycleActivityModel::Describe(engine::TypeBuilder<VehicleInventoryRecycleActivityModel>& type) {
+    using M = VehicleInventoryRecycleActivityModel;
+    type.Base<binding::ItemModel>()
+        .Property("activity", &M::activity)
+        .Property("parts", &M::parts)
+        .Property("rarities", &M::rarities)
+        .Property("filledRarities", &M::filledRarities)
+        .Property("recycleRewards", &M::recycleRewards)
+        .Property("hasSelectedParts", &M::hasSelectedParts)
+        .Property("selectedPartCount", &M::selectedPartCount)
+        .Method("ApplyRecycle", &M::ApplyRecycle);
+}
+
+void RecyclePartEntryModel::Describe(engine::TypeBuilder<RecyclePartEntryModel>& type) {
+    using M = RecyclePartEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("partEntry", &M::partEntry)
+        .Property("partData", &M::partData)
+        .Property("isSelected", &M::isSelected)
+        .Property("canBeSelected", &M::canBeSelected)
+        .Method("ChangeSelection", &M::ChangeSelection);
+}
+
+void RecycleRarityEntryModel::Describe(engine::TypeBuilder<RecycleRarityEntryModel>& type) {
+    using M = RecycleRarityEntryModel;
+    type.Base<binding::ItemModel>()
+        .Property("rarityEntry", &M::rarityEntry)
+        .Property("rarityInfo", &M::rarityInfo)
+        .Property("partCount", &M::partCount)
+        .Property("selectedPartCount", &M::selectedPartCount)
+        .Property("isEveryPartSelected", &M::isEveryPartSelected)
+        .Method("ChangeSelection", &M::ChangeSelection);
+}
+
+void FuseResultDataModel::Describe(engine::TypeBuilder<FuseResultDataModel>& type) {
+    using M = FuseResultDataModel;
+    type.Base<binding::ItemModel>()
+        .Property("resultData", &M::resultData)
+        .Property("resultPartData", &M::resultPartData)
+        .Property("inputParts", &M::inputParts)
+        .Property("inputFirstPartData", &M::inputFirstPartData)
+        .Property("upgradedStatInfo", &M::upgradedStatInfo)
+        .Property("statValueBefore", &M::statValueBefore)
+        .Property("statValueAfter", &M::statValueAfter)
+        .Property("maxLevelBefore", &M::maxLevelBefore)
+        .Property("maxLevelAfter", &M::maxLevelAfter);
+}
+
+void VehicleInventoryRewardDataModel::Describe(engine::TypeBuilder<VehicleInventoryRewardDataModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Property("rewardData", &VehicleInventoryRewardDataModel::rewardData)
+        .Property("partData", &VehicleInventoryRewardDataModel::partData);
+}
+
+void VehiclePartUpgradeEffect::Describe(engine::TypeBuilder<VehiclePartUpgradeEffect>& type) {
+    using M = VehiclePartUpgradeEffect;
+    type.Base<binding::DataSource>()
+        .Field("_upgradeEvent", &M::_upgradeEvent)
+        .Property("partId", &M::partId, &M::SetPartId)
+        .Property("levelBefore", &M::levelBefore)
+        .Property("levelAfter", &M::levelAfter)
+        .Property("statValueBefore", &M::statValueBefore)
+        .Property("statValueAfter", &M::statValueAfter);
+}
+
+}  // namespace mv8k::meta

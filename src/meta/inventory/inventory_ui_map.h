@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "app/db/db_item.h"
+#include "app/db/db_item_reference.h"
+#include "meta/core/ui_map_utils.h"
+
+namespace mv8k::engine {
+template <class T>
+class TypeBuilder;
+}  // namespace mv8k::engine
+
+namespace mv8k::meta {
+
+// The garage's screens.
+class VehicleInventoryUIMap : public app::DBItem {
+public:
+    app::DBItemReference _inventoryScreenReference;
+    app::DBItemReference _partMenuScreenReference;
+    app::DBItemReference _partFuseScreenReference;
+    app::DBItemReference _fusionResultScreenReference;
+    app::DBItemReference _recycleScreenReference;
+
+    std::shared_ptr<forms::IGUIFormInfo> inventoryScreen() const {
+        return UIMapUtils::FormInfo(_inventoryScreenReference);
+    }
+    std::shared_ptr<forms::IGUIFormInfo> partMenuScreenInfo() const {
+        return UIMapUtils::FormInfo(_partMenuScreenReference);
+    }
+    std::shared_ptr<forms::IGUIFormInfo> partFuseScreenInfo() const {
+        return UIMapUtils::FormInfo(_partFuseScreenReference);
+    }
+    std::shared_ptr<forms::IGUIFormInfo> fusionResultScreenInfo() const {
+        return UIMapUtils::FormInfo(_fusionResultScreenReference);
+    }
+    std::shared_ptr<forms::IGUIFormInfo> recycleScreenInfo() const {
+        return UIMapUtils::FormInfo(_recycleScreenReference);
+    }
+
+    static void Describe(engine::TypeBuilder<VehicleInventoryUIMap>& type);
+};
+
+}  // namespace mv8k::meta

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "foundation/jobs/async_job.h"
+#include "foundation/jobs/async_job_utils.h"
+
+namespace mv8k::meta::RequestJobs {
+
+// Starts the job; once it completed, `done` (when set) sees the result and the job is disposed. The handler
+// holds the job until then (nothing else may), and the dispose drops the handler and that hold with it.
+inline void StartAndDispose(const std::shared_ptr<foundation::IAsyncJob<bool>>& job, std::function<void(bool)> done) {
+    foundation::AsyncJobUtils::Start(job, [job, done = std::move(done)] {
+        if (done) done(job->result());
+        job->Dispose();
+    });
+}
+
+}  // namespace mv8k::meta::RequestJobs

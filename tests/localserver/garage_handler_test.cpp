@@ -1,0 +1,134 @@
+#include <string>
+
+#include "localserver/handlers/inventory_handler.h"
+#include "localserver/new_player_kit.h"
+#include "server_fixture.h"
+
+namespace mv8k::localserver {
+namespace {
+
+class GarageHandlerTest : public LocalServerTest {
+protected:
+    void SetUp() override {
+        LocalServerTest::SetUp();
+        StartServer();
+        const Reply login = Login("device-1");
+        token = login.json.at("token");
+        meta = login.json.at("meta");
+    }
+    int64_t Balance(const nlohmann::json& bucket, const std::string& currency) {
+        return FindItem(bucket, currency).at("value").get<int64_t>();
+    }
+    // Refused with 200 and an error, and nothing written.
+    void ExpectRefused(const Reply& reply) {
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_TRUE(reply.json.contains("error")) << reply.json;
+        EXPECT_FALSE(reply.json.contains("meta")) << reply.json;
+    }
+
+    std::string token;
+    nlohmann::json meta;
+};
+
+TEST_F(GarageHandlerTest, TheKitsPartsAreWhatTheRulesMakeOfThem) {
+    std::string error;
+    const auto rules = PartRules::Load("content/server", error);
+    ASSERT_TRUE(rules) << error;
+    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", error);
+    ASSERT_TRUE(kit) << error;
+    int parts = 0;
+    for (const Item& item : kit->items) {
+        if (item.type != "InventoryItem") continue;
+        nlohmann::json rendered = item.fields;
+        rules->Render(rendered);
+        EXPECT_EQ(rendered, item.fields) << item.key;
+        ++parts;
+    }
+    EXPECT_GT(parts, 0);
+    // The rarities the client is told of fuse as the rules do.
+    for (const Item& item : kit->items) {
+        if (item.type != "InventoryRarity") continue;
+        const PartRarity* rarity = rules->Find(item.key);
+        ASSERT_NE(rarity, nullptr) << item.key;
+        EXPECT_EQ(item.fields.value("hasFuse", false), rarity->fusionCount > 0) << item.key;
+        EXPECT_EQ(item.fields.value("fusionCount", 0), rarity->fusionCount) << item.key;
+        if (rarity->fusionCount > 0) {
+            EXPECT_EQ(item.fields.at("fusionPrices").at("items").at(0).at("value"), rarity->fusionCoins) << item.key;
+        }
+    }
+}
+
+TEST_F(GarageHandlerTest, AnUpgradeChargesCoinsAndScrapAndStopsAtTheTop) {
+    Reply reply = Command(token, "wheels1", "upgrade");
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    nlohmann::json part = FindItem(reply.json.at("meta"), "wheels1");
+    EXPECT_EQ(part.at("level"), 1);
+    EXPECT_EQ(part.at("progression"), 12);
+    EXPECT_EQ(part.at("upgrade").at("items").size(), 2u);  // the next one costs scrap as well
+    EXPECT_EQ(Balance(reply.json.at("meta"), "Coins"), Balance(meta, "Coins") - 100);
+
+    ExpectRefused(Command(token, "wheels1", "upgrade"));  // 5 scrap, and the player has none
+    ExpectRefused(Command(token, "nothing", "upgrade"));
+    ExpectRefused(Command(token, "user", "upgrade"));  // not a part
+}
+
+TEST_F(GarageHandlerTest, RecyclingGrantsTheRewardsOfSpareParts) {
+    ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "wheels1"}}}));  // equipped
+    ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "wheels4"}}}));
+    ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", "wheels4"}}));
+    ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", nlohmann::json::array()}}));
+
+    const Reply reply = Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "wheels3"}}});
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    EXPECT_EQ(Balance(reply.json.at("meta"), "Coins"), Balance(meta, "Coins") + 100);
+    EXPECT_EQ(Balance(reply.json.at("meta"), "Scrap"), 20);
+    EXPECT_EQ(reply.json.at("meta").at("deleted"), (nlohmann::json{"wheels4", "wheels3"}));
+}
+
+TEST_F(GarageHandlerTest, AFusionTakesLikePartsAndGivesOneOfTheNextRarity) {
+    ExpectRefused(Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2"}}}));
+    ExpectRefused(Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2", "wheels4"}}}));
+
+    const Reply reply = Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2", "wheels3"}}});
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    const nlohmann::json& bucket = reply.json.at("meta");
+    const nlohmann::json fused = FindItem(bucket, "fused-1");
+    EXPECT_EQ(fused.at("rarity"), "Rare");
+    EXPECT_EQ(fused.at("level"), 2);
+    EXPECT_EQ(fused.at("progression"), 22);
+    EXPECT_EQ(Balance(bucket, "Coins"), Balance(meta, "Coins") - 200);
+    // The equipped input's slot holds the result.
+    EXPECT_EQ(FindItem(bucket, inventoryFeatureKey).at("used").at("Wheels"), "fused-1");
+    const nlohmann::json action = FindItem(reply.json.at("actions"), "fuse-1");
+    EXPECT_EQ(action.at("type"), "FuseAction");
+    EXPECT_EQ(action.at("items").size(), 3u);
+    EXPECT_EQ(action.at("newItem").at("rarity"), "Rare");
+}
+
+TEST_F(GarageHandlerTest, EquipmentIsOnePartASlotOfTheOwnParts) {
+    ExpectRefused(Command(token, inventoryFeatureKey, "use", {{"items", {"engine1", "engine2"}}}));
+    ExpectRefused(Command(token, inventoryFeatureKey, "use", {{"items", {"someone-elses"}}}));
+    const Reply reply = Command(token, inventoryFeatureKey, "use", {{"items", {"engine2", "wheels4"}}});
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    EXPECT_EQ(FindItem(reply.json.at("meta"), inventoryFeatureKey).at("used"),
+              (nlohmann::json{{"Engine", "engine2"}, {"Wheels", "wheels4"}}));
+}
+
+TEST_F(GarageHandlerTest, ASuitIsBoughtForItsPriceAndOnlyAnOwnedOneIsSelected) {
+    ExpectRefused(Command(token, "enduro", "select"));
+    ExpectRefused(Command(token, "motocross", "buy"));  // owned already
+    Reply reply = Command(token, "enduro", "buy");
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    EXPECT_EQ(FindItem(reply.json.at("meta"), "enduro").at("unlocked"), 1);
+    EXPECT_EQ(Balance(reply.json.at("meta"), "Coins"), Balance(meta, "Coins") - 500);
+    ExpectRefused(Command(token, "enduro", "buy"));
+    reply = Command(token, "enduro", "select");
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    EXPECT_EQ(FindItem(reply.json.at("meta"), "characters").at("selected"), "enduro");
+    ExpectRefused(Command(token, "wheels1", "select"));
+    reply = Command(token, "trial", "select");
+    ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+}
+
+}  // namespace
+}  // namespace mv8k::localserver

@@ -1,0 +1,181 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/render/render_settings.h"
+#include "engine/scene/scene_object.h"
+#include "garage_fixture.h"
+#include "meta/build/build_manager.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/costumes/simulator_characters_api.h"
+#include "meta/previews/character_preview_renderer.h"
+#include "meta/vehicles/simulator_vehicles_api.h"
+#include "meta/vehicles/vehicle_record_lookup.h"
+#include "meta/vehicles/vehicles_manager.h"
+#include "vehicles/riders/character_utils.h"
+
+namespace mv8k::meta {
+namespace {
+
+using GarageTest = GarageFixture;
+
+std::shared_ptr<VehicleStatDataItem> StatItem(const std::string& stat, float value) {
+    auto item = std::make_shared<VehicleStatDataItem>();
+    item->statInfo = VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(stat);
+    item->value = value;
+    return item;
+}
+
+TEST_F(GarageTest, TheBikeComesFromTheServerWithItsModelsDefaultParts) {
+    BootGarage();
+    Login();
+    auto& bikes = *Get<VehiclesManager>();
+    ASSERT_EQ(bikes.vehicles().size(), 1u);
+    auto current = bikes.currentVehicle();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->isEquipped);
+    EXPECT_EQ(current->vehicleData->parts.size(), 5u);
+
+    // Stat upgrades add by the stat record's name; another name adds nothing.
+    VehicleDataItem item;
+    item.vehicleInfo = current->vehicleInfo;
+    item.stats = {StatItem("Power", 2.5f), StatItem("Speed", 1), StatItem("Agility", 0.5f), StatItem("Grip", 7)};
+    item.Refresh();
+    const auto& stats = item.vehicleData->statContainer;
+    EXPECT_EQ(stats, (vehicles::VehicleStatContainer{.speed = 1, .power = 2.5f, .jump = 0.5f}));
+    EXPECT_EQ(item.vehicleData->parts.size(), 5u);
+
+    // A locked bike, or the equipped one, is not equipped again.
+    auto locked = std::make_shared<VehicleDataItem>();
+    locked->SetId("locked");
+    bikes.EquipVehicle(locked);
+    bikes.EquipVehicle(current);
+    EXPECT_EQ(bikes.equippedVehicleId(), current->id());
+}
+
+TEST_F(GarageTest, TheOverviewClampsTheBikesAngleButNotTheRiders) {
+    BootGarage();
+    auto& bike = *Get<VehicleOverviewManager>();
+    auto& rider = *Get<CharacterOverviewManager>();
+    std::vector<float> reported;
+    auto subscription = bike.rotationChanged.Subscribe([&](float angle) { reported.push_back(angle); });
+    for (const float angle : {60.0f, -100.0f, 10.0f, std::numeric_limits<float>::quiet_NaN()}) bike.SetRotation(angle);
+    EXPECT_EQ(reported, (std::vector<float>{45, -45, 10, 0}));
+    bike.SetVehicle(std::make_shared<vehicles::VehicleData>());
+    EXPECT_EQ(bike.vehicleRotation(), 0);
+
+    rider.SetRotation(400);
+    EXPECT_EQ(rider.characterRotation(), 400);
+    rider.SetCharacter(std::make_shared<vehicles::CharacterData>());
+    EXPECT_EQ(rider.characterRotation(), 400);
+    rider.ClearCharacter();
+    EXPECT_EQ(rider.characterRotation(), 0);
+}
+
+TEST_F(GarageTest, ASuitIsBoughtOnTheServerAndEquippedAtOnce) {
+    BootGarage();
+    Login();
+    auto& riders = *Get<CharactersManager>();
+    ASSERT_EQ(riders.characters().size(), 3u);
+    EXPECT_EQ(riders.currentCharacter()->id(), "motocross");
+    ASSERT_NE(riders.characterData(), nullptr);
+    EXPECT_EQ(riders.characterData()->suitInfo->name, "MotocrossSuit");
+    EXPECT_NE(riders.characterData()->styleInfo, nullptr);
+
+    auto enduro = riders.characters()[1];
+    riders.EquipCharacter(enduro);  // locked: nothing happens
+    EXPECT_EQ(riders.currentCharacter()->id(), "motocross");
+    riders.PurchaseCharacter(enduro);
+    ASSERT_TRUE(Pump([&] { return riders.characters()[1]->isUnlocked; }));
+    riders.EquipCharacter(riders.characters()[1]);
+    EXPECT_EQ(riders.currentCharacter()->id(), "enduro");  // before the server answers
+
+    // The server's selection comes back after a new login; a suit the game does not know is skipped.
+    ASSERT_TRUE(
+        GameCommand("Test", "put", {{"key", "ghost"}, {"type", "Character"}, {"fields", {{"info", "NoSuit"}}}}));
+    Login();
+    EXPECT_EQ(riders.characters().size(), 3u);
+    EXPECT_EQ(riders.currentCharacter()->id(), "enduro");
+}
+
+TEST_F(GarageTest, BuildInformationComesWithTheLoginAndEmptiesWithoutIt) {
+    BootGarage();
+    auto& build = *Get<BuildManager>();
+    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#");
+    Login();
+    EXPECT_FALSE(build.needForceUpdate);
+    EXPECT_FALSE(build.interstitialAdEnabled);
+    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#1");
+    build.Clear();
+    EXPECT_EQ(build.metaVersion, "");
+}
+
+TEST_F(GarageTest, AFailedPreviewRestoresTheRenderSettingsAndLeavesLaterPreviewsGoing) {
+    BootGarage();
+    auto& renderer = *Get<CharacterPreviewRenderer>();  // the feature has no render scene: every render fails
+    std::vector<std::shared_ptr<vehicles::CharacterData>> looks;
+    for (const auto& suit : vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>())
+        looks.push_back(vehicles::CharacterUtils::CreateDefaultCharacterData(suit));
+    ASSERT_EQ(looks.size(), 3u);
+    renderer.RequestRender(looks[0]);  // the routine's first step renders at once
+    EXPECT_EQ(logs.size(), 1u);
+    renderer.RequestRender(looks[1]);
+    renderer.RequestRender(looks[2]);
+    renderer.RequestRender(looks[2]);  // pending already
+    EXPECT_EQ(renderer.pendingCount(), 2u);
+    ASSERT_TRUE(Pump([&] { return !renderer.isRendering(); }));
+    EXPECT_EQ(logs.size(), 3u);
+    CharacterPreviewRenderer::CharacterRenderResult result;
+    EXPECT_FALSE(renderer.GetRenderResult(CharacterPreviewRenderer::GetRenderId(looks[0].get()), result));
+    renderer.RequestRender(looks[0]);  // a failed look may be asked for again
+    EXPECT_EQ(logs.size(), 4u);
+    logs.clear();
+
+    // A scene whose render fails midway puts the render settings back.
+    auto& scene = engine::SceneObject::Create("Preview").AddComponent<CharacterPreviewRenderScene>();
+    auto& settings = engine::RenderSettings::current();
+    settings.ambientMode = engine::AmbientMode::Trilight;
+    scene.PrepareRendering();
+    EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Flat);
+    scene.ClearRendering();
+    EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Trilight);
+}
+
+TEST_F(GarageTest, TheSimulatedBikesAndSuitsAreMadeFromTheDatabase) {
+    BootGarage();
+    struct Case {
+        int32_t index;
+        const char* id;
+        bool unlocked;
+        int32_t blueprints, needed, price;
+    };
+    for (const Case& c : {Case{0, "vehicle_01", true, 10, 10, 0}, Case{1, "vehicle_02", false, 0, 20, 10000},
+                          Case{3, "vehicle_04", false, 1, 40, 30000}}) {
+        auto vehicle = SimulatorVehiclesApi::CreateVehicle(c.index);
+        EXPECT_EQ(vehicle->id(), c.id);
+        EXPECT_EQ(vehicle->isUnlocked, c.unlocked) << c.id;
+        EXPECT_EQ(vehicle->blueprintCount, c.blueprints) << c.id;
+        EXPECT_EQ(vehicle->blueprintMaxCount, c.needed) << c.id;
+        EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(vehicle->unlockPrice)->amount, c.price);
+        ASSERT_EQ(vehicle->parts.size(), 4u) << c.id;  // every slot but the body
+        EXPECT_EQ(vehicle->parts[0]->id(), std::string(c.id) + "_" + vehicle->parts[0]->partTypeInfo->name());
+        EXPECT_LE(vehicle->parts[0]->level, 5);
+    }
+
+    auto& riders = *Get<CharactersManager>();
+    SimulatorCharactersApi::Fill(riders, 1);
+    ASSERT_EQ(riders.characters().size(), 3u);
+    EXPECT_EQ(riders.characters()[2]->id(), "character_3");
+    EXPECT_TRUE(riders.characters()[2]->isUnlocked);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(riders.characters()[2]->unlockPrice)->amount, 2000);
+    EXPECT_EQ(riders.costumes().size(), 7u);
+    ASSERT_EQ(riders.randomCostumeProducts().size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<server::AdsPriceData>(riders.randomCostumeProducts()[0]->price), nullptr);
+    // Clearing forgets the suits and keeps the costumes.
+    riders.Clear();
+    EXPECT_TRUE(riders.characters().empty());
+    EXPECT_EQ(riders.costumes().size(), 7u);
+}
+
+}  // namespace
+}  // namespace mv8k::meta
