@@ -68,7 +68,8 @@ void RaceUIManager::ShowPenaltyTime(const RacePlayerManager& playerManager) {
 }
 
 void RaceUIManager::OnConstruct() {
-    _uiMap = app::DBList::GetItem<RaceUIMap>();
+    const auto& maps = app::DBList::GetItems<RaceUIMap>();
+    _uiMap = maps.empty() ? nullptr : maps.front();
 }
 
 void RaceUIManager::Describe(engine::TypeBuilder<RaceUIManager>& type) {
