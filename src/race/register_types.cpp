@@ -15,6 +15,7 @@
 #include "race/manager/race_manager.h"
 #include "race/models/race_view_models.h"
 #include "race/players/race_player_manager.h"
+#include "race/race_content_check.h"
 #include "race/rewards/race_reward_points_manager.h"
 #include "race/screens/race_music_manager.h"
 #include "race/screens/race_ui_manager.h"
@@ -72,6 +73,7 @@ void RegisterRaceFlowTypes() {
 
 void RegisterTypes() {
     RegisterRaceFlowTypes();
+    AddContentChecks();
 }
 
 void ResetState() {

@@ -74,6 +74,11 @@ void RaceManagerModel::Crash() {
     if (auto held = manager()) held->InvokeCrash();
 }
 
+void RaceManagerModel::OnUpdate() {
+    auto held = ItemModel::sourceEnabled() ? manager() : nullptr;
+    if (held && held->isStarted() && !held->isFinished()) MarkAsChanged();
+}
+
 void RaceManagerModel::Describe(engine::TypeBuilder<RaceManagerModel>& type) {
     type.Base<RaceChangeableItemModel>()
         .Property("raceTime", &RaceManagerModel::raceTime)

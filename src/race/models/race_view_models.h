@@ -54,6 +54,9 @@ public:
     void ResumeRace();
     void Crash();
 
+    // The clock moves without a change event: while the held race runs, its receivers redraw once a frame.
+    void OnUpdate() override;
+
     static void Describe(engine::TypeBuilder<RaceManagerModel>& type);
 };
 
