@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
+#include "race/finish/race_finish_manager.h"
 #include "race/manager/race_manager.h"
 #include "race_flow_mode.h"
 
@@ -183,6 +184,26 @@ TEST_F(RaceFlowTest, ACrashBeforeTheFirstCheckpointGoesBackToTheStartWithThePena
     EXPECT_FLOAT_EQ(next->raceParams()->raceTimer, 14.5f);
     EXPECT_EQ(next->raceParams()->checkpointId, 0);
     EXPECT_NEAR(BikeZ(), -3, 0.01f);
+}
+
+TEST_F(RaceFlowTest, ARestartChosenOnTheFinishScreenStartsAFreshRunInsteadOfLeaving) {
+    auto first = mode->FirstParams();
+    first->raceTimer = 20;
+    first->failsCount = 2;
+    mode->Start(first);
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(RideTo(61, 30));
+    Step(2);
+    ASSERT_TRUE(run->isFinished());
+    app::AppComponentRegistry::Get<RaceFinishManager>()->SetFinishCode(RaceFinishCode::Restart);
+    auto next = AwaitRun(run);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(mode->loadSources.back(), "FinishScreen_RestartRace");
+    EXPECT_EQ(mode->exits, 0);
+    EXPECT_EQ(next->raceParams()->raceTimer, 0);
+    EXPECT_EQ(next->raceParams()->failsCount, 0);
+    EXPECT_FALSE(next->isStarted());
 }
 
 TEST_F(RaceFlowTest, AFailedReportStillLeavesTheRace) {

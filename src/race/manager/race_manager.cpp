@@ -146,16 +146,33 @@ void RaceManager::RestartRace(const std::string& source) {
 
 void RaceManager::RestartRace(const std::string& source, bool useCheckpoint) {
     if (!_raceWrapper) return;
-    auto params = CreateRestartParams(useCheckpoint);
-    // The load replaces this package: the action keeps the fail screen's record, never the manager.
-    std::shared_ptr<forms::IGUIFormInfo> failScreen =
-        _uiManager && _uiManager->uiMap() ? _uiManager->uiMap()->failScreenInfo() : nullptr;
-    auto beforeLoad = [failScreen] {
+    Load(CaptureRunEnd(), CreateRestartParams(useCheckpoint), source);
+}
+
+RaceManager::RunEnd RaceManager::CaptureRunEnd() const {
+    RunEnd run{_raceWrapper, _raceParams, nullptr};
+    if (_uiManager && _uiManager->uiMap()) run.failScreen = _uiManager->uiMap()->failScreenInfo();
+    return run;
+}
+
+void RaceManager::Load(const RunEnd& run, std::shared_ptr<RaceParams> params, const std::string& source) {
+    if (!run.wrapper) return;
+    // The load replaces the race package: the action holds the fail screen's record, never the manager.
+    auto beforeLoad = [failScreen = run.failScreen] {
         engine::Time::SetTimeScale(1);
         if (failScreen) forms::GUIFormManagerUtils::SimpleClose(failScreen);
     };
     server::TransactionContext context{source.empty() ? defaultSource : source};
-    StartAndDispose(_raceWrapper->LoadRace(params, context, beforeLoad));
+    StartAndDispose(run.wrapper->LoadRace(std::move(params), context, beforeLoad));
+}
+
+void RaceManager::ResetForFullRestart(RaceParams& params) {
+    params.raceTimer = 0;
+    params.checkpointId = 0;
+    params.failsCount = 0;
+    params.penaltyTime = 0;
+    if (params.playerParams) params.playerParams->ghostData = std::make_shared<GhostData>();
+    params.collectedRewardPoints.clear();
 }
 
 std::shared_ptr<RaceParams> RaceManager::CreateRestartParams(bool useCheckpoint) const {
@@ -170,12 +187,7 @@ std::shared_ptr<RaceParams> RaceManager::CreateRestartParams(bool useCheckpoint)
         if (last && last->ghostData && params->playerParams) params->playerParams->ghostData = last->ghostData;
         if (_localPlayer) params->collectedRewardPoints = _localPlayer->collectedRewardPoints;
     } else {
-        params->raceTimer = 0;
-        params->checkpointId = 0;
-        params->failsCount = 0;
-        params->penaltyTime = 0;
-        if (params->playerParams) params->playerParams->ghostData = std::make_shared<GhostData>();
-        params->collectedRewardPoints.clear();
+        ResetForFullRestart(*params);
     }
     return params;
 }
@@ -214,36 +226,38 @@ void RaceManager::FinishAndExit(std::shared_ptr<RaceLocalResult> result, std::fu
     if (!_finishManager) return;
     _finishManager->SetFinishCode(RaceFinishCode::Exit);
     auto job = _finishManager->CreateFinishJob(_raceWrapper, result);
-    std::weak_ptr<RaceManager> self = weak_from_this();
     std::weak_ptr<FinishJob> weakJob = job;
-    job->SubscribeCompleted([self, weakJob, callback] {
+    job->SubscribeCompleted([run = CaptureRunEnd(), weakJob, callback] {
         auto done = weakJob.lock();
-        const RaceFinishCode code = done ? done->result() : RaceFinishCode::Error;
-        if (auto manager = self.lock()) manager->OnFinishCode(code, callback);
+        OnFinishCode(done ? done->result() : RaceFinishCode::Error, run, callback);
         if (done) done->Dispose();
     });
     job->Start();
 }
 
-void RaceManager::OnFinishCode(RaceFinishCode code, std::function<void()> callback) {
+void RaceManager::OnFinishCode(RaceFinishCode code, const RunEnd& run, std::function<void()> callback) {
     switch (code) {
         case RaceFinishCode::Error:
             engine::Log::Warning("Got error on race finish");
-            Exit(std::move(callback));
+            Exit(run, std::move(callback));
             return;
-        case RaceFinishCode::Exit: Exit(std::move(callback)); return;
-        case RaceFinishCode::Restart:
-            RestartRace(finishScreenSource, false);
+        case RaceFinishCode::Exit: Exit(run, std::move(callback)); return;
+        case RaceFinishCode::Restart: {
+            auto params = std::make_shared<RaceParams>();
+            if (run.params) params->CopyFrom(*run.params);
+            ResetForFullRestart(*params);
+            Load(run, params, finishScreenSource);
             if (callback) callback();
             return;
+        }
     }
     engine::Log::Error("Unknown finish code: {0}", static_cast<int32_t>(code));
 }
 
-void RaceManager::Exit(std::function<void()> callback) {
-    if (!_raceWrapper) return;
+void RaceManager::Exit(const RunEnd& run, std::function<void()> callback) {
+    if (!run.wrapper) return;
     // Runs after the exit has replaced the scene: the time scale goes back with values alone.
-    StartAndDispose(_raceWrapper->Exit(RaceExitParams{}), [callback] {
+    StartAndDispose(run.wrapper->Exit(RaceExitParams{}), [callback] {
         engine::Time::SetTimeScale(1);
         if (callback) callback();
     });

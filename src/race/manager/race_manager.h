@@ -12,6 +12,9 @@
 #include "race/core/race_params.h"
 #include "vehicles/physics/moto_dynamic.h"
 
+namespace mv8k::forms {
+class IGUIFormInfo;
+}
 namespace mv8k::server {
 class IPriceData;
 }
@@ -95,9 +98,19 @@ private:
     void SnapToGround();
     void SetUpLights();
     std::shared_ptr<RaceLocalResult> CreateLocalResult(bool finished) const;
+    // What the end of a run needs once the race package may be gone: values only, never the manager.
+    struct RunEnd {
+        std::shared_ptr<IRaceWrapper> wrapper;
+        std::shared_ptr<RaceParams> params;
+        std::shared_ptr<forms::IGUIFormInfo> failScreen;
+    };
+
+    RunEnd CaptureRunEnd() const;
     void FinishAndExit(std::shared_ptr<RaceLocalResult> result, std::function<void()> callback);
-    void OnFinishCode(RaceFinishCode code, std::function<void()> callback);
-    void Exit(std::function<void()> callback);
+    static void OnFinishCode(RaceFinishCode code, const RunEnd& run, std::function<void()> callback);
+    static void Load(const RunEnd& run, std::shared_ptr<RaceParams> params, const std::string& source);
+    static void Exit(const RunEnd& run, std::function<void()> callback);
+    static void ResetForFullRestart(RaceParams& params);
 
     std::shared_ptr<RaceUIManager> _uiManager;
     std::shared_ptr<RaceCheckpointManager> _checkpointManager;
