@@ -31,7 +31,6 @@ public:
     int exits = 0;
     bool showFailScreen = false;
     bool completeSucceeds = true;
-    std::shared_ptr<RaceParams> lastParams;
     std::shared_ptr<std::vector<bool>> loads = std::make_shared<std::vector<bool>>();  // each load's result
 
     TestMode() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
@@ -67,7 +66,6 @@ public:
                                                           server::TransactionContext context,
                                                           std::function<void()> beforeRaceLoad) override {
         loadSources.push_back(context.source);
-        lastParams = params;
         params->raceWrapper = self.lock();
         auto job = std::make_shared<foundation::CallbackJob<int, bool>>();
         std::shared_ptr<RaceSceneLoader> loader = sceneLoader;
