@@ -206,6 +206,22 @@ TEST_F(RaceFlowTest, ARestartChosenOnTheFinishScreenStartsAFreshRunInsteadOfLeav
     EXPECT_FALSE(next->isStarted());
 }
 
+TEST_F(RaceFlowTest, RestartsLeaveTheObjectCountLevel) {
+    mode->Start(mode->FirstParams());
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    std::vector<std::size_t> counts;
+    for (int i = 0; i < 12; ++i) {
+        run->RestartRace();
+        run = AwaitRun(run);
+        ASSERT_NE(run, nullptr) << "restart " << i;
+        Step(2);
+        counts.push_back(engine::ObjectStore::Instance().liveCount());
+    }
+    EXPECT_EQ(counts[3], counts.back()) << "after the first few, every run stands on as many objects";
+    EXPECT_EQ(app::AppComponentRegistry::GetAll<RaceManager>().size(), 1u);
+}
+
 TEST_F(RaceFlowTest, AFailedReportStillLeavesTheRace) {
     mode->completeSucceeds = false;
     mode->Start(mode->FirstParams());
