@@ -1,13 +1,15 @@
 #include "race/camera/race_camera_manager.h"
 
 #include <algorithm>
-#include <random>
+#include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/features/app_node.h"
 #include "app/loop/engine_loop_manager.h"
 #include "app/loop/routine_container.h"
+#include "engine/core/random.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -28,12 +30,13 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
     return glm::quatLookAtLH(glm::normalize(forward), up);
 }
+// A uniform direction from the game's shared random source: a uniform height and a uniform angle around it.
 glm::vec3 RandomOnUnitSphere() {
-    static std::mt19937 random(20260101u);
-    std::normal_distribution<float> normal;
-    glm::vec3 v(normal(random), normal(random), normal(random));
-    const float length = glm::length(v);
-    return length > 1e-6f ? v / length : glm::vec3(0, 1, 0);
+    engine::Random& random = engine::Random::Shared();
+    const float y = random.Range(-1.0f, 1.0f);
+    const float angle = random.Range(0.0f, glm::two_pi<float>());
+    const float r = std::sqrt(std::max(0.0f, 1 - y * y));
+    return {r * std::cos(angle), y, r * std::sin(angle)};
 }
 engine::Transform* MainCameraTransform() {
     engine::Camera* camera = engine::Camera::main();
