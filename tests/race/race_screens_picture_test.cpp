@@ -1,5 +1,5 @@
 // Pictures of the race screens over the test track at 1280x720, saved under build/shots/ to be looked at: the
-// game screen with its tutorial hints, then riding, paused and crashed.
+// game screen with its tutorial hints, then riding, paused, crashed and continued with the penalty.
 #include <filesystem>
 
 #include <GLES3/gl3.h>
@@ -113,6 +113,11 @@ TEST_F(RaceScreensPictureTest, GamePauseFailAndFinish) {
     run->InvokeCrash();
     Run(1);
     Shoot("fail");
+    run->ContinueFromCheckpoint();
+    auto next = AwaitRun(run);
+    ASSERT_NE(next, run);
+    Run(0.5f);
+    Shoot("continued");
 }
 
 }  // namespace
