@@ -1,6 +1,9 @@
 #include "race/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "race/ghosts/ghost_manager.h"
+#include "race/objects/camera_area.h"
+#include "race/objects/register_object_types.h"
 
 namespace mv8k::race {
 
@@ -11,10 +14,19 @@ template <class T>
 [[maybe_unused]] void Add(const char* name) {
     engine::Types().Add<T>(std::string("MV8K.Race.") + name, module);
 }
+
+void RegisterGhostTypes() {
+    Add<GhostManager>("GhostManager");
+}
 }  // namespace
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    RegisterGhostTypes();
+    RegisterObjectTypes();
+}
 
-void ResetState() {}
+void ResetState() {
+    CameraArea::current().clear();
+}
 
 }  // namespace mv8k::race
