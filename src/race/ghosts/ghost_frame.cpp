@@ -8,6 +8,13 @@
 
 namespace mv8k::race {
 
+namespace {
+// The first Euler angle in degrees; a turn of nothing is +0, never -0.
+float PitchAngle(glm::quat rotation) {
+    return engine::EulerFromQuaternion(rotation).x + 0.0f;
+}
+}  // namespace
+
 namespace GhostFrameMath {
 
 glm::quat Nlerp(glm::quat from, glm::quat to, float t) {
@@ -24,10 +31,10 @@ glm::quat PitchRotation(float degrees) {
 
 float BikePitch(glm::quat rotation) {
     const glm::vec3 euler = engine::EulerFromQuaternion(rotation);
-    float pitch = std::fmod(euler.x, 360.0f);
+    float pitch = std::fmod(euler.x, 360.0f) + 0.0f;
     // The decomposition turns a bike pitched beyond 90 degrees over; bring it back.
     if (std::abs(std::abs(euler.y) - 180) < 0.1f && std::abs(std::abs(euler.z) - 180) < 0.1f)
-        pitch = std::fmod(540 - pitch, 360.0f);
+        pitch = std::fmod(540 - pitch, 360.0f) + 0.0f;
     return pitch;
 }
 
@@ -51,10 +58,10 @@ void GhostFrameClassic::Write(BinaryWriter& writer) const {
     writer.Write(_bikePosition.z);
     WriteHalf(writer, GhostFrameMath::BikePitch(_bikeRotation));
     WriteHalf(writer, _frontForkPosition.y);
-    WriteHalf(writer, engine::EulerFromQuaternion(_rearForkRotation).x);
+    WriteHalf(writer, PitchAngle(_rearForkRotation));
     WriteHalf(writer, _bodyPosition.y);
     WriteHalf(writer, _bodyPosition.z);
-    WriteHalf(writer, engine::EulerFromQuaternion(_bodyRotation).x);
+    WriteHalf(writer, PitchAngle(_bodyRotation));
 }
 
 void GhostFrameClassic::Read(BinaryReader& reader) {

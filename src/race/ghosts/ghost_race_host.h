@@ -14,8 +14,8 @@ class SceneObject;
 class Transform;
 }  // namespace mv8k::engine
 namespace mv8k::vehicles {
-struct VehicleData;
-struct CharacterData;
+class VehicleData;
+class CharacterData;
 }  // namespace mv8k::vehicles
 
 namespace mv8k::race {
