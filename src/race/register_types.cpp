@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "race/ghosts/ghost_manager.h"
 #include "race/objects/camera_area.h"
+#include "race/objects/levels_content_check.h"
 #include "race/objects/register_object_types.h"
 
 namespace mv8k::race {
@@ -23,6 +24,7 @@ void RegisterGhostTypes() {
 void RegisterTypes() {
     RegisterGhostTypes();
     RegisterObjectTypes();
+    AddLevelContentChecks();
 }
 
 void ResetState() {

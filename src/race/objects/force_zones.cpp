@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "race/objects/race_utils.h"
+#include "race/objects/track_points.h"
 #include "vehicles/physics/moto_dynamic.h"
 #include "vehicles/physics/moto_wheel.h"
 
@@ -136,7 +137,8 @@ void SnowPhysics::OnCreated() {
     engine::SceneObject* source = splashSourceObject.TryGet();
     if (!source) return;
     for (int i = 0; i < 2; ++i) {
-        engine::SceneObject& copy = engine::Instantiate(*source);
+        engine::SceneObject& copy =
+            LevelObjectUtils::Spawn(*source, source->transform().position(), source->transform().rotation());
         _splashTransform.emplace_back(&copy.transform());
         engine::ParticleSystem* system = copy.GetComponentInChildren<engine::ParticleSystem>(true);
         if (system) system->Stop();

@@ -37,10 +37,12 @@ void Mine::OnStart() {
 void Mine::OnTriggerEnter(engine::Collider& other) {
     RaceUtils::KillVehicle(other.sceneObject());
     if (engine::ParticleSystem* source = explosionSource.TryGet()) {
-        auto& explosion = engine::Instantiate(*source);
-        explosion.Stop();
-        explosion.transform().SetPosition(other.transform().position());
-        explosion.Play();
+        engine::SceneObject& copy = LevelObjectUtils::Spawn(source->sceneObject(), other.transform().position(),
+                                                            source->transform().rotation());
+        if (auto* explosion = copy.GetComponent<engine::ParticleSystem>()) {
+            explosion->Stop();
+            explosion->Play();
+        }
     }
     _sfxPlayer.Play(ExplosionTrigger);
     const glm::vec3 center = transform().position();
@@ -105,7 +107,10 @@ void Water::Splash(engine::Collider& other, engine::Rigidbody& body) {
     engine::ParticleSystem* source = splashSource.TryGet();
     if (!source) return;
     if (!_splash) {
-        _splash = &engine::Instantiate(*source);
+        _splash = LevelObjectUtils::Spawn(source->sceneObject(), source->transform().position(),
+                                          source->transform().rotation())
+                      .GetComponent<engine::ParticleSystem>();
+        if (!_splash) return;
         _splash->Stop();
     }
     engine::ParticleSystem& splash = *_splash;

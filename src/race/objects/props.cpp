@@ -97,15 +97,14 @@ void Breakable::Break() {
             if (!source) continue;
             const glm::vec3 position = own.position() + InsideUnitSphere(random);
             const glm::quat rotation = RandomRotation(random);
-            Fragment& copy = engine::Instantiate(*source);
-            copy.transform().SetPositionAndRotation(position, rotation);
+            auto& copy = *LevelObjectUtils::Spawn(source->sceneObject(), position, rotation).GetComponent<Fragment>();
             copy.velocity = InsideUnitSphere(random) * static_cast<float>(random.Range(5, 10));
             copy.angularVelocity = InsideUnitSphere(random) * static_cast<float>(random.Range(2, 5));
         }
     }
     _sfxPlayer.Play(BreakTrigger);
     if (const engine::SceneObject* wreck = ruine.TryGet()) {
-        engine::SceneObject& copy = engine::Instantiate(*wreck, own.position(), own.rotation());
+        engine::SceneObject& copy = LevelObjectUtils::Spawn(*wreck, own.position(), own.rotation());
         std::vector<engine::Renderer*> renderers;
         copy.GetComponentsInChildren(renderers, true);
         for (engine::Renderer* renderer : renderers) {

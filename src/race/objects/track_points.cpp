@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "race/objects/race_event_queue.h"
 #include "race/objects/race_utils.h"
@@ -34,6 +35,12 @@ void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems)
 void MakeDetector(engine::SceneObject& object) {
     object.SetLayer(detectorLayer);
     if (auto* collider = object.GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
+}
+
+engine::SceneObject& Spawn(const engine::SceneObject& original, glm::vec3 position, glm::quat rotation) {
+    engine::SceneObject& copy = engine::Instantiate(original, position, rotation);
+    copy.SetActive(true);
+    return copy;
 }
 
 bool DropToGround(engine::Transform& point) {

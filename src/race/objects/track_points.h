@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "app/db/db_item.h"
 #include "app/events/game_event_data.h"
 #include "app/scenes/scene_view_base.h"
@@ -135,6 +138,8 @@ void StopAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems)
 void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems);
 // The collider of the object becomes a trigger on the detector layer.
 void MakeDetector(engine::SceneObject& object);
+// A copy of a template that content keeps as an inactive child, made active where it is placed.
+engine::SceneObject& Spawn(const engine::SceneObject& original, glm::vec3 position, glm::quat rotation);
 // Drops `point` onto what lies below it within 103 units, passing level triggers; false on a miss.
 bool DropToGround(engine::Transform& point);
 }  // namespace LevelObjectUtils
