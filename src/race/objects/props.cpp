@@ -97,9 +97,12 @@ void Breakable::Break() {
             if (!source) continue;
             const glm::vec3 position = own.position() + InsideUnitSphere(random);
             const glm::quat rotation = RandomRotation(random);
-            auto& copy = *LevelObjectUtils::Spawn(source->sceneObject(), position, rotation).GetComponent<Fragment>();
-            copy.velocity = InsideUnitSphere(random) * static_cast<float>(random.Range(5, 10));
-            copy.angularVelocity = InsideUnitSphere(random) * static_cast<float>(random.Range(2, 5));
+            auto* copy = LevelObjectUtils::Spawn(source->sceneObject(), position, rotation).GetComponent<Fragment>();
+            const glm::vec3 velocity = InsideUnitSphere(random) * static_cast<float>(random.Range(5, 10));
+            const glm::vec3 spin = InsideUnitSphere(random) * static_cast<float>(random.Range(2, 5));
+            if (!copy) continue;
+            copy->velocity = velocity;
+            copy->angularVelocity = spin;
         }
     }
     _sfxPlayer.Play(BreakTrigger);
