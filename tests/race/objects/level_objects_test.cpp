@@ -16,12 +16,14 @@
 #include "race/objects/hazards.h"
 #include "race/objects/props.h"
 #include "race/objects/race_utils.h"
+#include "race/objects/reward_point.h"
 #include "race/objects/scene_dressing.h"
 #include "race/objects/track_points.h"
 #include "race/objects/triggers.h"
 #include "race/register_types.h"
 #include "vehicles/bike_fixture.h"
 #include "vehicles/body/moto.h"
+#include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/physics/moto_dynamic.h"
 
 namespace mv8k::race {
@@ -113,6 +115,46 @@ TEST_F(LevelObjectsTest, TrackPointsCountOnlyTheLiveBikesOwnTrigger) {
     const engine::Handle<RideFinishPoint> finished(&finish);
     Step();
     EXPECT_FALSE(finished.isAlive()) << "the finish removes itself once passed";
+}
+
+int claims = 0;
+void CountClaim(const RaceRewardClaimGameEventData&) {
+    ++claims;
+}
+
+TEST_F(LevelObjectsTest, RewardPointsGoToALiveBikeOnceAndFlyAfterIt) {
+    claims = 0;
+    app::GameEventsRegistry::Subscribe(&CountClaim);
+    auto& point = Point<RaceRewardPoint>("Reward");
+    auto& visual = engine::SceneObject::Create("Visual", &point.transform());
+    point.follower = &visual.AddComponent<SmoothFollower>();
+    int collected = 0;
+    auto subscription = point.collected.Subscribe([&] { ++collected; });
+    Step();
+
+    FakeBike dead = MakeBike();
+    dead.moto->OnDie();
+    point.OnTriggerEnter(*dead.trigger);
+    EXPECT_EQ(claims, 0) << "a dead bike passes through";
+
+    auto& vehicle = engine::SceneObject::Create("Vehicle");
+    FakeBike bike = MakeBike();
+    bike.moto->transform().SetParent(&vehicle.transform());
+    auto& bikeVisual = engine::SceneObject::Create("@VisualRoot", &vehicle.transform());
+    bikeVisual.AddComponent<vehicles::VehicleVisualRoot>();
+    bikeVisual.transform().SetPosition({0, 1, 6});
+    point.OnTriggerEnter(*bike.wheel);
+    point.OnTriggerEnter(*bike.trigger);
+    EXPECT_EQ(claims, 1) << "any part of a live bike picks it up, once";
+    EXPECT_EQ(collected, 1);
+    Run(1);
+    EXPECT_LT(glm::distance(visual.transform().position(), glm::vec3(0, 1, 6)), 1.0f) << "flies after the bike";
+    // With the bike gone the follower stops where it is.
+    engine::ObjectStore::Instance().Destroy(vehicle);
+    Step();
+    const glm::vec3 stopped = visual.transform().position();
+    Run(0.3f);
+    EXPECT_EQ(visual.transform().position(), stopped);
 }
 
 TEST_F(LevelObjectsTest, WaterSlowsLiftsAndLetsGo) {
