@@ -291,9 +291,10 @@ TEST_F(LevelObjectsTest, BreakableBreaksOnceAndLeavesItsWreck) {
     ASSERT_EQ(wrecks.size(), 1u) << "broken once";
     EXPECT_EQ(wrecks[0]->transform().position(), glm::vec3(0, 1, 3));
     EXPECT_FALSE(handle.isAlive()) << "the prop is gone";
-    const float y = fragments[0]->transform().position().y;
+    const engine::Handle<Fragment> piece(fragments[0]);
+    const float speed = piece->velocity.y;
     Run(0.5f);
-    EXPECT_LT(fragments[0]->transform().position().y, y) << "fragments fall";
+    EXPECT_NEAR(piece->velocity.y, speed - 9.81f * 0.5f, 0.05f) << "fragments fall";
     Run(5);
     fragments.clear();
     for (engine::SceneObject* root : engine::SceneManager::Instance().activeScene().roots())
