@@ -4,21 +4,25 @@
 #include "race/bench/test_vehicle.h"
 #include "race/bench/vehicle_parts_menu.h"
 #include "race/bench/vehicle_parts_menu_models.h"
-#include "race/lines/bezier.h"
-#include "race/lines/line.h"
 #include "race/camera/race_camera_manager.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/core/race_params.h"
 #include "race/core/race_scene_info.h"
 #include "race/events/race_events_queue_manager.h"
 #include "race/finish/race_finish_manager.h"
+#include "race/ghosts/ghost_manager.h"
 #include "race/input/race_input.h"
 #include "race/input/race_input_manager.h"
 #include "race/input/race_input_ui.h"
+#include "race/lines/bezier.h"
+#include "race/lines/line.h"
 #include "race/loader/race_feature.h"
 #include "race/loader/race_scene_loader.h"
 #include "race/manager/race_manager.h"
 #include "race/models/race_view_models.h"
+#include "race/objects/camera_area.h"
+#include "race/objects/levels_content_check.h"
+#include "race/objects/register_object_types.h"
 #include "race/players/race_player_manager.h"
 #include "race/race_content_check.h"
 #include "race/rewards/race_reward_points_manager.h"
@@ -60,7 +64,6 @@ void RegisterBenchTypes() {
     Add<TestVehicleCamera>("TestVehicleCamera");
 }
 
-
 // The race flow: data, components of the race package, screens, input and view models.
 void RegisterRaceFlowTypes() {
     engine::Types().AddEnum<RaceFinishCode>("MV8K.Race.RaceFinishCode", module)("Error", RaceFinishCode::Error)(
@@ -99,17 +102,25 @@ void RegisterRaceFlowTypes() {
     Add<RaceRewardPointsManagerModel>("RaceRewardPointsManagerModel");
 }
 
+void RegisterGhostTypes() {
+    Add<GhostManager>("GhostManager");
+}
+
 }  // namespace
 
 void RegisterTypes() {
     RegisterLineTypes();
     RegisterBenchTypes();
     RegisterRaceFlowTypes();
+    RegisterGhostTypes();
+    RegisterObjectTypes();
     AddContentChecks();
+    AddLevelContentChecks();
 }
 
 void ResetState() {
     RaceInput::Reset();
+    CameraArea::current().clear();
 }
 
 }  // namespace mv8k::race
