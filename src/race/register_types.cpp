@@ -18,6 +18,7 @@
 #include "race/lines/line.h"
 #include "race/loader/race_feature.h"
 #include "race/loader/race_scene_loader.h"
+#include "race/manager/race_ghost_host.h"
 #include "race/manager/race_manager.h"
 #include "race/models/race_view_models.h"
 #include "race/objects/camera_area.h"
@@ -87,6 +88,7 @@ void RegisterRaceFlowTypes() {
     Add<RaceFinishManager>("RaceFinishManager");
     Add<RacePlayerManager>("RacePlayerManager");
     Add<RaceManager>("RaceManager");
+    Add<RaceGhostHost>("RaceGhostHost");
     Add<RaceRewardPointsManager>("RaceRewardPointsManager");
     Add<RaceTutorialManager>("RaceTutorialManager");
     Add<RaceInputUIButton>("RaceInputUIButton");

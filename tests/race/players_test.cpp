@@ -1,7 +1,7 @@
 // Racers: numbered in order of adding, killed only while alive, and progress that stops with a crash.
 #include "engine/physics/collider.h"
 #include "race/manager/race_manager.h"
-#include "race/players/race_utils.h"
+#include "race/objects/race_utils.h"
 #include "race_flow_mode.h"
 #include "vehicles/body/moto.h"
 

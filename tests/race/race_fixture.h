@@ -66,7 +66,7 @@ protected:
 class TestStartPoint final : public TestTrackPoint, public IRaceStartPoint {
 public:
     engine::Transform& trackTransform() const override { return transform(); }
-    engine::Transform* respawn() const override { return transform().Find("Respawn"); }
+    engine::Transform* respawnTransform() const override { return transform().Find("Respawn"); }
 
 protected:
     bool Pass(const RacePlayerEntry&) override {

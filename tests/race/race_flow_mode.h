@@ -6,6 +6,7 @@
 
 #include "app/db/db_list.h"
 #include "app/packages/app_package_info.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/object_store.h"
 #include "engine/scene/scene.h"
@@ -130,14 +131,17 @@ public:
 };
 
 // The content builder, with the test's track points put on the level's markers.
+// The test track as it stands: its shared gates are the level's track points.
 inline bool BuildLevelWithTrackPoints(engine::Scene& scene, const std::function<void(float)>& progress) {
+    return engine::SceneContent::BuildNamedScene(scene, progress);
+}
+
+// The test track with its start gate taken away.
+inline bool BuildLevelWithoutStart(engine::Scene& scene, const std::function<void(float)>& progress) {
     if (!engine::SceneContent::BuildNamedScene(scene, progress)) return false;
-    for (engine::SceneObject* root : scene.roots()) {
-        engine::Transform& level = root->transform();
-        if (auto* start = level.Find("Start")) start->sceneObject().AddComponent<TestStartPoint>();
-        if (auto* checkpoint = level.Find("Checkpoint")) checkpoint->sceneObject().AddComponent<TestCheckpoint>();
-        if (auto* finish = level.Find("Finish")) finish->sceneObject().AddComponent<TestFinishPoint>();
-    }
+    for (engine::SceneObject* root : scene.roots())
+        if (auto* start = root->transform().Find("Start"))
+            engine::ObjectStore::Instance().DestroyImmediate(start->sceneObject());
     return true;
 }
 

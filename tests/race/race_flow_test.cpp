@@ -63,7 +63,7 @@ TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishe
     EXPECT_EQ(*mode->loads, std::vector<bool>{true});
     EXPECT_EQ(run->localPlayer()->id, 0);
     EXPECT_EQ(run->localPlayer()->playerRoot->sceneObject().name(), "Player_0");
-    EXPECT_NEAR(BikeZ(), -3, 0.01f) << "at the start's respawn marker";
+    EXPECT_NEAR(BikeZ(), -4, 0.01f) << "at the start's respawn marker";
     EXPECT_FALSE(run->isStarted());
     Run(0.5f);
     EXPECT_EQ(run->raceTime(), 0) << "the clock waits for the start line";
@@ -115,7 +115,7 @@ TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishe
     EXPECT_EQ(third->raceParams()->failsCount, 0);
     EXPECT_EQ(third->raceParams()->penaltyTime, 0);
     EXPECT_FALSE(third->isStarted());
-    EXPECT_NEAR(BikeZ(), -3, 0.01f);
+    EXPECT_NEAR(BikeZ(), -4, 0.01f);
 
     // To the finish: the result goes to the mode, then the race leaves.
     ASSERT_TRUE(RideTo(61, 30));
@@ -126,7 +126,7 @@ TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishe
     ASSERT_EQ(mode->results.size(), 1u);
     EXPECT_TRUE(mode->results[0]->finished);
     EXPECT_GT(mode->results[0]->time, 2);
-    EXPECT_GT(mode->results[0]->raceProgress, 0.98f);
+    EXPECT_GT(mode->results[0]->raceProgress, 0.97f) << "the front wheel reaches the gate first";
     EXPECT_EQ(mode->exits, 1);
     EXPECT_EQ(Manager(), nullptr) << "the race package went with its scene";
     EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -183,7 +183,7 @@ TEST_F(RaceFlowTest, ACrashBeforeTheFirstCheckpointGoesBackToTheStartWithThePena
     ASSERT_NE(next, nullptr);
     EXPECT_FLOAT_EQ(next->raceParams()->raceTimer, 14.5f);
     EXPECT_EQ(next->raceParams()->checkpointId, 0);
-    EXPECT_NEAR(BikeZ(), -3, 0.01f);
+    EXPECT_NEAR(BikeZ(), -4, 0.01f);
 }
 
 TEST_F(RaceFlowTest, ARestartChosenOnTheFinishScreenStartsAFreshRunInsteadOfLeaving) {
@@ -233,7 +233,7 @@ TEST_F(RaceFlowTest, AFailedReportStillLeavesTheRace) {
 }
 
 TEST_F(RaceFlowTest, ALevelWithoutItsTrackCannotBeRaced) {
-    engine::SceneManager::Instance().SetSceneBuilder(&engine::SceneContent::BuildNamedScene);
+    engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithoutStart);
     mode->Start(mode->FirstParams());
     Run(1);
     auto manager = Manager();

@@ -15,7 +15,8 @@ TEST(RaceParamsTest, ANewOneHasDistinctEmptyListsAndNoPlayer) {
     EXPECT_TRUE(params.opponents.empty() && params.activeRewardPoints.empty() && params.collectedRewardPoints.empty());
     RacePlayerParams player;
     ASSERT_NE(player.ghostData, nullptr);
-    EXPECT_TRUE(player.ghostData->frames.empty());
+    ASSERT_NE(player.ghostData->frames, nullptr);
+    EXPECT_TRUE(player.ghostData->frames->empty());
 }
 
 TEST(RaceParamsTest, ACopySharesThePlayerButNotTheListsAndDropsPenaltyAndImmortality) {

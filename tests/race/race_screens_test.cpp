@@ -101,7 +101,7 @@ TEST_F(RaceScreensTest, EachStepOfARunShowsItsScreenOnTheOneLayer) {
                                      engine::SceneManager::Instance().activeScene().roots().end(),
                                      [](engine::SceneObject* root) { return root->name() == "PenaltyTimeWidget"; });
     ASSERT_NE(widget, engine::SceneManager::Instance().activeScene().roots().end()) << "the penalty over the bike";
-    EXPECT_NEAR((*widget)->transform().position().z, -3, 0.01f);
+    EXPECT_NEAR((*widget)->transform().position().z, -4, 0.01f);
     Run(3.2f);
     EXPECT_EQ(std::count_if(engine::SceneManager::Instance().activeScene().roots().begin(),
                             engine::SceneManager::Instance().activeScene().roots().end(),

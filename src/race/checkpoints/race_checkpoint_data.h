@@ -17,7 +17,7 @@ class TypeBuilder;
 
 namespace mv8k::race {
 
-class GhostData;
+struct GhostData;
 
 // One track point of the run: the start (0), a checkpoint (1..n) or the finish (n + 1).
 class RaceCheckpointData : public foundation::IChangeable {

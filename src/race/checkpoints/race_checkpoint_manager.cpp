@@ -55,7 +55,7 @@ glm::vec3 RaceCheckpointManager::GetSpawnPoint(glm::vec3 position, float y) {
 bool RaceCheckpointManager::RefreshCheckpoints() {
     auto* start = LevelObjects::FindFirst<IRaceStartPoint>();
     auto* finish = LevelObjects::FindFirst<IRaceFinishPoint>();
-    engine::Transform* respawn = start ? start->respawn() : nullptr;
+    engine::Transform* respawn = start ? start->respawnTransform() : nullptr;
     if (!start || !respawn || !finish) {
         engine::Log::Error("The level has no {0}", !start     ? "start point"
                                                    : !respawn ? "respawn marker"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "race/core/ghost_data.h"
 #include "race/core/race_player_data.h"
+#include "race/ghosts/ghost_frame.h"
 
 namespace mv8k::app {
 class SceneInfo;

@@ -15,7 +15,7 @@ public:
 class IRaceStartPoint : public IRaceTrackPoint {
 public:
     // Where a bike is put at a fresh start; null when the designers left it out.
-    virtual engine::Transform* respawn() const = 0;
+    virtual engine::Transform* respawnTransform() const = 0;
 };
 
 class IRaceCheckpoint : public IRaceTrackPoint {};

@@ -8,8 +8,10 @@
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/events/race_events_queue_manager.h"
 #include "race/finish/race_finish_manager.h"
+#include "race/ghosts/ghost_manager.h"
 #include "race/input/race_input_manager.h"
 #include "race/loader/race_scene_loader.h"
+#include "race/manager/race_ghost_host.h"
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_manager.h"
 #include "race/rewards/race_reward_points_manager.h"
@@ -31,6 +33,8 @@ void RaceFeature::OnConstruct() {
     AddComponent(std::make_shared<RaceFinishManager>());
     AddComponent(std::make_shared<RacePlayerManager>());
     AddComponent(std::make_shared<RaceManager>());
+    AddComponent(std::make_shared<RaceGhostHost>());
+    AddComponent(std::make_shared<GhostManager>());
     AddComponent(std::make_shared<RaceRewardPointsManager>());
     AddComponent(std::make_shared<RaceTutorialManager>());
     AddComponent(std::make_shared<RaceHomeButtonHandler>());

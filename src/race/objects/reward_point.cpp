@@ -69,7 +69,8 @@ void RaceRewardPoint::OnTriggerEnter(engine::Collider& other) {
     vehicles::VehiclePhysicsRoot* root = nullptr;
     if (!RaceUtils::IsAliveVehicle(other.sceneObject(), root)) return;
     Collect();
-    if (auto* visual = RaceUtils::FindVisualRoot(*root); visual && follower) follower->Follow(visual->transform());
+    engine::Transform* visual = nullptr;
+    if (follower && RaceUtils::FindVisualRoot(root->transform(), visual) && visual) follower->Follow(*visual);
     _destroyed = true;
 }
 
@@ -77,7 +78,7 @@ void RaceRewardPoint::Collect() {
     _sfxPlayer.Play(COLLECT_TRIGGER);
     collected();
     RaceRewardClaimGameEventData claim;
-    claim.rewardPoint = this;
+    claim.rewardPoint = &transform();
     app::GameEventsRegistry::Invoke(claim);
 }
 

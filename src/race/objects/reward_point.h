@@ -9,6 +9,8 @@
 #include "engine/core/handle.h"
 #include "engine/physics/contact_receiver.h"
 #include "engine/scene/scene_behaviour.h"
+#include "race/core/race_game_events.h"
+#include "race/core/track_point_contracts.h"
 #include "race/objects/level_object_sound.h"
 
 namespace mv8k::race {
@@ -30,8 +32,9 @@ private:
 };
 
 // A bonus pickup: a live bike touching it collects it once.
-class RaceRewardPoint : public engine::SceneBehaviour, public engine::IContactReceiver {
+class RaceRewardPoint : public engine::SceneBehaviour, public engine::IContactReceiver, public IRaceRewardPoint {
 public:
+    engine::Transform& rewardTransform() const override { return transform(); }
     static constexpr const char* COLLECT_TRIGGER = "Collect";
 
     engine::Event<> collected;
@@ -49,11 +52,6 @@ public:
 private:
     bool _destroyed = false;
     LevelObjectSound _sfxPlayer;
-};
-
-// Raised at once when a reward point is picked up.
-struct RaceRewardClaimGameEventData : app::IGameEventData {
-    engine::Handle<RaceRewardPoint> rewardPoint;
 };
 
 // One step of a critically damped approach towards `target` (a standard smooth-damp with a speed limit).

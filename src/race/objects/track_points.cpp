@@ -95,7 +95,7 @@ void RideStartPoint::StartRide() {
     LevelObjectUtils::PlayAll(explodes);
     _sfxPlayer.Play(StartTrigger);
     RaceStartEnterGameEventData started;
-    started.startPoint = this;
+    started.startPoint = &transform();
     app::GameEventsRegistry::Invoke(started);
     _isPassing = true;
 }
@@ -126,7 +126,7 @@ void RideCheckpoint::OnTriggerEnter(engine::Collider& other) {
     for (engine::Animation* animation : animations) animation->Play();
     _sfxPlayer.Play(CheckpointTrigger);
     RaceCheckpointEnterGameEventData entered;
-    entered.checkpoint = this;
+    entered.checkpoint = &transform();
     RaceEventQueue::Add(entered);
     _destroyed = true;
 }

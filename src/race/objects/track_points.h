@@ -12,6 +12,8 @@
 #include "app/scenes/scene_view_base.h"
 #include "engine/core/handle.h"
 #include "engine/physics/contact_receiver.h"
+#include "race/core/race_game_events.h"
+#include "race/core/track_point_contracts.h"
 #include "race/objects/level_object_sound.h"
 
 namespace mv8k::engine {
@@ -23,7 +25,7 @@ class ParticleSystem;
 namespace mv8k::race {
 
 // Where the bike starts the race. Passing it starts the race clock at once.
-class RideStartPoint : public app::SceneViewBase, public engine::IContactReceiver {
+class RideStartPoint : public app::SceneViewBase, public engine::IContactReceiver, public IRaceStartPoint {
 public:
     static constexpr const char* StartTrigger = "Checkpoint";
 
@@ -33,6 +35,8 @@ public:
     engine::Handle<engine::Collider> frontBlocker;     // switched off when the level starts
 
     bool isPassing() const { return _isPassing; }
+    engine::Transform& trackTransform() const override { return transform(); }
+    engine::Transform* respawnTransform() const override { return respawn.TryGet(); }
     void StartRide();
     void DisableFrontBlocker();
     float positionZ() const;
@@ -49,13 +53,14 @@ private:
 };
 
 // A restart point along the track; reacts once per level load, to the live bike's trigger only.
-class RideCheckpoint : public app::SceneViewBase, public engine::IContactReceiver {
+class RideCheckpoint : public app::SceneViewBase, public engine::IContactReceiver, public IRaceCheckpoint {
 public:
     static constexpr const char* CheckpointTrigger = "Checkpoint";
 
     std::vector<engine::Handle<engine::ParticleSystem>> explodes;
 
     bool destroyed() const { return _destroyed; }
+    engine::Transform& trackTransform() const override { return transform(); }
 
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -68,7 +73,7 @@ private:
 };
 
 // The end of the track; ghosts end their run at its finish target.
-class RideFinishPoint : public app::SceneViewBase, public engine::IContactReceiver {
+class RideFinishPoint : public app::SceneViewBase, public engine::IContactReceiver, public IRaceFinishPoint {
 public:
     static constexpr const char* FinishTrigger = "Checkpoint";
 
@@ -76,6 +81,7 @@ public:
 
     engine::Handle<engine::Transform> finishTarget;  // where ghosts end their run
     bool isFinished() const { return _isFinished; }
+    engine::Transform& trackTransform() const override { return transform(); }
     void EnterFinish();
     float positionZ() const;
 
@@ -123,14 +129,6 @@ public:
 class MapPackageInfo : public app::DBItem {
 public:
     static void Describe(engine::TypeBuilder<MapPackageInfo>& type);
-};
-
-struct RaceStartEnterGameEventData : app::IGameEventData {
-    engine::Handle<RideStartPoint> startPoint;
-};
-
-struct RaceCheckpointEnterGameEventData : app::IGameEventData {
-    engine::Handle<RideCheckpoint> checkpoint;
 };
 
 namespace LevelObjectUtils {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/components/app_component_registry.h"
 #include "app/events/game_events_registry.h"
 #include "app/events/race_game_event_data.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,8 @@
 #include "race/objects/scene_dressing.h"
 #include "race/objects/track_points.h"
 #include "race/objects/triggers.h"
+#include "race/players/race_player_entry.h"
+#include "race/players/race_player_manager.h"
 #include "race/register_types.h"
 #include "vehicles/bike_fixture.h"
 #include "vehicles/body/moto.h"
@@ -143,6 +146,13 @@ TEST_F(LevelObjectsTest, RewardPointsGoToALiveBikeOnceAndFlyAfterIt) {
     auto& bikeVisual = engine::SceneObject::Create("@VisualRoot", &vehicle.transform());
     bikeVisual.AddComponent<vehicles::VehicleVisualRoot>();
     bikeVisual.transform().SetPosition({0, 1, 6});
+    // The race's player list tells which visual root belongs to the bike.
+    auto players = std::make_shared<RacePlayerManager>();
+    auto entry = players->AddLocalPlayer();
+    entry->vehiclePhysicsRoot = &bike.moto->transform();
+    entry->vehicleVisualRoot = &bikeVisual.transform();
+    entry->isAlive = true;
+    app::AppComponentRegistry::AddComponent(players);
     point.OnTriggerEnter(*bike.wheel);
     point.OnTriggerEnter(*bike.trigger);
     EXPECT_EQ(claims, 1) << "any part of a live bike picks it up, once";
@@ -155,6 +165,7 @@ TEST_F(LevelObjectsTest, RewardPointsGoToALiveBikeOnceAndFlyAfterIt) {
     const glm::vec3 stopped = visual.transform().position();
     Run(0.3f);
     EXPECT_EQ(visual.transform().position(), stopped);
+    app::AppComponentRegistry::RemoveComponent(players.get());
 }
 
 TEST_F(LevelObjectsTest, WaterSlowsLiftsAndLetsGo) {
