@@ -1,5 +1,5 @@
 // Pictures of the race screens over the test track at 1280x720, saved under build/shots/ to be looked at: the
-// game screen with its tutorial hints, then riding, paused, crashed and continued with the penalty.
+// game screen with its tutorial hints, then riding, paused, crashed, continued with the penalty, and at the finish.
 #include <filesystem>
 
 #include <GLES3/gl3.h>
@@ -118,6 +118,11 @@ TEST_F(RaceScreensPictureTest, GamePauseFailAndFinish) {
     ASSERT_NE(next, run);
     Run(0.5f);
     Shoot("continued");
+    engine::Input::Instance().PressKey(engine::Key::Up);
+    RunUntil([&] { return next->isFinished(); }, 20);
+    engine::Input::Instance().ReleaseKey(engine::Key::Up);
+    Run(0.5f);
+    Shoot("finish");
 }
 
 }  // namespace
