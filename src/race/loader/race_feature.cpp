@@ -13,16 +13,25 @@
 #include "race/loader/race_scene_loader.h"
 #include "race/manager/race_ghost_host.h"
 #include "race/manager/race_manager.h"
+#include "race/objects/level_object_sound.h"
 #include "race/players/race_player_manager.h"
 #include "race/rewards/race_reward_points_manager.h"
 #include "race/screens/race_music_manager.h"
 #include "race/screens/race_ui_manager.h"
 #include "race/tutorial/race_tutorial_manager.h"
+#include "uikit/sound/sfx_scheme.h"
 
 namespace mv8k::race {
 
 void RaceFeature::OnConstruct() {
     AddComponent(std::make_shared<app::EngineLoopManager>());
+    auto sounds = std::make_shared<RaceSoundManager>();
+    sounds->checkpointSfxScheme = checkpointSfxScheme;
+    sounds->piroSfxScheme = piroSfxScheme;
+    sounds->breakableSfxScheme = breakableSfxScheme;
+    sounds->mineSfxScheme = mineSfxScheme;
+    sounds->waterSfxScheme = waterSfxScheme;
+    AddComponent(sounds);
     AddComponent(std::make_shared<RaceEventsQueueManager>());
     AddComponent(std::make_shared<RaceSceneManager>());
     AddComponent(std::make_shared<RaceUIManager>());
@@ -33,15 +42,20 @@ void RaceFeature::OnConstruct() {
     AddComponent(std::make_shared<RaceFinishManager>());
     AddComponent(std::make_shared<RacePlayerManager>());
     AddComponent(std::make_shared<RaceManager>());
-    AddComponent(std::make_shared<RaceGhostHost>());
-    AddComponent(std::make_shared<GhostManager>());
     AddComponent(std::make_shared<RaceRewardPointsManager>());
     AddComponent(std::make_shared<RaceTutorialManager>());
+    AddComponent(std::make_shared<RaceGhostHost>());  // what the ghost manager sees of the race
+    AddComponent(std::make_shared<GhostManager>());
     AddComponent(std::make_shared<RaceHomeButtonHandler>());
 }
 
 void RaceFeature::Describe(engine::TypeBuilder<RaceFeature>& type) {
-    type.Base<app::AssetFeature>();
+    type.Base<app::AssetFeature>()
+        .Field("checkpointSfxScheme", &RaceFeature::checkpointSfxScheme)
+        .Field("piroSfxScheme", &RaceFeature::piroSfxScheme)
+        .Field("breakableSfxScheme", &RaceFeature::breakableSfxScheme)
+        .Field("mineSfxScheme", &RaceFeature::mineSfxScheme)
+        .Field("waterSfxScheme", &RaceFeature::waterSfxScheme);
 }
 
 void RaceLoaderFeature::OnConstruct() {
