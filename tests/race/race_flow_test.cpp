@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/finish/race_finish_manager.h"
+#include "race/ghosts/ghost_frame.h"
 #include "race/manager/race_manager.h"
 #include "race_flow_mode.h"
 
@@ -96,6 +97,14 @@ TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishe
     EXPECT_NEAR(second->raceTime(), reached + 2, 0.05f);
     EXPECT_NEAR(BikeZ(), 30, 0.01f);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+    // The recording goes on from the frames saved at the checkpoint: those end at the checkpoint, and the new
+    // run's first frame follows them under the resumed time.
+    const auto& frames = *params.playerParams->ghostData->frames;
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_FLOAT_EQ(frames.back()->time(), reached + 2);
+    const float saved = frames[frames.size() - 2]->time();
+    EXPECT_LE(saved, reached + 1e-3f);
+    EXPECT_GT(saved, reached - 0.3f) << "sampled four times a second up to the checkpoint";
 
     // Pause and resume: the clock stands.
     Run(0.3f);
