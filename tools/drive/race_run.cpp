@@ -41,8 +41,7 @@ public:
     bool finished = false;
     float finishTime = 0;
     int crashes = 0;
-    int loadsStarted = 0;
-    std::optional<bool> lastLoad;
+    std::optional<bool> lastLoad;  // whether the latest load built the race
 
     DirectRace() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
 
@@ -54,7 +53,6 @@ public:
         job->Set(
             0, [loader = sceneLoader, params, beforeRaceLoad, self = self](const int&, std::function<void(bool)> done) {
                 beforeRaceLoad();
-                if (auto race = self.lock()) ++race->loadsStarted;
                 auto load = loader->LoadRace(params);
                 load->SubscribeCompleted([load, done, self] {
                     const bool loaded = load->result();
@@ -169,10 +167,10 @@ bool RaceRun::IsRiding() {
 
 std::string RaceRun::State() {
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
-    if (!manager)
-        return Current() ? "no race in the scene; loads started " + std::to_string(Current()->loadsStarted) +
-                               (Current()->lastLoad ? (*Current()->lastLoad ? ", loaded" : ", not loaded") : "")
-                         : "no race";
+    if (!manager) {
+        const bool refused = Current() && Current()->lastLoad == false;
+        return refused ? "the level could not be loaded" : "no race in the scene";
+    }
     if (!manager->isInitialized()) return "the race is not set up";
     if (manager->isFinished()) return "the race is over";
     if (!manager->localPlayer() || !manager->localPlayer()->motoDynamic.TryGet()) return "the race has no bike";
