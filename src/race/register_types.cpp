@@ -4,8 +4,33 @@
 #include "race/bench/test_vehicle.h"
 #include "race/bench/vehicle_parts_menu.h"
 #include "race/bench/vehicle_parts_menu_models.h"
+#include "race/camera/race_camera_manager.h"
+#include "race/checkpoints/race_checkpoint_manager.h"
+#include "race/core/race_params.h"
+#include "race/core/race_scene_info.h"
+#include "race/events/race_events_queue_manager.h"
+#include "race/finish/race_finish_manager.h"
+#include "race/ghosts/ghost_manager.h"
+#include "race/input/race_input.h"
+#include "race/input/race_input_manager.h"
+#include "race/input/race_input_ui.h"
 #include "race/lines/bezier.h"
 #include "race/lines/line.h"
+#include "race/loader/race_feature.h"
+#include "race/loader/race_scene_loader.h"
+#include "race/manager/race_ghost_host.h"
+#include "race/manager/race_manager.h"
+#include "race/models/race_view_models.h"
+#include "race/objects/camera_area.h"
+#include "race/objects/levels_content_check.h"
+#include "race/objects/register_object_types.h"
+#include "race/players/race_player_manager.h"
+#include "race/race_content_check.h"
+#include "race/rewards/race_reward_points_manager.h"
+#include "race/screens/race_music_manager.h"
+#include "race/screens/race_ui_manager.h"
+#include "race/screens/race_ui_map.h"
+#include "race/tutorial/race_tutorial_manager.h"
 
 namespace mv8k::race {
 
@@ -40,13 +65,64 @@ void RegisterBenchTypes() {
     Add<TestVehicleCamera>("TestVehicleCamera");
 }
 
+// The race flow: data, components of the race package, screens, input and view models.
+void RegisterRaceFlowTypes() {
+    engine::Types().AddEnum<RaceFinishCode>("MV8K.Race.RaceFinishCode", module)("Error", RaceFinishCode::Error)(
+        "Exit", RaceFinishCode::Exit)("Restart", RaceFinishCode::Restart);
+    Add<RaceSceneInfo>("RaceSceneInfo");
+    Add<RaceCheckpointData>("RaceCheckpointData");
+    Add<RacePlayerEntry>("RacePlayerEntry");
+    Add<RaceUIMap>("RaceUIMap");
+    Add<RaceMusicMap>("RaceMusicMap");
+    Add<RaceFeature>("RaceFeature");
+    Add<RaceLoaderFeature>("RaceLoaderFeature");
+    Add<RaceSceneLoader>("RaceSceneLoader");
+    Add<RaceSceneManager>("RaceSceneManager");
+    Add<RaceEventsQueueManager>("RaceEventsQueueManager");
+    Add<RaceUIManager>("RaceUIManager");
+    Add<RaceMusicManager>("RaceMusicManager");
+    Add<RaceHomeButtonHandler>("RaceHomeButtonHandler");
+    Add<RaceCheckpointManager>("RaceCheckpointManager");
+    Add<RaceInputManager>("RaceInputManager");
+    Add<RaceCameraManager>("RaceCameraManager");
+    Add<RaceFinishManager>("RaceFinishManager");
+    Add<RacePlayerManager>("RacePlayerManager");
+    Add<RaceManager>("RaceManager");
+    Add<RaceGhostHost>("RaceGhostHost");
+    Add<RaceRewardPointsManager>("RaceRewardPointsManager");
+    Add<RaceTutorialManager>("RaceTutorialManager");
+    Add<RaceInputUIButton>("RaceInputUIButton");
+    Add<RaceInputUIContainer::KeyButton>("RaceInputUIContainer.KeyButton");
+    Add<RaceInputUIContainer>("RaceInputUIContainer");
+    Add<RaceChangeableItemModel>("RaceChangeableItemModel");
+    Add<RaceManagerModel>("RaceManagerModel");
+    Add<RaceCheckpointManagerModel>("RaceCheckpointManagerModel");
+    Add<RaceCheckpointDataModel>("RaceCheckpointDataModel");
+    Add<RaceInputManagerModel>("RaceInputManagerModel");
+    Add<RacePlayerManagerModel>("RacePlayerManagerModel");
+    Add<RacePlayerEntryModel>("RacePlayerEntryModel");
+    Add<RaceRewardPointsManagerModel>("RaceRewardPointsManagerModel");
+}
+
+void RegisterGhostTypes() {
+    Add<GhostManager>("GhostManager");
+}
+
 }  // namespace
 
 void RegisterTypes() {
     RegisterLineTypes();
     RegisterBenchTypes();
+    RegisterRaceFlowTypes();
+    RegisterGhostTypes();
+    RegisterObjectTypes();
+    AddContentChecks();
+    AddLevelContentChecks();
 }
 
-void ResetState() {}
+void ResetState() {
+    RaceInput::Reset();
+    CameraArea::current().clear();
+}
 
 }  // namespace mv8k::race

@@ -18,6 +18,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_assets.h"
 #include "engine/physics/physics_loop.h"
@@ -81,6 +82,7 @@ class BikeTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::Install(clock);
+        engine::Random::Reset(seed);  // the ragdoll's scatter and the engine's pitch draw from it
         previousSink =
             engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const engine::EngineObject*) {
                 if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -176,6 +178,7 @@ protected:
         return bodies;
     }
 
+    static constexpr uint64_t seed = 1;
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
     std::vector<std::string> errors, warnings;
     engine::Log::Sink previousSink;

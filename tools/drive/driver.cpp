@@ -12,6 +12,7 @@
 #include "drive/input_feed.h"
 #include "drive/interface_view.h"
 #include "drive/key_names.h"
+#include "drive/race_run.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -121,6 +122,16 @@ int Driver::Run(const Script& script) {
     return 0;
 }
 
+int Driver::ListLevels() {
+    std::string error;
+    if (!Start(Script{}, error)) {
+        std::fprintf(stderr, "mv8k-drive: %s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& level : RaceRun::Levels()) std::printf("%s\n", level.c_str());
+    return 0;
+}
+
 bool Driver::Start(const Script& script, std::string& error) {
     programs::GameOptions game;
     if (_options.dataFolder) {
@@ -168,6 +179,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "shot") return Shot(argument);
     if (verb == "resize") return Resize(argument);
     if (verb == "server") return ServerStep(argument);
+    if (verb == "race") return Race(argument);
+    if (verb == "ride") return Ride(argument);
     if (verb == "dump") {
         Dump();
         return std::nullopt;
@@ -335,6 +348,57 @@ void Driver::Dump() {
     std::printf("{\"forms\":[],\"labels\":%s,\"controls\":%s}\n", JsonItems(InterfaceView::Labels(), false).c_str(),
                 JsonItems(InterfaceView::Controls(), true).c_str());
     std::fflush(stdout);
+}
+
+// race LEVEL: starts the race level with the default bike and rider, and waits until the bike stands at its start.
+std::optional<std::string> Driver::Race(const std::string& level) {
+    // The game's start-up ends in its first scene past the boot; the race goes in after it.
+    const auto started = [] {
+        const engine::Scene& scene = engine::SceneManager::Instance().activeScene();
+        return scene.isLoaded() && scene.name() != "Boot";
+    };
+    if (!FramesUntil(started, awaitSeconds)) return "the game did not finish starting";
+    Frame();
+    if (auto failure = RaceRun::Start(level)) return failure;
+    if (!FramesUntil([] { return RaceRun::IsRiding(); }, awaitSeconds))
+        return fmt::format("the race did not start in time ({})", RaceRun::State());
+    return std::nullopt;
+}
+
+// ride [SECONDS]: the autopilot works the five race keys; for SECONDS of game time, or else until the run is
+// finished (failing when it is not after two minutes). The keys are let go at the end.
+std::optional<std::string> Driver::Ride(const std::string& argument) {
+    constexpr double untilFinish = 120;
+    std::optional<double> seconds;
+    if (!argument.empty()) {
+        seconds = ParseNumber(argument);
+        if (!seconds || *seconds <= 0 || *seconds > 600) return "expected seconds of game time, such as 5";
+    }
+    const engine::Key keys[] = {engine::Key::Up, engine::Key::Down, engine::Key::Left, engine::Key::Right,
+                                engine::Key::Space};
+    const auto hold = [&](uint8_t wanted) {
+        for (int k = 0; k < 5; ++k) {
+            const uint8_t bit = static_cast<uint8_t>(1u << k);
+            if ((wanted & bit) == (_heldRaceKeys & bit)) continue;
+            _feed->Send({(wanted & bit) ? InputEvent::Kind::PressKey : InputEvent::Kind::ReleaseKey, {}, keys[k]});
+        }
+        _heldRaceKeys = wanted;
+    };
+    const auto frames = static_cast<int64_t>(std::ceil(seconds.value_or(untilFinish) / frameSeconds));
+    for (int64_t i = 0; i < frames && (seconds || !RaceRun::Finished()); ++i) {
+        const RaceKeys want = RaceRun::Autopilot();
+        hold(static_cast<uint8_t>(want.throttle | want.brake << 1 | want.tiltLeft << 2 | want.tiltRight << 3 |
+                                  want.jump << 4));
+        Frame();
+    }
+    hold(0);
+    Frame();
+    if (seconds || RaceRun::Finished()) {
+        if (!seconds) std::printf("finished in %.2f s after %d crashes\n", RaceRun::FinishTime(), RaceRun::Crashes());
+        return std::nullopt;
+    }
+    return fmt::format("the run was not finished after {} s of game time ({} crashes)", untilFinish,
+                       RaceRun::Crashes());
 }
 
 }  // namespace mv8k::drive

@@ -42,6 +42,8 @@ public:
 
     // 0 when every step passed and no error was logged, 1 otherwise (the failing line goes to standard error).
     int Run(const Script& script);
+    // Starts the game and prints the race levels, one a line.
+    int ListLevels();
 
 private:
     bool Start(const Script& script, std::string& error);
@@ -57,6 +59,8 @@ private:
     std::optional<std::string> Shot(const std::string& file);
     std::optional<std::string> Resize(const std::string& argument);
     std::optional<std::string> ServerStep(const std::string& argument);
+    std::optional<std::string> Race(const std::string& level);
+    std::optional<std::string> Ride(const std::string& argument);
     void Dump();
 
     // One frame of 1/60 s of game time.
@@ -71,7 +75,8 @@ private:
     std::shared_ptr<engine::FakeClock> _clock;
     std::unique_ptr<programs::Game> _game;
     std::unique_ptr<InputFeed> _feed;
-    bool _fresh = true;  // no step has run since the first scene stood
+    uint8_t _heldRaceKeys = 0;  // the autopilot's keys that are down, one bit each
+    bool _fresh = true;         // no step has run since the first scene stood
 };
 
 }  // namespace mv8k::drive

@@ -7,6 +7,9 @@
 //   scene NAME          shot FILE.png (relative names go to build/shots/)
 //   resize WxH          dump (one JSON line: "forms", "labels", "controls")
 //   server down|up      stop the in-process game server, or start it again on its port
+//   race LEVEL          start a race level with the default bike and rider
+//   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish
+// mv8k-drive --levels lists the race levels.
 // Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
 // logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
 #include <cstdio>
@@ -34,12 +37,22 @@ int main(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", seed, "Seed the game's random numbers");
     app.add_flag("--allow-errors", options.allowErrors, "Let errors in the log pass");
     app.add_flag("--window", options.window, "Draw every frame into a real window and send real desktop events");
-    app.add_option("script", scriptFile, "The script, or - for standard input")->required();
+    bool listLevels = false;
+    app.add_flag("--levels", listLevels, "List the race levels and exit");
+    app.add_option("script", scriptFile, "The script, or - for standard input");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
+    }
+    if (listLevels) {
+        options.allowErrors = true;
+        return Driver(options).ListLevels();
+    }
+    if (scriptFile.empty()) {
+        std::fprintf(stderr, "mv8k-drive: a script is needed (or --levels)\n");
+        return 2;
     }
     if (!dataFolder.empty()) options.dataFolder = dataFolder;
     if (!scene.empty()) options.scene = scene;

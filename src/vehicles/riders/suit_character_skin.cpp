@@ -40,7 +40,7 @@ void SuitCharacterSkin::RemoveSkins() {
     for (const auto& handle : _skins) {
         if (SkinnedMeshRenderer* renderer = handle.TryGet()) {
             renderer->transform().SetParent(nullptr);
-            engine::ObjectStore::Instance().Destroy(renderer->sceneObject());
+            engine::ObjectStore::Instance().DestroyImmediate(renderer->sceneObject());
         }
     }
     _skins.clear();

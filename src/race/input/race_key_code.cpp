@@ -1,0 +1,38 @@
+#include "race/input/race_key_code.h"
+
+namespace mv8k::race::RaceKeyCode {
+
+int32_t GetItemCode(std::string_view name) {
+    uint32_t hash = 2166136261u;  // 32-bit FNV-1a over the ASCII-lowered bytes
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        hash ^= (byte >= 'A' && byte <= 'Z') ? byte + 32u : byte;
+        hash *= 16777619u;
+    }
+    return static_cast<int32_t>(hash);
+}
+
+const std::array<int32_t, 5>& allCodes() {
+    static const std::array<int32_t, 5> codes = {GetItemCode(ThrottleName), GetItemCode(BrakeName),
+                                                 GetItemCode(TiltLeftName), GetItemCode(TiltRightName),
+                                                 GetItemCode(JumpName)};
+    return codes;
+}
+
+int32_t Throttle() {
+    return allCodes()[0];
+}
+int32_t Brake() {
+    return allCodes()[1];
+}
+int32_t TiltLeft() {
+    return allCodes()[2];
+}
+int32_t TiltRight() {
+    return allCodes()[3];
+}
+int32_t Jump() {
+    return allCodes()[4];
+}
+
+}  // namespace mv8k::race::RaceKeyCode

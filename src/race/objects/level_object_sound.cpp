@@ -1,0 +1,35 @@
+#include "race/objects/level_object_sound.h"
+
+#include "app/components/app_component_registry.h"
+#include "engine/core/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "uikit/sound/sfx_scheme.h"
+
+namespace mv8k::race {
+
+void RaceSoundManager::Describe(engine::TypeBuilder<RaceSoundManager>& type) {
+    type.Base<app::AppComponent>()
+        .Field("checkpointSfxScheme", &RaceSoundManager::checkpointSfxScheme)
+        .Field("piroSfxScheme", &RaceSoundManager::piroSfxScheme)
+        .Field("breakableSfxScheme", &RaceSoundManager::breakableSfxScheme)
+        .Field("mineSfxScheme", &RaceSoundManager::mineSfxScheme)
+        .Field("waterSfxScheme", &RaceSoundManager::waterSfxScheme);
+}
+
+std::shared_ptr<RaceSoundManager> LevelObjectSound::Schemes() {
+    return app::AppComponentRegistry::Get<RaceSoundManager>();
+}
+
+void LevelObjectSound::Create(engine::SceneObject& owner, std::shared_ptr<uikit::SfxScheme> scheme,
+                              float spatialBlend) {
+    _voices.Create(owner, std::move(scheme), spatialBlend, false);
+}
+
+void LevelObjectSound::CreateApart(engine::SceneObject& owner, const char* name,
+                                   std::shared_ptr<uikit::SfxScheme> scheme, float spatialBlend) {
+    auto& object = engine::SceneObject::Create(name);
+    object.transform().SetPosition(owner.transform().position());
+    _voices.Create(object, std::move(scheme), spatialBlend, false);
+}
+
+}  // namespace mv8k::race

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/components/app_component.h"
+#include "vehicles/view/scheme_voices.h"
+
+namespace mv8k::engine {
+class SceneObject;
+}
+namespace mv8k::uikit {
+struct SfxScheme;
+}
+
+namespace mv8k::race {
+
+// The race's five level sound schemes, given by the race feature; level objects read them when they start.
+class RaceSoundManager : public app::AppComponent {
+public:
+    std::shared_ptr<uikit::SfxScheme> checkpointSfxScheme;
+    std::shared_ptr<uikit::SfxScheme> piroSfxScheme;
+    std::shared_ptr<uikit::SfxScheme> breakableSfxScheme;
+    std::shared_ptr<uikit::SfxScheme> mineSfxScheme;
+    std::shared_ptr<uikit::SfxScheme> waterSfxScheme;
+
+    static void Describe(engine::TypeBuilder<RaceSoundManager>& type);
+};
+
+// A level object's sound player: one scheme, one spatial blend, every trigger at volume 1 and pitch 1.
+class LevelObjectSound {
+public:
+    // The race's schemes, or null outside a race.
+    static std::shared_ptr<RaceSoundManager> Schemes();
+
+    void Create(engine::SceneObject& owner, std::shared_ptr<uikit::SfxScheme> scheme, float spatialBlend);
+    // On a new object of that name at the owner's position, so that it outlives the owner.
+    void CreateApart(engine::SceneObject& owner, const char* name, std::shared_ptr<uikit::SfxScheme> scheme,
+                     float spatialBlend);
+    void Play(std::string_view trigger) { _voices.PlayOnce(trigger, 1, 1); }
+
+private:
+    vehicles::SchemeVoices _voices;
+};
+
+}  // namespace mv8k::race

@@ -1,0 +1,52 @@
+#include "race/screens/race_music_manager.h"
+
+#include "app/components/app_component_registry.h"
+#include "app/db/db_list.h"
+#include "app/events/game_events_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/type_builder.h"
+#include "forms/manager/gui_form_manager.h"
+#include "forms/model/gui_form_info.h"
+#include "forms/model/gui_layer.h"
+#include "race/screens/presentation_contracts.h"
+#include "race/screens/race_ui_map.h"
+
+namespace mv8k::race {
+
+void RaceMusicManager::HandleEvent(const RaceCrashGameEventData&) {
+    if (_musicManager && _musicMap) _musicManager->PlayMusic(_musicMap->failAudioClip);
+}
+
+void RaceMusicManager::HandleEvent(const RaceFinishEnterGameEventData&) {
+    if (_musicManager && _musicMap) _musicManager->PlayMusic(_musicMap->finishAudioClip);
+}
+
+void RaceMusicManager::OnConstruct() {
+    const auto& maps = app::DBList::GetItems<RaceMusicMap>();
+    _musicMap = maps.empty() ? nullptr : maps.front();
+    _musicManager = app::AppComponentRegistry::Get<IMusicPlayer>();
+    app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(*this);
+    app::GameEventsRegistry::Subscribe<RaceFinishEnterGameEventData>(*this);
+    if (_musicManager && _musicMap) _musicManager->PlayMusic(_musicMap->raceAudioClip);
+}
+
+void RaceMusicManager::OnDeconstruct() {
+    app::GameEventsRegistry::Unsubscribe<RaceFinishEnterGameEventData>(*this);
+    app::GameEventsRegistry::Unsubscribe<RaceCrashGameEventData>(*this);
+}
+
+void RaceMusicManager::Describe(engine::TypeBuilder<RaceMusicManager>& type) {
+    type.Base<app::AppComponent>();
+}
+
+bool RaceHomeButtonHandler::GoHome() {
+    auto popup = app::DBList::GetItem<forms::GUILayerInfo>("Popup");
+    if (forms::IGUILayer* layer = popup ? forms::GUIForms::GetLayer(popup.get()) : nullptr) layer->CloseAllForms();
+    return true;
+}
+
+void RaceHomeButtonHandler::Describe(engine::TypeBuilder<RaceHomeButtonHandler>& type) {
+    type.Base<app::AppComponent>().Method("GoHome", &RaceHomeButtonHandler::GoHome);
+}
+
+}  // namespace mv8k::race

@@ -1,0 +1,66 @@
+// The side camera: after the bike, pulled back with speed, and after the ragdoll from above a pit.
+#include "engine/render/camera.h"
+
+#include "race/camera/race_camera_manager.h"
+#include "race_package_fixture.h"
+
+namespace mv8k::race {
+namespace {
+
+class CameraTest : public testing_race::RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        auto& camera = engine::SceneObject::Create("Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
+        node = testing_race::BuildPackage<RaceCameraManager>();
+        manager = node->GetComponent<RaceCameraManager>();
+        target = &engine::SceneObject::Create("Bike").transform();
+    }
+    void TearDown() override {
+        manager = nullptr;
+        node->Deconstruct();
+        node = nullptr;
+        RaceTest::TearDown();
+    }
+    engine::Transform& Camera() const { return engine::Camera::main()->transform(); }
+    // Distance of the camera from the look point one unit above the target.
+    float Distance() const { return glm::distance(Camera().position(), target->position() + glm::vec3(0, 1, 0)); }
+    // The distance the camera is pulled back to, read across the track, where a moving bike leaves no lag.
+    float PulledBack() const {
+        return (Camera().position().x - target->position().x) / glm::normalize(glm::vec3(1, 0.3f, 0)).x;
+    }
+
+    std::shared_ptr<app::AppNode> node;
+    std::shared_ptr<RaceCameraManager> manager;
+    engine::Transform* target = nullptr;
+};
+
+TEST_F(CameraTest, FollowsTheBikeCloseAtRestAndFartherAtSpeed) {
+    Camera().SetPosition({50, 50, 50});
+    manager->SetCameraFollowNormal(*target);
+    Step();
+    EXPECT_NEAR(glm::distance(Camera().position(), target->position()), 10, 0.1f) << "the first frame jumps";
+    Run(10);
+    EXPECT_NEAR(Distance(), 4, 0.05f);
+    const glm::vec3 side = glm::normalize(Camera().position() - target->position() - glm::vec3(0, 1, 0));
+    EXPECT_NEAR(glm::dot(side, glm::normalize(glm::vec3(1, 0.3f, 0))), 1, 1e-3f);
+    for (int i = 0; i < 600; ++i) {
+        target->Translate({0, 0, 25 * engine::Time::fixedDeltaTime});
+        Step();
+    }
+    EXPECT_NEAR(PulledBack(), 11, 0.05f) << "at 25 m/s";
+
+    const glm::vec3 before = Camera().position();
+    engine::Time::SetTimeScale(0);
+    Run(1);
+    EXPECT_EQ(Camera().position(), before) << "paused, the follow camera stands";
+    engine::Time::SetTimeScale(1);
+    engine::ObjectStore::Instance().DestroyImmediate(target->sceneObject());
+    Run(3);
+    EXPECT_TRUE(std::isfinite(Camera().position().z)) << "keeps aiming at the last point";
+}
+
+}  // namespace
+}  // namespace mv8k::race

@@ -1,0 +1,256 @@
+// Whole runs on the test track through the race scene loader and the race package: the start line, a
+// checkpoint, a crash continued from the checkpoint with the penalty, pause, a full restart, the finish and
+// leaving the race.
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "race/checkpoints/race_checkpoint_manager.h"
+#include "race/finish/race_finish_manager.h"
+#include "race/ghosts/ghost_frame.h"
+#include "race/manager/race_manager.h"
+#include "race_flow_mode.h"
+
+namespace mv8k::race {
+namespace {
+
+class RaceFlowTest : public testing_race::RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithTrackPoints);
+        mode = std::make_shared<testing_race::TestMode>();
+        mode->self = mode;
+    }
+    void TearDown() override {
+        engine::Input::Instance().ReleaseAll();
+        mode = nullptr;
+        RaceTest::TearDown();
+    }
+
+    std::shared_ptr<RaceManager> Manager() const { return app::AppComponentRegistry::Get<RaceManager>(); }
+    // Steps until a race manager other than `previous` has started its run.
+    std::shared_ptr<RaceManager> AwaitRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
+        RunUntil(
+            [&] {
+                auto manager = Manager();
+                return manager && manager != previous && manager->isInitialized();
+            },
+            5);
+        auto manager = Manager();
+        return manager != previous ? manager : nullptr;
+    }
+    float BikeZ() const { return Manager()->localPlayer()->GetVehiclePosition().z; }
+    void Throttle(bool on) {
+        if (on)
+            engine::Input::Instance().PressKey(engine::Key::Up);
+        else
+            engine::Input::Instance().ReleaseKey(engine::Key::Up);
+    }
+    bool RideTo(float z, float seconds = 20) {
+        Throttle(true);
+        const bool reached = RunUntil([&] { return BikeZ() >= z; }, seconds);
+        Throttle(false);
+        return reached;
+    }
+
+    std::shared_ptr<testing_race::TestMode> mode;
+};
+
+TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishes) {
+    mode->Start(mode->FirstParams());
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->localPlayer(), nullptr);
+    EXPECT_EQ(*mode->loads, std::vector<bool>{true});
+    EXPECT_EQ(run->localPlayer()->id, 0);
+    EXPECT_EQ(run->localPlayer()->playerRoot->sceneObject().name(), "Player_0");
+    EXPECT_NEAR(BikeZ(), -4, 0.01f) << "at the start's respawn marker";
+    EXPECT_FALSE(run->isStarted());
+    Run(0.5f);
+    EXPECT_EQ(run->raceTime(), 0) << "the clock waits for the start line";
+
+    // Through the start line to the checkpoint.
+    ASSERT_TRUE(RideTo(1, 10));
+    Step(2);
+    EXPECT_TRUE(run->isStarted());
+    ASSERT_TRUE(RideTo(30.5f));
+    Step(2);
+    ASSERT_TRUE(run->hasCheckpoint());
+    const float reached = run->localPlayer()->lastCheckpoint->distanceTime;
+    EXPECT_EQ(run->localPlayer()->lastCheckpoint->checkpointId, 1);
+    EXPECT_GT(reached, 1);
+    EXPECT_GT(run->playerNormalizedPosition(), 0.45f);
+
+    // A crash: the mode continues from the checkpoint with two seconds more.
+    Run(0.5f);
+    run->InvokeCrash();
+    auto second = AwaitRun(run);
+    ASSERT_NE(second, nullptr) << "a new run in a new scene";
+    EXPECT_EQ(mode->crashes, 1);
+    EXPECT_EQ(mode->loadSources.back(), "RestartFromCrash");
+    const auto& params = *second->raceParams();
+    EXPECT_FLOAT_EQ(params.raceTimer, reached + 2);
+    EXPECT_EQ(params.checkpointId, 1);
+    EXPECT_EQ(params.penaltyTime, 2);
+    EXPECT_EQ(params.failsCount, 1);
+    EXPECT_TRUE(second->isStarted()) << "a continuation runs at once";
+    EXPECT_NEAR(second->raceTime(), reached + 2, 0.05f);
+    EXPECT_NEAR(BikeZ(), 30, 0.01f);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    // The recording goes on from the frames saved at the checkpoint: those end at the checkpoint, and the new
+    // run's first frame follows them under the resumed time.
+    const auto& frames = *params.playerParams->ghostData->frames;
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_FLOAT_EQ(frames.back()->time(), reached + 2);
+    const float saved = frames[frames.size() - 2]->time();
+    EXPECT_LE(saved, reached + 1e-3f);
+    EXPECT_GT(saved, reached - 0.3f) << "sampled four times a second up to the checkpoint";
+
+    // Pause and resume: the clock stands.
+    Run(0.3f);
+    second->PauseRace();
+    const float paused = second->raceTime();
+    Run(1);
+    EXPECT_EQ(second->raceTime(), paused);
+    second->ResumeRace();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+
+    // A full restart forgets the checkpoint, the penalty and the fails.
+    second->RestartRace();
+    auto third = AwaitRun(second);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(mode->loadSources.back(), "RestartRace");
+    EXPECT_EQ(third->raceParams()->raceTimer, 0);
+    EXPECT_EQ(third->raceParams()->failsCount, 0);
+    EXPECT_EQ(third->raceParams()->penaltyTime, 0);
+    EXPECT_FALSE(third->isStarted());
+    EXPECT_NEAR(BikeZ(), -4, 0.01f);
+
+    // To the finish: the result goes to the mode, then the race leaves.
+    ASSERT_TRUE(RideTo(61, 30));
+    Step(2);
+    EXPECT_TRUE(third->isFinished());
+    ASSERT_EQ(mode->results.size(), 0u) << "the finish screen shows for 1.5 s first";
+    Run(2);
+    ASSERT_EQ(mode->results.size(), 1u);
+    EXPECT_TRUE(mode->results[0]->finished);
+    EXPECT_GT(mode->results[0]->time, 2);
+    EXPECT_GT(mode->results[0]->raceProgress, 0.97f) << "the front wheel reaches the gate first";
+    EXPECT_EQ(mode->exits, 1);
+    EXPECT_EQ(Manager(), nullptr) << "the race package went with its scene";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    for (const auto& error : errors)
+        if (error.find("No IK point") == std::string::npos) ADD_FAILURE() << error;
+}
+
+TEST_F(RaceFlowTest, AStartedRaceDoesNotStartAgain) {
+    mode->Start(mode->FirstParams());
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(RideTo(1, 10));
+    Run(1);
+    const float before = run->raceTime();
+    ASSERT_GT(before, 0.5f);
+    app::GameEventsRegistry::Invoke(RaceStartEnterGameEventData{});
+    EXPECT_GE(run->raceTime(), before) << "the clock is not rewound";
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "Start race"), 1);
+}
+
+TEST_F(RaceFlowTest, LeavingBeforeTheFinishReportsAnUnfinishedRunAndRestoresTheTimeScale) {
+    mode->Start(mode->FirstParams());
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(RideTo(5, 10));
+    const float time = run->raceTime();
+    run->ExitRace();
+    ASSERT_EQ(mode->results.size(), 1u);
+    EXPECT_FALSE(mode->results[0]->finished);
+    EXPECT_NEAR(mode->results[0]->time, time, 0.001f);
+    EXPECT_EQ(mode->exits, 1);
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "set back by values alone, after the package was gone";
+}
+
+TEST_F(RaceFlowTest, ACrashBeforeTheFirstCheckpointGoesBackToTheStartWithThePenalty) {
+    mode->showFailScreen = true;
+    auto first = mode->FirstParams();
+    first->raceTimer = 12.5f;  // a continuation
+    mode->Start(first);
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->isStarted());
+    EXPECT_NEAR(run->raceTime(), 12.5f, 0.03f);
+    run->InvokeCrash();
+    Step(3);
+    EXPECT_EQ(mode->crashes, 1);
+    EXPECT_FALSE(run->localPlayer()->isAlive);
+    run->InvokeCrash();
+    Step(3);
+    EXPECT_EQ(mode->crashes, 1) << "a second crash does nothing";
+    run->ContinueFromCheckpoint();
+    auto next = AwaitRun(run);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FLOAT_EQ(next->raceParams()->raceTimer, 14.5f);
+    EXPECT_EQ(next->raceParams()->checkpointId, 0);
+    EXPECT_NEAR(BikeZ(), -4, 0.01f);
+}
+
+TEST_F(RaceFlowTest, ARestartChosenOnTheFinishScreenStartsAFreshRunInsteadOfLeaving) {
+    auto first = mode->FirstParams();
+    first->raceTimer = 20;
+    first->failsCount = 2;
+    mode->Start(first);
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(RideTo(61, 30));
+    Step(2);
+    ASSERT_TRUE(run->isFinished());
+    app::AppComponentRegistry::Get<RaceFinishManager>()->SetFinishCode(RaceFinishCode::Restart);
+    auto next = AwaitRun(run);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(mode->loadSources.back(), "FinishScreen_RestartRace");
+    EXPECT_EQ(mode->exits, 0);
+    EXPECT_EQ(next->raceParams()->raceTimer, 0);
+    EXPECT_EQ(next->raceParams()->failsCount, 0);
+    EXPECT_FALSE(next->isStarted());
+}
+
+TEST_F(RaceFlowTest, RestartsLeaveTheObjectCountLevel) {
+    mode->Start(mode->FirstParams());
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    std::vector<std::size_t> counts;
+    for (int i = 0; i < 12; ++i) {
+        run->RestartRace();
+        run = AwaitRun(run);
+        ASSERT_NE(run, nullptr) << "restart " << i;
+        Step(2);
+        counts.push_back(engine::ObjectStore::Instance().liveCount());
+    }
+    EXPECT_EQ(counts[3], counts.back()) << "after the first few, every run stands on as many objects";
+    EXPECT_EQ(app::AppComponentRegistry::GetAll<RaceManager>().size(), 1u);
+}
+
+TEST_F(RaceFlowTest, AFailedReportStillLeavesTheRace) {
+    mode->completeSucceeds = false;
+    mode->Start(mode->FirstParams());
+    auto run = AwaitRun();
+    ASSERT_NE(run, nullptr);
+    run->ExitRace();
+    EXPECT_EQ(mode->exits, 1);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Got error on race finish"), warnings.end());
+}
+
+TEST_F(RaceFlowTest, ALevelWithoutItsTrackCannotBeRaced) {
+    engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithoutStart);
+    mode->Start(mode->FirstParams());
+    Run(1);
+    auto manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->isInitialized());
+    EXPECT_EQ(*mode->loads, std::vector<bool>{false}) << "the load reports it";
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "The level has no start point"), errors.end());
+}
+
+}  // namespace
+}  // namespace mv8k::race

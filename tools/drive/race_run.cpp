@@ -1,0 +1,210 @@
+#include "drive/race_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/components/app_component_registry.h"
+#include "app/db/db_list.h"
+#include "app/packages/app_package_info.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "foundation/jobs/callback_job.h"
+#include "race/core/level_objects.h"
+#include "race/core/race_player_data.h"
+#include "race/core/race_scene_info.h"
+#include "race/core/race_wrapper.h"
+#include "race/loader/race_scene_loader.h"
+#include "race/manager/race_manager.h"
+#include "race/players/race_player_entry.h"
+#include "vehicles/data/character_data.h"
+#include "vehicles/data/vehicle_data.h"
+#include "vehicles/physics/moto_dynamic.h"
+#include "vehicles/riders/character_utils.h"
+#include "vehicles/riders/rider_assets.h"
+#include "vehicles/spawn/vehicles_utils.h"
+
+namespace mv8k::drive {
+
+namespace {
+
+using namespace race;
+
+// The driver's stand-in for a game mode: every run's load, result, crash and exit.
+class DirectRace final : public IRaceWrapper {
+public:
+    std::weak_ptr<DirectRace> self;
+    std::shared_ptr<RaceSceneLoader> sceneLoader = std::make_shared<RaceSceneLoader>();
+    bool finished = false;
+    float finishTime = 0;
+    int crashes = 0;
+    std::optional<bool> lastLoad;  // whether the latest load built the race
+
+    DirectRace() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
+
+    std::shared_ptr<foundation::IAsyncJob<bool>> LoadRace(std::shared_ptr<RaceParams> params,
+                                                          server::TransactionContext,
+                                                          std::function<void()> beforeRaceLoad) override {
+        params->raceWrapper = self.lock();
+        auto job = std::make_shared<foundation::CallbackJob<int, bool>>();
+        job->Set(
+            0, [loader = sceneLoader, params, beforeRaceLoad, self = self](const int&, std::function<void(bool)> done) {
+                beforeRaceLoad();
+                auto load = loader->LoadRace(params);
+                load->SubscribeCompleted([load, done, self] {
+                    const bool loaded = load->result();
+                    if (auto race = self.lock()) race->lastLoad = loaded;
+                    load->Dispose();
+                    done(loaded);
+                });
+                load->Start();
+            });
+        return job;
+    }
+
+    std::shared_ptr<RaceCompleteJob> Complete(std::shared_ptr<RaceLocalResult> localResult) override {
+        if (localResult && localResult->finished) {
+            finished = true;
+            finishTime = localResult->time;
+        }
+        using Response = server::ResponseData<std::shared_ptr<RaceResult>>;
+        auto job = std::make_shared<foundation::CallbackJob<int, Response>>();
+        job->Set(0, [localResult](const int&, std::function<void(Response)> done) {
+            auto result = std::make_shared<RaceResult>();
+            result->localResult = localResult;
+            done(Response::Succeed(result));
+        });
+        return job;
+    }
+
+    std::shared_ptr<foundation::IAsyncJob<>> Crash(std::function<void()> onAutoRestart,
+                                                   std::function<void()>) override {
+        ++crashes;
+        auto job = std::make_shared<foundation::CallbackJob<int>>();
+        job->Set(0, [onAutoRestart](const int&, std::function<void()> done) {
+            onAutoRestart();
+            done();
+        });
+        return job;
+    }
+
+    std::shared_ptr<foundation::IAsyncJob<>> Exit(RaceExitParams) override {
+        auto job = std::make_shared<foundation::CallbackJob<int>>();
+        job->Set(0, [](const int&, std::function<void()> done) {
+            auto& manager = engine::SceneManager::Instance();
+            engine::Scene& race = manager.activeScene();
+            manager.CreateScene("AfterRace", true);
+            manager.UnloadScene(race);
+            done();
+        });
+        return job;
+    }
+};
+
+std::shared_ptr<DirectRace>& Current() {
+    static std::shared_ptr<DirectRace> current;
+    return current;
+}
+
+std::shared_ptr<PlayerBaseData> DefaultPlayer() {
+    auto data = std::make_shared<PlayerBaseData>();
+    data->vehicle = std::make_shared<vehicles::VehicleData>();
+    vehicles::VehiclesUtils::CheckDefaultPartsWithConstructor(*data->vehicle);
+    data->vehicle->statContainer = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    const auto& suits = vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>();
+    if (!suits.empty()) data->character = vehicles::CharacterUtils::CreateDefaultCharacterData(suits.front());
+    return data;
+}
+
+engine::Rigidbody* LocalBody() {
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    if (!manager || !manager->isInitialized() || manager->isFinished() || !manager->localPlayer()) return nullptr;
+    vehicles::MotoDynamic* dynamic = manager->localPlayer()->motoDynamic.TryGet();
+    return dynamic ? dynamic->body() : nullptr;
+}
+
+// Degrees the ground rises per metre ahead of `position`, seen from 1.5 m above it.
+float GroundSlopeAhead(glm::vec3 position, float ahead) {
+    engine::RaycastHit near, far;
+    const glm::vec3 down(0, -1, 0);
+    const glm::vec3 from = position + glm::vec3(0, 1.5f, 0);
+    if (!engine::Physics::Raycast(from, down, near, 8, LevelObjects::groundMask)) return 0;
+    if (!engine::Physics::Raycast(from + glm::vec3(0, 0, ahead), down, far, 8, LevelObjects::groundMask)) return 0;
+    return glm::degrees(std::atan2(far.point.y - near.point.y, ahead));
+}
+
+}  // namespace
+
+std::vector<std::string> RaceRun::Levels() {
+    std::vector<std::string> names;
+    for (const auto& info : app::DBList::GetItems<RaceSceneInfo>()) names.push_back(info->name());
+    std::stable_sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> RaceRun::Start(const std::string& level) {
+    auto info = app::DBList::GetItem<RaceSceneInfo>(level);
+    if (!info) return "no race level named '" + level + "'";
+    auto race = std::make_shared<DirectRace>();
+    race->self = race;
+    Current() = race;
+    auto params = std::make_shared<RaceParams>();
+    params->sceneInfo = info;
+    params->canRestart = true;
+    params->playerParams = std::make_shared<RacePlayerParams>();
+    params->playerParams->playerData = DefaultPlayer();
+    auto job = race->LoadRace(params, {"Start"}, [] {});
+    job->Start();
+    return std::nullopt;
+}
+
+bool RaceRun::IsRiding() {
+    return LocalBody() != nullptr;
+}
+
+std::string RaceRun::State() {
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    if (!manager) {
+        const bool refused = Current() && Current()->lastLoad == false;
+        return refused ? "the level could not be loaded" : "no race in the scene";
+    }
+    if (!manager->isInitialized()) return "the race is not set up";
+    if (manager->isFinished()) return "the race is over";
+    if (!manager->localPlayer() || !manager->localPlayer()->motoDynamic.TryGet()) return "the race has no bike";
+    return "riding";
+}
+
+bool RaceRun::Finished() {
+    return Current() && Current()->finished;
+}
+
+float RaceRun::FinishTime() {
+    return Current() ? Current()->finishTime : 0;
+}
+
+int RaceRun::Crashes() {
+    return Current() ? Current()->crashes : 0;
+}
+
+RaceKeys RaceRun::Autopilot() {
+    RaceKeys keys;
+    engine::Rigidbody* body = LocalBody();
+    if (!body) return keys;
+    constexpr float cruise = 9;       // m/s along the track
+    constexpr float pitchLimit = 18;  // degrees off the ground's slope before leaning against it
+    const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
+    const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
+    const float speed = body->velocity().z;
+    const float slope = GroundSlopeAhead(body->position(), 2);
+    keys.throttle = speed < cruise;
+    keys.brake = speed > cruise + 3;
+    // Lean forward against a wheelie, back against a nose-dive.
+    keys.tiltRight = pitch > slope + pitchLimit;
+    keys.tiltLeft = pitch < slope - pitchLimit;
+    return keys;
+}
+
+}  // namespace mv8k::drive
