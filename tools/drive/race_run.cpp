@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "forms/screens/ui_helper_utils.h"
 #include "foundation/jobs/callback_job.h"
 #include "race/core/level_objects.h"
 #include "race/core/race_player_data.h"
@@ -156,6 +157,7 @@ std::optional<std::string> RaceRun::Start(const std::string& level) {
     params->canRestart = true;
     params->playerParams = std::make_shared<RacePlayerParams>();
     params->playerParams->playerData = DefaultPlayer();
+    forms::UIHelperUtils::CloseAllBaseForms();  // the race leaves the menu, as a race mode does
     auto job = race->LoadRace(params, {"Start"}, [] {});
     job->Start();
     return std::nullopt;
