@@ -16,7 +16,6 @@
 #include "app/packages/app_platforms.h"
 #include "app/scenes/scene_info.h"
 #include "app/scenes/scene_view_base.h"
-#include "app/scenes/text_log_view.h"
 #include "app/startup/providers/app_package_init_provider.h"
 #include "app/startup/providers/db_init_provider.h"
 #include "app/startup/providers/scene_loading_app_init_provider.h"
@@ -69,7 +68,6 @@ void RegisterSceneAndStartupTypes() {
     auto& types = engine::Types();
     types.Add<SceneInfo>("MV8K.Core.SceneLoader.SceneInfo", "MV8K.Core");
     types.Add<SceneViewBase>("MV8K.Core.SceneLoader.View.SceneViewBase", "MV8K.Core");
-    types.Add<TextLogView>("MV8K.Core.SceneLoader.View.TextLogView", "MV8K.Core");
     types.Add<SceneLoadingAppInitProvider>("MV8K.Core.SceneLoader.SceneLoadingAppInitProvider", "MV8K.Core");
     types.Add<DBInitProvider>("Velmora.App.Startup.InitializationProviders.DBInitProvider", appModule);
     types.Add<AppPackageInitProvider>("Velmora.App.Startup.InitializationProviders.AppPackageInitProvider", appModule);

@@ -10,7 +10,9 @@
 #include "app/db/db_item.h"
 #include "app/db/db_list.h"
 #include "app/db/db_text.h"
+#include "app/db/db_text_utils.h"
 #include "app/register_types.h"
+#include "app/scenes/scene_view_base.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
@@ -42,6 +44,18 @@ struct TestNote {
     static void Describe(engine::TypeBuilder<TestNote>& type) { type.Field("text", &TestNote::text); }
 };
 
+// Writes the localised text of its key to the log when its scene has loaded: shows whether a hook ran.
+class TextLogView final : public SceneViewBase {
+public:
+    std::string key;
+    static void Describe(engine::TypeBuilder<TextLogView>& type) {
+        type.Base<SceneViewBase>().Field("key", &TextLogView::key);
+    }
+
+protected:
+    void OnConstruct() override { engine::Log::Info("{0}", DBTextUtils::Localize(key)); }
+};
+
 // Registers the data types, points the content root at a fixture folder and records the log.
 class DBTest : public ::testing::Test {
 protected:
@@ -55,6 +69,7 @@ protected:
         engine::Types().Add<TestCurrency>("Test.TestCurrency", "Test");
         engine::Types().Add<TestLevel>("Test.TestLevel", "Test");
         engine::Types().Add<TestNote>("Test.TestNote", "Test");
+        engine::Types().Add<TextLogView>("Test.TextLogView", "Test");
         engine::ContentFiles::SetRoot(_root);
         engine::SceneContent::Install();
         _errors = std::make_unique<engine::ContentErrors::Collector>();
