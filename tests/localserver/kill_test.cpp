@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -49,8 +50,13 @@ TEST_F(KillTest, NothingAnsweredIsLostWhenTheServerIsKilledAtAnyMoment) {
     for (int round = 0; round < 4; ++round) {
         const Child child = ForkServer(options);
         ASSERT_GT(child.port, 0);
-        std::thread killer([&child, round] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(80 + 35 * round));
+        std::atomic<int> answered = 0;
+        std::thread killer([&child, &answered, round] {
+            // A few answers first, however slow the machine, then a moment that differs from round to round.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (answered < 3 && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10 + 35 * round));
             kill(child.pid, SIGKILL);
         });
         for (bool alive = true; alive; ++sent) {
@@ -69,7 +75,10 @@ TEST_F(KillTest, NothingAnsweredIsLostWhenTheServerIsKilledAtAnyMoment) {
                                         {"fields", {{"value", sent}}}};
             const Reply reply = localserver::Post(child.port, "/game-flow", put.dump());
             alive = reply.status == 200;
-            if (alive) notes[device] = sent;
+            if (alive) {
+                notes[device] = sent;
+                ++answered;
+            }
         }
         killer.join();
         waitpid(child.pid, nullptr, 0);

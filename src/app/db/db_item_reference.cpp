@@ -13,15 +13,17 @@ DBItemReference DBItemReference::Create(const IDBItem* item) {
 }
 
 std::shared_ptr<IDBItem> DBItemReference::CheckCache() const {
-    if (!_cacheItem || _cacheItem->name() != itemName) ReloadItem();
-    return _cacheItem;
+    auto item = _cacheItem.lock();
+    if (!item || item->name() != itemName) return ReloadItem();
+    return item;
 }
 
 std::shared_ptr<IDBItem> DBItemReference::ReloadItem() const {
-    _cacheItem.reset();
-    if (!itemGuid.empty()) _cacheItem = DBList::GetItemByGuid(itemGuid);
-    if (!_cacheItem) _cacheItem = DBList::GetItem(itemName);
-    return _cacheItem;
+    std::shared_ptr<IDBItem> item;
+    if (!itemGuid.empty()) item = DBList::GetItemByGuid(itemGuid);
+    if (!item) item = DBList::GetItem(itemName);
+    _cacheItem = item;
+    return item;
 }
 
 void DBItemReference::Describe(engine::TypeBuilder<DBItemReference>& type) {

@@ -32,7 +32,8 @@ public:
     static void Describe(engine::TypeBuilder<DBItemReference>& type);
 
 private:
-    mutable std::shared_ptr<IDBItem> _cacheItem;
+    // Weak: the database owns its records, and records that name each other must not keep each other.
+    mutable std::weak_ptr<IDBItem> _cacheItem;
 };
 
 namespace DBItemReferenceUtils {
