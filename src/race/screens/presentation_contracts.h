@@ -11,7 +11,7 @@ class AudioClip;
 
 namespace mv8k::race {
 
-// What the race asks of the app's presentation services: the music, the message screen and the home button.
+// What the race asks of the app's presentation services: the music and the message screen.
 class IMusicPlayer {
 public:
     virtual ~IMusicPlayer() = default;
@@ -23,13 +23,6 @@ class IMessageScreens {
 public:
     virtual ~IMessageScreens() = default;
     virtual void ShowMessageScreen(const std::string& text, std::function<void()> confirm) = 0;
-};
-
-class IHomeButtonHandler {
-public:
-    virtual ~IHomeButtonHandler() = default;
-    // True when the request was handled.
-    virtual bool GoHome() = 0;
 };
 
 }  // namespace mv8k::race

@@ -4,6 +4,7 @@
 
 #include "app/components/app_component.h"
 #include "app/events/game_event_handler.h"
+#include "forms/screens/go_home_button.h"
 #include "race/core/race_game_events.h"
 #include "race/screens/presentation_contracts.h"
 
@@ -31,7 +32,7 @@ private:
 };
 
 // While a race is loaded the home button only closes popups.
-class RaceHomeButtonHandler : public app::AppComponent, public IHomeButtonHandler {
+class RaceHomeButtonHandler : public app::AppComponent, public forms::IHomeButtonHandler {
 public:
     bool GoHome() override;
 
