@@ -11,29 +11,8 @@
 namespace mv8k::race {
 namespace {
 
-class GhostRaceTest : public testing_race::RaceTest, public testing::WithParamInterface<const char*> {
+class GhostRaceTest : public testing_race::RaceRunTest, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        RaceTest::SetUp();
-        mode = std::make_shared<testing_race::TestMode>();
-        mode->self = mode;
-    }
-    void TearDown() override {
-        engine::Input::Instance().ReleaseAll();
-        mode = nullptr;
-        RaceTest::TearDown();
-    }
-    std::shared_ptr<RaceManager> Manager() const { return app::AppComponentRegistry::Get<RaceManager>(); }
-    std::shared_ptr<RaceManager> AwaitRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
-        RunUntil(
-            [&] {
-                auto manager = Manager();
-                return manager && manager != previous && manager->isInitialized();
-            },
-            5);
-        auto manager = Manager();
-        return manager != previous ? manager : nullptr;
-    }
     std::shared_ptr<RaceParams> Params() const {
         auto params = mode->FirstParams();
         params->sceneInfo = app::DBList::GetItem<RaceSceneInfo>(GetParam());
@@ -50,8 +29,6 @@ protected:
         engine::Input::Instance().ReleaseKey(engine::Key::Up);
         return track;
     }
-
-    std::shared_ptr<testing_race::TestMode> mode;
 };
 
 TEST_P(GhostRaceTest, ARecordReplayedAsAnOpponentRidesWithTheRunItCameFrom) {

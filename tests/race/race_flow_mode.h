@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/packages/app_package_info.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/object_store.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "foundation/jobs/callback_job.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
 #include "race/loader/race_scene_loader.h"
+#include "race/manager/race_manager.h"
 #include "race_fixture.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/data/vehicle_data.h"
@@ -144,5 +147,34 @@ inline bool BuildLevelWithoutStart(engine::Scene& scene, const std::function<voi
             engine::ObjectStore::Instance().DestroyImmediate(start->sceneObject());
     return true;
 }
+
+// A race test with a test mode that loads races and the means to wait for each run to start.
+class RaceRunTest : public RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        mode = std::make_shared<TestMode>();
+        mode->self = mode;
+    }
+    void TearDown() override {
+        engine::Input::Instance().ReleaseAll();
+        mode = nullptr;
+        RaceTest::TearDown();
+    }
+    std::shared_ptr<RaceManager> Manager() const { return app::AppComponentRegistry::Get<RaceManager>(); }
+    // Steps until a race manager other than `previous` has started its run.
+    std::shared_ptr<RaceManager> AwaitRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
+        RunUntil(
+            [&] {
+                auto manager = Manager();
+                return manager && manager != previous && manager->isInitialized();
+            },
+            5);
+        auto manager = Manager();
+        return manager != previous ? manager : nullptr;
+    }
+
+    std::shared_ptr<TestMode> mode;
+};
 
 }  // namespace mv8k::race::testing_race

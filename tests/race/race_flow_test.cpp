@@ -13,31 +13,11 @@
 namespace mv8k::race {
 namespace {
 
-class RaceFlowTest : public testing_race::RaceTest {
+class RaceFlowTest : public testing_race::RaceRunTest {
 protected:
     void SetUp() override {
-        RaceTest::SetUp();
+        RaceRunTest::SetUp();
         engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithTrackPoints);
-        mode = std::make_shared<testing_race::TestMode>();
-        mode->self = mode;
-    }
-    void TearDown() override {
-        engine::Input::Instance().ReleaseAll();
-        mode = nullptr;
-        RaceTest::TearDown();
-    }
-
-    std::shared_ptr<RaceManager> Manager() const { return app::AppComponentRegistry::Get<RaceManager>(); }
-    // Steps until a race manager other than `previous` has started its run.
-    std::shared_ptr<RaceManager> AwaitRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
-        RunUntil(
-            [&] {
-                auto manager = Manager();
-                return manager && manager != previous && manager->isInitialized();
-            },
-            5);
-        auto manager = Manager();
-        return manager != previous ? manager : nullptr;
     }
     float BikeZ() const { return Manager()->localPlayer()->GetVehiclePosition().z; }
     void Throttle(bool on) {
@@ -52,8 +32,6 @@ protected:
         Throttle(false);
         return reached;
     }
-
-    std::shared_ptr<testing_race::TestMode> mode;
 };
 
 TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishes) {
