@@ -13,6 +13,7 @@
 #include "forms/register_types.h"
 #include "foundation/register_types.h"
 #include "meta/register_types.h"
+#include "modes/register_types.h"
 #include "race/register_types.h"
 #include "server/register_types.h"
 #include "uikit/register_types.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
     vehicles::RegisterTypes();
     race::RegisterTypes();
     meta::RegisterTypes();
+    modes::RegisterTypes();
     entry::RegisterTypes();
 }
 
@@ -44,6 +46,7 @@ void InstallContent() {
 
 void ResetAllState() {
     entry::ResetState();
+    modes::ResetState();
     meta::ResetState();
     race::ResetState();
     forms::ResetState();
