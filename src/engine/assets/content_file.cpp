@@ -31,13 +31,6 @@ State& TheState() {
     return state;
 }
 
-std::string DefaultRoot() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return "content";
-    return (program.parent_path().parent_path() / "content").string();
-}
-
 ContentNode Convert(const YAML::Node& node, const ContentFile* file) {
     ContentNode result;
     result.file = file;
@@ -92,6 +85,15 @@ std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path
 }  // namespace
 
 namespace ContentFiles {
+
+std::string DefaultRoot() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return "content";
+    const fs::path prefix = program.parent_path().parent_path();
+    if (fs::is_directory(prefix / "content", error)) return (prefix / "content").string();
+    return (prefix / "share" / "mv8k" / "content").string();
+}
 
 const std::string& root() {
     State& state = TheState();

@@ -44,8 +44,11 @@ struct ContentFile {
 // Parses YAML files under the content root and keeps them: every restart builds the same scenes again.
 namespace ContentFiles {
 
-// The folder that content paths start from. By default the content folder beside the program's folder.
+// The folder that content paths start from: `DefaultRoot()` unless set.
 const std::string& root();
+// The content folder beside the program's folder (a build tree), else the installed one (PREFIX/share/mv8k/content
+// for PREFIX/bin/mv8k); "content" in the working folder when the program's place is unknown.
+std::string DefaultRoot();
 void SetRoot(std::string root);
 
 // The file at `path` (relative, ".yaml" added when it has no extension); parsed once, then cached.

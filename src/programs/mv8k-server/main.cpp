@@ -6,18 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include "engine/assets/content_file.h"
 #include "localserver/server.h"
-
-namespace {
-
-// The program's content stands beside the folder of the program.
-std::filesystem::path DefaultContent() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path() / "content" / "server";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     mv8k::localserver::ServerOptions options;
@@ -28,7 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--bind", options.bind, "Listen on this address")->capture_default_str();
     app.add_option("--content", options.content, "Read the server's data from this folder");
     CLI11_PARSE(app, argc, argv);
-    if (options.content.empty()) options.content = DefaultContent();
+    if (options.content.empty())
+        options.content = std::filesystem::path(mv8k::engine::ContentFiles::DefaultRoot()) / "server";
 
     // The signals are waited for here, so no thread of the server may take them.
     sigset_t stopSignals;

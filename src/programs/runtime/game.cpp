@@ -28,7 +28,7 @@ namespace mv8k::programs {
 Game::Game(GameOptions options) : _options(std::move(options)) {
     forms::FixCultureRuntime::FixCulture();  // before anything reads or prints a number
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
-    engine::ContentFiles::SetRoot(ContentFolder().string());
+    engine::ContentFiles::SetRoot(engine::ContentFiles::DefaultRoot());
     RegisterAllTypes();
     InstallContent();
     engine::InstallPhysics();
@@ -43,13 +43,6 @@ Game::~Game() {
     ResetAllState();
     engine::RenderPipeline::Reset();
     _window.reset();
-}
-
-std::filesystem::path Game::ContentFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "content";
-    return program.parent_path().parent_path() / "content";
 }
 
 std::string Game::serverAddress() const {
@@ -73,7 +66,7 @@ bool Game::Start(std::string& error) {
     _serverNow = engine::Clock::Current().utcNow().ticks;
     localserver::ServerOptions server;
     server.database = engine::DataFolder::Path() / "players.db";
-    server.content = ContentFolder() / "server";
+    server.content = std::filesystem::path(engine::ContentFiles::root()) / "server";
     server.clock = [this] { return _serverNow.load(); };
     _server = std::make_unique<localserver::Server>(std::move(server));
     if (!_server->Start(0, error)) {

@@ -54,7 +54,6 @@ public:
     const GameOptions& options() const { return _options; }
 
     // The folder of the game's content: beside the folder that the program stands in.
-    static std::filesystem::path ContentFolder();
 
 private:
     GameOptions _options;
