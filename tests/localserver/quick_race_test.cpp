@@ -390,6 +390,27 @@ TEST_F(QuickRaceTest, TheStoredRunsOfOtherPlayersBecomeOpponents) {
     EXPECT_EQ(opponent.at("player").at("character").at("info"), "MotocrossSuit");
 }
 
+// Half an hour as a new player would spend it: a race each 90 s, three won of four, an upgrade whenever the
+// coins allow. The energy lasts, and the player rises levels, wins a part and reaches the next division.
+TEST_F(QuickRaceTest, HalfAnHourOfRacingLevelsUpWinsPartsAndRisesADivision) {
+    int upgrades = 0;
+    for (int race = 0; race < 20; ++race) {
+        clockTicks += 90 * ticksPerSecond;
+        JoinAndStart();
+        const bool win = race % 4 != 3;
+        const Reply complete = Race("complete", win ? Win() : Lose());
+        ASSERT_FALSE(complete.json.contains("error")) << "race " << race << ": " << complete.json;
+        for (const auto& action : complete.json.at("actions").at("data")) Command(token, action.at("key"), "consume");
+        for (const char* part : {"engine1", "wheels1", "body1"})
+            upgrades += !Command(token, part, "upgrade").json.contains("error");
+    }
+    const nlohmann::json meta = Meta();
+    EXPECT_GE(FindItem(meta, "exp").at("currentLevel"), 4);
+    EXPECT_NE(FindItem(meta, "leagues").at("currentDivision"), "division1");
+    EXPECT_FALSE(FindItem(meta, "won-1").is_null());
+    EXPECT_GE(upgrades, 4);
+}
+
 TEST_F(QuickRaceTest, NoStartWithoutEnergy) {
     Command(token, "Test", "put",
             {{"key", "Fuel"},
