@@ -7,6 +7,11 @@
 #include "modes/core/race_settings_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/core/race_versus_models.h"
+#include "modes/quick/quick_race_actions.h"
+#include "modes/quick/quick_race_api.h"
+#include "modes/quick/quick_race_feature.h"
+#include "modes/quick/quick_race_manager.h"
+#include "modes/quick/quick_race_models.h"
 #include "modes/rewards/race_reward_activities.h"
 
 namespace mv8k::modes {
@@ -40,11 +45,23 @@ void AddRaceRewardTypes() {
     Add<RaceRewardActivity>("RaceMeta.RaceRewardActivity");
     Add<RaceBonusRewardActivity>("RaceMeta.RaceBonusRewardActivity");
 }
+
+void AddQuickRaceTypes() {
+    Add<QuickRaceFeature>("QuickRace.QuickRaceFeature");
+    Add<QuickRaceUIMap>("QuickRace.QuickRaceUIMap");
+    Add<ServerQuickRaceApi>("QuickRace.ServerQuickRaceApi");
+    Add<SimulatorQuickRaceApi>("QuickRace.SimulatorQuickRaceApi");
+    Add<QuickRaceManager>("QuickRace.QuickRaceManager");
+    Add<QuickRaceManagerModel>("QuickRace.QuickRaceManagerModel");
+    Add<QuickRaceFinishData>("QuickRace.QuickRaceFinishData");
+    Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
+}
 }  // namespace
 
 void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
+    AddQuickRaceTypes();
 }
 
 void ResetState() {}

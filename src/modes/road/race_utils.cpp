@@ -11,6 +11,7 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/player_vehicle_data.h"
+#include "modes/core/race_settings_manager.h"
 #include "modes/road/race_member_views.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
@@ -57,6 +58,8 @@ void ReadOpponents(race::RaceParams& raceParams, const std::shared_ptr<foundatio
 }  // namespace
 
 void FillDefaultParams(race::RaceParams& raceParams) {
+    if (auto settings = app::AppComponentRegistry::Get<RaceSettingsManager>())
+        raceParams.tileControls = settings->tiltControlsEnabled();
     if (!raceParams.playerParams) raceParams.playerParams = std::make_shared<race::RacePlayerParams>();
     raceParams.raceTimer = 0;
     raceParams.checkpointId = 0;
