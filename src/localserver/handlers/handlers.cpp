@@ -8,6 +8,7 @@
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/menu_handler.h"
 #include "localserver/handlers/profile_handler.h"
+#include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/unlock_handler.h"
 
 namespace mv8k::localserver {
@@ -40,6 +41,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
         return ChangeIcon(context, avatars);
     });
     AddGarageHandlers(dispatcher, content);
+    dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
 }
 
 }  // namespace mv8k::localserver
