@@ -10,6 +10,7 @@
 #include "localserver/handlers/profile_handler.h"
 #include "localserver/handlers/quick_race_handler.h"
 #include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/unlock_handler.h"
 
 namespace mv8k::localserver {
@@ -42,6 +43,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::string error;
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     AddGarageHandlers(dispatcher, parts);
+    dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     QuickRaceHandler::AddHandlers(
         dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts);
