@@ -94,7 +94,6 @@ void RegisterRaceFlowTypes() {
     Add<RaceInputUIButton>("RaceInputUIButton");
     Add<RaceInputUIContainer::KeyButton>("RaceInputUIContainer.KeyButton");
     Add<RaceInputUIContainer>("RaceInputUIContainer");
-    Add<RaceChangeableItemModel>("RaceChangeableItemModel");
     Add<RaceManagerModel>("RaceManagerModel");
     Add<RaceCheckpointManagerModel>("RaceCheckpointManagerModel");
     Add<RaceCheckpointDataModel>("RaceCheckpointDataModel");
