@@ -24,7 +24,7 @@ public:
     static bool IsRiding();
     // How far the race got, for messages.
     static std::string State();
-    // A finished run was reported since the level was started.
+    // The run since the level was started crossed the finish line.
     static bool Finished();
     static float FinishTime();  // s on the stopwatch of the finished run
     static int Crashes();

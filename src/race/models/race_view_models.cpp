@@ -180,6 +180,9 @@ bool RacePlayerEntryModel::isLocalPlayer() const {
     auto held = playerEntry();
     return held && held->isLocalPlayer;
 }
+void RacePlayerEntryModel::OnUpdate() {
+    if (ItemModel::sourceEnabled()) MarkAsChanged();
+}
 void RacePlayerEntryModel::Describe(engine::TypeBuilder<RacePlayerEntryModel>& type) {
     type.Base<binding::ItemModel>()
         .Property("playerNormalizedPosition", &RacePlayerEntryModel::playerNormalizedPosition)

@@ -104,6 +104,9 @@ public:
     float playerNormalizedPosition() const;
     bool isLocalPlayer() const;
 
+    // The racer moves without a change event: while one is held, its receivers redraw once a frame.
+    void OnUpdate() override;
+
     static void Describe(engine::TypeBuilder<RacePlayerEntryModel>& type);
 };
 
