@@ -28,6 +28,7 @@
 #include "race/race_content_check.h"
 #include "race/rewards/race_reward_points_manager.h"
 #include "race/screens/race_music_manager.h"
+#include "race/screens/race_progress_marker.h"
 #include "race/screens/race_ui_manager.h"
 #include "race/screens/race_ui_map.h"
 #include "race/tutorial/race_tutorial_manager.h"
@@ -94,7 +95,7 @@ void RegisterRaceFlowTypes() {
     Add<RaceInputUIButton>("RaceInputUIButton");
     Add<RaceInputUIContainer::KeyButton>("RaceInputUIContainer.KeyButton");
     Add<RaceInputUIContainer>("RaceInputUIContainer");
-    Add<RaceChangeableItemModel>("RaceChangeableItemModel");
+    Add<RaceProgressMarker>("RaceProgressMarker");
     Add<RaceManagerModel>("RaceManagerModel");
     Add<RaceCheckpointManagerModel>("RaceCheckpointManagerModel");
     Add<RaceCheckpointDataModel>("RaceCheckpointDataModel");

@@ -181,14 +181,18 @@ std::string RaceRun::State() {
     return "riding";
 }
 
+// The run crossed the finish line: the finish screen shows over the level until the race is left.
 bool RaceRun::Finished() {
-    if (Current()) return Current()->finished;
+    if (Current() && Current()->finished) return true;
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
     return manager && manager->isInitialized() && manager->isFinished();
 }
 
 float RaceRun::FinishTime() {
-    return Current() ? Current()->finishTime : 0;
+    if (!Current()) return 0;
+    if (Current()->finished) return Current()->finishTime;
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    return manager && manager->isFinished() ? manager->raceTime() : 0;
 }
 
 int RaceRun::Crashes() {

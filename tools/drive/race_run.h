@@ -24,7 +24,7 @@ public:
     static bool IsRiding();
     // How far the race got, for messages.
     static std::string State();
-    // A finished run was reported since the level was started; without a level started here, the race in the
+    // The run since the level was started crossed the finish line; without a level started here, the race in the
     // scene (one a mode started) has ended.
     static bool Finished();
     static float FinishTime();  // s on the stopwatch of the finished run
