@@ -9,6 +9,7 @@
 #include "modes/core/race_versus_models.h"
 #include "modes/rewards/race_reward_activities.h"
 #include "modes/rewards/race_reward_activity_view.h"
+#include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
 
@@ -46,6 +47,7 @@ void AddRaceRewardTypes() {
     Add<RaceBonusRewardActivityModel>("RaceMeta.RaceBonusRewardActivityModel");
     Add<RaceRewardActivityView>("RaceMeta.RaceRewardActivityView");
     Add<ScrollBarFacade>("RaceMeta.ScrollBarFacade");
+    Add<RaceRewardBench>("RaceMeta.RaceRewardBench");
 }
 }  // namespace
 
