@@ -1,4 +1,12 @@
+#include <algorithm>
+
 #include "garage_fixture.h"
+#include "meta/actions/action_queue_api.h"
+#include "meta/core/game_api.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/currencies/currencies_manager.h"
+#include "meta/inventory/inventory_api.h"
+#include "meta/vehicles/vehicles_manager.h"
 
 namespace mv8k::meta {
 namespace {
@@ -36,6 +44,22 @@ TEST_F(BuildTest, TheServerAsksForAnUpdateAndLaterTakesItBack) {
     EXPECT_FALSE(build.firebaseEnabled);
     EXPECT_EQ(build.storeUrl, "");
     EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#");
+}
+
+template <class T>
+bool IsAGameApi() {
+    const auto apis = app::AppComponentRegistry::GetAll<IGameApi>();
+    return std::ranges::any_of(apis, [](const auto& api) { return dynamic_cast<T*>(api.get()) != nullptr; });
+}
+
+TEST_F(BuildTest, EveryFeaturesApiIsFoundAmongTheComponentsAsAGameApi) {
+    BootGarage();
+    EXPECT_TRUE(IsAGameApi<IActionQueueApi>());
+    EXPECT_TRUE(IsAGameApi<ICurrenciesApi>());
+    EXPECT_TRUE(IsAGameApi<IVehiclesApi>());
+    EXPECT_TRUE(IsAGameApi<IVehicleInventoryApi>());
+    EXPECT_TRUE(IsAGameApi<ICharactersApi>());
+    EXPECT_TRUE(IsAGameApi<IBuildApi>());
 }
 
 }  // namespace
