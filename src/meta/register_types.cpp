@@ -10,6 +10,7 @@
 #include "meta/build/build_manager.h"
 #include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
+#include "meta/core/quick_race_data_check.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
 #include "meta/costumes/character_models.h"
@@ -244,6 +245,7 @@ void RegisterTypes() {
     AddGarageTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
+    AddQuickRaceDataCheck();
 }
 
 void ResetState() {

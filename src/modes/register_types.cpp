@@ -13,6 +13,9 @@
 #include "modes/quick/quick_race_manager.h"
 #include "modes/quick/quick_race_models.h"
 #include "modes/rewards/race_reward_activities.h"
+#include "modes/rewards/race_reward_activity_view.h"
+#include "modes/rewards/race_reward_models.h"
+#include "modes/rewards/scroll_bar_facade.h"
 
 namespace mv8k::modes {
 
@@ -44,6 +47,10 @@ void AddRaceMetaTypes() {
 void AddRaceRewardTypes() {
     Add<RaceRewardActivity>("RaceMeta.RaceRewardActivity");
     Add<RaceBonusRewardActivity>("RaceMeta.RaceBonusRewardActivity");
+    Add<RaceRewardActivityModel>("RaceMeta.RaceRewardActivityModel");
+    Add<RaceBonusRewardActivityModel>("RaceMeta.RaceBonusRewardActivityModel");
+    Add<RaceRewardActivityView>("RaceMeta.RaceRewardActivityView");
+    Add<ScrollBarFacade>("RaceMeta.ScrollBarFacade");
 }
 
 void AddQuickRaceTypes() {

@@ -16,6 +16,8 @@ public:
     class RewardJob : public meta::ScreenActionJobBase<RaceRewardActionDataItem> {
     public:
         static void InitializeActivity(RaceRewardActivity& activity, const RaceRewardActionDataItem& action);
+        // What the screen shows; null before the start and after the dispose.
+        const std::shared_ptr<RaceRewardActivity>& rewardActivity() const { return _rewardActivity; }
 
     protected:
         bool StartJob() override;
@@ -38,6 +40,8 @@ public:
     public:
         static constexpr const char* ACTIVATE_SOURCE = "ActivateRaceBonus";
         void Cancel() override;
+        // What the bonus screen shows; null before the start and after the dispose.
+        const std::shared_ptr<RaceBonusRewardActivity>& activity() const { return _activity; }
 
     protected:
         bool StartJob() override;
