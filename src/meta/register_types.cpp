@@ -137,6 +137,8 @@ void AddPlayerTypes() {
     Add<PlayerLevelManagerModel>("Level.PlayerLevelManagerModel");
     Add<LevelUpDataModel>("Level.LevelUpDataModel");
     Add<PlayerExpRewardDataModel>("Level.PlayerExpRewardDataModel");
+    // An experience reward reaches its row's model through a value, which needs the class registered.
+    Add<PlayerExpRewardData>("Level.PlayerExpRewardData").Base<server::IRewardData>();
     Add<ProfileUIMap>("Profile.ProfileUIMap");
     Add<ProfileManager>("Profile.ProfileManager");
     Add<ProfileFeature>("Profile.ProfileFeature");
