@@ -137,6 +137,8 @@ void AddPlayerTypes() {
     Add<PlayerLevelManagerModel>("Level.PlayerLevelManagerModel");
     Add<LevelUpDataModel>("Level.LevelUpDataModel");
     Add<PlayerExpRewardDataModel>("Level.PlayerExpRewardDataModel");
+    // An experience reward reaches its row's model through a value, which needs the class registered.
+    Add<PlayerExpRewardData>("Level.PlayerExpRewardData").Base<server::IRewardData>();
     Add<ProfileUIMap>("Profile.ProfileUIMap");
     Add<ProfileManager>("Profile.ProfileManager");
     Add<ProfileFeature>("Profile.ProfileFeature");
@@ -210,7 +212,7 @@ void AddGarageTypes() {
     Add<RecyclePartEntry>("Inventory.RecyclePartEntry");
     Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry");
     Add<FuseResultData>("Inventory.FuseResultData");
-    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData");
+    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData").Base<server::IRewardData>();
     Add<InventoryRarityData>("Inventory.InventoryRarityData");
     Add<VehicleDataItem>("Vehicles.VehicleDataItem");
     Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem");
