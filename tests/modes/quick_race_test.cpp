@@ -93,19 +93,21 @@ TEST_F(QuickRaceTest, ADefeatCountsOnlyTheSoftCurrencyAsItsCoins) {
     EXPECT_EQ(model.rewards().size(), 3u);
 }
 
-TEST_F(QuickRaceTest, TheStartPriceFollowsTheFeatureItemAndIsFreeWithoutOne) {
+TEST_F(QuickRaceTest, TheStartPriceFollowsTheFeatureItem) {
     BootQuickRace();
     auto manager = Get<QuickRaceManager>();
     ASSERT_NE(manager, nullptr);
     Login();
-    EXPECT_EQ(manager->startRacePrice(), server::FreePriceData::instance());
+    auto fuel = std::dynamic_pointer_cast<server::CurrencyPriceData>(manager->startRacePrice());
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_EQ(fuel->currencyInfo, app::DBList::GetItem<meta::CurrencyMap>()->energyCurrencyInfo());
     const nlohmann::json start = {
-        {"items", nlohmann::json::array({{{"type", "currencyValuePrice"}, {"target", "Fuel"}, {"value", 1}}})}};
+        {"items", nlohmann::json::array({{{"type", "currencyValuePrice"}, {"target", "Fuel"}, {"value", 2}}})}};
     ASSERT_TRUE(GameCommand(
         "Test", "put", {{"key", "QuickRaceFeature"}, {"type", "QuickRaceFeature"}, {"fields", {{"start", start}}}}));
     auto price = std::dynamic_pointer_cast<server::CurrencyPriceData>(manager->startRacePrice());
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->amount, 1);
+    EXPECT_EQ(price->amount, 2);
     manager->Clear();
     EXPECT_EQ(manager->startRacePrice(), nullptr);
 }
