@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,12 @@ TEST_F(QuickRaceTest, TheStartPriceFollowsTheFeatureItem) {
     EXPECT_EQ(price->amount, 2);
     manager->Clear();
     EXPECT_EQ(manager->startRacePrice(), nullptr);
+
+    EXPECT_EQ(app::AppComponentRegistry::Get<IQuickRaceApi>(),
+              std::dynamic_pointer_cast<IQuickRaceApi>(app::AppComponentRegistry::Get<ServerQuickRaceApi>()));
+    const auto apis = app::AppComponentRegistry::GetAll<meta::IGameApi>();
+    EXPECT_TRUE(std::ranges::any_of(
+        apis, [](const auto& each) { return dynamic_cast<IQuickRaceApi*>(each.get()) != nullptr; }));
 }
 
 TEST_F(QuickRaceTest, TheJoinReplyGivesTheFirstOpponentAndTheRewardsButNoPrice) {
