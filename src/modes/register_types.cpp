@@ -14,6 +14,7 @@
 #include "modes/quick/quick_race_models.h"
 #include "modes/rewards/race_reward_activities.h"
 #include "modes/rewards/race_reward_activity_view.h"
+#include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
 
@@ -51,6 +52,7 @@ void AddRaceRewardTypes() {
     Add<RaceBonusRewardActivityModel>("RaceMeta.RaceBonusRewardActivityModel");
     Add<RaceRewardActivityView>("RaceMeta.RaceRewardActivityView");
     Add<ScrollBarFacade>("RaceMeta.ScrollBarFacade");
+    Add<RaceRewardBench>("RaceMeta.RaceRewardBench");
 }
 
 void AddQuickRaceTypes() {

@@ -6,6 +6,7 @@
 
 #include "app/components/app_component.h"
 #include "foundation/jobs/async_job.h"
+#include "meta/core/game_api.h"
 #include "server/data/data_observer.h"
 #include "server/data/price_data.h"
 
@@ -16,9 +17,8 @@ class TypeBuilder;
 
 namespace mv8k::modes {
 
-class IRaceMetaApi {
+class IRaceMetaApi : public meta::IGameApi {
 public:
-    virtual ~IRaceMetaApi() = default;
     // "claimBonus" on the bonus action; the granted bonus comes back in the reply's buckets.
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> ActivateBonus(const std::string& actionId) = 0;
 };

@@ -95,6 +95,9 @@ bool RaceBonusRewardActivityModel::isActivated() const {
 std::shared_ptr<server::IPriceData> RaceBonusRewardActivityModel::activatePrice() const {
     return Read<std::shared_ptr<server::IPriceData>>(held(), &RaceBonusRewardActivity::activatePrice);
 }
+std::shared_ptr<server::CurrencyPriceData> RaceBonusRewardActivityModel::activateCurrencyPrice() const {
+    return std::dynamic_pointer_cast<server::CurrencyPriceData>(activatePrice());
+}
 meta::RewardList RaceBonusRewardActivityModel::rewards() const {
     return Read<meta::RewardList>(held(), &RaceBonusRewardActivity::rewards);
 }
@@ -144,6 +147,7 @@ void RaceBonusRewardActivityModel::Describe(engine::TypeBuilder<RaceBonusRewardA
         .Property("activity", &T::activity)
         .Property("isActivated", &T::isActivated)
         .Property("activatePrice", &T::activatePrice)
+        .Property("activateCurrencyPrice", &T::activateCurrencyPrice)
         .Property("rewards", &T::rewards)
         .Property("title", &T::title)
         .Property("description", &T::description)

@@ -49,6 +49,8 @@ public:
     std::shared_ptr<RaceBonusRewardActivity> activity() const { return held(); }
     bool isActivated() const;
     std::shared_ptr<server::IPriceData> activatePrice() const;
+    // The price as a currency price, so that the screen can name the currency; none for other kinds.
+    std::shared_ptr<server::CurrencyPriceData> activateCurrencyPrice() const;
     meta::RewardList rewards() const;
     std::string title() const;
     std::string description() const;

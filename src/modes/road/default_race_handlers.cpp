@@ -14,6 +14,7 @@ bool DefaultRaceExit::ExitJob::StartJob() {
 }
 
 void DefaultRaceExit::ExitJob::LoadMenu() {
+    forms::UIHelperUtils::CloseAllBaseForms();  // the race's screens; the menu load opens the menu's
     auto loader = app::AppComponentRegistry::Get<meta::IMenuLoader>();
     if (!loader) {
         engine::Log::Error("No menu loader to leave the race");
