@@ -212,7 +212,7 @@ void AddGarageTypes() {
     Add<RecyclePartEntry>("Inventory.RecyclePartEntry");
     Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry");
     Add<FuseResultData>("Inventory.FuseResultData");
-    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData");
+    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData").Base<server::IRewardData>();
     Add<InventoryRarityData>("Inventory.InventoryRarityData");
     Add<VehicleDataItem>("Vehicles.VehicleDataItem");
     Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem");

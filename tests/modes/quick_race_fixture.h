@@ -31,7 +31,7 @@ public:
 };
 
 // The quick race's server as a test tells it to answer; every call is counted by its command.
-class FakeQuickRaceApi final : public IQuickRaceApi {
+class FakeQuickRaceApi final : public app::AppComponent, public IQuickRaceApi {
 public:
     using StartResponse = server::ResponseData<QuickRaceStartResultData>;
     using RaceResponse = server::ResponseData<std::shared_ptr<race::RaceResult>>;
@@ -85,15 +85,32 @@ private:
     }
 };
 
+// The quick race's manager over a fake API, without its items and actions.
+class FakeQuickRaceFeature final : public app::AssetFeature {
+public:
+    explicit FakeQuickRaceFeature(std::shared_ptr<FakeQuickRaceApi> api) : _api(std::move(api)) {}
+
+protected:
+    void OnConstruct() override {
+        AddComponent(_api);
+        AddComponent(std::make_shared<QuickRaceManager>());
+    }
+
+private:
+    std::shared_ptr<FakeQuickRaceApi> _api;
+};
+
 // The meta package with the race-meta core and the quick race, a fake scene loader in the registry.
 class QuickRaceFixture : public ModesFixture {
 protected:
-    void BootQuickRace(std::vector<std::shared_ptr<app::IDBItem>> records = {}) {
-        records.push_back(quickUIMap);
-        records.push_back(meta::Record<forms::UIHelperMap>("UIHelperMap"));  // no screens: shows nothing
-        BootModes(std::move(records));
+    // With `api`, the manager talks to it instead of the server (and no item or action is registered).
+    void BootQuickRace(std::shared_ptr<FakeQuickRaceApi> api = nullptr) {
+        BootModes({quickUIMap, meta::Record<forms::UIHelperMap>("UIHelperMap")});  // no screens: shows nothing
         quickNode = app::AppNode::CreateNode("QuickRace");
-        quickNode->AddFeature(std::make_shared<QuickRaceFeature>());
+        if (api)
+            quickNode->AddFeature(std::make_shared<FakeQuickRaceFeature>(std::move(api)));
+        else
+            quickNode->AddFeature(std::make_shared<QuickRaceFeature>());
         quickNode->Construct();
         app::AppComponentRegistry::AddComponent(sceneLoader);
     }

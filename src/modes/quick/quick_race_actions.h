@@ -43,6 +43,9 @@ public:
     class RewardJob final : public server::ActionJobBase<QuickRaceRewardActionDataItem> {
     public:
         void Cancel() override { CloseScreen(); }
+        // The screen's "callback" and "claimBonus".
+        void Claim();
+        void ClaimBonus();
 
     protected:
         bool StartJob() override;
@@ -50,8 +53,6 @@ public:
         void OnDispose() override;
 
     private:
-        void Claim();
-        void ClaimBonus();
         void OnBonusPaid(bool paid);
         void OnBonusApplied(bool applied);
         void CloseScreen();

@@ -135,6 +135,8 @@ void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(b
         return;
     }
     forms::UIHelperUtils::ShowTransitionScreen([loader, raceParams, callback] {
+        // The interface outlives scenes: the screens of the scene left behind close under the transition.
+        forms::UIHelperUtils::CloseAllBaseForms();
         auto job = loader->LoadRace(raceParams);
         foundation::AsyncJobUtils::Start(job, [job, callback] {
             const bool loaded = job->result();
