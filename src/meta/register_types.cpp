@@ -82,6 +82,7 @@ void AddCoreTypes() {
     Add<LicenseAgreementAppInit>("LicenseAgreementAppInit");
     Add<MenuUIMap>("Menu.MenuUIMap");
     Add<MenuMetaFeature>("Menu.MenuMetaFeature");
+    Add<MenuHomeButtonHandler>("Menu.MenuHomeButtonHandler");
     Add<RemarksManager>("Remarks.RemarksManager");
     Add<RemarksFeature>("Remarks.RemarksFeature");
     Add<RemarkStateDataTranslator>("Remarks.RemarkStateDataTranslator");
