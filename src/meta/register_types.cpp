@@ -242,7 +242,8 @@ void AddChangeableItemTypes() {
     Add<ICollectableReward>("Rewards.ICollectableReward").Base<foundation::IChangeable>();
     Add<LeagueDataItem>("Ranks.LeagueDataItem").Base<foundation::IChangeable>();
     Add<IPlayerBaseData>("Profile.IPlayerBaseData").Base<foundation::IChangeable>();
-    Add<PlayerData>("Profile.PlayerData").Base<IPlayerBaseData>();
+    Add<IPlayerData>("Profile.IPlayerData").Base<IPlayerBaseData>();
+    Add<PlayerData>("Profile.PlayerData").Base<IPlayerData>();
 }
 }  // namespace
 

@@ -92,7 +92,7 @@ std::shared_ptr<vehicles::CharacterData> PlayerDataModel::characterData() const 
     auto player = GetItem<PlayerData>();
     return player ? player->character : nullptr;
 }
-std::shared_ptr<vehicles::VehicleData> PlayerDataModel::vehicleData() const {
+std::shared_ptr<PlayerVehicleData> PlayerDataModel::vehicleData() const {
     auto player = GetItem<PlayerData>();
     return player ? player->vehicle : nullptr;
 }

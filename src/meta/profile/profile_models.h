@@ -60,7 +60,7 @@ class PlayerDataModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<PlayerData> manager() const { return GetItem<PlayerData>(); }
     std::shared_ptr<vehicles::CharacterData> characterData() const;
-    std::shared_ptr<vehicles::VehicleData> vehicleData() const;
+    std::shared_ptr<PlayerVehicleData> vehicleData() const;
     std::shared_ptr<vehicles::CharacterSuitInfo> suitInfo() const;
 
     static void Describe(engine::TypeBuilder<PlayerDataModel>& type);
