@@ -1,6 +1,7 @@
 #include "meta/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "foundation/change/changeable.h"
 #include "meta/actions/action_queue_launch.h"
 #include "meta/actions/action_queue_manager.h"
 #include "meta/actions/action_storage.h"
@@ -82,6 +83,7 @@ void AddCoreTypes() {
     Add<LicenseAgreementAppInit>("LicenseAgreementAppInit");
     Add<MenuUIMap>("Menu.MenuUIMap");
     Add<MenuMetaFeature>("Menu.MenuMetaFeature");
+    Add<MenuHomeButtonHandler>("Menu.MenuHomeButtonHandler");
     Add<RemarksManager>("Remarks.RemarksManager");
     Add<RemarksFeature>("Remarks.RemarksFeature");
     Add<RemarkStateDataTranslator>("Remarks.RemarkStateDataTranslator");
@@ -201,24 +203,24 @@ void AddGarageTypes() {
     Add<CharacterCostumeEntryModel>("Characters.CharacterCostumeEntryModel");
     Add<RandomCostumeProductEntryModel>("Characters.RandomCostumeProductEntryModel");
     Add<CharacterOverviewManagerModel>("Characters.CharacterOverviewManagerModel");
-    Add<VehicleInventorySlotEntry>("Inventory.VehicleInventorySlotEntry");
-    Add<VehicleInventoryPartEntry>("Inventory.VehicleInventoryPartEntry");
-    Add<VehicleInventoryStatEntry>("Inventory.VehicleInventoryStatEntry");
+    Add<VehicleInventorySlotEntry>("Inventory.VehicleInventorySlotEntry").Base<foundation::IChangeable>();
+    Add<VehicleInventoryPartEntry>("Inventory.VehicleInventoryPartEntry").Base<foundation::IChangeable>();
+    Add<VehicleInventoryStatEntry>("Inventory.VehicleInventoryStatEntry").Base<foundation::IChangeable>();
     Add<VehicleInventorySlotEquipmentEntry>("Inventory.VehicleInventorySlotEquipmentEntry");
     Add<IVehiclePartPerkEntry>("Inventory.IVehiclePartPerkEntry");
-    Add<StatVehiclePartPerkEntry>("Inventory.StatVehiclePartPerkEntry");
-    Add<FuseSlotEntry>("Inventory.FuseSlotEntry");
-    Add<FusePartEntry>("Inventory.FusePartEntry");
-    Add<RecyclePartEntry>("Inventory.RecyclePartEntry");
-    Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry");
+    Add<StatVehiclePartPerkEntry>("Inventory.StatVehiclePartPerkEntry").Base<foundation::IChangeable>();
+    Add<FuseSlotEntry>("Inventory.FuseSlotEntry").Base<foundation::IChangeable>();
+    Add<FusePartEntry>("Inventory.FusePartEntry").Base<foundation::IChangeable>();
+    Add<RecyclePartEntry>("Inventory.RecyclePartEntry").Base<foundation::IChangeable>();
+    Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry").Base<foundation::IChangeable>();
     Add<FuseResultData>("Inventory.FuseResultData");
     Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData").Base<server::IRewardData>();
     Add<InventoryRarityData>("Inventory.InventoryRarityData");
-    Add<VehicleDataItem>("Vehicles.VehicleDataItem");
-    Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem");
-    Add<VehicleStatDataItem>("Vehicles.VehicleStatDataItem");
-    Add<CharacterSuitDataItem>("Characters.CharacterSuitDataItem");
-    Add<CharacterCostumeEntry>("Characters.CharacterCostumeEntry");
+    Add<VehicleDataItem>("Vehicles.VehicleDataItem").Base<foundation::IChangeable>();
+    Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem").Base<foundation::IChangeable>();
+    Add<VehicleStatDataItem>("Vehicles.VehicleStatDataItem").Base<foundation::IChangeable>();
+    Add<CharacterSuitDataItem>("Characters.CharacterSuitDataItem").Base<foundation::IChangeable>();
+    Add<CharacterCostumeEntry>("Characters.CharacterCostumeEntry").Base<foundation::IChangeable>();
     Add<RandomCostumeProductData>("Characters.RandomCostumeProductData");
     // Bike and rider records as the garage's bindings hand them on.
     engine::Types().Add<vehicles::VehicleData>("MV8K.Vehicles.VehicleData", "MV8K.Vehicles");
@@ -238,9 +240,18 @@ void AddGarageTypes() {
     Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }
 
+// Items that view models follow by their `changed` event, which the models reach through these bases.
+void AddChangeableItemTypes() {
+    Add<ICollectableReward>("Rewards.ICollectableReward").Base<foundation::IChangeable>();
+    Add<LeagueDataItem>("Ranks.LeagueDataItem").Base<foundation::IChangeable>();
+    Add<IPlayerBaseData>("Profile.IPlayerBaseData").Base<foundation::IChangeable>();
+    Add<IPlayerData>("Profile.IPlayerData").Base<IPlayerBaseData>();
+    Add<PlayerData>("Profile.PlayerData").Base<IPlayerData>();
+}
 }  // namespace
 
 void RegisterTypes() {
+    AddChangeableItemTypes();
     AddCoreTypes();
     AddEconomyTypes();
     AddPlayerTypes();

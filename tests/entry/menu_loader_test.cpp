@@ -1,5 +1,6 @@
 #include "entry_fixture.h"
 #include "meta/actions/action_storage.h"
+#include "meta/notices/menu_meta_feature.h"
 
 namespace mv8k::entry {
 namespace {
@@ -106,6 +107,32 @@ TEST_F(MenuLoaderTest, AnExtensionRunsBeforeTheMenuOpenRequest) {
     ASSERT_TRUE(Pump([&] { return job->done(); }));
     EXPECT_EQ(order, (std::vector<std::string>{"init", "init", "run", "run"}));
     job->Dispose();
+}
+
+// Home belongs to the menu only while its scene is the active one; elsewhere the menu's handler declines, and
+// in the menu it takes the press.
+TEST_F(MenuLoaderTest, TheMenusHomeHandlerTakesThePressOnlyInTheMenuScene) {
+    struct Helper : app::AppComponent, meta::IMenuHelper {
+        bool active = false;
+        bool IsMenuSceneActive() const override { return active; }
+    };
+    struct HelperFeature : app::AssetFeature {
+        std::shared_ptr<Helper> helper = std::make_shared<Helper>();
+        void OnConstruct() override { AddComponent(helper); }
+    };
+    UseRecords({meta::Record<meta::MenuUIMap>("MenuUIMap")});
+    auto helpers = std::make_shared<HelperFeature>();
+    auto helper = helpers->helper;
+    node = app::AppNode::CreateNode("Meta");
+    node->AddFeature(helpers);
+    node->AddFeature(std::make_shared<server::ActionQueueFeature>());
+    node->AddFeature(std::make_shared<meta::MenuMetaFeature>());
+    node->Construct();
+    auto home = Get<meta::MenuHomeButtonHandler>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->GoHome());
+    helper->active = true;
+    EXPECT_TRUE(home->GoHome());
 }
 
 }  // namespace

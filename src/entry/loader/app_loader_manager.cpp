@@ -125,7 +125,7 @@ void AppLoaderFeature::Describe(engine::TypeBuilder<AppLoaderFeature>& type) {
 }
 
 float LoaderProgressProviderModel::progress() const {
-    auto provider = held();
+    auto provider = GetItem<ILoaderProgressProvider>();
     return provider ? provider->GetProgress() : 0;
 }
 
@@ -135,21 +135,21 @@ std::string LoaderProgressProviderModel::progressFormatted() const {
 }
 
 bool LoaderProgressProviderModel::isFailed() const {
-    auto provider = held();
+    auto provider = GetItem<ILoaderProgressProvider>();
     return provider && provider->IsFailed();
 }
 
 std::string LoaderProgressProviderModel::error() const {
-    auto provider = held();
+    auto provider = GetItem<ILoaderProgressProvider>();
     return provider ? provider->GetError() : std::string();
 }
 
 void LoaderProgressProviderModel::Restart() {
-    if (auto provider = held()) provider->Restart();
+    if (auto provider = GetItem<ILoaderProgressProvider>()) provider->Restart();
 }
 
 void LoaderProgressProviderModel::Describe(engine::TypeBuilder<LoaderProgressProviderModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("progressProvider", &LoaderProgressProviderModel::progressProvider)
         .Property("progress", &LoaderProgressProviderModel::progress)
         .Property("progressFormatted", &LoaderProgressProviderModel::progressFormatted)

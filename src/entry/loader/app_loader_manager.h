@@ -8,8 +8,8 @@
 #include "app/features/asset_feature.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "foundation/change/changeable.h"
-#include "meta/core/changeable_item_model.h"
 
 namespace mv8k::engine {
 template <class T>
@@ -88,9 +88,9 @@ protected:
 };
 
 // The loader screen's view model over its "progress" argument.
-class LoaderProgressProviderModel : public meta::ChangeableItemModel<ILoaderProgressProvider> {
+class LoaderProgressProviderModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<ILoaderProgressProvider> progressProvider() const { return held(); }
+    std::shared_ptr<ILoaderProgressProvider> progressProvider() const { return GetItem<ILoaderProgressProvider>(); }
     float progress() const;
     // Rounded down, so that 0.999 shows "99%".
     std::string progressFormatted() const;

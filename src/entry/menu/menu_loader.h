@@ -76,13 +76,7 @@ private:
     std::shared_ptr<IMenuLoaderApi> _loaderApi;
 };
 
-class IMenuHelper {
-public:
-    virtual ~IMenuHelper() = default;
-    virtual bool IsMenuSceneActive() const = 0;
-};
-
-class MenuHelper final : public app::AppComponent, public IMenuHelper {
+class MenuHelper final : public app::AppComponent, public meta::IMenuHelper {
 public:
     std::shared_ptr<app::SceneInfo> menuSceneInfo;
 

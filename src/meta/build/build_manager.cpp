@@ -80,7 +80,7 @@ void ForceUpdateManager::OnBuildChanged() {
 }
 
 std::string BuildManagerModel::fullAppVersion() const {
-    auto manager = held();
+    auto manager = GetItem<BuildManager>();
     return manager ? manager->fullAppVersion() : std::string();
 }
 
@@ -116,7 +116,7 @@ void ForceUpdateManager::Describe(engine::TypeBuilder<ForceUpdateManager>& type)
 }
 
 void BuildManagerModel::Describe(engine::TypeBuilder<BuildManagerModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("manager", &BuildManagerModel::manager)
         .Property("fullAppVersion", &BuildManagerModel::fullAppVersion);
 }

@@ -8,7 +8,7 @@
 #include "app/db/db_item_reference.h"
 #include "app/features/asset_feature.h"
 #include "engine/core/event.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "server/data/data_item.h"
@@ -100,9 +100,9 @@ private:
     engine::Subscription _subscription;
 };
 
-class BuildManagerModel : public ChangeableItemModel<BuildManager> {
+class BuildManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<BuildManager> manager() const { return held(); }
+    std::shared_ptr<BuildManager> manager() const { return GetItem<BuildManager>(); }
     std::string fullAppVersion() const;
     static void Describe(engine::TypeBuilder<BuildManagerModel>& type);
 };

@@ -23,4 +23,11 @@ public:
         const std::string& source, std::shared_ptr<IMenuLoaderExtension> extension) = 0;
 };
 
+// Whether the menu scene is the active one.
+class IMenuHelper {
+public:
+    virtual ~IMenuHelper() = default;
+    virtual bool IsMenuSceneActive() const = 0;
+};
+
 }  // namespace mv8k::meta

@@ -8,45 +8,46 @@ namespace mv8k::meta {
 using ModelRead::Get;
 
 std::shared_ptr<vehicles::CharacterData> CharactersManagerModel::characterData() const {
-    return Get(held(), [](const CharactersManager& m) { return m.characterData(); });
+    return Get(GetItem<CharactersManager>(), [](const CharactersManager& m) { return m.characterData(); });
 }
 std::vector<std::shared_ptr<CharacterSuitDataItem>> CharactersManagerModel::characters() const {
-    return Get(held(), [](const CharactersManager& m) { return m.characters(); });
+    return Get(GetItem<CharactersManager>(), [](const CharactersManager& m) { return m.characters(); });
 }
 std::shared_ptr<CharacterSuitDataItem> CharactersManagerModel::currentCharacter() const {
-    return Get(held(), [](const CharactersManager& m) { return m.currentCharacter(); });
+    return Get(GetItem<CharactersManager>(), [](const CharactersManager& m) { return m.currentCharacter(); });
 }
 std::vector<std::shared_ptr<CharacterCostumeEntry>> CharactersManagerModel::costumes() const {
-    return Get(held(), [](const CharactersManager& m) { return m.costumes(); });
+    return Get(GetItem<CharactersManager>(), [](const CharactersManager& m) { return m.costumes(); });
 }
 std::vector<std::shared_ptr<RandomCostumeProductData>> CharactersManagerModel::randomCostumeProduct() const {
-    return Get(held(), [](const CharactersManager& m) { return m.randomCostumeProducts(); });
+    return Get(GetItem<CharactersManager>(), [](const CharactersManager& m) { return m.randomCostumeProducts(); });
 }
 void CharactersManagerModel::PurchaseRandomCostume(std::shared_ptr<RandomCostumeProductData> product) {
-    if (auto manager = held()) manager->PurchaseRandomCostume(product);
+    if (auto manager = GetItem<CharactersManager>()) manager->PurchaseRandomCostume(product);
 }
 void CharactersManagerModel::EquipCharacter(std::shared_ptr<CharacterSuitDataItem> suit) {
-    if (auto manager = held()) manager->EquipCharacter(suit);
+    if (auto manager = GetItem<CharactersManager>()) manager->EquipCharacter(suit);
 }
 
 std::shared_ptr<vehicles::CharacterSuitInfo> CharacterSuitDataItemModel::suitInfo() const {
-    return Get(held(), [](const CharacterSuitDataItem& s) { return s.suitInfo; });
+    return Get(GetItem<CharacterSuitDataItem>(), [](const CharacterSuitDataItem& s) { return s.suitInfo; });
 }
 std::shared_ptr<vehicles::CharacterData> CharacterSuitDataItemModel::characterData() const {
-    return Get(held(), [](const CharacterSuitDataItem& s) { return s.characterData; });
+    return Get(GetItem<CharacterSuitDataItem>(), [](const CharacterSuitDataItem& s) { return s.characterData; });
 }
 bool CharacterSuitDataItemModel::isUnlocked() const {
-    return Get(held(), [](const CharacterSuitDataItem& s) { return s.isUnlocked; });
+    return Get(GetItem<CharacterSuitDataItem>(), [](const CharacterSuitDataItem& s) { return s.isUnlocked; });
 }
 std::shared_ptr<server::IPriceData> CharacterSuitDataItemModel::unlockPrice() const {
-    return Get(held(), [](const CharacterSuitDataItem& s) { return s.unlockPrice; });
+    return Get(GetItem<CharacterSuitDataItem>(), [](const CharacterSuitDataItem& s) { return s.unlockPrice; });
 }
 void CharacterSuitDataItemModel::PurchaseUnlock() {
-    if (auto manager = app::AppComponentRegistry::Get<CharactersManager>()) manager->PurchaseCharacter(held());
+    if (auto manager = app::AppComponentRegistry::Get<CharactersManager>())
+        manager->PurchaseCharacter(GetItem<CharacterSuitDataItem>());
 }
 
 bool CharacterCostumeEntryModel::isUnlocked() const {
-    return Get(held(), [](const CharacterCostumeEntry& e) { return e.isUnlocked; });
+    return Get(GetItem<CharacterCostumeEntry>(), [](const CharacterCostumeEntry& e) { return e.isUnlocked; });
 }
 
 std::shared_ptr<server::IPriceData> RandomCostumeProductEntryModel::price() const {
@@ -54,13 +55,13 @@ std::shared_ptr<server::IPriceData> RandomCostumeProductEntryModel::price() cons
 }
 
 void CharacterOverviewManagerModel::SetCharacter(std::shared_ptr<vehicles::CharacterData> data) {
-    if (auto manager = held()) manager->SetCharacter(std::move(data));
+    if (auto manager = GetItem<CharacterOverviewManager>()) manager->SetCharacter(std::move(data));
 }
 void CharacterOverviewManagerModel::ClearCharacter() {
-    if (auto manager = held()) manager->ClearCharacter();
+    if (auto manager = GetItem<CharacterOverviewManager>()) manager->ClearCharacter();
 }
 void CharacterOverviewManagerModel::RotateCharacter(float delta) {
-    if (auto manager = held()) manager->RotateCharacter(delta);
+    if (auto manager = GetItem<CharacterOverviewManager>()) manager->RotateCharacter(delta);
 }
 
 void CharactersManagerModel::Describe(engine::TypeBuilder<CharactersManagerModel>& type) {
@@ -88,7 +89,7 @@ void CharacterSuitDataItemModel::Describe(engine::TypeBuilder<CharacterSuitDataI
 }
 
 void CharacterCostumeEntryModel::Describe(engine::TypeBuilder<CharacterCostumeEntryModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("entry", &CharacterCostumeEntryModel::entry)
         .Property("isUnlocked", &CharacterCostumeEntryModel::isUnlocked);
 }

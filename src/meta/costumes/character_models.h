@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "binding/core/item_model.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/costumes/characters_manager.h"
 
 namespace mv8k::meta {
 
-class CharactersManagerModel : public ChangeableItemModel<CharactersManager> {
+class CharactersManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<CharactersManager> manager() const { return held(); }
+    std::shared_ptr<CharactersManager> manager() const { return GetItem<CharactersManager>(); }
     std::shared_ptr<vehicles::CharacterData> characterData() const;
     std::vector<std::shared_ptr<CharacterSuitDataItem>> characters() const;
     std::shared_ptr<CharacterSuitDataItem> currentCharacter() const;
@@ -22,9 +22,9 @@ public:
     static void Describe(engine::TypeBuilder<CharactersManagerModel>& type);
 };
 
-class CharacterSuitDataItemModel : public ChangeableItemModel<CharacterSuitDataItem> {
+class CharacterSuitDataItemModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<CharacterSuitDataItem> suitDataItem() const { return held(); }
+    std::shared_ptr<CharacterSuitDataItem> suitDataItem() const { return GetItem<CharacterSuitDataItem>(); }
     std::shared_ptr<vehicles::CharacterSuitInfo> suitInfo() const;
     std::shared_ptr<vehicles::CharacterData> characterData() const;
     bool isUnlocked() const;
@@ -33,9 +33,9 @@ public:
     static void Describe(engine::TypeBuilder<CharacterSuitDataItemModel>& type);
 };
 
-class CharacterCostumeEntryModel : public ChangeableItemModel<CharacterCostumeEntry> {
+class CharacterCostumeEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<CharacterCostumeEntry> entry() const { return held(); }
+    std::shared_ptr<CharacterCostumeEntry> entry() const { return GetItem<CharacterCostumeEntry>(); }
     bool isUnlocked() const;
     static void Describe(engine::TypeBuilder<CharacterCostumeEntryModel>& type);
 };
@@ -47,9 +47,9 @@ public:
     static void Describe(engine::TypeBuilder<RandomCostumeProductEntryModel>& type);
 };
 
-class CharacterOverviewManagerModel : public ChangeableItemModel<CharacterOverviewManager> {
+class CharacterOverviewManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<CharacterOverviewManager> manager() const { return held(); }
+    std::shared_ptr<CharacterOverviewManager> manager() const { return GetItem<CharacterOverviewManager>(); }
     void SetCharacter(std::shared_ptr<vehicles::CharacterData> data);
     void ClearCharacter();
     void RotateCharacter(float delta);

@@ -2,6 +2,7 @@
 
 #include "app/timing/sync_timer_utils.h"
 #include "engine/core/type_builder.h"
+#include "foundation/change/changeable.h"
 
 namespace mv8k::meta {
 
@@ -35,7 +36,8 @@ float CurrencyEntry::GetNextTickRemain() const {
 }
 
 void CurrencyEntry::Describe(engine::TypeBuilder<CurrencyEntry>& type) {
-    type.Property("info", [](const CurrencyEntry& entry) { return entry.info; })
+    type.Base<foundation::IChangeable>()
+        .Property("info", [](const CurrencyEntry& entry) { return entry.info; })
         .Property("currencyData", [](const CurrencyEntry& entry) { return entry.currencyData; })
         .Property("currentValue", &CurrencyEntry::currentValue)
         .Property("maxValue", &CurrencyEntry::maxValue)

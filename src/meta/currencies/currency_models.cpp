@@ -35,52 +35,52 @@ void DataTranslatorCurrencyInfoToEntry::PrepareData(bool& changed) {
 }
 
 std::shared_ptr<server::ICurrencyInfo> CurrencyEntryModel::currencyInfo() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->info : nullptr;
 }
 std::shared_ptr<ICurrencyData> CurrencyEntryModel::currencyData() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->currencyData : nullptr;
 }
 int32_t CurrencyEntryModel::currentValue() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->currentValue() : 0;
 }
 int32_t CurrencyEntryModel::maxValue() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->maxValue() : 0;
 }
 bool CurrencyEntryModel::emptyValue() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return !item || item->emptyValue();
 }
 std::string CurrencyEntryModel::formattedValue() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->formattedValue() : std::string();
 }
 bool CurrencyEntryModel::isContextCurrency() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item && item->isContextCurrency;
 }
 bool CurrencyEntryModel::isUnlimited() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item && item->isUnlimited();
 }
 
 std::shared_ptr<server::ICurrencyInfo> FillableCurrencyEntryModel::currencyInfo() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->info : nullptr;
 }
 std::shared_ptr<ICurrencyData> FillableCurrencyEntryModel::currencyData() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->currencyData : nullptr;
 }
 float FillableCurrencyEntryModel::nextValueTimeLeft() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     return item ? item->GetNextTickRemain() : 0;
 }
 bool FillableCurrencyEntryModel::isRefilling() const {
-    auto item = held();
+    auto item = GetItem<CurrencyEntry>();
     auto data = item ? std::dynamic_pointer_cast<FillableCurrencyData>(item->currencyData) : nullptr;
     return data && !data->isUnlimited && data->fillRate > 0 && item->currentValue() < item->maxValue();
 }

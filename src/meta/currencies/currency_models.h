@@ -6,7 +6,7 @@
 #include "binding/core/data_translator.h"
 #include "binding/core/item_model.h"
 #include "binding/delegates/property_delegate.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/currencies/currency_entry.h"
 
 namespace mv8k::engine {
@@ -40,9 +40,9 @@ private:
     std::shared_ptr<CurrencyEntry> _currencyEntry;
 };
 
-class CurrencyEntryModel : public ChangeableItemModel<CurrencyEntry> {
+class CurrencyEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<CurrencyEntry> entry() const { return held(); }
+    std::shared_ptr<CurrencyEntry> entry() const { return GetItem<CurrencyEntry>(); }
     std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
     std::shared_ptr<ICurrencyData> currencyData() const;
     int32_t currentValue() const;
@@ -55,9 +55,9 @@ public:
     static void Describe(engine::TypeBuilder<CurrencyEntryModel>& type);
 };
 
-class FillableCurrencyEntryModel : public ChangeableItemModel<CurrencyEntry> {
+class FillableCurrencyEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<CurrencyEntry> entry() const { return held(); }
+    std::shared_ptr<CurrencyEntry> entry() const { return GetItem<CurrencyEntry>(); }
     std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
     std::shared_ptr<ICurrencyData> currencyData() const;
     float nextValueTimeLeft() const;

@@ -24,13 +24,13 @@ float InverseLerp(float from, float to, float value) {
 // The inventory manager.
 
 std::shared_ptr<PlayerVehicleData> VehiclesInventoryManagerModel::vehicleData() const {
-    return Get(held(), [](const VehiclesInventoryManager& m) { return m.vehicleData(); });
+    return Get(GetItem<VehiclesInventoryManager>(), [](const VehiclesInventoryManager& m) { return m.vehicleData(); });
 }
 std::vector<PartEntryPtr> VehiclesInventoryManagerModel::parts() const {
-    return Get(held(), [](const VehiclesInventoryManager& m) { return m.parts(); });
+    return Get(GetItem<VehiclesInventoryManager>(), [](const VehiclesInventoryManager& m) { return m.parts(); });
 }
 std::vector<std::shared_ptr<VehicleInventorySlotEntry>> VehiclesInventoryManagerModel::slots() const {
-    return Get(held(), [](const VehiclesInventoryManager& m) { return m.slots(); });
+    return Get(GetItem<VehiclesInventoryManager>(), [](const VehiclesInventoryManager& m) { return m.slots(); });
 }
 std::shared_ptr<VehicleInventorySlotEntry> VehiclesInventoryManagerModel::defaultSlot() const {
     const auto list = slots();
@@ -39,10 +39,11 @@ std::shared_ptr<VehicleInventorySlotEntry> VehiclesInventoryManagerModel::defaul
     return list.empty() ? nullptr : list.front();
 }
 std::vector<std::shared_ptr<VehicleInventoryStatEntry>> VehiclesInventoryManagerModel::stats() const {
-    return Get(held(), [](const VehiclesInventoryManager& m) { return m.stats(); });
+    return Get(GetItem<VehiclesInventoryManager>(), [](const VehiclesInventoryManager& m) { return m.stats(); });
 }
 std::vector<std::shared_ptr<VehicleInventoryStatEntry>> VehiclesInventoryManagerModel::unlockedStats() const {
-    return Get(held(), [](const VehiclesInventoryManager& m) { return m.unlockedStats(); });
+    return Get(GetItem<VehiclesInventoryManager>(),
+               [](const VehiclesInventoryManager& m) { return m.unlockedStats(); });
 }
 template <class F>
 bool VehiclesInventoryManagerModel::AnySlot(F test) const {
@@ -62,44 +63,47 @@ bool VehiclesInventoryManagerModel::hasNewHint() const {
     return AnySlot([](const VehicleInventorySlotEntry& s) { return s.hasNewHint(); });
 }
 int32_t VehiclesInventoryManagerModel::hintState() const {
-    return Get(held(), [](const VehiclesInventoryManager& m) { return m.hintState(); });
+    return Get(GetItem<VehiclesInventoryManager>(), [](const VehiclesInventoryManager& m) { return m.hintState(); });
 }
 void VehiclesInventoryManagerModel::SyncEquipment() {
-    if (auto manager = held()) manager->SyncEquipment(false);
+    if (auto manager = GetItem<VehiclesInventoryManager>()) manager->SyncEquipment(false);
 }
 void VehiclesInventoryManagerModel::OpenRecycleScreen() {
-    if (auto manager = held()) VehicleInventoryUtils::OpenRecycleScreen(manager);
+    if (auto manager = GetItem<VehiclesInventoryManager>()) VehicleInventoryUtils::OpenRecycleScreen(manager);
 }
 
 // Slots.
 
 std::shared_ptr<vehicles::VehiclePartTypeInfo> VehicleInventorySlotEntryModel::partTypeInfo() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.partTypeInfo; });
+    return Get(GetItem<VehicleInventorySlotEntry>(), [](const VehicleInventorySlotEntry& s) { return s.partTypeInfo; });
 }
 std::vector<PartEntryPtr> VehicleInventorySlotEntryModel::parts() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.parts; });
+    return Get(GetItem<VehicleInventorySlotEntry>(), [](const VehicleInventorySlotEntry& s) { return s.parts; });
 }
 bool VehicleInventorySlotEntryModel::hasParts() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.isUnlocked(); });
+    return Get(GetItem<VehicleInventorySlotEntry>(), [](const VehicleInventorySlotEntry& s) { return s.isUnlocked(); });
 }
 bool VehicleInventorySlotEntryModel::hasEquipHint() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasEquipHint(); });
+    return Get(GetItem<VehicleInventorySlotEntry>(),
+               [](const VehicleInventorySlotEntry& s) { return s.hasEquipHint(); });
 }
 bool VehicleInventorySlotEntryModel::hasUpgradeHint() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasUpgradeHint(); });
+    return Get(GetItem<VehicleInventorySlotEntry>(),
+               [](const VehicleInventorySlotEntry& s) { return s.hasUpgradeHint(); });
 }
 bool VehicleInventorySlotEntryModel::hasFuseHint() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasFuseHint(); });
+    return Get(GetItem<VehicleInventorySlotEntry>(),
+               [](const VehicleInventorySlotEntry& s) { return s.hasFuseHint(); });
 }
 bool VehicleInventorySlotEntryModel::hasNewHint() const {
-    return Get(held(), [](const VehicleInventorySlotEntry& s) { return s.hasNewHint(); });
+    return Get(GetItem<VehicleInventorySlotEntry>(), [](const VehicleInventorySlotEntry& s) { return s.hasNewHint(); });
 }
 
 // Part entries.
 
 template <class F>
 auto VehicleInventoryPartEntryModel::Read(F read) const {
-    return Get(held(), read);
+    return Get(GetItem<VehicleInventoryPartEntry>(), read);
 }
 int32_t VehicleInventoryPartEntryModel::partIdHash() const {
     return Read([](const VehicleInventoryPartEntry& e) { return e.partIdHash; });
@@ -146,28 +150,28 @@ std::shared_ptr<VehiclesInventoryManager> VehicleInventoryPartEntryModel::invent
     return Read([](const VehicleInventoryPartEntry& e) { return e.inventoryManager.lock(); });
 }
 void VehicleInventoryPartEntryModel::EquipPart() {
-    if (auto manager = inventoryManager()) manager->EquipPart(held());
+    if (auto manager = inventoryManager()) manager->EquipPart(GetItem<VehicleInventoryPartEntry>());
 }
 void VehicleInventoryPartEntryModel::UnequipPart() {
-    if (auto manager = inventoryManager()) manager->UnequipPart(held());
+    if (auto manager = inventoryManager()) manager->UnequipPart(GetItem<VehicleInventoryPartEntry>());
 }
 void VehicleInventoryPartEntryModel::RecyclePart() {
-    if (auto manager = inventoryManager()) manager->RecyclePart(held());
+    if (auto manager = inventoryManager()) manager->RecyclePart(GetItem<VehicleInventoryPartEntry>());
 }
 void VehicleInventoryPartEntryModel::UpgradePart() {
-    if (auto manager = inventoryManager()) manager->UpgradePart(held());
+    if (auto manager = inventoryManager()) manager->UpgradePart(GetItem<VehicleInventoryPartEntry>());
 }
 void VehicleInventoryPartEntryModel::MarkAsViewed() {
-    if (auto manager = inventoryManager()) manager->MarkPartAsViewed(held());
+    if (auto manager = inventoryManager()) manager->MarkPartAsViewed(GetItem<VehicleInventoryPartEntry>());
 }
 void VehicleInventoryPartEntryModel::OpenMenuScreen() {
-    if (auto entry = held()) VehicleInventoryUtils::OpenVehiclePartMenuScreen(entry);
+    if (auto entry = GetItem<VehicleInventoryPartEntry>()) VehicleInventoryUtils::OpenVehiclePartMenuScreen(entry);
 }
 void VehicleInventoryPartEntryModel::OpenFuseScreen() {
-    if (auto entry = held()) VehicleInventoryUtils::OpenVehiclePartFuseScreen(entry);
+    if (auto entry = GetItem<VehicleInventoryPartEntry>()) VehicleInventoryUtils::OpenVehiclePartFuseScreen(entry);
 }
 void VehicleInventoryPartEntryModel::OnEnabled() {
-    ChangeableItemModel::OnEnabled();
+    ItemModelIChangeable::OnEnabled();
     app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
     app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
     app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
@@ -176,44 +180,47 @@ void VehicleInventoryPartEntryModel::OnDisabled() {
     app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
     app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
     app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
-    ChangeableItemModel::OnDisabled();
+    ItemModelIChangeable::OnDisabled();
 }
 void VehicleInventoryPartEntryModel::OnPartRecycled(const VehiclePartRecycleGameEventData&) {
-    if (held()) partRecycled();
+    if (GetItem<VehicleInventoryPartEntry>()) partRecycled();
 }
 void VehicleInventoryPartEntryModel::OnPartUpgraded(const VehiclePartUpgradeGameEventData& data) {
-    auto entry = held();
+    auto entry = GetItem<VehicleInventoryPartEntry>();
     if (entry && entry->partIdHash == data.partId) partUpgraded();
 }
 
 // Part data and stats.
 
 std::string VehicleInventoryPartDataModel::id() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.id; });
+    return Get(GetItem<VehicleInventoryPartData>(), [](const VehicleInventoryPartData& d) { return d.id; });
 }
 std::shared_ptr<RarityInfo> VehicleInventoryPartDataModel::rarityInfo() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.rarityInfo; });
+    return Get(GetItem<VehicleInventoryPartData>(), [](const VehicleInventoryPartData& d) { return d.rarityInfo; });
 }
 std::shared_ptr<vehicles::VehiclePartTypeInfo> VehicleInventoryPartDataModel::partTypeInfo() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.partTypeInfo; });
+    return Get(GetItem<VehicleInventoryPartData>(), [](const VehicleInventoryPartData& d) { return d.partTypeInfo; });
 }
 std::shared_ptr<vehicles::VehiclePartInfo> VehicleInventoryPartDataModel::partInfo() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.partInfo; });
+    return Get(GetItem<VehicleInventoryPartData>(), [](const VehicleInventoryPartData& d) { return d.partInfo; });
 }
 std::shared_ptr<VehicleLogoInfo> VehicleInventoryPartDataModel::logoInfo() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.logoInfo; });
+    return Get(GetItem<VehicleInventoryPartData>(), [](const VehicleInventoryPartData& d) { return d.logoInfo; });
 }
 int32_t VehicleInventoryPartDataModel::level() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.level + 1; });
+    return Get(GetItem<VehicleInventoryPartData>(), [](const VehicleInventoryPartData& d) { return d.level + 1; });
 }
 std::shared_ptr<vehicles::VehicleStatInfo> VehicleInventoryPartDataModel::mainStatInfo() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statInfo : nullptr; });
+    return Get(GetItem<VehicleInventoryPartData>(),
+               [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statInfo : nullptr; });
 }
 int32_t VehicleInventoryPartDataModel::mainStatValue() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statValue : 0; });
+    return Get(GetItem<VehicleInventoryPartData>(),
+               [](const VehicleInventoryPartData& d) { return d.mainStat ? d.mainStat->statValue : 0; });
 }
 std::vector<std::shared_ptr<VehicleInventoryPartStatData>> VehicleInventoryPartDataModel::additionalStats() const {
-    return Get(held(), [](const VehicleInventoryPartData& d) { return d.additionalStats; });
+    return Get(GetItem<VehicleInventoryPartData>(),
+               [](const VehicleInventoryPartData& d) { return d.additionalStats; });
 }
 
 std::shared_ptr<vehicles::VehicleStatInfo> VehicleInventoryPartStatDataModel::statInfo() const {
@@ -224,23 +231,26 @@ int32_t VehicleInventoryPartStatDataModel::statValue() const {
 }
 
 std::shared_ptr<vehicles::VehicleStatInfo> StatVehiclePartPerkEntryModel::statInfo() const {
-    return Get(held(), [](const StatVehiclePartPerkEntry& e) { return e.statData ? e.statData->statInfo : nullptr; });
+    return Get(GetItem<StatVehiclePartPerkEntry>(),
+               [](const StatVehiclePartPerkEntry& e) { return e.statData ? e.statData->statInfo : nullptr; });
 }
 int32_t StatVehiclePartPerkEntryModel::statValue() const {
-    return Get(held(), [](const StatVehiclePartPerkEntry& e) { return e.statData ? e.statData->statValue : 0; });
+    return Get(GetItem<StatVehiclePartPerkEntry>(),
+               [](const StatVehiclePartPerkEntry& e) { return e.statData ? e.statData->statValue : 0; });
 }
 
 std::shared_ptr<vehicles::VehicleStatInfo> VehicleInventoryStatEntryModel::statInfo() const {
-    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.statInfo; });
+    return Get(GetItem<VehicleInventoryStatEntry>(), [](const VehicleInventoryStatEntry& e) { return e.statInfo; });
 }
 int32_t VehicleInventoryStatEntryModel::value() const {
-    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.value; });
+    return Get(GetItem<VehicleInventoryStatEntry>(), [](const VehicleInventoryStatEntry& e) { return e.value; });
 }
 int32_t VehicleInventoryStatEntryModel::maxValue() const {
-    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.maxValue; });
+    return Get(GetItem<VehicleInventoryStatEntry>(), [](const VehicleInventoryStatEntry& e) { return e.maxValue; });
 }
 int32_t VehicleInventoryStatEntryModel::maxExtraValue() const {
-    return Get(held(), [](const VehicleInventoryStatEntry& e) { return e.maxExtraValue; });
+    return Get(GetItem<VehicleInventoryStatEntry>(),
+               [](const VehicleInventoryStatEntry& e) { return e.maxExtraValue; });
 }
 float VehicleInventoryStatEntryModel::valueProgress() const {
     return InverseLerp(0, static_cast<float>(maxValue()), static_cast<float>(value()));
@@ -253,30 +263,35 @@ float VehicleInventoryStatEntryModel::extraValueProgress() const {
 // Activities.
 
 std::shared_ptr<VehicleInventorySlotEntry> VehicleInventoryPartMenuActivityModel::slotEntry() const {
-    return Get(held(), [](const VehicleInventoryPartMenuActivity& a) { return a.slotEntry(); });
+    return Get(GetItem<VehicleInventoryPartMenuActivity>(),
+               [](const VehicleInventoryPartMenuActivity& a) { return a.slotEntry(); });
 }
 PartEntryPtr VehicleInventoryPartMenuActivityModel::selectedPartEntry() const {
-    return Get(held(), [](const VehicleInventoryPartMenuActivity& a) { return a.selectedPartEntry(); });
+    return Get(GetItem<VehicleInventoryPartMenuActivity>(),
+               [](const VehicleInventoryPartMenuActivity& a) { return a.selectedPartEntry(); });
 }
 int32_t VehicleInventoryPartMenuActivityModel::partCountInSlot() const {
     auto slot = slotEntry();
     return slot ? static_cast<int32_t>(slot->parts.size()) : 0;
 }
 void VehicleInventoryPartMenuActivityModel::SelectNext() {
-    if (auto activity = held()) activity->SelectNext();
+    if (auto activity = GetItem<VehicleInventoryPartMenuActivity>()) activity->SelectNext();
 }
 void VehicleInventoryPartMenuActivityModel::SelectPrevious() {
-    if (auto activity = held()) activity->SelectPrevious();
+    if (auto activity = GetItem<VehicleInventoryPartMenuActivity>()) activity->SelectPrevious();
 }
 
 bool VehicleInventoryPartFuseActivityModel::hasFuseSettings() const {
-    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.hasFuseSettings(); });
+    return Get(GetItem<VehicleInventoryPartFuseActivity>(),
+               [](const VehicleInventoryPartFuseActivity& a) { return a.hasFuseSettings(); });
 }
 std::shared_ptr<VehicleInventoryPartData> VehicleInventoryPartFuseActivityModel::resultPartData() const {
-    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.resultPartData(); });
+    return Get(GetItem<VehicleInventoryPartFuseActivity>(),
+               [](const VehicleInventoryPartFuseActivity& a) { return a.resultPartData(); });
 }
 std::vector<std::shared_ptr<FuseSlotEntry>> VehicleInventoryPartFuseActivityModel::slots() const {
-    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.slots(); });
+    return Get(GetItem<VehicleInventoryPartFuseActivity>(),
+               [](const VehicleInventoryPartFuseActivity& a) { return a.slots(); });
 }
 bool VehicleInventoryPartFuseActivityModel::hasEmptySlots() const {
     const auto list = slots();
@@ -287,39 +302,42 @@ bool VehicleInventoryPartFuseActivityModel::hasOnlyEmptySlots() const {
     return std::all_of(list.begin(), list.end(), [](const auto& slot) { return slot->isEmpty(); });
 }
 std::vector<std::shared_ptr<FusePartEntry>> VehicleInventoryPartFuseActivityModel::parts() const {
-    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.parts(); });
+    return Get(GetItem<VehicleInventoryPartFuseActivity>(),
+               [](const VehicleInventoryPartFuseActivity& a) { return a.parts(); });
 }
 std::shared_ptr<server::IPriceData> VehicleInventoryPartFuseActivityModel::fusePriceData() const {
-    return Get(held(), [](const VehicleInventoryPartFuseActivity& a) { return a.fusePrice(); });
+    return Get(GetItem<VehicleInventoryPartFuseActivity>(),
+               [](const VehicleInventoryPartFuseActivity& a) { return a.fusePrice(); });
 }
 void VehicleInventoryPartFuseActivityModel::ReleaseFuse() {
-    if (auto activity = held()) activity->ReleaseFuse();
+    if (auto activity = GetItem<VehicleInventoryPartFuseActivity>()) activity->ReleaseFuse();
 }
 
 std::shared_ptr<VehicleInventoryPartData> FuseSlotEntryModel::partData() const {
-    return Get(held(), [](const FuseSlotEntry& s) { return s.partEntry ? s.partEntry->partData : nullptr; });
+    return Get(GetItem<FuseSlotEntry>(),
+               [](const FuseSlotEntry& s) { return s.partEntry ? s.partEntry->partData : nullptr; });
 }
 bool FuseSlotEntryModel::isEmpty() const {
-    return Get(held(), [](const FuseSlotEntry& s) { return s.isEmpty(); });
+    return Get(GetItem<FuseSlotEntry>(), [](const FuseSlotEntry& s) { return s.isEmpty(); });
 }
 void FuseSlotEntryModel::MakeEmpty() {
-    if (auto slot = held()) slot->MakeEmpty();
+    if (auto slot = GetItem<FuseSlotEntry>()) slot->MakeEmpty();
 }
 
 std::shared_ptr<VehicleInventoryPartData> FusePartEntryModel::partData() const {
-    return Get(held(), [](const FusePartEntry& e) { return e.partData; });
+    return Get(GetItem<FusePartEntry>(), [](const FusePartEntry& e) { return e.partData; });
 }
 bool FusePartEntryModel::canBeSelected() const {
-    return Get(held(), [](const FusePartEntry& e) { return e.canBeSelected; });
+    return Get(GetItem<FusePartEntry>(), [](const FusePartEntry& e) { return e.canBeSelected; });
 }
 bool FusePartEntryModel::isSelected() const {
-    return Get(held(), [](const FusePartEntry& e) { return e.isSelected(); });
+    return Get(GetItem<FusePartEntry>(), [](const FusePartEntry& e) { return e.isSelected(); });
 }
 bool FusePartEntryModel::hasSelectionHint() const {
-    return Get(held(), [](const FusePartEntry& e) { return e.hasSelectionHint; });
+    return Get(GetItem<FusePartEntry>(), [](const FusePartEntry& e) { return e.hasSelectionHint; });
 }
 void FusePartEntryModel::ChangeSelection() {
-    auto entry = held();
+    auto entry = GetItem<FusePartEntry>();
     if (!entry) return;
     if (entry->isSelected())
         entry->Unselect();
@@ -327,61 +345,66 @@ void FusePartEntryModel::ChangeSelection() {
         entry->Select();
 }
 void FusePartEntryModel::Select() {
-    if (auto entry = held()) entry->Select();
+    if (auto entry = GetItem<FusePartEntry>()) entry->Select();
 }
 void FusePartEntryModel::Unselect() {
-    if (auto entry = held()) entry->Unselect();
+    if (auto entry = GetItem<FusePartEntry>()) entry->Unselect();
 }
 
 std::vector<std::shared_ptr<RecyclePartEntry>> VehicleInventoryRecycleActivityModel::parts() const {
-    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.parts(); });
+    return Get(GetItem<VehicleInventoryRecycleActivity>(),
+               [](const VehicleInventoryRecycleActivity& a) { return a.parts(); });
 }
 std::vector<std::shared_ptr<RecycleRarityEntry>> VehicleInventoryRecycleActivityModel::rarities() const {
-    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.rarities(); });
+    return Get(GetItem<VehicleInventoryRecycleActivity>(),
+               [](const VehicleInventoryRecycleActivity& a) { return a.rarities(); });
 }
 std::vector<std::shared_ptr<RecycleRarityEntry>> VehicleInventoryRecycleActivityModel::filledRarities() const {
-    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.filledRarities(); });
+    return Get(GetItem<VehicleInventoryRecycleActivity>(),
+               [](const VehicleInventoryRecycleActivity& a) { return a.filledRarities(); });
 }
 RewardList VehicleInventoryRecycleActivityModel::recycleRewards() const {
-    return Get(held(), [](const VehicleInventoryRecycleActivity& a) { return a.recycleRewards(); });
+    return Get(GetItem<VehicleInventoryRecycleActivity>(),
+               [](const VehicleInventoryRecycleActivity& a) { return a.recycleRewards(); });
 }
 int32_t VehicleInventoryRecycleActivityModel::selectedPartCount() const {
     const auto list = parts();
     return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& p) { return p->isSelected; }));
 }
 void VehicleInventoryRecycleActivityModel::ApplyRecycle() {
-    if (auto activity = held()) activity->ApplyRecycle();
+    if (auto activity = GetItem<VehicleInventoryRecycleActivity>()) activity->ApplyRecycle();
 }
 
 std::shared_ptr<VehicleInventoryPartData> RecyclePartEntryModel::partData() const {
-    return Get(held(), [](const RecyclePartEntry& e) { return e.partData(); });
+    return Get(GetItem<RecyclePartEntry>(), [](const RecyclePartEntry& e) { return e.partData(); });
 }
 bool RecyclePartEntryModel::isSelected() const {
-    return Get(held(), [](const RecyclePartEntry& e) { return e.isSelected; });
+    return Get(GetItem<RecyclePartEntry>(), [](const RecyclePartEntry& e) { return e.isSelected; });
 }
 bool RecyclePartEntryModel::canBeSelected() const {
-    return Get(held(), [](const RecyclePartEntry& e) { return e.canBeSelected; });
+    return Get(GetItem<RecyclePartEntry>(), [](const RecyclePartEntry& e) { return e.canBeSelected; });
 }
 void RecyclePartEntryModel::ChangeSelection() {
-    auto entry = held();
+    auto entry = GetItem<RecyclePartEntry>();
     if (!entry) return;
     if (auto activity = entry->recycleActivity.lock()) activity->SetPartSelection(entry, !entry->isSelected);
 }
 
 std::shared_ptr<RarityInfo> RecycleRarityEntryModel::rarityInfo() const {
-    return Get(held(), [](const RecycleRarityEntry& e) { return e.rarityInfo; });
+    return Get(GetItem<RecycleRarityEntry>(), [](const RecycleRarityEntry& e) { return e.rarityInfo; });
 }
 int32_t RecycleRarityEntryModel::partCount() const {
-    return Get(held(), [](const RecycleRarityEntry& e) { return static_cast<int32_t>(e.parts.size()); });
+    return Get(GetItem<RecycleRarityEntry>(),
+               [](const RecycleRarityEntry& e) { return static_cast<int32_t>(e.parts.size()); });
 }
 int32_t RecycleRarityEntryModel::selectedPartCount() const {
-    return Get(held(), [](const RecycleRarityEntry& e) { return e.selectedItemsCount; });
+    return Get(GetItem<RecycleRarityEntry>(), [](const RecycleRarityEntry& e) { return e.selectedItemsCount; });
 }
 bool RecycleRarityEntryModel::isEveryPartSelected() const {
-    return Get(held(), [](const RecycleRarityEntry& e) { return e.isEveryPartSelected(); });
+    return Get(GetItem<RecycleRarityEntry>(), [](const RecycleRarityEntry& e) { return e.isEveryPartSelected(); });
 }
 void RecycleRarityEntryModel::ChangeSelection() {
-    if (auto entry = held()) entry->ChangeSelection();
+    if (auto entry = GetItem<RecycleRarityEntry>()) entry->ChangeSelection();
 }
 
 // Results and rewards.

@@ -7,7 +7,7 @@
 #include "binding/core/data_source.h"
 #include "binding/core/item_model.h"
 #include "binding/delegates/message_delegate.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/inventory/fuse_activity.h"
 #include "meta/inventory/inventory_feature.h"
 #include "meta/inventory/inventory_manager.h"
@@ -16,9 +16,9 @@
 
 namespace mv8k::meta {
 
-class VehiclesInventoryManagerModel : public ChangeableItemModel<VehiclesInventoryManager> {
+class VehiclesInventoryManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehiclesInventoryManager> manager() const { return held(); }
+    std::shared_ptr<VehiclesInventoryManager> manager() const { return GetItem<VehiclesInventoryManager>(); }
     std::shared_ptr<PlayerVehicleData> vehicleData() const;
     std::vector<PartEntryPtr> parts() const;
     std::vector<std::shared_ptr<VehicleInventorySlotEntry>> slots() const;
@@ -41,9 +41,9 @@ private:
     bool AnySlot(F test) const;
 };
 
-class VehicleInventorySlotEntryModel : public ChangeableItemModel<VehicleInventorySlotEntry> {
+class VehicleInventorySlotEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleInventorySlotEntry> slotEntry() const { return held(); }
+    std::shared_ptr<VehicleInventorySlotEntry> slotEntry() const { return GetItem<VehicleInventorySlotEntry>(); }
     std::shared_ptr<vehicles::VehiclePartTypeInfo> partTypeInfo() const;
     std::vector<PartEntryPtr> parts() const;
     bool hasParts() const;
@@ -56,9 +56,9 @@ public:
 };
 
 // Also redraws on every equip and forwards recycles and upgrades of its part, while enabled.
-class VehicleInventoryPartEntryModel : public ChangeableItemModel<VehicleInventoryPartEntry> {
+class VehicleInventoryPartEntryModel : public forms::ItemModelIChangeable {
 public:
-    PartEntryPtr partEntry() const { return held(); }
+    PartEntryPtr partEntry() const { return GetItem<VehicleInventoryPartEntry>(); }
     int32_t partIdHash() const;
     std::shared_ptr<VehicleInventoryPartData> partData() const;
     bool sourceEnabled() const override { return ItemModel::sourceEnabled() && partData() != nullptr; }
@@ -99,9 +99,9 @@ private:
     auto Read(F read) const;
 };
 
-class VehicleInventoryPartDataModel : public ChangeableItemModel<VehicleInventoryPartData> {
+class VehicleInventoryPartDataModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleInventoryPartData> partData() const { return held(); }
+    std::shared_ptr<VehicleInventoryPartData> partData() const { return GetItem<VehicleInventoryPartData>(); }
     std::string id() const;
     std::shared_ptr<RarityInfo> rarityInfo() const;
     std::shared_ptr<vehicles::VehiclePartTypeInfo> partTypeInfo() const;
@@ -124,17 +124,17 @@ public:
     static void Describe(engine::TypeBuilder<VehicleInventoryPartStatDataModel>& type);
 };
 
-class StatVehiclePartPerkEntryModel : public ChangeableItemModel<StatVehiclePartPerkEntry> {
+class StatVehiclePartPerkEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<StatVehiclePartPerkEntry> perkEntry() const { return held(); }
+    std::shared_ptr<StatVehiclePartPerkEntry> perkEntry() const { return GetItem<StatVehiclePartPerkEntry>(); }
     std::shared_ptr<vehicles::VehicleStatInfo> statInfo() const;
     int32_t statValue() const;
     static void Describe(engine::TypeBuilder<StatVehiclePartPerkEntryModel>& type);
 };
 
-class VehicleInventoryStatEntryModel : public ChangeableItemModel<VehicleInventoryStatEntry> {
+class VehicleInventoryStatEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleInventoryStatEntry> statEntry() const { return held(); }
+    std::shared_ptr<VehicleInventoryStatEntry> statEntry() const { return GetItem<VehicleInventoryStatEntry>(); }
     std::shared_ptr<vehicles::VehicleStatInfo> statInfo() const;
     int32_t value() const;
     int32_t maxValue() const;
@@ -148,9 +148,11 @@ public:
     static void Describe(engine::TypeBuilder<VehicleInventoryStatEntryModel>& type);
 };
 
-class VehicleInventoryPartMenuActivityModel : public ChangeableItemModel<VehicleInventoryPartMenuActivity> {
+class VehicleInventoryPartMenuActivityModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleInventoryPartMenuActivity> activity() const { return held(); }
+    std::shared_ptr<VehicleInventoryPartMenuActivity> activity() const {
+        return GetItem<VehicleInventoryPartMenuActivity>();
+    }
     std::shared_ptr<VehicleInventorySlotEntry> slotEntry() const;
     PartEntryPtr selectedPartEntry() const;
     int32_t partCountInSlot() const;
@@ -160,9 +162,11 @@ public:
     static void Describe(engine::TypeBuilder<VehicleInventoryPartMenuActivityModel>& type);
 };
 
-class VehicleInventoryPartFuseActivityModel : public ChangeableItemModel<VehicleInventoryPartFuseActivity> {
+class VehicleInventoryPartFuseActivityModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleInventoryPartFuseActivity> activity() const { return held(); }
+    std::shared_ptr<VehicleInventoryPartFuseActivity> activity() const {
+        return GetItem<VehicleInventoryPartFuseActivity>();
+    }
     bool hasFuseSettings() const;
     bool hasPreviewPartData() const { return hasFuseSettings(); }
     std::shared_ptr<VehicleInventoryPartData> resultPartData() const;
@@ -175,18 +179,18 @@ public:
     static void Describe(engine::TypeBuilder<VehicleInventoryPartFuseActivityModel>& type);
 };
 
-class FuseSlotEntryModel : public ChangeableItemModel<FuseSlotEntry> {
+class FuseSlotEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<FuseSlotEntry> slotEntry() const { return held(); }
+    std::shared_ptr<FuseSlotEntry> slotEntry() const { return GetItem<FuseSlotEntry>(); }
     std::shared_ptr<VehicleInventoryPartData> partData() const;
     bool isEmpty() const;
     void MakeEmpty();
     static void Describe(engine::TypeBuilder<FuseSlotEntryModel>& type);
 };
 
-class FusePartEntryModel : public ChangeableItemModel<FusePartEntry> {
+class FusePartEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<FusePartEntry> partEntry() const { return held(); }
+    std::shared_ptr<FusePartEntry> partEntry() const { return GetItem<FusePartEntry>(); }
     std::shared_ptr<VehicleInventoryPartData> partData() const;
     bool canBeSelected() const;
     bool isSelected() const;
@@ -198,9 +202,11 @@ public:
     static void Describe(engine::TypeBuilder<FusePartEntryModel>& type);
 };
 
-class VehicleInventoryRecycleActivityModel : public ChangeableItemModel<VehicleInventoryRecycleActivity> {
+class VehicleInventoryRecycleActivityModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleInventoryRecycleActivity> activity() const { return held(); }
+    std::shared_ptr<VehicleInventoryRecycleActivity> activity() const {
+        return GetItem<VehicleInventoryRecycleActivity>();
+    }
     std::vector<std::shared_ptr<RecyclePartEntry>> parts() const;
     std::vector<std::shared_ptr<RecycleRarityEntry>> rarities() const;
     std::vector<std::shared_ptr<RecycleRarityEntry>> filledRarities() const;
@@ -211,9 +217,9 @@ public:
     static void Describe(engine::TypeBuilder<VehicleInventoryRecycleActivityModel>& type);
 };
 
-class RecyclePartEntryModel : public ChangeableItemModel<RecyclePartEntry> {
+class RecyclePartEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RecyclePartEntry> partEntry() const { return held(); }
+    std::shared_ptr<RecyclePartEntry> partEntry() const { return GetItem<RecyclePartEntry>(); }
     std::shared_ptr<VehicleInventoryPartData> partData() const;
     bool isSelected() const;
     bool canBeSelected() const;
@@ -221,9 +227,9 @@ public:
     static void Describe(engine::TypeBuilder<RecyclePartEntryModel>& type);
 };
 
-class RecycleRarityEntryModel : public ChangeableItemModel<RecycleRarityEntry> {
+class RecycleRarityEntryModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RecycleRarityEntry> rarityEntry() const { return held(); }
+    std::shared_ptr<RecycleRarityEntry> rarityEntry() const { return GetItem<RecycleRarityEntry>(); }
     std::shared_ptr<RarityInfo> rarityInfo() const;
     int32_t partCount() const;
     int32_t selectedPartCount() const;

@@ -116,19 +116,19 @@ void PlayerLevelFeature::SetupActionQueue(server::ActionControllerList& list) {
 }
 
 int32_t PlayerLevelManagerModel::currentLevel() const {
-    auto manager = held();
+    auto manager = GetItem<PlayerLevelManager>();
     return manager ? manager->currentLevel : 0;
 }
 int32_t PlayerLevelManagerModel::maxLevel() const {
-    auto manager = held();
+    auto manager = GetItem<PlayerLevelManager>();
     return manager ? manager->maxLevel : 0;
 }
 int32_t PlayerLevelManagerModel::currentExp() const {
-    auto manager = held();
+    auto manager = GetItem<PlayerLevelManager>();
     return manager ? manager->currentExp : 0;
 }
 int32_t PlayerLevelManagerModel::nextLevelExp() const {
-    auto manager = held();
+    auto manager = GetItem<PlayerLevelManager>();
     return manager ? manager->nextLevelExp : 0;
 }
 float PlayerLevelManagerModel::nextLevelProgress() const {

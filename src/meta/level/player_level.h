@@ -7,8 +7,8 @@
 #include "app/db/db_item_reference.h"
 #include "app/features/asset_feature.h"
 #include "binding/core/item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/actions/screen_action_job_base.h"
-#include "meta/core/changeable_item_model.h"
 #include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "meta/rewards/reward_data.h"
@@ -138,9 +138,9 @@ protected:
     void OnConstruct() override;
 };
 
-class PlayerLevelManagerModel : public ChangeableItemModel<PlayerLevelManager> {
+class PlayerLevelManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<PlayerLevelManager> manager() const { return held(); }
+    std::shared_ptr<PlayerLevelManager> manager() const { return GetItem<PlayerLevelManager>(); }
     int32_t currentLevel() const;
     int32_t maxLevel() const;
     int32_t currentExp() const;

@@ -1,11 +1,16 @@
 #include "meta/notices/menu_meta_feature.h"
 
+#include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/manager/gui_form_manager.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/model/gui_form_info.h"
+#include "forms/model/gui_layer.h"
 #include "foundation/jobs/async_job_pool.h"
+#include "meta/core/menu_loader_interfaces.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
 #include "server/data/runtime_meta_utils.h"
@@ -27,9 +32,25 @@ std::shared_ptr<server::ActionJob> OpenStartMenuScreenActionController::Start(
     return job;
 }
 
+bool MenuHomeButtonHandler::GoHome() {
+    auto helper = app::AppComponentRegistry::Get<IMenuHelper>();
+    if (!helper || !helper->IsMenuSceneActive()) return false;
+    for (const char* name : {"Base", "Popup"}) {
+        auto info = app::DBList::GetItem<forms::GUILayerInfo>(name);
+        if (forms::IGUILayer* layer = info ? forms::GUIForms::GetLayer(info.get()) : nullptr) layer->CloseAllForms();
+    }
+    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<MenuUIMap>()->startMenuScreenInfo(), false, nullptr);
+    return true;
+}
+
+void MenuHomeButtonHandler::Describe(engine::TypeBuilder<MenuHomeButtonHandler>& type) {
+    type.Base<app::AppComponent>().Method("GoHome", &MenuHomeButtonHandler::GoHome);
+}
+
 void MenuMetaFeature::OnConstruct() {
     server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
     server::ActionQueueUtils::ApplyActionQueueSettings(*this);
+    AddComponent(std::make_shared<MenuHomeButtonHandler>());
 }
 
 void MenuMetaFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {

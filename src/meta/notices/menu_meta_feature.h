@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "app/components/app_component.h"
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
 #include "app/features/asset_feature.h"
+#include "forms/screens/go_home_button.h"
 #include "meta/core/ui_map_utils.h"
 #include "server/actions/action_controller.h"
 #include "server/actions/action_queue_interfaces.h"
@@ -41,6 +43,14 @@ public:
     };
 
     std::shared_ptr<server::ActionJob> Start(const std::shared_ptr<OpenStartMenuScreenActionDataItem>& action) override;
+};
+
+// Home in the menu: every full screen and popup closes and the start menu opens. Outside the menu scene it
+// declines, so that another handler (the race's) takes the press.
+class MenuHomeButtonHandler : public app::AppComponent, public forms::IHomeButtonHandler {
+public:
+    bool GoHome() override;
+    static void Describe(engine::TypeBuilder<MenuHomeButtonHandler>& type);
 };
 
 class MenuMetaFeature : public app::AssetFeature,

@@ -9,6 +9,8 @@
 #include "forms/model/gui_form_arg_array.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/core/app_data_bucket_map.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/inventory/inventory_manager.h"
 #include "meta/level/player_level.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/vehicles/request_jobs.h"
@@ -80,9 +82,17 @@ void ProfileManager::OnConstruct() {
     auto self = node();
     _profileApi = self->GetComponent<IProfileApi>();
     _ranksManager = self->GetComponent<RanksManager>();
+    _vehiclesInventoryManager = self->GetComponent<VehiclesInventoryManager>();
+    _charactersManager = self->GetComponent<CharactersManager>();
     _playerLevelManager = self->GetComponent<PlayerLevelManager>();
     if (_ranksManager)
         _subscriptions += _ranksManager->userRank()->changed.Subscribe([this] { SetRank(*_ranksManager->userRank()); });
+    if (_vehiclesInventoryManager)
+        _subscriptions += _vehiclesInventoryManager->changed.Subscribe(
+            [this] { _playerData->vehicle = _vehiclesInventoryManager->vehicleData(); });
+    if (_charactersManager)
+        _subscriptions += _charactersManager->changed.Subscribe(
+            [this] { _playerData->character = _charactersManager->characterData(); });
     if (_playerLevelManager)
         _subscriptions += _playerLevelManager->changed.Subscribe(
             [this] { _userData->userLevel = _playerLevelManager->currentLevel; });
@@ -91,6 +101,8 @@ void ProfileManager::OnConstruct() {
 void ProfileManager::OnDeconstruct() {
     _subscriptions.Clear();
     _ranksManager = nullptr;
+    _vehiclesInventoryManager = nullptr;
+    _charactersManager = nullptr;
     _playerLevelManager = nullptr;
     _profileApi = nullptr;
 }
@@ -115,8 +127,8 @@ void ProfileManager::ShowProfile(const std::shared_ptr<IUserBaseData>& user) {
         return;
     }
     auto player = std::make_shared<PlayerData>();
-    player->vehicle = _playerData->vehicle;
-    player->character = _playerData->character;
+    if (_vehiclesInventoryManager) player->vehicle = _vehiclesInventoryManager->vehicleData();
+    if (_charactersManager) player->character = _charactersManager->characterData();
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("user", engine::Value(std::static_pointer_cast<IUserData>(_userData)));
     args->Add("vehicleData", engine::Value(player->vehicle));

@@ -21,9 +21,11 @@ class TypeBuilder;
 
 namespace mv8k::meta {
 
+class CharactersManager;
 class ProfileManager;
 class RanksManager;
 class PlayerLevelManager;
+class VehiclesInventoryManager;
 
 class IProfileApi : public IGameApi, public server::IDataObserverTranslator<ProfileManager> {
 public:
@@ -92,6 +94,8 @@ protected:
 private:
     std::shared_ptr<IProfileApi> _profileApi;
     std::shared_ptr<RanksManager> _ranksManager;
+    std::shared_ptr<VehiclesInventoryManager> _vehiclesInventoryManager;
+    std::shared_ptr<CharactersManager> _charactersManager;
     std::shared_ptr<PlayerLevelManager> _playerLevelManager;
     std::shared_ptr<UserData> _userData;
     std::shared_ptr<PlayerData> _playerData;

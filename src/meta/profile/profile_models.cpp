@@ -12,70 +12,70 @@
 namespace mv8k::meta {
 
 std::shared_ptr<IUserData> ProfileManagerModel::user() const {
-    auto profile = held();
+    auto profile = GetItem<ProfileManager>();
     return profile ? profile->userData() : nullptr;
 }
 
 std::shared_ptr<IPlayerBaseData> ProfileManagerModel::playerData() const {
-    auto profile = held();
+    auto profile = GetItem<ProfileManager>();
     return profile ? profile->playerData() : nullptr;
 }
 
 void ProfileManagerModel::CopyProfileId() {
-    auto profile = held();
+    auto profile = GetItem<ProfileManager>();
     if (!profile) return;
     engine::System::SetClipboardText(profile->userData()->id());
     CommonScreens::ShowShortMessageToast(app::DBTextUtils::Localize(ProfileTextMap::PROFILE_ID_COPIED));
 }
 
 void ProfileManagerModel::ChangeAvatar() {
-    if (auto profile = held()) profile->ChangeAvatar();
+    if (auto profile = GetItem<ProfileManager>()) profile->ChangeAvatar();
 }
 
 void ProfileManagerModel::ChangeName(std::string name) {
-    if (auto profile = held()) profile->ChangeName(name);
+    if (auto profile = GetItem<ProfileManager>()) profile->ChangeName(name);
 }
 
 void ProfileManagerModel::ShowProfile() {
-    if (auto profile = held()) profile->ShowProfile(profile->userData());
+    if (auto profile = GetItem<ProfileManager>()) profile->ShowProfile(profile->userData());
 }
 
 std::string UserBaseDataModel::userId() const {
-    auto user = held();
+    auto user = GetItem<IUserBaseData>();
     return user ? user->id() : std::string();
 }
 std::string UserBaseDataModel::userName() const {
-    auto user = held();
+    auto user = GetItem<IUserBaseData>();
     return user ? user->name() : std::string();
 }
 std::string UserBaseDataModel::avatarUrl() const {
-    auto user = held();
+    auto user = GetItem<IUserBaseData>();
     return user ? user->avatarUrl() : std::string();
 }
 std::shared_ptr<app::CountryInfo> UserBaseDataModel::countryInfo() const {
-    auto user = held();
+    auto user = GetItem<IUserBaseData>();
     return app::CountryInfo::GetCountryOrDefault(user ? user->countryCode() : std::string());
 }
 int32_t UserBaseDataModel::level() const {
-    auto user = held();
+    auto user = GetItem<IUserBaseData>();
     return user ? user->level() : 0;
 }
 bool UserBaseDataModel::isLocalUser() const {
-    return UserUtils::IsLocalUser(held().get());
+    return UserUtils::IsLocalUser(GetItem<IUserBaseData>().get());
 }
 void UserBaseDataModel::OpenUserProfile() {
     engine::Log::Info("Open user {0} profile", userId());
 }
 
 void UserBaseDataModel::OnEnabled() {
-    ChangeableItemModel::OnEnabled();
+    ItemModelIChangeable::OnEnabled();
     if (auto profile = app::AppComponentRegistry::Get<ProfileManager>())
         _profileSubscription = profile->changed.Subscribe([this] { MarkAsChanged(); });
 }
 
 void UserBaseDataModel::OnDisabled() {
     _profileSubscription.End();
-    ChangeableItemModel::OnDisabled();
+    ItemModelIChangeable::OnDisabled();
 }
 
 std::shared_ptr<UserRankData> UserModel::rankData() const {
@@ -89,11 +89,11 @@ std::shared_ptr<LeagueInfo> UserModel::leagueInfo() const {
 }
 
 std::shared_ptr<vehicles::CharacterData> PlayerDataModel::characterData() const {
-    auto player = held();
+    auto player = GetItem<PlayerData>();
     return player ? player->character : nullptr;
 }
-std::shared_ptr<vehicles::VehicleData> PlayerDataModel::vehicleData() const {
-    auto player = held();
+std::shared_ptr<PlayerVehicleData> PlayerDataModel::vehicleData() const {
+    auto player = GetItem<PlayerData>();
     return player ? player->vehicle : nullptr;
 }
 std::shared_ptr<vehicles::CharacterSuitInfo> PlayerDataModel::suitInfo() const {
@@ -134,7 +134,7 @@ void UserModel::Describe(engine::TypeBuilder<UserModel>& type) {
 }
 
 void PlayerDataModel::Describe(engine::TypeBuilder<PlayerDataModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("manager", &PlayerDataModel::manager)
         .Property("characterData", &PlayerDataModel::characterData)
         .Property("vehicleData", &PlayerDataModel::vehicleData)

@@ -7,6 +7,7 @@
 #include "foundation/change/changeable.h"
 #include "foundation/json/hash.h"
 #include "meta/ranks/rank_data.h"
+#include "meta/vehicles/player_vehicle_data.h"
 #include "server/data/data_item.h"
 #include "server/data/data_item_serializer.h"
 #include "server/data/price_data.h"
@@ -57,13 +58,23 @@ public:
     virtual std::shared_ptr<vehicles::CharacterData> characterData() const = 0;
 };
 
-class PlayerData final : public IPlayerBaseData {
+// A player of the meta game: the bike as the garage's parts make it.
+class IPlayerData : public IPlayerBaseData {
 public:
-    std::shared_ptr<vehicles::VehicleData> vehicle;
+    virtual std::shared_ptr<PlayerVehicleData> metaVehicleData() const = 0;
+};
+
+class PlayerData final : public IPlayerData {
+public:
+    std::shared_ptr<PlayerVehicleData> vehicle;
     std::shared_ptr<vehicles::CharacterData> character;
 
-    std::shared_ptr<vehicles::VehicleData> vehicleData() const override { return vehicle; }
+    // The meta bike's base bike; null without a bike.
+    std::shared_ptr<vehicles::VehicleData> vehicleData() const override {
+        return vehicle ? vehicle->baseVehicleData : nullptr;
+    }
     std::shared_ptr<vehicles::CharacterData> characterData() const override { return character; }
+    std::shared_ptr<PlayerVehicleData> metaVehicleData() const override { return vehicle; }
 };
 
 // "User": the local player's own item; its key is the target of the profile commands.

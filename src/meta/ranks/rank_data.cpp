@@ -6,6 +6,7 @@
 #include "app/db/db_text_utils.h"
 #include "engine/core/text_format.h"
 #include "engine/core/type_builder.h"
+#include "foundation/change/changeable.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/ranks/ranks_manager.h"
 #include "server/data/data_bucket.h"
@@ -105,7 +106,8 @@ void LeagueInfo::Describe(engine::TypeBuilder<LeagueInfo>& type) {
 }
 
 void UserRankData::Describe(engine::TypeBuilder<UserRankData>& type) {
-    type.Property("divisionId", [](const UserRankData& rank) { return rank.divisionId; })
+    type.Base<foundation::IChangeable>()
+        .Property("divisionId", [](const UserRankData& rank) { return rank.divisionId; })
         .Property("leagueInfo", [](const UserRankData& rank) { return rank.leagueInfo; })
         .Property("division", [](const UserRankData& rank) { return rank.division; });
 }

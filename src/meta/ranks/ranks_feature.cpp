@@ -79,48 +79,48 @@ void RanksFeature::Describe(engine::TypeBuilder<RanksFeature>& type) {
 }
 
 std::vector<std::shared_ptr<LeagueDataItem>> RanksManagerModel::leagues() const {
-    auto manager = held();
+    auto manager = GetItem<RanksManager>();
     return manager ? manager->leagues() : std::vector<std::shared_ptr<LeagueDataItem>>();
 }
 
 std::vector<std::shared_ptr<DivisionDataItem>> RanksManagerModel::divisions() const {
-    auto manager = held();
+    auto manager = GetItem<RanksManager>();
     return manager ? manager->divisions() : std::vector<std::shared_ptr<DivisionDataItem>>();
 }
 
 std::shared_ptr<LeagueInfo> LeagueDataItemModel::leagueInfo() const {
-    auto item = held();
+    auto item = GetItem<LeagueDataItem>();
     return item ? item->leagueInfo : nullptr;
 }
 
 std::shared_ptr<UserRankData> LeagueDataItemModel::userMaxRank() const {
-    auto item = held();
+    auto item = GetItem<LeagueDataItem>();
     return item ? item->maxRank() : nullptr;
 }
 
 std::shared_ptr<LeagueInfo> UserRankDataModel::leagueInfo() const {
-    auto rank = held();
+    auto rank = GetItem<UserRankData>();
     return rank ? rank->leagueInfo : nullptr;
 }
 
 int32_t UserRankDataModel::division() const {
-    auto rank = held();
+    auto rank = GetItem<UserRankData>();
     return rank ? rank->division : 0;
 }
 
 std::string UserRankDataModel::fullTitle() const {
-    auto rank = held();
+    auto rank = GetItem<UserRankData>();
     return rank ? RankUtils::GetRankFullTitle(*rank) : std::string();
 }
 
 void UserRankDataModel::OnEnabled() {
-    ChangeableItemModel::OnEnabled();
+    ItemModelIChangeable::OnEnabled();
     _textSubscription = app::DBText::textChanged().Subscribe([this] { MarkAsChanged(); });
 }
 
 void UserRankDataModel::OnDisabled() {
     _textSubscription.End();
-    ChangeableItemModel::OnDisabled();
+    ItemModelIChangeable::OnDisabled();
 }
 
 std::shared_ptr<UserRankData> RankRelegationRewardDataModel::rankData() const {
@@ -139,21 +139,21 @@ bool RankRelegationRewardDataModel::isDown() const {
 }
 
 void RanksManagerModel::Describe(engine::TypeBuilder<RanksManagerModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("manager", &RanksManagerModel::manager)
         .Property("leagues", &RanksManagerModel::leagues)
         .Property("divisions", &RanksManagerModel::divisions);
 }
 
 void LeagueDataItemModel::Describe(engine::TypeBuilder<LeagueDataItemModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("leagueDataItem", &LeagueDataItemModel::leagueDataItem)
         .Property("leagueInfo", &LeagueDataItemModel::leagueInfo)
         .Property("userMaxRank", &LeagueDataItemModel::userMaxRank);
 }
 
 void UserRankDataModel::Describe(engine::TypeBuilder<UserRankDataModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("rankData", &UserRankDataModel::rankData)
         .Property("leagueInfo", &UserRankDataModel::leagueInfo)
         .Property("division", &UserRankDataModel::division)

@@ -4,7 +4,7 @@
 
 #include "app/features/asset_feature.h"
 #include "binding/core/item_model.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/ranks/ranks_manager.h"
 #include "server/actions/action_controller.h"
@@ -47,26 +47,26 @@ protected:
     void OnConstruct() override;
 };
 
-class RanksManagerModel : public ChangeableItemModel<RanksManager> {
+class RanksManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RanksManager> manager() const { return held(); }
+    std::shared_ptr<RanksManager> manager() const { return GetItem<RanksManager>(); }
     std::vector<std::shared_ptr<LeagueDataItem>> leagues() const;
     std::vector<std::shared_ptr<DivisionDataItem>> divisions() const;
     static void Describe(engine::TypeBuilder<RanksManagerModel>& type);
 };
 
-class LeagueDataItemModel : public ChangeableItemModel<LeagueDataItem> {
+class LeagueDataItemModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<LeagueDataItem> leagueDataItem() const { return held(); }
+    std::shared_ptr<LeagueDataItem> leagueDataItem() const { return GetItem<LeagueDataItem>(); }
     std::shared_ptr<LeagueInfo> leagueInfo() const;
     std::shared_ptr<UserRankData> userMaxRank() const;
     static void Describe(engine::TypeBuilder<LeagueDataItemModel>& type);
 };
 
 // Also redraws when the language changes.
-class UserRankDataModel : public ChangeableItemModel<UserRankData> {
+class UserRankDataModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<UserRankData> rankData() const { return held(); }
+    std::shared_ptr<UserRankData> rankData() const { return GetItem<UserRankData>(); }
     std::shared_ptr<LeagueInfo> leagueInfo() const;
     int32_t division() const;
     std::string fullTitle() const;

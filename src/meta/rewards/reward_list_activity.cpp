@@ -1,6 +1,7 @@
 #include "meta/rewards/reward_list_activity.h"
 
 #include "engine/core/type_builder.h"
+#include "foundation/change/changeable.h"
 
 namespace mv8k::meta {
 
@@ -57,14 +58,16 @@ void RewardListOpeningActivity::OpenNext() {
 }
 
 void RewardOpeningActivityItem::Describe(engine::TypeBuilder<RewardOpeningActivityItem>& type) {
-    type.Property("isOpened", [](const RewardOpeningActivityItem& item) { return item.isOpened; })
+    type.Base<foundation::IChangeable>()
+        .Property("isOpened", [](const RewardOpeningActivityItem& item) { return item.isOpened; })
         .Property("isNextItem", &RewardOpeningActivityItem::isNextItem)
         .Property("rewardData", [](const RewardOpeningActivityItem& item) { return item.rewardData; })
         .Event("opening", &RewardOpeningActivityItem::opening);
 }
 
 void RewardListOpeningActivity::Describe(engine::TypeBuilder<RewardListOpeningActivity>& type) {
-    type.Property("isOpened", &RewardListOpeningActivity::isOpened)
+    type.Base<foundation::IChangeable>()
+        .Property("isOpened", &RewardListOpeningActivity::isOpened)
         .Property("lastOpenedItem", &RewardListOpeningActivity::lastOpenedItem)
         .Property("currentItem", &RewardListOpeningActivity::currentItem)
         .Property("items", [](const RewardListOpeningActivity& list) { return list.items(); })

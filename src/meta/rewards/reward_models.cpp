@@ -32,65 +32,72 @@ int32_t CurrencyRewardDetailsModel::totalCurrencyCount() const {
 }
 
 std::shared_ptr<server::IRewardData> CollectableRewardModel::rewardData() const {
-    auto item = held();
+    auto item = GetItem<ICollectableReward>();
     return item ? item->rewardData() : nullptr;
 }
 bool CollectableRewardModel::isCollected() const {
-    auto item = held();
+    auto item = GetItem<ICollectableReward>();
     return item && item->isCollected();
 }
 bool CollectableRewardModel::isEarned() const {
-    auto item = held();
+    auto item = GetItem<ICollectableReward>();
     return item && item->isEarned();
 }
 bool CollectableRewardModel::isLocked() const {
-    auto item = held();
+    auto item = GetItem<ICollectableReward>();
     return item && item->isLocked();
 }
 void CollectableRewardModel::Collect() {
-    if (auto item = held(); item && !item->isCollected()) item->Collect();
+    if (auto item = GetItem<ICollectableReward>(); item && !item->isCollected()) item->Collect();
 }
 
 bool RewardListOpeningActivityModel::isOpened() const {
-    auto list = held();
+    auto list = GetItem<RewardListOpeningActivity>();
     return list && list->isOpened();
 }
 RewardListOpeningActivity::Item RewardListOpeningActivityModel::lastOpenedItem() const {
-    auto list = held();
+    auto list = GetItem<RewardListOpeningActivity>();
     return list ? list->lastOpenedItem() : nullptr;
 }
 RewardListOpeningActivity::Item RewardListOpeningActivityModel::currentItem() const {
-    auto list = held();
+    auto list = GetItem<RewardListOpeningActivity>();
     return list ? list->currentItem() : nullptr;
 }
 std::vector<RewardListOpeningActivity::Item> RewardListOpeningActivityModel::items() const {
-    auto list = held();
+    auto list = GetItem<RewardListOpeningActivity>();
     return list ? list->items() : std::vector<RewardListOpeningActivity::Item>();
 }
 void RewardListOpeningActivityModel::OpenNext() {
-    if (auto list = held()) list->OpenNext();
+    if (auto list = GetItem<RewardListOpeningActivity>()) list->OpenNext();
 }
 
 bool RewardOpeningActivityItemModel::isOpened() const {
-    auto item = held();
+    auto item = GetItem<RewardOpeningActivityItem>();
     return item && item->isOpened;
 }
 bool RewardOpeningActivityItemModel::isNextItem() const {
-    auto item = held();
+    auto item = GetItem<RewardOpeningActivityItem>();
     return item && item->isNextItem();
 }
 std::shared_ptr<server::IRewardData> RewardOpeningActivityItemModel::rewardData() const {
-    auto item = held();
+    auto item = GetItem<RewardOpeningActivityItem>();
     return item ? item->rewardData : nullptr;
 }
 
-void RewardOpeningActivityItemModel::OnSubscribe(const std::shared_ptr<RewardOpeningActivityItem>& item) {
+void RewardOpeningActivityItemModel::OnUpdateItem() {
+    ItemModelIChangeable::OnUpdateItem();
     _openingSubscription.End();
+    auto item = GetItem<RewardOpeningActivityItem>();
     if (!item) return;
     _openingSubscription = item->opening.Subscribe([this] {
         opening();
         MarkAsChanged();
     });
+}
+
+void RewardOpeningActivityItemModel::OnClear() {
+    ItemModelIChangeable::OnClear();
+    _openingSubscription.End();
 }
 
 std::shared_ptr<server::CurrencyRewardData> RewardDataModel::currencyReward() const {
@@ -123,7 +130,7 @@ void CurrencyRewardDetailsModel::Describe(engine::TypeBuilder<CurrencyRewardDeta
 }
 
 void CollectableRewardModel::Describe(engine::TypeBuilder<CollectableRewardModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("collectableReward", &CollectableRewardModel::collectableReward)
         .Property("rewardData", &CollectableRewardModel::rewardData)
         .Property("isCollected", &CollectableRewardModel::isCollected)
@@ -134,7 +141,7 @@ void CollectableRewardModel::Describe(engine::TypeBuilder<CollectableRewardModel
 }
 
 void RewardListOpeningActivityModel::Describe(engine::TypeBuilder<RewardListOpeningActivityModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("activity", &RewardListOpeningActivityModel::activity)
         .Property("isOpened", &RewardListOpeningActivityModel::isOpened)
         .Property("lastOpenedItem", &RewardListOpeningActivityModel::lastOpenedItem)
@@ -144,7 +151,7 @@ void RewardListOpeningActivityModel::Describe(engine::TypeBuilder<RewardListOpen
 }
 
 void RewardOpeningActivityItemModel::Describe(engine::TypeBuilder<RewardOpeningActivityItemModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("activityItem", &RewardOpeningActivityItemModel::activityItem)
         .Property("isOpened", &RewardOpeningActivityItemModel::isOpened)
         .Property("isNextItem", &RewardOpeningActivityItemModel::isNextItem)

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "binding/core/item_model.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/rewards/reward_data.h"
 #include "meta/rewards/reward_list_activity.h"
 
@@ -54,9 +54,9 @@ private:
     int32_t _baseCurrencyCount = 0;
 };
 
-class CollectableRewardModel : public ChangeableItemModel<ICollectableReward> {
+class CollectableRewardModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<ICollectableReward> collectableReward() const { return held(); }
+    std::shared_ptr<ICollectableReward> collectableReward() const { return GetItem<ICollectableReward>(); }
     std::shared_ptr<server::IRewardData> rewardData() const;
     bool isCollected() const;
     bool isEarned() const;
@@ -67,9 +67,9 @@ public:
     static void Describe(engine::TypeBuilder<CollectableRewardModel>& type);
 };
 
-class RewardListOpeningActivityModel : public ChangeableItemModel<RewardListOpeningActivity> {
+class RewardListOpeningActivityModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RewardListOpeningActivity> activity() const { return held(); }
+    std::shared_ptr<RewardListOpeningActivity> activity() const { return GetItem<RewardListOpeningActivity>(); }
     bool isOpened() const;
     RewardListOpeningActivity::Item lastOpenedItem() const;
     RewardListOpeningActivity::Item currentItem() const;
@@ -79,17 +79,18 @@ public:
 };
 
 // Raises `opening` (for the opening animation) before its receivers refresh.
-class RewardOpeningActivityItemModel : public ChangeableItemModel<RewardOpeningActivityItem> {
+class RewardOpeningActivityItemModel : public forms::ItemModelIChangeable {
 public:
     engine::Event<> opening;
-    std::shared_ptr<RewardOpeningActivityItem> activityItem() const { return held(); }
+    std::shared_ptr<RewardOpeningActivityItem> activityItem() const { return GetItem<RewardOpeningActivityItem>(); }
     bool isOpened() const;
     bool isNextItem() const;
     std::shared_ptr<server::IRewardData> rewardData() const;
     static void Describe(engine::TypeBuilder<RewardOpeningActivityItemModel>& type);
 
 protected:
-    void OnSubscribe(const std::shared_ptr<RewardOpeningActivityItem>& item) override;
+    void OnUpdateItem() override;
+    void OnClear() override;
 
 private:
     engine::Subscription _openingSubscription;

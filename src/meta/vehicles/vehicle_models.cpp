@@ -18,58 +18,58 @@ std::shared_ptr<VehiclesManager> Manager() {
 }  // namespace
 
 std::vector<std::shared_ptr<VehicleInventoryPartData>> PlayerVehicleDataModel::parts() const {
-    return Get(held(), [](const PlayerVehicleData& data) { return data.parts; });
+    return Get(GetItem<PlayerVehicleData>(), [](const PlayerVehicleData& data) { return data.parts; });
 }
 int32_t PlayerVehicleDataModel::powerRating() const {
-    return Get(held(), [](const PlayerVehicleData& data) { return data.powerRating; });
+    return Get(GetItem<PlayerVehicleData>(), [](const PlayerVehicleData& data) { return data.powerRating; });
 }
 std::shared_ptr<vehicles::VehicleData> PlayerVehicleDataModel::baseVehicleData() const {
-    return Get(held(), [](const PlayerVehicleData& data) { return data.baseVehicleData; });
+    return Get(GetItem<PlayerVehicleData>(), [](const PlayerVehicleData& data) { return data.baseVehicleData; });
 }
 
 std::shared_ptr<vehicles::VehicleData> VehicleDataItemModel::vehicleData() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.vehicleData; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.vehicleData; });
 }
 std::vector<std::shared_ptr<VehiclePartDataItem>> VehicleDataItemModel::parts() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.parts; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.parts; });
 }
 std::vector<std::shared_ptr<VehicleStatDataItem>> VehicleDataItemModel::stats() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.stats; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.stats; });
 }
 bool VehicleDataItemModel::isUnlocked() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.isUnlocked; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.isUnlocked; });
 }
 bool VehicleDataItemModel::isEquipped() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.isEquipped; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.isEquipped; });
 }
 int32_t VehicleDataItemModel::blueprintCount() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.blueprintCount; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.blueprintCount; });
 }
 int32_t VehicleDataItemModel::blueprintMaxCount() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.blueprintMaxCount; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.blueprintMaxCount; });
 }
 bool VehicleDataItemModel::canUnlock() const {
-    return Get(held(), [](const VehicleDataItem& item) {
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) {
         return !item.isUnlocked && item.blueprintCount >= item.blueprintMaxCount;
     });
 }
 std::shared_ptr<server::IPriceData> VehicleDataItemModel::unlockPrice() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.unlockPrice; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.unlockPrice; });
 }
 int32_t VehicleDataItemModel::cost() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.cost; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.cost; });
 }
 int32_t VehicleDataItemModel::rateIndex() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.rateIndex; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.rateIndex; });
 }
 int32_t VehicleDataItemModel::maxRateIndex() const {
-    return Get(held(), [](const VehicleDataItem& item) { return item.maxRateIndex; });
+    return Get(GetItem<VehicleDataItem>(), [](const VehicleDataItem& item) { return item.maxRateIndex; });
 }
 void VehicleDataItemModel::Equip() {
-    if (auto manager = Manager()) manager->EquipVehicle(held());
+    if (auto manager = Manager()) manager->EquipVehicle(GetItem<VehicleDataItem>());
 }
 void VehicleDataItemModel::PurchaseUnlock() {
-    if (auto manager = Manager()) manager->PurchaseVehicle(held());
+    if (auto manager = Manager()) manager->PurchaseVehicle(GetItem<VehicleDataItem>());
 }
 
 std::shared_ptr<vehicles::VehicleInfo> VehicleDataModel::vehicleInfo() const {
@@ -92,35 +92,35 @@ float VehicleDataModel::jump() const {
 }
 
 void VehicleOverviewManagerModel::SetVehicle(std::shared_ptr<vehicles::VehicleData> data) {
-    if (auto manager = held()) manager->SetVehicle(std::move(data));
+    if (auto manager = GetItem<VehicleOverviewManager>()) manager->SetVehicle(std::move(data));
 }
 void VehicleOverviewManagerModel::ClearVehicle() {
-    if (auto manager = held()) manager->ClearVehicle();
+    if (auto manager = GetItem<VehicleOverviewManager>()) manager->ClearVehicle();
 }
 void VehicleOverviewManagerModel::RotateVehicle(float delta) {
-    if (auto manager = held()) manager->RotateVehicle(delta);
+    if (auto manager = GetItem<VehicleOverviewManager>()) manager->RotateVehicle(delta);
 }
 void VehicleOverviewManagerModel::Activate() {
-    if (auto manager = held()) manager->Activate();
+    if (auto manager = GetItem<VehicleOverviewManager>()) manager->Activate();
 }
 void VehicleOverviewManagerModel::Deactivate() {
-    if (auto manager = held()) manager->Deactivate();
+    if (auto manager = GetItem<VehicleOverviewManager>()) manager->Deactivate();
 }
 
 std::shared_ptr<vehicles::VehiclePartTypeInfo> VehiclePartDataItemModel::partTypeInfo() const {
-    return Get(held(), [](const VehiclePartDataItem& item) { return item.partTypeInfo; });
+    return Get(GetItem<VehiclePartDataItem>(), [](const VehiclePartDataItem& item) { return item.partTypeInfo; });
 }
 int32_t VehiclePartDataItemModel::currentLevel() const {
-    return Get(held(), [](const VehiclePartDataItem& item) { return item.level; });
+    return Get(GetItem<VehiclePartDataItem>(), [](const VehiclePartDataItem& item) { return item.level; });
 }
 int32_t VehiclePartDataItemModel::maxLevel() const {
-    return Get(held(), [](const VehiclePartDataItem& item) { return item.maxLevel; });
+    return Get(GetItem<VehiclePartDataItem>(), [](const VehiclePartDataItem& item) { return item.maxLevel; });
 }
 std::shared_ptr<server::IPriceData> VehiclePartDataItemModel::upgradePrice() const {
-    return Get(held(), [](const VehiclePartDataItem& item) { return item.upgradePrice; });
+    return Get(GetItem<VehiclePartDataItem>(), [](const VehiclePartDataItem& item) { return item.upgradePrice; });
 }
 void VehiclePartDataItemModel::PurchaseUpgrade() {
-    if (auto manager = Manager()) manager->PurchasePartUpgrade(held());
+    if (auto manager = Manager()) manager->PurchasePartUpgrade(GetItem<VehiclePartDataItem>());
 }
 
 std::shared_ptr<vehicles::VehiclePartTypeInfo> VehiclePartDataModel::partType() const {
@@ -131,42 +131,42 @@ std::shared_ptr<vehicles::VehiclePartInfo> VehiclePartDataModel::partInfo() cons
 }
 
 std::shared_ptr<vehicles::VehicleStatInfo> VehicleStatDataItemModel::statInfo() const {
-    return Get(held(), [](const VehicleStatDataItem& item) { return item.statInfo; });
+    return Get(GetItem<VehicleStatDataItem>(), [](const VehicleStatDataItem& item) { return item.statInfo; });
 }
 std::string VehicleStatDataItemModel::statName() const {
     auto info = statInfo();
     return info ? info->name() : std::string();
 }
 int32_t VehicleStatDataItemModel::currentLevel() const {
-    return Get(held(), [](const VehicleStatDataItem& item) { return item.level; });
+    return Get(GetItem<VehicleStatDataItem>(), [](const VehicleStatDataItem& item) { return item.level; });
 }
 int32_t VehicleStatDataItemModel::maxLevel() const {
-    return Get(held(), [](const VehicleStatDataItem& item) { return item.maxLevel; });
+    return Get(GetItem<VehicleStatDataItem>(), [](const VehicleStatDataItem& item) { return item.maxLevel; });
 }
 std::shared_ptr<server::IPriceData> VehicleStatDataItemModel::upgradePrice() const {
-    return Get(held(), [](const VehicleStatDataItem& item) { return item.upgradePrice; });
+    return Get(GetItem<VehicleStatDataItem>(), [](const VehicleStatDataItem& item) { return item.upgradePrice; });
 }
 void VehicleStatDataItemModel::PurchaseUpgrade() {
-    if (auto manager = Manager()) manager->PurchaseStatUpgrade(held());
+    if (auto manager = Manager()) manager->PurchaseStatUpgrade(GetItem<VehicleStatDataItem>());
 }
 void VehicleStatDataItemModel::OnEnabled() {
-    ChangeableItemModel::OnEnabled();
+    ItemModelIChangeable::OnEnabled();
     app::GameEventsRegistry::Subscribe(*this, &VehicleStatDataItemModel::OnStatUpgraded);
 }
 void VehicleStatDataItemModel::OnDisabled() {
     app::GameEventsRegistry::Unsubscribe(*this, &VehicleStatDataItemModel::OnStatUpgraded);
-    ChangeableItemModel::OnDisabled();
+    ItemModelIChangeable::OnDisabled();
 }
 void VehicleStatDataItemModel::OnStatUpgraded(const VehicleStatUpgradeGameEventData& data) {
-    auto item = held();
+    auto item = GetItem<VehicleStatDataItem>();
     if (item && data.statDataItem == item) upgraded();
 }
 
 std::vector<std::shared_ptr<VehicleDataItem>> VehiclesManagerModel::vehicles() const {
-    return Get(held(), [](const VehiclesManager& manager) { return manager.vehicles(); });
+    return Get(GetItem<VehiclesManager>(), [](const VehiclesManager& manager) { return manager.vehicles(); });
 }
 std::shared_ptr<VehicleDataItem> VehiclesManagerModel::currentVehicle() const {
-    return Get(held(), [](const VehiclesManager& manager) { return manager.currentVehicle(); });
+    return Get(GetItem<VehiclesManager>(), [](const VehiclesManager& manager) { return manager.currentVehicle(); });
 }
 int32_t VehiclesManagerModel::totalVehicleCount() const {
     return static_cast<int32_t>(vehicles().size());
@@ -176,11 +176,11 @@ int32_t VehiclesManagerModel::unlockedVehicleCount() const {
     return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& v) { return v->isUnlocked; }));
 }
 void VehiclesManagerModel::EquipVehicle(std::shared_ptr<VehicleDataItem> vehicle) {
-    if (auto manager = held()) manager->EquipVehicle(vehicle);
+    if (auto manager = GetItem<VehiclesManager>()) manager->EquipVehicle(vehicle);
 }
 
 void PlayerVehicleDataModel::Describe(engine::TypeBuilder<PlayerVehicleDataModel>& type) {
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("vehicleData", &PlayerVehicleDataModel::vehicleData)
         .Property("parts", &PlayerVehicleDataModel::parts)
         .Property("powerRating", &PlayerVehicleDataModel::powerRating)

@@ -6,7 +6,7 @@
 
 #include "app/events/game_event_data.h"
 #include "binding/core/item_model.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/vehicle_items.h"
 #include "meta/vehicles/vehicles_manager.h"
@@ -15,18 +15,18 @@ namespace mv8k::meta {
 
 class VehicleInventoryPartData;
 
-class PlayerVehicleDataModel : public ChangeableItemModel<PlayerVehicleData> {
+class PlayerVehicleDataModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<PlayerVehicleData> vehicleData() const { return held(); }
+    std::shared_ptr<PlayerVehicleData> vehicleData() const { return GetItem<PlayerVehicleData>(); }
     std::vector<std::shared_ptr<VehicleInventoryPartData>> parts() const;
     int32_t powerRating() const;
     std::shared_ptr<vehicles::VehicleData> baseVehicleData() const;
     static void Describe(engine::TypeBuilder<PlayerVehicleDataModel>& type);
 };
 
-class VehicleDataItemModel : public ChangeableItemModel<VehicleDataItem> {
+class VehicleDataItemModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleDataItem> vehicleDataItem() const { return held(); }
+    std::shared_ptr<VehicleDataItem> vehicleDataItem() const { return GetItem<VehicleDataItem>(); }
     std::shared_ptr<vehicles::VehicleData> vehicleData() const;
     std::vector<std::shared_ptr<VehiclePartDataItem>> parts() const;
     std::vector<std::shared_ptr<VehicleStatDataItem>> stats() const;
@@ -59,9 +59,9 @@ public:
     static void Describe(engine::TypeBuilder<VehicleDataModel>& type);
 };
 
-class VehicleOverviewManagerModel : public ChangeableItemModel<VehicleOverviewManager> {
+class VehicleOverviewManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleOverviewManager> manager() const { return held(); }
+    std::shared_ptr<VehicleOverviewManager> manager() const { return GetItem<VehicleOverviewManager>(); }
     void SetVehicle(std::shared_ptr<vehicles::VehicleData> data);
     void ClearVehicle();
     void RotateVehicle(float delta);
@@ -70,9 +70,9 @@ public:
     static void Describe(engine::TypeBuilder<VehicleOverviewManagerModel>& type);
 };
 
-class VehiclePartDataItemModel : public ChangeableItemModel<VehiclePartDataItem> {
+class VehiclePartDataItemModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehiclePartDataItem> partDataItem() const { return held(); }
+    std::shared_ptr<VehiclePartDataItem> partDataItem() const { return GetItem<VehiclePartDataItem>(); }
     std::shared_ptr<vehicles::VehiclePartTypeInfo> partTypeInfo() const;
     int32_t currentLevel() const;
     int32_t maxLevel() const;
@@ -92,9 +92,9 @@ public:
 };
 
 // Raises `upgraded` when its own stat item was upgraded, while enabled.
-class VehicleStatDataItemModel : public ChangeableItemModel<VehicleStatDataItem> {
+class VehicleStatDataItemModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehicleStatDataItem> dataItem() const { return held(); }
+    std::shared_ptr<VehicleStatDataItem> dataItem() const { return GetItem<VehicleStatDataItem>(); }
     std::shared_ptr<vehicles::VehicleStatInfo> statInfo() const;
     std::string statName() const;
     int32_t currentLevel() const;
@@ -115,9 +115,9 @@ private:
     void OnStatUpgraded(const VehicleStatUpgradeGameEventData& data);
 };
 
-class VehiclesManagerModel : public ChangeableItemModel<VehiclesManager> {
+class VehiclesManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<VehiclesManager> manager() const { return held(); }
+    std::shared_ptr<VehiclesManager> manager() const { return GetItem<VehiclesManager>(); }
     std::vector<std::shared_ptr<VehicleDataItem>> vehicles() const;
     std::shared_ptr<VehicleDataItem> currentVehicle() const;
     int32_t totalVehicleCount() const;
