@@ -20,6 +20,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "programs/runtime/game.h"
 
 namespace mv8k::drive {
@@ -359,6 +360,9 @@ std::optional<std::string> Driver::Race(const std::string& level) {
     };
     if (!FramesUntil(started, awaitSeconds)) return "the game did not finish starting";
     Frame();
+    // Frames (1/60 s) and physics steps (1/50 s) meet every 0.1 s: a level started there runs the same way
+    // however long the game ran before it.
+    FramesUntil([] { return std::abs(engine::Time::time() - engine::Time::fixedTime()) < 1e-4f; }, 1);
     if (auto failure = RaceRun::Start(level)) return failure;
     if (!FramesUntil([] { return RaceRun::IsRiding(); }, awaitSeconds))
         return fmt::format("the race did not start in time ({})", RaceRun::State());
@@ -394,7 +398,9 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
     hold(0);
     Frame();
     if (seconds || RaceRun::Finished()) {
-        if (!seconds) std::printf("finished in %.2f s after %d crashes\n", RaceRun::FinishTime(), RaceRun::Crashes());
+        if (!seconds)
+            std::printf("{\"finished\":true,\"time\":%.3f,\"crashes\":%d,\"record\":\"%s\"}\n",
+                        static_cast<double>(RaceRun::FinishTime()), RaceRun::Crashes(), RaceRun::Record().c_str());
         return std::nullopt;
     }
     return fmt::format("the run was not finished after {} s of game time ({} crashes)", untilFinish,

@@ -18,6 +18,8 @@
 #include "race/core/race_player_data.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
+#include "race/ghosts/ghost_manager.h"
+#include "race/ghosts/ghost_utils.h"
 #include "race/loader/race_scene_loader.h"
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_entry.h"
@@ -42,6 +44,7 @@ public:
     bool finished = false;
     float finishTime = 0;
     int crashes = 0;
+    std::string record;            // the ghost record at the finish line
     std::optional<bool> lastLoad;  // whether the latest load built the race
 
     DirectRace() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
@@ -181,9 +184,16 @@ std::string RaceRun::State() {
 
 // The run crossed the finish line: the finish screen shows over the level until the race is left.
 bool RaceRun::Finished() {
-    if (Current() && Current()->finished) return true;
+    if (!Current()) return false;
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
-    return Current() && manager && manager->isFinished();
+    if (manager && manager->isFinished() && Current()->record.empty())
+        if (auto ghosts = app::AppComponentRegistry::Get<GhostManager>())
+            Current()->record = GhostUtils::GetRaceRecord(*ghosts);
+    return Current()->finished || (manager && manager->isFinished());
+}
+
+std::string RaceRun::Record() {
+    return Finished() ? Current()->record : std::string();
 }
 
 float RaceRun::FinishTime() {

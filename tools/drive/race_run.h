@@ -28,6 +28,8 @@ public:
     static bool Finished();
     static float FinishTime();  // s on the stopwatch of the finished run
     static int Crashes();
+    // The local racer's ghost record as base64, as it stood when the finish line was crossed; empty before.
+    static std::string Record();
     // Where the keys should stand in this frame, from the bike's pitch, speed and the ground ahead.
     static RaceKeys Autopilot();
 };
