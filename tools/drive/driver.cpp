@@ -182,12 +182,14 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "server") return ServerStep(argument);
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
+    if (verb == "continued") return Continued(argument);
     if (verb == "dump") {
         Dump();
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server or dump");
+        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, race, ride, "
+        "continued or dump");
 }
 
 void Driver::Frame() {
@@ -367,6 +369,14 @@ std::optional<std::string> Driver::Race(const std::string& level) {
     if (!FramesUntil([] { return RaceRun::IsRiding(); }, awaitSeconds))
         return fmt::format("the race did not start in time ({})", RaceRun::State());
     return std::nullopt;
+}
+
+// continued SECONDS: the run under way went on from the checkpoint of the last crash, its clock set to the time
+// it had there plus SECONDS.
+std::optional<std::string> Driver::Continued(const std::string& argument) {
+    const auto seconds = ParseNumber(argument);
+    if (!seconds || *seconds < 0 || *seconds > 60) return "expected the penalty in seconds, such as 2";
+    return RaceRun::CheckContinued(static_cast<float>(*seconds));
 }
 
 // ride [SECONDS]: the autopilot works the five race keys; for SECONDS of game time, or else until the run is
