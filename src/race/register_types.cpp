@@ -64,6 +64,7 @@ void RegisterBenchTypes() {
     Add<TestVehicleInitializer>("TestVehicleInitializer");
     Add<TestVehicleInput>("TestVehicleInput");
     Add<TestVehicleCamera>("TestVehicleCamera");
+    Add<TestRaceCamera>("TestRaceCamera");
 }
 
 // The race flow: data, components of the race package, screens, input and view models.

@@ -69,8 +69,9 @@ float Stat(const std::shared_ptr<foundation::Hash>& stats, const std::shared_ptr
 }
 
 // The bike of the parts under "parts", with the stats of "stats" (by the stat kinds' record names).
-std::shared_ptr<vehicles::VehicleData> ReadVehicle(const std::shared_ptr<foundation::Hash>& json) {
-    PlayerVehicleData vehicle;
+std::shared_ptr<PlayerVehicleData> ReadVehicle(const std::shared_ptr<foundation::Hash>& json) {
+    auto result = std::make_shared<PlayerVehicleData>();
+    PlayerVehicleData& vehicle = *result;
     for (const auto& part : Json::GetChildren(json, "parts")) {
         auto data = std::make_shared<VehicleInventoryPartData>();
         VehicleInventoryPartDataItemSerializer::FillPartMainData(*data, part);
@@ -90,7 +91,7 @@ std::shared_ptr<vehicles::VehicleData> ReadVehicle(const std::shared_ptr<foundat
         container.grip = Stat(stats, map.gripInfo());
         container.amortisation = Stat(stats, map.amortizationInfo());
     }
-    return vehicle.baseVehicleData;
+    return result;
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ void RaceSettingsManager::SetTiltControlsEnabled(bool value) {
 }
 
 bool RaceSettingsManagerModel::tiltControlsEnabled() const {
-    auto manager = held();
-    return manager && manager->tiltControlsEnabled();
+    auto held = manager();
+    return held && held->tiltControlsEnabled();
 }
 
 void RaceSettingsManagerModel::SetTiltControlsEnabled(bool value) {
-    if (auto manager = held()) manager->SetTiltControlsEnabled(value);
+    if (auto held = manager()) held->SetTiltControlsEnabled(value);
 }
 
 void RaceSettingsManager::Describe(engine::TypeBuilder<RaceSettingsManager>& type) {
@@ -31,7 +31,7 @@ void RaceSettingsManager::Describe(engine::TypeBuilder<RaceSettingsManager>& typ
 
 void RaceSettingsManagerModel::Describe(engine::TypeBuilder<RaceSettingsManagerModel>& type) {
     using T = RaceSettingsManagerModel;
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("manager", &T::manager)
         .Property("tiltControlsEnabled", &T::tiltControlsEnabled, &T::SetTiltControlsEnabled)
         .Method("SwitchTiltControls", &T::SwitchTiltControls);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/components/app_component.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 
 namespace mv8k::engine {
 template <class T>
@@ -30,9 +30,9 @@ private:
     bool _tiltControlsEnabled = false;
 };
 
-class RaceSettingsManagerModel : public meta::ChangeableItemModel<RaceSettingsManager> {
+class RaceSettingsManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RaceSettingsManager> manager() const { return held(); }
+    std::shared_ptr<RaceSettingsManager> manager() const { return GetItem<RaceSettingsManager>(); }
     bool tiltControlsEnabled() const;
     void SetTiltControlsEnabled(bool value);
     void SwitchTiltControls() { SetTiltControlsEnabled(!tiltControlsEnabled()); }

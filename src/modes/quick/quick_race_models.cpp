@@ -48,7 +48,7 @@ std::shared_ptr<foundation::IAsyncJob<>> QuickRaceManagerModel::StartRaceJob() {
 
 void QuickRaceManagerModel::Describe(engine::TypeBuilder<QuickRaceManagerModel>& type) {
     using T = QuickRaceManagerModel;
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("manager", &T::manager)
         .Method("JoinRace", &T::JoinRace)
         .Method("StartRace", &T::StartRace)

@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "binding/core/item_model.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_manager.h"
 
 namespace mv8k::modes {
 
 // The menu's quick race button.
-class QuickRaceManagerModel : public meta::ChangeableItemModel<QuickRaceManager> {
+class QuickRaceManagerModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<QuickRaceManager> manager() const { return held(); }
+    std::shared_ptr<QuickRaceManager> manager() const { return GetItem<QuickRaceManager>(); }
     void JoinRace();
     void StartRace();
     // Complete when the manager answers, whatever the answer.

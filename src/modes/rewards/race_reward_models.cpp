@@ -16,46 +16,46 @@ auto Read(const std::shared_ptr<A>& activity, F field, T fallback = T()) {
 }  // namespace
 
 int32_t RaceRewardActivityModel::currentLevel() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::currentLevel);
+    return Read<int32_t>(activity(), &RaceRewardActivity::currentLevel);
 }
 int32_t RaceRewardActivityModel::currentExp() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::currentExp);
+    return Read<int32_t>(activity(), &RaceRewardActivity::currentExp);
 }
 int32_t RaceRewardActivityModel::nextLevelExp() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::nextLevelExp);
+    return Read<int32_t>(activity(), &RaceRewardActivity::nextLevelExp);
 }
 int32_t RaceRewardActivityModel::raceExp() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::raceExp);
+    return Read<int32_t>(activity(), &RaceRewardActivity::raceExp);
 }
 std::shared_ptr<server::IRewardData> RaceRewardActivityModel::raceExpReward() const {
-    return Read<std::shared_ptr<server::IRewardData>>(held(), &RaceRewardActivity::raceExpReward);
+    return Read<std::shared_ptr<server::IRewardData>>(activity(), &RaceRewardActivity::raceExpReward);
 }
 bool RaceRewardActivityModel::isLevelRewardActivated() const {
-    return Read<bool>(held(), &RaceRewardActivity::isLevelRewardActivated);
+    return Read<bool>(activity(), &RaceRewardActivity::isLevelRewardActivated);
 }
 meta::RewardList RaceRewardActivityModel::levelRewards() const {
-    return Read<meta::RewardList>(held(), &RaceRewardActivity::levelRewards);
+    return Read<meta::RewardList>(activity(), &RaceRewardActivity::levelRewards);
 }
 std::shared_ptr<meta::UserRankData> RaceRewardActivityModel::rankData() const {
-    return Read<std::shared_ptr<meta::UserRankData>>(held(), &RaceRewardActivity::rankData);
+    return Read<std::shared_ptr<meta::UserRankData>>(activity(), &RaceRewardActivity::rankData);
 }
 int32_t RaceRewardActivityModel::divisionExp() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::divisionExp);
+    return Read<int32_t>(activity(), &RaceRewardActivity::divisionExp);
 }
 std::shared_ptr<server::IRewardData> RaceRewardActivityModel::divisionExpReward() const {
-    return Read<std::shared_ptr<server::IRewardData>>(held(), &RaceRewardActivity::divisionExpReward);
+    return Read<std::shared_ptr<server::IRewardData>>(activity(), &RaceRewardActivity::divisionExpReward);
 }
 int32_t RaceRewardActivityModel::divisionRewardCounterCurrent() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::divisionRewardCounterCurrent);
+    return Read<int32_t>(activity(), &RaceRewardActivity::divisionRewardCounterCurrent);
 }
 int32_t RaceRewardActivityModel::divisionRewardCounterMax() const {
-    return Read<int32_t>(held(), &RaceRewardActivity::divisionRewardCounterMax);
+    return Read<int32_t>(activity(), &RaceRewardActivity::divisionRewardCounterMax);
 }
 engine::DateTime RaceRewardActivityModel::divisionRewardCooldownFinishedAt() const {
-    return Read<engine::DateTime>(held(), &RaceRewardActivity::divisionRewardCooldownFinishedAt);
+    return Read<engine::DateTime>(activity(), &RaceRewardActivity::divisionRewardCooldownFinishedAt);
 }
 bool RaceRewardActivityModel::hasActiveDivisionReward() const {
-    return Read<bool>(held(), &RaceRewardActivity::hasActiveDivisionReward);
+    return Read<bool>(activity(), &RaceRewardActivity::hasActiveDivisionReward);
 }
 
 float RaceRewardActivityModel::ExpProgress(int64_t exp) const {
@@ -72,16 +72,16 @@ float RaceRewardActivityModel::divisionExpProgress() const {
 }
 
 float RaceRewardActivityModel::divisionRewardCooldownTimeLeft() const {
-    auto activity = held();
-    if (!activity || !activity->syncTimer) return 0;
-    return app::SyncTimerUtils::GetLeftSeconds(*activity->syncTimer, activity->divisionRewardCooldownFinishedAt);
+    auto held = activity();
+    if (!held || !held->syncTimer) return 0;
+    return app::SyncTimerUtils::GetLeftSeconds(*held->syncTimer, held->divisionRewardCooldownFinishedAt);
 }
 
 float RaceRewardActivityModel::divisionRewardCooldown() const {
-    auto activity = held();
-    if (!activity) return 0;
-    const engine::TimeSpan length{activity->divisionRewardCooldownFinishedAt.ticks -
-                                  activity->divisionRewardCooldownStartedAt.ticks};
+    auto held = activity();
+    if (!held) return 0;
+    const engine::TimeSpan length{held->divisionRewardCooldownFinishedAt.ticks -
+                                  held->divisionRewardCooldownStartedAt.ticks};
     return static_cast<float>(length.totalSeconds());
 }
 
@@ -90,33 +90,33 @@ float RaceRewardActivityModel::divisionRewardCooldownProgress() const {
 }
 
 bool RaceBonusRewardActivityModel::isActivated() const {
-    return Read<bool>(held(), &RaceBonusRewardActivity::isActivated);
+    return Read<bool>(activity(), &RaceBonusRewardActivity::isActivated);
 }
 std::shared_ptr<server::IPriceData> RaceBonusRewardActivityModel::activatePrice() const {
-    return Read<std::shared_ptr<server::IPriceData>>(held(), &RaceBonusRewardActivity::activatePrice);
+    return Read<std::shared_ptr<server::IPriceData>>(activity(), &RaceBonusRewardActivity::activatePrice);
 }
 std::shared_ptr<server::CurrencyPriceData> RaceBonusRewardActivityModel::activateCurrencyPrice() const {
     return std::dynamic_pointer_cast<server::CurrencyPriceData>(activatePrice());
 }
 meta::RewardList RaceBonusRewardActivityModel::rewards() const {
-    return Read<meta::RewardList>(held(), &RaceBonusRewardActivity::rewards);
+    return Read<meta::RewardList>(activity(), &RaceBonusRewardActivity::rewards);
 }
 std::string RaceBonusRewardActivityModel::title() const {
-    return Read<std::string>(held(), &RaceBonusRewardActivity::title);
+    return Read<std::string>(activity(), &RaceBonusRewardActivity::title);
 }
 std::string RaceBonusRewardActivityModel::description() const {
-    return Read<std::string>(held(), &RaceBonusRewardActivity::description);
+    return Read<std::string>(activity(), &RaceBonusRewardActivity::description);
 }
 void RaceBonusRewardActivityModel::ActivateBonus() {
-    if (auto activity = held()) activity->Activate();
+    if (auto held = activity()) held->Activate();
 }
 void RaceBonusRewardActivityModel::SkipBonus() {
-    if (auto activity = held()) activity->Skip();
+    if (auto held = activity()) held->Skip();
 }
 
 void RaceRewardActivityModel::Describe(engine::TypeBuilder<RaceRewardActivityModel>& type) {
     using T = RaceRewardActivityModel;
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("activity", &T::activity)
         .Property("currentLevel", &T::currentLevel)
         .Property("nextLevel", &T::nextLevel)
@@ -143,7 +143,7 @@ void RaceRewardActivityModel::Describe(engine::TypeBuilder<RaceRewardActivityMod
 
 void RaceBonusRewardActivityModel::Describe(engine::TypeBuilder<RaceBonusRewardActivityModel>& type) {
     using T = RaceBonusRewardActivityModel;
-    type.Base<binding::ItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("activity", &T::activity)
         .Property("isActivated", &T::isActivated)
         .Property("activatePrice", &T::activatePrice)

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-#include "meta/core/changeable_item_model.h"
+#include "forms/binding/item_model_subscriber.h"
 #include "modes/rewards/race_reward_activities.h"
 
 namespace mv8k::modes {
 
-class RaceRewardActivityModel : public meta::ChangeableItemModel<RaceRewardActivity> {
+class RaceRewardActivityModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RaceRewardActivity> activity() const { return held(); }
+    std::shared_ptr<RaceRewardActivity> activity() const { return GetItem<RaceRewardActivity>(); }
     int32_t currentLevel() const;
     int32_t nextLevel() const { return currentLevel() + 1; }
     int32_t currentExp() const;
@@ -44,9 +44,9 @@ private:
     float ExpProgress(int64_t exp) const;
 };
 
-class RaceBonusRewardActivityModel : public meta::ChangeableItemModel<RaceBonusRewardActivity> {
+class RaceBonusRewardActivityModel : public forms::ItemModelIChangeable {
 public:
-    std::shared_ptr<RaceBonusRewardActivity> activity() const { return held(); }
+    std::shared_ptr<RaceBonusRewardActivity> activity() const { return GetItem<RaceBonusRewardActivity>(); }
     bool isActivated() const;
     std::shared_ptr<server::IPriceData> activatePrice() const;
     // The price as a currency price, so that the screen can name the currency; none for other kinds.

@@ -71,7 +71,7 @@ void FillDefaultParams(race::RaceParams& raceParams) {
 void FillDefaultPlayerParams(race::RacePlayerParams& playerParams) {
     auto player = std::make_shared<meta::PlayerData>();
     if (auto inventory = app::AppComponentRegistry::Get<meta::VehiclesInventoryManager>())
-        if (const auto& vehicle = inventory->vehicleData()) player->vehicle = vehicle->baseVehicleData;
+        player->vehicle = inventory->vehicleData();
     if (auto characters = app::AppComponentRegistry::Get<meta::CharactersManager>())
         player->character = characters->characterData();
     playerParams.playerData = RaceMemberViews::ToRace(std::move(player));
