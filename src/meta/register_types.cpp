@@ -35,6 +35,7 @@
 #include "meta/previews/character_data_gui_view.h"
 #include "meta/previews/character_preview_icon.h"
 #include "meta/previews/character_preview_renderer.h"
+#include "meta/previews/preview_content_check.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_models.h"
 #include "meta/profile/profile_manager.h"
@@ -244,6 +245,7 @@ void RegisterTypes() {
     AddGarageTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
+    AddPreviewContentCheck();
 }
 
 void ResetState() {
