@@ -38,6 +38,7 @@
 #include "meta/previews/preview_content_check.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_models.h"
+#include "meta/prices/price_spend.h"
 #include "meta/profile/profile_manager.h"
 #include "meta/profile/profile_models.h"
 #include "meta/profile/user_data.h"
@@ -166,6 +167,8 @@ void AddGarageTypes() {
     Add<VehiclePartDataModel>("Vehicles.VehiclePartDataModel");
     Add<VehicleStatDataItemModel>("Vehicles.VehicleStatDataItemModel");
     Add<VehiclesManagerModel>("Vehicles.VehiclesManagerModel");
+    // The upgrade price of a part, as the garage's price models receive it.
+    Add<MultiPriceData>("Prices.MultiPriceData");
     Add<VehicleInventoryPartData>("Inventory.VehicleInventoryPartData");
     Add<VehicleInventoryPartStatData>("Inventory.VehicleInventoryPartStatData");
     Add<VehicleInventoryUIMap>("Inventory.VehicleInventoryUIMap");
