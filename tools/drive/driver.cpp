@@ -155,6 +155,7 @@ bool Driver::Start(const Script& script, std::string& error) {
 
     _clock = std::make_shared<engine::FakeClock>();
     engine::Clock::Install(_clock);
+    _gameOptions = std::make_unique<programs::GameOptions>(game);
     _game = std::make_unique<programs::Game>(game);
     if (_options.seed) engine::Random::Reset(*_options.seed);
     if (!_game->Start(error)) return false;
@@ -179,6 +180,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "shot") return Shot(argument);
     if (verb == "resize") return Resize(argument);
     if (verb == "server") return ServerStep(argument);
+    if (verb == "relaunch") return Relaunch();
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
     if (verb == "dump") {
@@ -186,7 +188,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server or dump");
+        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, relaunch or dump");
 }
 
 void Driver::Frame() {
@@ -340,6 +342,16 @@ std::optional<std::string> Driver::ServerStep(const std::string& argument) {
     if (argument != "up") return "expected down or up";
     std::string error;
     if (!_game->RestartServer(error)) return "the server could not start again: " + error;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Relaunch() {
+    _game.reset();
+    _game = std::make_unique<programs::Game>(*_gameOptions);
+    std::string error;
+    if (!_game->Start(error)) return "the game could not start again: " + error;
+    _game->SetDrawing(_options.window);
+    Frame();
     return std::nullopt;
 }
 
