@@ -351,6 +351,9 @@ std::optional<std::string> Driver::Relaunch() {
     std::string error;
     if (!_game->Start(error)) return "the game could not start again: " + error;
     _game->SetDrawing(_options.window);
+    _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
+    if (!_feed) return "the input could not reach the game again: " + error;
+    _heldRaceKeys = 0;
     Frame();
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ class FakeClock;
 namespace mv8k::programs {
 class Game;
 struct GameOptions;
-}
+}  // namespace mv8k::programs
 
 namespace mv8k::drive {
 

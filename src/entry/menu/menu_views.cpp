@@ -6,8 +6,8 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
-#include "app/events/game_events_registry.h"
 #include "app/db/db_reference_fields.h"
+#include "app/events/game_events_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
