@@ -28,6 +28,7 @@
 #include "meta/inventory/inventory_ui_map.h"
 #include "meta/inventory/part_menu_activity.h"
 #include "meta/inventory/recycle_activity.h"
+#include "meta/inventory/simulator_inventory_api.h"
 #include "meta/level/player_level.h"
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
@@ -235,6 +236,7 @@ void AddGarageTypes() {
     Add<BuildManagerModel>("Build.BuildManagerModel");
     Add<BuildFeature>("Build.BuildFeature");
     Add<SimulatorVehiclesApi>("Vehicles.SimulatorVehiclesApi");
+    Add<SimulatorVehicleInventoryApi>("Inventory.SimulatorVehicleInventoryApi");
     Add<SimulatorCharactersApi>("Characters.SimulatorCharactersApi");
     Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }

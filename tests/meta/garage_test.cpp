@@ -4,14 +4,17 @@
 
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/jobs/async_job_utils.h"
 #include "garage_fixture.h"
 #include "meta/build/build_manager.h"
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/simulator_characters_api.h"
+#include "meta/inventory/simulator_inventory_api.h"
 #include "meta/previews/character_preview_renderer.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
 #include "meta/vehicles/vehicles_manager.h"
+#include "server/simulator/simulator_request_queue.h"
 #include "vehicles/riders/character_utils.h"
 
 namespace mv8k::meta {
@@ -175,6 +178,33 @@ TEST_F(GarageTest, TheSimulatedBikesAndSuitsAreMadeFromTheDatabase) {
     riders.Clear();
     EXPECT_TRUE(riders.characters().empty());
     EXPECT_EQ(riders.costumes().size(), 7u);
+}
+
+TEST_F(GarageTest, TheSimulatedInventoryFusesAllButTheTopRarityAndRecyclesOnlyWhatItHolds) {
+    BootGarage();
+    auto api = std::make_shared<SimulatorVehicleInventoryApi>();
+    api->Construct();
+    api->FillWithEverything();
+    ASSERT_EQ(api->rarities().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& rarity = *api->rarities()[i];
+        EXPECT_EQ(rarity.hasFuse, i < 2) << rarity.title;
+        EXPECT_EQ(rarity.fusePartCount, i < 2 ? 3 : 0) << rarity.title;
+        EXPECT_NE(rarity.fusePrice, nullptr) << rarity.title;
+    }
+    // One part of each simulated part info in each rarity; the database's parts all belong to a bike.
+    EXPECT_EQ(api->currentParts().size() % 3, 0u);
+
+    const std::size_t before = api->currentParts().size();
+    auto job = api->RecyclePart({"no_such_part"});
+    foundation::AsyncJobUtils::Start(job, nullptr);
+    auto request = server::SimulatorRequestQueue::Head();
+    ASSERT_NE(request, nullptr);
+    server::SimulatorRequestQueue::FinishRequest(request, 1);  // "Success"
+    ASSERT_TRUE(job->done());
+    EXPECT_TRUE(job->result());
+    EXPECT_EQ(api->currentParts().size(), before);
+    job->Dispose();
 }
 
 }  // namespace
