@@ -5,6 +5,7 @@
 
 #include "app/db/db_list.h"
 #include "app/features/app_node.h"
+#include "engine/core/text_format.h"
 #include "foundation/jobs/callback_job.h"
 #include "meta/core/rarity_info.h"
 #include "meta/currencies/currency_records.h"
@@ -97,7 +98,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::Reloa
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::UpgradePart(const std::string& partId) {
-    return ErrorOrSuccess("Recycle vehicle part \"" + partId + "\"", [this, partId] {
+    return ErrorOrSuccess(engine::text::Format("Recycle vehicle part \"{0}\"", partId), [this, partId] {
         for (const auto& part : _currentParts)
             if (part->id == partId) {
                 ++part->level;  // the upgrade data stays as it was
@@ -110,7 +111,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::Upgra
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::RecyclePart(
     const std::vector<std::string>& partIds) {
     // A copy: the caller's list goes back to its pool before the answer is chosen.
-    return ErrorOrSuccess("Recycle vehicle parts (" + std::to_string(partIds.size()) + ")", [this, ids = partIds] {
+    return ErrorOrSuccess(engine::text::Format("Recycle vehicle parts ({0})", partIds.size()), [this, ids = partIds] {
         for (const auto& id : ids) {
             auto found = std::find_if(_currentParts.begin(), _currentParts.end(),
                                       [&](const auto& part) { return part->id == id; });
@@ -153,7 +154,7 @@ void SimulatorVehicleInventoryApi::FillWithEverything() {
     for (const auto& info : _partInfoList)
         for (const auto& rarity : rarities) {
             auto part = std::make_shared<VehicleInventoryPartData>();
-            part->id = info->name() + "_" + rarity->name() + "_item";
+            part->id = engine::text::Format("{0}_{1}_item", info->name(), rarity->name());
             part->partIdHash = server::CommonMetaUtils::GetStringHashCode(part->id);
             part->level = static_cast<int32_t>(value % static_cast<uint32_t>(MAX_PART_LEVEL - 1));
             part->rarityInfo = rarity;
