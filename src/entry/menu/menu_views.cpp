@@ -5,7 +5,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/components/app_component_registry.h"
-#include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "app/events/game_events_registry.h"
 #include "engine/audio/audio_clip.h"
@@ -38,7 +37,6 @@
 #include "vehicles/data/vehicle_data.h"
 #include "vehicles/data/vehicle_records.h"
 #include "vehicles/riders/character_utils.h"
-#include "vehicles/riders/rider_assets.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
 #include "vehicles/spawn/vehicles_spawn_utils.h"
 #include "vehicles/spawn/vehicles_utils.h"
