@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/net/http_client.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "meta/costumes/characters_manager.h"
@@ -69,15 +70,15 @@ TEST_F(MenuViewsTest, TheRiderWearsTheCurrentSuitAndStepsAsideWhileABikeIsInspec
     engine::SceneObject* first = Rider();
     ASSERT_NE(first, nullptr);
 
-    // Another suit the player owns changes the rider at once.
-    for (const auto& suit : riders->characters())
-        if (suit->id() == "enduro") suit->isUnlocked = true;
+    // Another suit the player owns changes the rider at once, before the server answers.
+    ASSERT_TRUE(GameCommand("enduro", "buy", nlohmann::json::object()));
     for (const auto& suit : riders->characters())
         if (suit->id() == "enduro") riders->EquipCharacter(suit);
     EXPECT_EQ(riders->currentCharacter()->id(), "enduro");
     Frame();  // the old rider goes at the end of the frame
     ASSERT_NE(Rider(), nullptr);
     EXPECT_NE(Rider(), first);
+    EXPECT_TRUE(Pump([] { return !engine::HttpClient::Instance().hasPending(); }));
 
     auto overview = Get<meta::VehicleOverviewManager>();
     overview->Activate();
