@@ -180,7 +180,10 @@ TEST_F(GarageTest, TheSimulatedBikesAndSuitsAreMadeFromTheDatabase) {
     EXPECT_EQ(riders.costumes().size(), 7u);
 }
 
-TEST_F(GarageTest, TheSimulatedInventoryFusesAllButTheTopRarityAndRecyclesOnlyWhatItHolds) {
+TEST_F(GarageTest, TheSimulatedInventoryHoldsEveryLoosePartInEveryRarity) {
+    auto loose = Record<vehicles::VehiclePartInfo>("LooseWheels");  // of no bike and no default
+    loose->_partTypeReference = app::DBItemReference("Wheels");
+    UseGarageRecords({loose});
     BootGarage();
     auto api = std::make_shared<SimulatorVehicleInventoryApi>();
     api->Construct();
@@ -192,10 +195,19 @@ TEST_F(GarageTest, TheSimulatedInventoryFusesAllButTheTopRarityAndRecyclesOnlyWh
         EXPECT_EQ(rarity.fusePartCount, i < 2 ? 3 : 0) << rarity.title;
         EXPECT_NE(rarity.fusePrice, nullptr) << rarity.title;
     }
-    // One part of each simulated part info in each rarity; the database's parts all belong to a bike.
-    EXPECT_EQ(api->currentParts().size() % 3, 0u);
+    ASSERT_EQ(api->currentParts().size(), 3u);
+    const auto& part = *api->currentParts()[1];
+    EXPECT_EQ(part.id, "LooseWheels_Rare_item");
+    EXPECT_EQ(part.partTypeInfo->name(), "Wheels");
+    EXPECT_NE(part.logoInfo, nullptr);
+    EXPECT_EQ(api->currentParts()[0]->level, 0);
+    ASSERT_TRUE(part.hasUpgrade);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(part.upgradePrice->mainPriceData)->amount, 1000);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(part.upgradePrice->secondaryPriceData)->amount, 10);
+    ASSERT_EQ(part.recycleRewards.size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyRewardData>(part.recycleRewards[0])->count, 500);
 
-    const std::size_t before = api->currentParts().size();
+    // Ids it does not hold are recycled with success, and nothing goes.
     auto job = api->RecyclePart({"no_such_part"});
     foundation::AsyncJobUtils::Start(job, nullptr);
     auto request = server::SimulatorRequestQueue::Head();
@@ -203,7 +215,19 @@ TEST_F(GarageTest, TheSimulatedInventoryFusesAllButTheTopRarityAndRecyclesOnlyWh
     server::SimulatorRequestQueue::FinishRequest(request, 1);  // "Success"
     ASSERT_TRUE(job->done());
     EXPECT_TRUE(job->result());
-    EXPECT_EQ(api->currentParts().size(), before);
+    EXPECT_EQ(api->currentParts().size(), 3u);
+    job->Dispose();
+
+    // An upgrade adds a level and keeps the part's upgrade price as it was.
+    const int32_t level = part.level;
+    const auto price = part.upgradePrice;
+    job = api->UpgradePart("LooseWheels_Rare_item");
+    foundation::AsyncJobUtils::Start(job, nullptr);
+    server::SimulatorRequestQueue::FinishRequest(server::SimulatorRequestQueue::Head(), 1);
+    ASSERT_TRUE(job->done());
+    EXPECT_TRUE(job->result());
+    EXPECT_EQ(part.level, level + 1);
+    EXPECT_EQ(part.upgradePrice, price);
     job->Dispose();
 }
 
