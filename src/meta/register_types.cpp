@@ -30,6 +30,7 @@
 #include "meta/inventory/inventory_ui_map.h"
 #include "meta/inventory/part_menu_activity.h"
 #include "meta/inventory/recycle_activity.h"
+#include "meta/inventory/simulator_inventory_api.h"
 #include "meta/level/player_level.h"
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
@@ -37,8 +38,10 @@
 #include "meta/previews/character_data_gui_view.h"
 #include "meta/previews/character_preview_icon.h"
 #include "meta/previews/character_preview_renderer.h"
+#include "meta/previews/preview_content_check.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_models.h"
+#include "meta/prices/price_spend.h"
 #include "meta/profile/profile_manager.h"
 #include "meta/profile/profile_models.h"
 #include "meta/profile/user_data.h"
@@ -170,6 +173,8 @@ void AddGarageTypes() {
     Add<VehiclePartDataModel>("Vehicles.VehiclePartDataModel");
     Add<VehicleStatDataItemModel>("Vehicles.VehicleStatDataItemModel");
     Add<VehiclesManagerModel>("Vehicles.VehiclesManagerModel");
+    // The upgrade price of a part, as the garage's price models receive it.
+    Add<MultiPriceData>("Prices.MultiPriceData");
     Add<VehicleInventoryPartData>("Inventory.VehicleInventoryPartData");
     Add<VehicleInventoryPartStatData>("Inventory.VehicleInventoryPartStatData");
     Add<VehicleInventoryUIMap>("Inventory.VehicleInventoryUIMap");
@@ -236,6 +241,7 @@ void AddGarageTypes() {
     Add<BuildManagerModel>("Build.BuildManagerModel");
     Add<BuildFeature>("Build.BuildFeature");
     Add<SimulatorVehiclesApi>("Vehicles.SimulatorVehiclesApi");
+    Add<SimulatorVehicleInventoryApi>("Inventory.SimulatorVehicleInventoryApi");
     Add<SimulatorCharactersApi>("Characters.SimulatorCharactersApi");
     Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }
@@ -259,6 +265,7 @@ void RegisterTypes() {
     AddServerDataCheck();
     AddGarageDataCheck();
     AddQuickRaceDataCheck();
+    AddPreviewContentCheck();
 }
 
 void ResetState() {

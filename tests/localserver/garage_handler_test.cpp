@@ -67,7 +67,14 @@ TEST_F(GarageHandlerTest, AnUpgradeChargesCoinsAndScrapAndStopsAtTheTop) {
     EXPECT_EQ(part.at("upgrade").at("items").size(), 2u);  // the next one costs scrap as well
     EXPECT_EQ(Balance(reply.json.at("meta"), "Coins"), Balance(meta, "Coins") - 100);
 
-    ExpectRefused(Command(token, "wheels1", "upgrade"));  // 5 scrap, and the player has none
+    // Later levels cost scrap as well, up to the rarity's highest level.
+    for (int level = 2; level <= 4; ++level) {
+        reply = Command(token, "wheels1", "upgrade");
+        ASSERT_FALSE(reply.json.contains("error")) << reply.json;
+    }
+    EXPECT_EQ(Balance(reply.json.at("meta"), "Scrap"), Balance(meta, "Scrap") - 5 - 10 - 15);
+    EXPECT_FALSE(FindItem(reply.json.at("meta"), "wheels1").contains("upgrade"));
+    ExpectRefused(Command(token, "wheels1", "upgrade"));
     ExpectRefused(Command(token, "nothing", "upgrade"));
     ExpectRefused(Command(token, "user", "upgrade"));  // not a part
 }
@@ -81,7 +88,7 @@ TEST_F(GarageHandlerTest, RecyclingGrantsTheRewardsOfSpareParts) {
     const Reply reply = Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "wheels3"}}});
     ASSERT_FALSE(reply.json.contains("error")) << reply.json;
     EXPECT_EQ(Balance(reply.json.at("meta"), "Coins"), Balance(meta, "Coins") + 100);
-    EXPECT_EQ(Balance(reply.json.at("meta"), "Scrap"), 20);
+    EXPECT_EQ(Balance(reply.json.at("meta"), "Scrap"), Balance(meta, "Scrap") + 20);
     EXPECT_EQ(reply.json.at("meta").at("deleted"), (nlohmann::json{"wheels4", "wheels3"}));
 }
 

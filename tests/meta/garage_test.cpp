@@ -5,15 +5,18 @@
 
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/jobs/async_job_utils.h"
 #include "garage_fixture.h"
 #include "meta/build/build_manager.h"
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/simulator_characters_api.h"
+#include "meta/inventory/simulator_inventory_api.h"
 #include "meta/previews/character_preview_renderer.h"
 #include "meta/profile/user_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
 #include "meta/vehicles/vehicles_manager.h"
+#include "server/simulator/simulator_request_queue.h"
 #include "vehicles/riders/character_utils.h"
 
 namespace mv8k::meta {
@@ -194,6 +197,57 @@ TEST_F(GarageTest, TheSimulatedBikesAndSuitsAreMadeFromTheDatabase) {
     riders.Clear();
     EXPECT_TRUE(riders.characters().empty());
     EXPECT_EQ(riders.costumes().size(), 7u);
+}
+
+TEST_F(GarageTest, TheSimulatedInventoryHoldsEveryLoosePartInEveryRarity) {
+    auto loose = Record<vehicles::VehiclePartInfo>("LooseWheels");  // of no bike and no default
+    loose->_partTypeReference = app::DBItemReference("Wheels");
+    UseGarageRecords({loose});
+    BootGarage();
+    auto api = std::make_shared<SimulatorVehicleInventoryApi>();
+    api->Construct();
+    api->FillWithEverything();
+    ASSERT_EQ(api->rarities().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& rarity = *api->rarities()[i];
+        EXPECT_EQ(rarity.hasFuse, i < 2) << rarity.title;
+        EXPECT_EQ(rarity.fusePartCount, i < 2 ? 3 : 0) << rarity.title;
+        EXPECT_NE(rarity.fusePrice, nullptr) << rarity.title;
+    }
+    ASSERT_EQ(api->currentParts().size(), 3u);
+    const auto& part = *api->currentParts()[1];
+    EXPECT_EQ(part.id, "LooseWheels_Rare_item");
+    EXPECT_EQ(part.partTypeInfo->name(), "Wheels");
+    EXPECT_NE(part.logoInfo, nullptr);
+    EXPECT_EQ(api->currentParts()[0]->level, 0);
+    ASSERT_TRUE(part.hasUpgrade);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(part.upgradePrice->mainPriceData)->amount, 1000);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyPriceData>(part.upgradePrice->secondaryPriceData)->amount, 10);
+    ASSERT_EQ(part.recycleRewards.size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<server::CurrencyRewardData>(part.recycleRewards[0])->count, 500);
+
+    // Ids it does not hold are recycled with success, and nothing goes.
+    auto job = api->RecyclePart({"no_such_part"});
+    foundation::AsyncJobUtils::Start(job, nullptr);
+    auto request = server::SimulatorRequestQueue::Head();
+    ASSERT_NE(request, nullptr);
+    server::SimulatorRequestQueue::FinishRequest(request, 1);  // "Success"
+    ASSERT_TRUE(job->done());
+    EXPECT_TRUE(job->result());
+    EXPECT_EQ(api->currentParts().size(), 3u);
+    job->Dispose();
+
+    // An upgrade adds a level and keeps the part's upgrade price as it was.
+    const int32_t level = part.level;
+    const auto price = part.upgradePrice;
+    job = api->UpgradePart("LooseWheels_Rare_item");
+    foundation::AsyncJobUtils::Start(job, nullptr);
+    server::SimulatorRequestQueue::FinishRequest(server::SimulatorRequestQueue::Head(), 1);
+    ASSERT_TRUE(job->done());
+    EXPECT_TRUE(job->result());
+    EXPECT_EQ(part.level, level + 1);
+    EXPECT_EQ(part.upgradePrice, price);
+    job->Dispose();
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(InventoryTest, TheFirstLoginBuildsSlotsPartsEquipmentStatsAndTheBike) {
     Login();
     auto& inventory = Inventory();
     ASSERT_EQ(inventory.slots().size(), 5u);
-    EXPECT_EQ(inventory.parts().size(), 9u);
+    EXPECT_EQ(inventory.parts().size(), 10u);
     auto wheels = Slot("Wheels");
     ASSERT_EQ(wheels->parts.size(), 4u);
     // Best first: the higher level leads, the equipped one is the server's.
@@ -73,7 +73,7 @@ TEST_F(InventoryTest, TheFirstLoginBuildsSlotsPartsEquipmentStatsAndTheBike) {
     ASSERT_TRUE(
         GameCommand("Test", "put", {{"key", "odd"}, {"type", "InventoryItem"}, {"fields", {{"itemType", "Sidecar"}}}}));
     EXPECT_NE(AppDataBucketMap::metaBucket()->GetItem("odd"), nullptr);
-    EXPECT_EQ(inventory.parts().size(), 9u);
+    EXPECT_EQ(inventory.parts().size(), 10u);
 }
 
 TEST_F(InventoryTest, EquippingIsLocalUntilTheSyncAndTheServersEquipmentThenConfirmsIt) {
@@ -126,7 +126,7 @@ TEST_F(InventoryTest, TheRecycleScreenOffersSpareFusablePartsAndSellsTheSelectio
     Login();
     auto activity = std::make_shared<VehicleInventoryRecycleActivity>();
     activity->Initialize(Get<VehiclesInventoryManager>());
-    ASSERT_EQ(activity->parts().size(), 9u);  // no rarity of the kit is without fusion
+    ASSERT_EQ(activity->parts().size(), 10u);  // no rarity of the kit is without fusion
     // Lowest rarity and level first; equipped parts are listed but cannot be selected.
     EXPECT_EQ(activity->parts().back()->partData()->id, "engine2");
     const auto equipped = std::count_if(activity->parts().begin(), activity->parts().end(),
@@ -135,7 +135,7 @@ TEST_F(InventoryTest, TheRecycleScreenOffersSpareFusablePartsAndSellsTheSelectio
     ASSERT_EQ(activity->rarities().size(), 2u);
     auto common = activity->rarities().front();
     EXPECT_EQ(common->rarityInfo->name(), "Common");
-    EXPECT_EQ(common->parts.size(), 3u);  // wheels2, wheels3, wheels4
+    EXPECT_EQ(common->parts.size(), 4u);  // body2, wheels2, wheels3, wheels4
 
     common->ChangeSelection();
     EXPECT_TRUE(common->isEveryPartSelected());
@@ -143,7 +143,7 @@ TEST_F(InventoryTest, TheRecycleScreenOffersSpareFusablePartsAndSellsTheSelectio
     const int32_t coins = Coins();
     activity->ApplyRecycle();
     ASSERT_TRUE(Pump([&] { return Inventory().parts().size() == 6u; }));
-    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_EQ(Coins(), coins + 200);
     ASSERT_TRUE(Pump([&] { return activity->rarities().size() == 1u; }));
     EXPECT_TRUE(activity->filledRarities().empty());
 }

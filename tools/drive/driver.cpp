@@ -156,6 +156,7 @@ bool Driver::Start(const Script& script, std::string& error) {
 
     _clock = std::make_shared<engine::FakeClock>();
     engine::Clock::Install(_clock);
+    _gameOptions = std::make_unique<programs::GameOptions>(game);
     _game = std::make_unique<programs::Game>(game);
     if (_options.seed) engine::Random::Reset(*_options.seed);
     if (!_game->Start(error)) return false;
@@ -180,6 +181,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "shot") return Shot(argument);
     if (verb == "resize") return Resize(argument);
     if (verb == "server") return ServerStep(argument);
+    if (verb == "relaunch") return Relaunch();
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
     if (verb == "pace") return Pace(argument);
@@ -189,8 +191,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, race, ride, pace, "
-        "continued or dump");
+        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, relaunch, race, "
+        "ride, pace, continued or dump");
 }
 
 void Driver::Frame() {
@@ -344,6 +346,19 @@ std::optional<std::string> Driver::ServerStep(const std::string& argument) {
     if (argument != "up") return "expected down or up";
     std::string error;
     if (!_game->RestartServer(error)) return "the server could not start again: " + error;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Relaunch() {
+    _game.reset();
+    _game = std::make_unique<programs::Game>(*_gameOptions);
+    std::string error;
+    if (!_game->Start(error)) return "the game could not start again: " + error;
+    _game->SetDrawing(_options.window);
+    _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
+    if (!_feed) return "the input could not reach the game again: " + error;
+    _heldRaceKeys = 0;
+    Frame();
     return std::nullopt;
 }
 

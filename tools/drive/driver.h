@@ -15,7 +15,8 @@ class FakeClock;
 }
 namespace mv8k::programs {
 class Game;
-}
+struct GameOptions;
+}  // namespace mv8k::programs
 
 namespace mv8k::drive {
 
@@ -59,6 +60,8 @@ private:
     std::optional<std::string> Shot(const std::string& file);
     std::optional<std::string> Resize(const std::string& argument);
     std::optional<std::string> ServerStep(const std::string& argument);
+    // Quits the game as a player would and starts it anew on the same data folder and server database.
+    std::optional<std::string> Relaunch();
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
     std::optional<std::string> Pace(const std::string& argument);
@@ -75,6 +78,7 @@ private:
     DriverOptions _options;
     std::filesystem::path _temporaryFolder;
     std::shared_ptr<engine::FakeClock> _clock;
+    std::unique_ptr<programs::GameOptions> _gameOptions;  // as the first start had them, for a relaunch
     std::unique_ptr<programs::Game> _game;
     std::unique_ptr<InputFeed> _feed;
     uint8_t _heldRaceKeys = 0;  // the autopilot's keys that are down, one bit each

@@ -9,8 +9,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
@@ -103,6 +105,26 @@ std::vector<ScreenItem> Labels() {
     return labels;
 }
 
+namespace {
+
+// Whether the front-most interface object under the control's middle is the control or lies inside it.
+bool Reaches(const ScreenItem& control) {
+    EventSystem* events = EventSystem::current();
+    const SceneObject* own = control.object.TryGet();
+    if (!events || !own) return true;
+    PointerEventData pointer(events);
+    pointer.position = control.rect.center();
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    if (hits.empty()) return true;
+    for (const Transform* at = hits.front().sceneObject ? &hits.front().sceneObject->transform() : nullptr; at;
+         at = at->parent())
+        if (&at->sceneObject() == own) return true;
+    return false;
+}
+
+}  // namespace
+
 std::vector<ScreenItem> Controls() {
     std::vector<ScreenItem> controls;
     for (Canvas* canvas : RootCanvases()) {
@@ -119,18 +141,22 @@ std::vector<ScreenItem> Controls() {
             std::vector<ScreenItem> labels;
             CollectLabels(selectable->sceneObject(), *canvas, labels);
             controls.push_back({selectable->sceneObject().name(), labels.empty() ? std::string() : labels[0].text,
-                                screen, selectable->IsInteractable()});
+                                screen, selectable->IsInteractable(), &selectable->sceneObject()});
         }
     }
     return controls;
 }
 
 const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, const std::string& text) {
+    std::vector<const ScreenItem*> matches;
     for (const auto& control : controls)
-        if (control.text == text) return &control;
-    for (const auto& control : controls)
-        if (control.name == text) return &control;
-    return nullptr;
+        if (control.text == text) matches.push_back(&control);
+    if (matches.empty())
+        for (const auto& control : controls)
+            if (control.name == text) matches.push_back(&control);
+    for (const ScreenItem* control : matches)
+        if (Reaches(*control)) return control;
+    return matches.empty() ? nullptr : matches.front();
 }
 
 std::optional<Rect> ObjectRect(const std::string& name) {

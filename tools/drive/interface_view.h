@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/handle.h"
+
+namespace mv8k::engine {
+class SceneObject;
+}
 
 namespace mv8k::drive {
 
@@ -14,6 +19,7 @@ struct ScreenItem {
     std::string text;   // a label's text; a control's label (the first visible text on or under it)
     engine::Rect rect;  // pixels, origin bottom left
     bool interactable = true;
+    engine::Handle<engine::SceneObject> object;  // a control's own object
 };
 
 // The labels and controls that are visible now: active, enabled, not faded out and at least partly on screen,
@@ -22,7 +28,8 @@ namespace InterfaceView {
 
 std::vector<ScreenItem> Labels();
 std::vector<ScreenItem> Controls();
-// The first visible control whose label or object name is `text`.
+// The first visible control whose label or object name is `text`; of several, the first that a tap on its
+// middle reaches rather than something in front of it.
 const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, const std::string& text);
 // The screen rectangle of the first active interface object named `name` (a list, a panel), if any.
 std::optional<engine::Rect> ObjectRect(const std::string& name);

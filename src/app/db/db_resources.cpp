@@ -114,7 +114,8 @@ bool Exists(std::string_view path) {
     if (normal == DBLoaderResources::DataPath) return true;
     const std::string file = FilePath(normal);
     if (IsTextPath(normal)) return ContentFiles::Exists(file + ".json");
-    return ContentFiles::Exists(file + ".yaml") || ContentFiles::Exists(file + ".png");
+    return ContentFiles::Exists(file + ".yaml") || ContentFiles::Exists(file + ".png") ||
+           ContentFiles::Exists(file + ".svg");
 }
 
 Value Load(const engine::Type* type, std::string_view path) {

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/components/app_component_registry.h"
-#include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
+#include "app/events/game_events_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
@@ -27,12 +27,16 @@
 #include "forms/model/gui_form_record.h"
 #include "forms/music/music_manager.h"
 #include "forms/sound/dynamic_volume_sfx_player.h"
+#include "meta/costumes/characters_manager.h"
+#include "meta/inventory/inventory_items.h"
+#include "meta/inventory/inventory_manager.h"
+#include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/vehicles_manager.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/data/vehicle_contracts.h"
 #include "vehicles/data/vehicle_data.h"
 #include "vehicles/data/vehicle_records.h"
 #include "vehicles/riders/character_utils.h"
-#include "vehicles/riders/rider_assets.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
 #include "vehicles/spawn/vehicles_spawn_utils.h"
 #include "vehicles/spawn/vehicles_utils.h"
@@ -76,6 +80,10 @@ void MenuCameraView::SetCameraRectTransform(engine::RectTransform* element) {
 }
 
 void MenuCameraView::OnConstruct() {
+    _overviewManager = app::AppComponentRegistry::Get<meta::VehicleOverviewManager>();
+    if (_overviewManager)
+        _overviewSubscription =
+            _overviewManager->rotationChanged.Subscribe(*this, [this](float angle) { _rotation = angle; });
     _eventHandler = std::make_unique<UIEventHandler>(*this);
     for (const auto& reference : _layerReferences) {
         auto info = app::DBItemReferenceUtils::Get<forms::GUILayerInfo>(reference);
@@ -92,6 +100,7 @@ void MenuCameraView::OnDeconstruct() {
             layer->RemoveEventHandler(_eventHandler.get());
     _layers.clear();
     _eventHandler.reset();
+    _overviewSubscription = {};
 }
 
 void MenuCameraView::OnStart() {
@@ -143,17 +152,34 @@ void MenuCameraView::Describe(engine::TypeBuilder<MenuCameraView>& type) {
 }
 
 std::shared_ptr<vehicles::CharacterData> MenuCharacterView::CurrentData() const {
-    const auto suits = vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>();
-    if (suits.empty() || !suits.front()) return nullptr;
-    return vehicles::CharacterUtils::CreateDefaultCharacterData(suits.front());
+    if (_overviewManager && _overviewManager->characterData()) return _overviewManager->characterData();
+    return _charactersManager ? _charactersManager->characterData() : nullptr;
 }
 
 void MenuCharacterView::OnConstruct() {
+    _charactersManager = app::AppComponentRegistry::Get<meta::CharactersManager>();
+    _overviewManager = app::AppComponentRegistry::Get<meta::CharacterOverviewManager>();
+    _vehicleOverviewManager = app::AppComponentRegistry::Get<meta::VehicleOverviewManager>();
+    if (_charactersManager)
+        _subscriptions += _charactersManager->changed.Subscribe(*this, [this] { RebuildCharacterView(); });
+    if (_overviewManager) {
+        _subscriptions += _overviewManager->changed.Subscribe(*this, [this] { RebuildCharacterView(); });
+        _subscriptions += _overviewManager->rotationChanged.Subscribe(*this, [this](float angle) { Rotate(angle); });
+    }
+    if (_vehicleOverviewManager)
+        _subscriptions += _vehicleOverviewManager->changed.Subscribe(*this, [this] { UpdateVisibility(); });
     RebuildCharacterView();
+    UpdateVisibility();
 }
 
 void MenuCharacterView::OnDeconstruct() {
+    _subscriptions.Clear();
     DestroyCharacter();
+}
+
+void MenuCharacterView::UpdateVisibility() {
+    engine::Transform* point = _characterPoint.TryGet();
+    if (point && _vehicleOverviewManager) point->sceneObject().SetActive(!_vehicleOverviewManager->isActive());
 }
 
 void MenuCharacterView::RebuildCharacterView() {
@@ -202,20 +228,25 @@ void MenuCharacterView::Describe(engine::TypeBuilder<MenuCharacterView>& type) {
 }
 
 std::shared_ptr<vehicles::VehicleData> MenuVehicleView::CurrentData() const {
-    const auto& bikes = app::DBList::GetItems<vehicles::VehicleInfo>();
-    if (bikes.empty() || !bikes.front()) return nullptr;
-    auto data = std::make_shared<vehicles::VehicleData>();
-    data->info = bikes.front();
-    vehicles::VehiclesUtils::CheckDefaultParts(*data);
-    return data;
+    if (!_vehiclesInventoryManager || !_vehiclesInventoryManager->vehicleData()) return nullptr;
+    return _vehiclesInventoryManager->vehicleData()->baseVehicleData;
 }
 
 void MenuVehicleView::OnConstruct() {
+    _vehiclesManager = app::AppComponentRegistry::Get<meta::VehiclesManager>();
+    _overviewManager = app::AppComponentRegistry::Get<meta::VehicleOverviewManager>();
+    _vehiclesInventoryManager = app::AppComponentRegistry::Get<meta::VehiclesInventoryManager>();
+    if (_vehiclesManager)
+        _subscriptions += _vehiclesManager->changed.Subscribe(*this, [this] { RebuildVehicleView(false); });
+    if (_overviewManager)
+        _subscriptions += _overviewManager->changed.Subscribe(*this, [this] { RebuildVehicleView(false); });
+    app::GameEventsRegistry::Subscribe(*this, &MenuVehicleView::OnPartEquipped);
     RebuildVehicleView(true);
 }
 
 void MenuVehicleView::OnDeconstruct() {
     _subscriptions.Clear();
+    app::GameEventsRegistry::Unsubscribe(*this, &MenuVehicleView::OnPartEquipped);
     Clear();
 }
 
@@ -231,6 +262,10 @@ void MenuVehicleView::RebuildVehicleView(bool force) {
     Clear();
     Build(*data);
     _currentVehicleHash = hash;
+}
+
+void MenuVehicleView::OnPartEquipped(const meta::VehiclePartEquipGameEventData&) {
+    RebuildVehicleView(false);
 }
 
 void MenuVehicleView::Build(const vehicles::VehicleData& data) {

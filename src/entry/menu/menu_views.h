@@ -23,6 +23,14 @@ class RectTransform;
 class SceneObject;
 class Transform;
 }  // namespace mv8k::engine
+namespace mv8k::meta {
+class CharacterOverviewManager;
+class CharactersManager;
+class VehicleOverviewManager;
+class VehiclesInventoryManager;
+class VehiclesManager;
+struct VehiclePartEquipGameEventData;
+}  // namespace mv8k::meta
 namespace mv8k::vehicles {
 class CharacterData;
 class VehicleData;
@@ -81,6 +89,8 @@ private:
     engine::Handle<engine::RectTransform> _cameraRect;
     std::unique_ptr<UIEventHandler> _eventHandler;
     std::vector<engine::Handle<engine::Component>> _layers;
+    std::shared_ptr<meta::VehicleOverviewManager> _overviewManager;
+    engine::Subscription _overviewSubscription;
     float _rotation = 0;  // degrees about the world up axis, set by a bike being inspected
 };
 
@@ -103,7 +113,13 @@ protected:
 private:
     std::shared_ptr<vehicles::CharacterData> CurrentData() const;
     void DestroyCharacter();
+    // The rider steps aside while a bike is being inspected.
+    void UpdateVisibility();
 
+    std::shared_ptr<meta::CharactersManager> _charactersManager;
+    std::shared_ptr<meta::CharacterOverviewManager> _overviewManager;
+    std::shared_ptr<meta::VehicleOverviewManager> _vehicleOverviewManager;
+    engine::Subscriptions _subscriptions;
     engine::Handle<engine::SceneObject> _characterSkin;
     glm::quat _currentRotation{1, 0, 0, 0};
     uint32_t _currentCharacterHash = 0;
@@ -128,10 +144,14 @@ protected:
 
 private:
     std::shared_ptr<vehicles::VehicleData> CurrentData() const;
+    void OnPartEquipped(const meta::VehiclePartEquipGameEventData& data);
     void Build(const vehicles::VehicleData& data);
     void Clear();
     static engine::Routine C_Freeze(engine::Handle<engine::SceneObject> vehicle, float delay);
 
+    std::shared_ptr<meta::VehiclesManager> _vehiclesManager;
+    std::shared_ptr<meta::VehicleOverviewManager> _overviewManager;
+    std::shared_ptr<meta::VehiclesInventoryManager> _vehiclesInventoryManager;
     engine::Handle<engine::SceneObject> _vehicle;
     int32_t _currentVehicleHash = 0;
     std::unique_ptr<foundation::RoutineSingleton> _freezeRoutine = std::make_unique<foundation::RoutineSingleton>();

@@ -1,6 +1,7 @@
 #include "meta/costumes/character_models.h"
 
 #include "app/components/app_component_registry.h"
+#include "app/db/db_text.h"
 #include "engine/core/type_builder.h"
 #include "meta/vehicles/model_read.h"
 
@@ -34,6 +35,12 @@ std::shared_ptr<vehicles::CharacterSuitInfo> CharacterSuitDataItemModel::suitInf
 }
 std::shared_ptr<vehicles::CharacterData> CharacterSuitDataItemModel::characterData() const {
     return Get(GetItem<CharacterSuitDataItem>(), [](const CharacterSuitDataItem& s) { return s.characterData; });
+}
+std::string CharacterSuitDataItemModel::title() const {
+    const auto suit = suitInfo();
+    if (!suit) return {};
+    std::string text;
+    return app::DBText::GetText(suit->name + "@Title", text) ? text : suit->name;
 }
 bool CharacterSuitDataItemModel::isUnlocked() const {
     return Get(GetItem<CharacterSuitDataItem>(), [](const CharacterSuitDataItem& s) { return s.isUnlocked; });
@@ -82,6 +89,7 @@ void CharacterSuitDataItemModel::Describe(engine::TypeBuilder<CharacterSuitDataI
     type.Base<binding::ItemModel>()
         .Property("suitDataItem", &M::suitDataItem)
         .Property("suitInfo", &M::suitInfo)
+        .Property("title", &M::title)
         .Property("characterData", &M::characterData)
         .Property("isUnlocked", &M::isUnlocked)
         .Property("unlockPrice", &M::unlockPrice)

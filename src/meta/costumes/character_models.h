@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "binding/core/item_model.h"
@@ -26,6 +27,8 @@ class CharacterSuitDataItemModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<CharacterSuitDataItem> suitDataItem() const { return GetItem<CharacterSuitDataItem>(); }
     std::shared_ptr<vehicles::CharacterSuitInfo> suitInfo() const;
+    // The suit's localised name ("<suit>@Title"), else its record name; suits are rider assets, not records.
+    std::string title() const;
     std::shared_ptr<vehicles::CharacterData> characterData() const;
     bool isUnlocked() const;
     std::shared_ptr<server::IPriceData> unlockPrice() const;

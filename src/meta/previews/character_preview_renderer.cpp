@@ -193,7 +193,11 @@ CharacterPreviewRenderScene* CharacterPreviewRenderer::FindScene() const {
 
 void CharacterPreviewRenderer::OnConstruct() {
     if (auto loop = node()->GetComponent<app::EngineLoopManager>()) _routineContainer = loop->CreateRoutineContainer();
-    if (!_renderSceneTemplate.empty()) _renderSceneInstance = engine::SceneContent::Instantiate(_renderSceneTemplate);
+    if (_renderSceneTemplate.empty()) return;
+    // Under the package's root, so that the scene outlives the scene that was loaded when the package was built.
+    engine::Transform* root = node()->root().TryGet();
+    _renderSceneInstance = engine::SceneContent::Instantiate(_renderSceneTemplate, root);
+    if (auto* scene = _renderSceneInstance.TryGet(); scene && !root) scene->KeepAcrossScenes();
 }
 
 void CharacterPreviewRenderer::OnDeconstruct() {
