@@ -61,7 +61,7 @@ TEST_F(GarageTest, TheBikeComesFromTheServerWithItsModelsDefaultParts) {
 TEST_F(GarageTest, ARacesPlayerBringsTheBikeOfItsPartsWithItsStats) {
     UseGarageRecords();
     const auto read = [](const char* json) {
-        return PlayerUtils::CreatePlayerData(foundation::Hash::FromString(json))->vehicle;
+        return PlayerUtils::CreatePlayerData(foundation::Hash::FromString(json))->vehicleData();
     };
     EXPECT_EQ(read(R"({})"), nullptr);
     auto bike = read(R"({"vehicle":{"parts":[{"itemType":"Engine","info":"EngineRidge"}],
