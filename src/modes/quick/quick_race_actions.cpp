@@ -10,10 +10,16 @@
 #include "meta/profile/profile_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/quick/quick_race_manager.h"
+#include "race/screens/race_ui_manager.h"
 
 namespace mv8k::modes {
 
 namespace {
+
+// The race's finish banner has said its word once the race's result opens over it.
+void CloseRaceFinishScreen() {
+    if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
+}
 
 std::shared_ptr<QuickRaceUIMap> UIMap() {
     return app::DBList::GetItem<QuickRaceUIMap>();
@@ -66,6 +72,7 @@ void QuickRaceRewardActionController::FillFinishData(const QuickRaceRewardAction
 }
 
 bool QuickRaceRewardActionController::RewardJob::StartJob() {
+    CloseRaceFinishScreen();
     auto data = std::make_shared<QuickRaceFinishData>();
     FillFinishData(*actionData, *data);
     auto map = UIMap();
@@ -151,6 +158,7 @@ void QuickRaceLoseActionController::RaceLoseJob::FillArgs(forms::GUIFormArgArray
 
 std::shared_ptr<server::ActionJob> QuickRaceLoseActionController::Start(
     const std::shared_ptr<QuickRaceLoseActionDataItem>& action) {
+    CloseRaceFinishScreen();
     auto job = foundation::AsyncJobPool::Get<RaceLoseJob>();
     job->actionData = action;
     return job;
