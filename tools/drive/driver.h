@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "drive/race_run.h"
 #include "drive/script.h"
 
 namespace mv8k::engine {
@@ -75,8 +76,8 @@ private:
     std::shared_ptr<engine::FakeClock> _clock;
     std::unique_ptr<programs::Game> _game;
     std::unique_ptr<InputFeed> _feed;
-    uint8_t _heldRaceKeys = 0;  // the autopilot's keys that are down, one bit each
-    bool _fresh = true;         // no step has run since the first scene stood
+    RaceKeys _heldRaceKeys;  // the autopilot's keys that are down
+    bool _fresh = true;      // no step has run since the first scene stood
 };
 
 }  // namespace mv8k::drive
