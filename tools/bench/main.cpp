@@ -1,4 +1,4 @@
-// mv8k-bench [--json] [--quick] [--level NAME]
+// mv8k-bench [--json] [--quick] [--level NAME] [--stage menu|race|drawn]
 // Runs the whole game with its real content, off screen, and measures it: the menu's launch as a returning
 // player, the first load of a level, a race against a ghost without drawing, crashes and restarts, a drawn
 // ride at 1280x720, and the peak memory. Prints a table of the figures with their targets, or with --json one
@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     app.add_flag("--json", json, "Print one JSON object instead of the table");
     app.add_flag("--quick", options.quick, "Short rides and few repeats: shows only that every stage runs");
     app.add_option("--level", options.level, "The level to race (SummitPass, the heaviest)");
+    std::string only;
+    app.add_option("--stage", only, "Run only this stage after the first run, as for a profiler")
+        ->check(CLI::IsMember({"menu", "race", "drawn"}));
     CLI11_PARSE(app, argc, argv);
 
     TemporaryFolder data;
@@ -62,10 +65,11 @@ int main(int argc, char** argv) {
         {"first run", [&] { return FirstRun(options); }},
         {"menu", [&] { return MeasureMenu(options, figures); }},
         {"race", [&] { return MeasureRace(options, figures); }},
-        {"drawn ride", [&] { return MeasureDrawnRide(options, figures); }},
+        {"drawn", [&] { return MeasureDrawnRide(options, figures); }},
     };
     int status = 0;
     for (const auto& [name, stage] : stages) {
+        if (!only.empty() && name != only && name != std::string("first run")) continue;
         if (auto failure = stage()) {
             std::fprintf(stderr, "mv8k-bench: %s: %s\n", name, failure->c_str());
             status = 1;

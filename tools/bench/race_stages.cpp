@@ -66,20 +66,21 @@ struct Ride {
 std::optional<std::string> RideOn(BenchGame& game, std::optional<double> seconds, Ride& ride) {
     drive::RaceKeys held;
     const auto frames = static_cast<int64_t>(std::ceil(seconds.value_or(longestRide) / BenchGame::frameSeconds));
-    const double physicsBefore = engine::PhysicsWorld::Instance().librarySeconds();
     for (int64_t i = 0; i < frames && (seconds || !RaceRun::Finished()); ++i) {
         drive::HoldRaceKeys(game.feed(), RaceRun::Autopilot(), held);
+        // The autopilot's own looks at the ground stay out of the figures.
+        const double physicsBefore = engine::PhysicsWorld::Instance().librarySeconds();
         const uint64_t allocationsBefore = AllocationsOnThisThread();
         const auto started = std::chrono::steady_clock::now();
         game.Frame();
         ride.seconds += SecondsSince(started);
+        ride.physicsSeconds += engine::PhysicsWorld::Instance().librarySeconds() - physicsBefore;
         ride.allocations.push_back(static_cast<double>(AllocationsOnThisThread() - allocationsBefore));
         const int drawCalls =
             engine::RenderPipeline::Instance().stats().drawCalls + engine::CanvasRenderer::Instance().stats().drawCalls;
         ride.maxDrawCalls = std::max(ride.maxDrawCalls, drawCalls);
         ++ride.frames;
     }
-    ride.physicsSeconds = engine::PhysicsWorld::Instance().librarySeconds() - physicsBefore;
     drive::HoldRaceKeys(game.feed(), {}, held);
     game.Frame();
     if (!seconds && !RaceRun::Finished()) return "the autopilot did not finish the level: " + RaceRun::State();
