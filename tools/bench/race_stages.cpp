@@ -135,7 +135,7 @@ std::optional<std::string> MeasureRace(const StageOptions& options, Figures& fig
     figures.raceLoadMs = seconds * 1000;
     Ride first;
     if (auto failure = RideOn(game, rideLength, first)) return failure;
-    if (options.quick) app::AppComponentRegistry::Get<race::RaceManager>()->ExitRace();
+    if (auto run = app::AppComponentRegistry::Get<race::RaceManager>(); options.quick && run) run->ExitRace();
     game.FramesUntil([] { return !RaceRun::Record().empty(); }, patience);
     const std::string record = RaceRun::Record();
     if (record.empty()) return "the ride left no ghost record";
