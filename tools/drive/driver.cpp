@@ -357,7 +357,7 @@ std::optional<std::string> Driver::Relaunch() {
     _game->SetDrawing(_options.window);
     _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
     if (!_feed) return "the input could not reach the game again: " + error;
-    _heldRaceKeys = 0;
+    _heldRaceKeys = {};
     Frame();
     return std::nullopt;
 }
@@ -404,24 +404,12 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
         seconds = ParseNumber(argument);
         if (!seconds || *seconds <= 0 || *seconds > 600) return "expected seconds of game time, such as 5";
     }
-    const engine::Key keys[] = {engine::Key::Up, engine::Key::Down, engine::Key::Left, engine::Key::Right,
-                                engine::Key::Space};
-    const auto hold = [&](uint8_t wanted) {
-        for (int k = 0; k < 5; ++k) {
-            const uint8_t bit = static_cast<uint8_t>(1u << k);
-            if ((wanted & bit) == (_heldRaceKeys & bit)) continue;
-            _feed->Send({(wanted & bit) ? InputEvent::Kind::PressKey : InputEvent::Kind::ReleaseKey, {}, keys[k]});
-        }
-        _heldRaceKeys = wanted;
-    };
     const auto frames = static_cast<int64_t>(std::ceil(seconds.value_or(untilFinish) / frameSeconds));
     for (int64_t i = 0; i < frames && (seconds || !RaceRun::Finished()); ++i) {
-        const RaceKeys want = RaceRun::Autopilot(_cruise);
-        hold(static_cast<uint8_t>(want.throttle | want.brake << 1 | want.tiltLeft << 2 | want.tiltRight << 3 |
-                                  want.jump << 4));
+        HoldRaceKeys(*_feed, RaceRun::Autopilot(_cruise), _heldRaceKeys);
         Frame();
     }
-    hold(0);
+    HoldRaceKeys(*_feed, {}, _heldRaceKeys);
     Frame();
     if (seconds || RaceRun::Finished()) {
         if (!seconds) {

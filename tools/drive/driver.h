@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "drive/race_run.h"
 #include "drive/script.h"
 
 namespace mv8k::engine {
@@ -81,9 +82,9 @@ private:
     std::unique_ptr<programs::GameOptions> _gameOptions;  // as the first start had them, for a relaunch
     std::unique_ptr<programs::Game> _game;
     std::unique_ptr<InputFeed> _feed;
-    uint8_t _heldRaceKeys = 0;  // the autopilot's keys that are down, one bit each
-    float _cruise = 9;          // m/s that the autopilot holds
-    bool _fresh = true;         // no step has run since the first scene stood
+    RaceKeys _heldRaceKeys;  // the autopilot's keys that are down
+    float _cruise = 9;       // m/s that the autopilot holds
+    bool _fresh = true;      // no step has run since the first scene stood
 };
 
 }  // namespace mv8k::drive

@@ -9,6 +9,7 @@
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/packages/app_package_info.h"
+#include "drive/input_feed.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -152,6 +153,19 @@ float GroundSlopeAhead(glm::vec3 position, float ahead) {
 
 }  // namespace
 
+void HoldRaceKeys(InputFeed& feed, const RaceKeys& wanted, RaceKeys& held) {
+    const std::pair<bool RaceKeys::*, engine::Key> keys[] = {{&RaceKeys::throttle, engine::Key::Up},
+                                                             {&RaceKeys::brake, engine::Key::Down},
+                                                             {&RaceKeys::tiltLeft, engine::Key::Left},
+                                                             {&RaceKeys::tiltRight, engine::Key::Right},
+                                                             {&RaceKeys::jump, engine::Key::Space}};
+    for (const auto& [member, key] : keys) {
+        if (wanted.*member == held.*member) continue;
+        feed.Send({wanted.*member ? InputEvent::Kind::PressKey : InputEvent::Kind::ReleaseKey, {}, key});
+    }
+    held = wanted;
+}
+
 std::vector<std::string> RaceRun::Levels() {
     std::vector<std::string> names;
     for (const auto& info : app::DBList::GetItems<RaceSceneInfo>()) names.push_back(info->name());
@@ -159,7 +173,7 @@ std::vector<std::string> RaceRun::Levels() {
     return names;
 }
 
-std::optional<std::string> RaceRun::Start(const std::string& level) {
+std::optional<std::string> RaceRun::Start(const std::string& level, const std::vector<std::string>& opponents) {
     auto info = app::DBList::GetItem<RaceSceneInfo>(level);
     if (!info) return "no race level named '" + level + "'";
     auto race = std::make_shared<DirectRace>();
@@ -170,6 +184,12 @@ std::optional<std::string> RaceRun::Start(const std::string& level) {
     params->canRestart = true;
     params->playerParams = std::make_shared<RacePlayerParams>();
     params->playerParams->playerData = DefaultPlayer();
+    for (const std::string& record : opponents) {
+        auto opponent = std::make_shared<RacePlayerParams>();
+        opponent->playerData = params->playerParams->playerData;
+        opponent->ghostRecord = record;
+        params->opponents.push_back(opponent);
+    }
     forms::UIHelperUtils::CloseAllBaseForms();  // the race leaves the menu, as a race mode does
     auto job = race->LoadRace(params, {"Start"}, [] {});
     job->Start();

@@ -7,10 +7,16 @@
 
 namespace mv8k::drive {
 
+class InputFeed;
+
 // The five race keys as the autopilot holds them in one frame.
 struct RaceKeys {
     bool throttle = false, brake = false, tiltLeft = false, tiltRight = false, jump = false;
 };
+
+// Presses and lets go of race keys through `feed` so that they stand as `wanted`; `held` says how they stood
+// and is brought up to date.
+void HoldRaceKeys(InputFeed& feed, const RaceKeys& wanted, RaceKeys& held);
 
 // A level started straight from the driver with the default bike and rider: no server, a crash goes on from
 // the last checkpoint, and leaving the race goes to an empty scene.
@@ -18,8 +24,8 @@ class RaceRun {
 public:
     // The race levels (their scene records), by name.
     static std::vector<std::string> Levels();
-    // Starts the level; a message when there is no such level.
-    static std::optional<std::string> Start(const std::string& level);
+    // Starts the level, with a ghost opponent for each record; a message when there is no such level.
+    static std::optional<std::string> Start(const std::string& level, const std::vector<std::string>& opponents = {});
     // The local racer's bike is on the track and the race has not ended.
     static bool IsRiding();
     // How far the race got, for messages.

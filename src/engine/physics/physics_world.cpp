@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/fault.h"
@@ -29,6 +30,17 @@ template <class T>
 void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
+
+// Adds the real time of its scope to a sum of seconds.
+class LibraryTime {
+public:
+    explicit LibraryTime(double& seconds) : _seconds(seconds), _start(std::chrono::steady_clock::now()) {}
+    ~LibraryTime() { _seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
+
+private:
+    double& _seconds;
+    std::chrono::steady_clock::time_point _start;
+};
 
 PairKey KeyOf(const Collider& a, const Collider& b) {
     return a.instanceId() < b.instanceId() ? PairKey{a.instanceId(), b.instanceId()}
@@ -204,7 +216,10 @@ void PhysicsWorld::Step(float dt) {
         Builder::PrepareSubStep(*_native, static_cast<float>(s + 1) / static_cast<float>(subSteps));
         for (Joint* joint : _native->joints) Builder::DriveJoint(*joint->_native);
         Builder::BeginSweeps(*_native);
-        _native->world->stepSimulation(h, 0, h);
+        {
+            const LibraryTime timed(_librarySeconds);
+            _native->world->stepSimulation(h, 0, h);
+        }
         Builder::EndSweeps(*_native);
         Builder::ClampSpins(*_native);
     }
@@ -303,9 +318,12 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
     const float length = std::min(maxDistance, 1e6f);
     if (!(length > 0) || glm::length(direction) < 1e-9f) return false;
     const glm::vec3 to = origin + glm::normalize(direction) * length;
-    _native->world->updateAabbs();
     RayCallback callback(mask, false, queriesHitTriggers, length);
-    _native->world->rayTest(ToBt(origin), ToBt(to), callback);
+    {
+        const LibraryTime timed(_librarySeconds);
+        _native->world->updateAabbs();
+        _native->world->rayTest(ToBt(origin), ToBt(to), callback);
+    }
     if (callback.hits.empty()) return false;
     hit = callback.hits.back();  // the nearest is the last one accepted
     for (const RaycastHit& candidate : callback.hits)
@@ -320,9 +338,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
     const float length = std::min(maxDistance, 1e6f);
     if (!(length > 0) || glm::length(direction) < 1e-9f) return {};
     const glm::vec3 unit = glm::normalize(direction);
-    _native->world->updateAabbs();
     RayCallback callback(mask, true, queriesHitTriggers, length);
-    _native->world->rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    {
+        const LibraryTime timed(_librarySeconds);
+        _native->world->updateAabbs();
+        _native->world->rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    }
     for (RaycastHit& hit : callback.hits) hit.point = origin + unit * hit.distance;
     std::stable_sort(callback.hits.begin(), callback.hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -331,6 +352,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask) {
     Sync();
+    const LibraryTime timed(_librarySeconds);
     _native->world->updateAabbs();
     btSphereShape shape(std::max(radius, 0.0f));
     return Overlap(*_native, shape, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, queriesHitTriggers);
@@ -339,6 +361,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
 std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
                                                 LayerMask mask) {
     Sync();
+    const LibraryTime timed(_librarySeconds);
     _native->world->updateAabbs();
     btBoxShape shape(ToBt(glm::max(halfExtents, glm::vec3(0))));
     shape.setMargin(0);

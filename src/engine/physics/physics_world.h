@@ -55,6 +55,8 @@ public:
     // the queries call it.
     void Sync();
     float lastStepLength() const { return _lastStep; }
+    // Real seconds spent inside the physics library (its steps and queries) since the world was made.
+    double librarySeconds() const { return _librarySeconds; }
 
     // Layers that collide with each other; all do at first.
     bool GetIgnoreLayerCollision(int a, int b) const;
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<internal::WorldNative> _native;
     std::array<LayerMask, 32> _layerMasks;
     float _lastStep = 0.02f;
+    double _librarySeconds = 0;
     Subscription _frame;
 };
 

@@ -137,6 +137,11 @@ Canvas& CanvasRenderer::DrawingCanvas(Canvas& canvas) {
 
 std::vector<Graphic*> CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast) const {
     std::vector<Graphic*> result;
+    CollectGraphics(canvas, forRaycast, result);
+    return result;
+}
+
+void CanvasRenderer::CollectGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
     auto visit = [&](auto& self, const SceneObject& object) -> void {
         if (!object.activeInHierarchy()) return;
         if (&object != &canvas.sceneObject()) {
@@ -150,12 +155,13 @@ std::vector<Graphic*> CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast
     };
     visit(visit, canvas.sceneObject());
     std::erase_if(result, [](Graphic* g) { return !g->isActiveAndEnabled(); });
-    return result;
 }
 
 void CanvasRenderer::Order() {
+    // Taken while in use, should a graphic's fade come back here.
+    std::vector<Graphic*> graphics = std::move(_ordered);
     for (Canvas* canvas : Canvas::allCanvases()) {
-        std::vector<Graphic*> graphics;
+        graphics.clear();
         canvas->sceneObject().GetComponentsInChildren(graphics, true);
         for (Graphic* graphic : graphics) graphic->SetDepth(-1);
     }
@@ -163,11 +169,15 @@ void CanvasRenderer::Order() {
     for (Canvas* canvas : Canvas::allCanvases()) {
         if (!canvas->isActiveAndEnabled() || !DrawsApart(*canvas)) continue;
         int depth = 0;
-        for (Graphic* graphic : GraphicsOf(*canvas, false)) {
+        graphics.clear();
+        CollectGraphics(*canvas, false, graphics);
+        for (Graphic* graphic : graphics) {
             graphic->SetDepth(depth++);
             graphic->StepTint(deltaTime);
         }
     }
+    graphics.clear();
+    _ordered = std::move(graphics);
 }
 
 void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {

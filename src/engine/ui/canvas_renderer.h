@@ -47,11 +47,13 @@ private:
     struct Gpu;
     struct Item;
     void Collect(Canvas& canvas, std::vector<Item>& items) const;
+    void CollectGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const;
     void Draw(Canvas& canvas, RenderTexture* target);
 
     std::unique_ptr<Gpu> _gpu;
     CanvasStats _stats;
     RealTimeStep _time;
+    std::vector<Graphic*> _ordered;  // kept between frames, so that ordering allocates nothing
 };
 
 }  // namespace mv8k::engine

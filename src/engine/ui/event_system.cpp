@@ -172,6 +172,8 @@ void EventSystem::Process() {
 }
 
 void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released) {
+    // Only the left button (or a finger) hovers and scrolls: another that is up and drags nothing needs no hit.
+    if (data.pointerId < -1 && !pressed && !released && data.pointerDrag == nullptr) return;
     std::vector<RaycastResult> hits;
     RaycastAll(data, hits);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();

@@ -69,8 +69,11 @@ bool IsWhitespace(char32_t code) {
 
 bool Equal(std::string_view str, std::string_view other, bool ignoreCase) {
     if (!ignoreCase) return str == other;
-    const auto a = Decode(str), b = Decode(other);
-    return a.size() == b.size() && SameIgnoringCase(a, 0, b);
+    // Code by code without buffers: sound triggers are looked up by name in every frame.
+    std::size_t a = 0, b = 0;
+    while (a < str.size() && b < other.size())
+        if (Lower(Next(str, a)) != Lower(Next(other, b))) return false;
+    return a == str.size() && b == other.size();
 }
 
 bool ContainsMask(std::string_view s, std::string_view mask) {

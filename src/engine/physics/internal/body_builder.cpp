@@ -556,7 +556,9 @@ std::vector<BodyNative*>& ByDepth(WorldNative& world, bool interpolatingOnly) {
         n.depth = DepthOf(rb->transform());
         list.push_back(&n);
     }
-    std::stable_sort(list.begin(), list.end(), [](BodyNative* a, BodyNative* b) { return a->depth < b->depth; });
+    // A stable insertion sort: the list is short, and std::stable_sort would take a buffer twice a frame.
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = i; j > 0 && list[j]->depth < list[j - 1]->depth; --j) std::swap(list[j], list[j - 1]);
     return list;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+
+namespace mv8k::bench {
+
+// What one benchmark run measured. A figure that was not measured stays NaN and prints as null.
+struct Figures {
+    double menuMs = NAN;            // launch to a usable menu, returning player, real clock, drawn
+    double raceLoadMs = NAN;        // first load of the level, from the start request to the bike on the track
+    double restartMs = NAN;         // crash to riding again, median, not drawn
+    double restartWorstMs = NAN;    // the slowest of those restarts
+    double simSpeedup = NAN;        // game time over real time of a race with one ghost, not drawn
+    double frameOverPhysics = NAN;  // that race's frame time over its time inside the physics library
+    double allocsPerFrame = NAN;    // median heap allocations of that race's frames
+    double fps720p = NAN;           // mean frames a second of a drawn ride at 1280x720
+    double drawCalls = NAN;         // most draw calls in one frame of that ride, scene and interface
+    double peakRssMib = NAN;        // the process's peak resident memory
+    std::string level;              // the level raced
+    double rideSeconds = NAN;       // game time of the ghost race
+};
+
+// One line a figure, with its target and whether it holds.
+std::string FiguresTable(const Figures& figures);
+// One JSON object with the keys of the table.
+std::string FiguresJson(const Figures& figures);
+
+}  // namespace mv8k::bench

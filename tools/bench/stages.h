@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "bench/figures.h"
+
+namespace mv8k::bench {
+
+struct StageOptions {
+    std::filesystem::path dataFolder;  // the player's files, shared by every stage
+    std::string level;                 // the level that the race stages ride
+    bool quick = false;                // short rides and few repeats: only shows that every stage runs
+};
+
+// Each stage boots the whole game afresh and fills its figures; a failure is a one-line reason.
+
+// A first start on the empty data folder, through the first-run notices to the menu, so that the later stages
+// start as a returning player.
+std::optional<std::string> FirstRun(const StageOptions& options);
+// menu_ms, on the real clock and drawn, as the player sees it.
+std::optional<std::string> MeasureMenu(const StageOptions& options, Figures& figures);
+// race_load_ms, then a ride for a record, a race against it as a ghost (sim_speedup, frame_over_physics,
+// allocs_per_frame), crashes and restarts (restart_ms) and the way back to the menu; nothing is drawn.
+std::optional<std::string> MeasureRace(const StageOptions& options, Figures& figures);
+// fps_720p and draw_calls: the level ridden and drawn at 1280x720.
+std::optional<std::string> MeasureDrawnRide(const StageOptions& options, Figures& figures);
+
+}  // namespace mv8k::bench
