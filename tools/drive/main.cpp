@@ -11,6 +11,7 @@
 //   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
 //                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
 //   pace M/S            the speed that the autopilot holds from then on (9)
+//   continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
 // mv8k-drive --levels lists the race levels.
 // Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
 // logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
