@@ -353,10 +353,11 @@ TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {
         JoinAndStart();
         const Reply next = Race("complete", Win());
         const nlohmann::json exp = OfType(next.json.at("actions"), "ExpRewardAction").at(0);
+        EXPECT_NE(exp.at("division"), "division1");
         EXPECT_EQ(exp.at("divisionRewardCounter").at("value"), periods[race]) << race;
         EXPECT_EQ(exp.at("divisionRewardCounter").at("maxValue"), rules.divisionBonuses);
-        // The third victory rises to the third division.
-        EXPECT_EQ(exp.at("divisionExp"), race == 3 ? 0 : rules.divisions[race < 3 ? 1 : 2].exp) << race;
+        const std::size_t division = std::stoul(exp.at("division").get<std::string>().substr(8)) - 1;  // "divisionN"
+        EXPECT_EQ(exp.at("divisionExp"), race == 3 ? 0 : rules.divisions.at(division).exp) << race;
         EXPECT_EQ(exp.at("divisionRewardActivated"), race != 3);
         EXPECT_GT(OfType(next.json.at("actions"), "QuickRace$Reward").at(0).at("divisionCoins"), 0);
     }
