@@ -293,6 +293,7 @@ TEST_F(QuickRaceTest, ADefeatOrAnAbandonQueuesTheFailAction) {
     const nlohmann::json abandoned = OfType(left.json.at("actions"), "QuickRace$Fail");
     ASSERT_EQ(abandoned.size(), 1u);
     EXPECT_TRUE(abandoned[0].at("rewards").at("items").empty());
+    EXPECT_EQ(abandoned[0].at("time"), 0);  // no finish time
     EXPECT_EQ(OfType(left.json.at("actions"), "ExpRewardAction")[0].at("fixedExp"), 0);
     EXPECT_TRUE(FindItem(left.json.at("meta"), "Coins").is_null());  // nothing paid
     EXPECT_EQ(Coins(Meta()), coins + rules.defeatCoins);

@@ -294,7 +294,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                  "QuickRace$Fail",
                                                  {{"group", prefix},
                                                   {"nonConsumable", false},
-                                                  {"time", inputs->time},
+                                                  {"time", finished ? inputs->time : 0.0},  // none for a race left
                                                   {"opponents", OpponentTimes(race)},
                                                   {"rewards", {{"items", rewards}}}}});
     }
