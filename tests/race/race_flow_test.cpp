@@ -253,7 +253,8 @@ TEST_F(RaceFlowTest, TheSameSeedGivesTheSameRecordRunAfterRun) {
     const std::string first = ride();
     ASSERT_GT(first.size(), 100u) << first;
     EXPECT_EQ(ride(), first) << "a second run in the same process";
-    EXPECT_EQ(ride(), first) << "and a third";
+    Run(600);  // the clock runs on for ten minutes outside a race
+    EXPECT_EQ(ride(), first) << "and a third, much later";
 }
 
 TEST_F(RaceFlowTest, AFailedReportStillLeavesTheRace) {

@@ -11,6 +11,8 @@ TEST(RaceStopwatchRoundingTest, CutsDownToTheMillisecond) {
     } cases[] = {{12.3456f, 12.345f}, {13.0f, 13.0f}, {0.0009f, 0}, {7.9999f, 7.999f}, {-0.0004f, -0.001f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(RaceStopwatch::RoundTimer(c.value), c.rounded) << c.value;
     EXPECT_FLOAT_EQ(RaceStopwatch::RoundTimer(10, 100, 102.3456f), 12.345f);
+    // A day into a session, single precision would have cut the run to 12.343 s.
+    EXPECT_FLOAT_EQ(RaceStopwatch::RoundTimer(0, 86400.0, 86412.3456), 12.345f);
 }
 
 TEST(RaceStopwatchRoundingTest, SleepReadsTheBaseUnroundedAndAFinishedClockStands) {

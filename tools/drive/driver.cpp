@@ -26,7 +26,9 @@
 namespace mv8k::drive {
 
 namespace {
-constexpr double frameSeconds = 1.0 / 60;
+// One physics step a frame: frames and steps stay in step however long the game runs, so a run plays the same
+// whenever it starts.
+constexpr double frameSeconds = static_cast<double>(engine::Time::fixedDeltaTime);
 constexpr double awaitSeconds = 30;  // game time that await and scene loads are given
 const std::filesystem::path shotsFolder = "build/shots";
 
@@ -363,9 +365,6 @@ std::optional<std::string> Driver::Race(const std::string& level) {
     };
     if (!FramesUntil(started, awaitSeconds)) return "the game did not finish starting";
     Frame();
-    // Frames (1/60 s) and physics steps (1/50 s) meet every 0.1 s: a level started there runs the same way
-    // however long the game ran before it.
-    FramesUntil([] { return std::abs(engine::Time::time() - engine::Time::fixedTime()) < 1e-4f; }, 1);
     if (auto failure = RaceRun::Start(level)) return failure;
     if (!FramesUntil([] { return RaceRun::IsRiding(); }, awaitSeconds))
         return fmt::format("the race did not start in time ({})", RaceRun::State());

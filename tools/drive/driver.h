@@ -34,7 +34,7 @@ struct DriverOptions {
     bool window = false;  // a real window on the desktop, with real events through it
 };
 
-// Runs a script against the game on a simulated clock of 60 frames a second.
+// Runs a script against the game on a simulated clock of 50 frames a second, one physics step each.
 class Driver {
 public:
     explicit Driver(DriverOptions options);
@@ -65,7 +65,7 @@ private:
     std::optional<std::string> Continued(const std::string& argument);
     void Dump();
 
-    // One frame of 1/60 s of game time.
+    // One frame of 0.02 s of game time.
     void Frame();
     // Runs frames until `done` holds or `seconds` of game time have passed; whether it held.
     template <class Done>

@@ -41,6 +41,10 @@ float Time::time() {
     const TimeState& s = State();
     return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
 }
+double Time::preciseTime() {
+    const TimeState& s = State();
+    return s.inFixedStep ? s.fixedTime : s.time;
+}
 float Time::unscaledTime() {
     return static_cast<float>(State().unscaledTime);
 }

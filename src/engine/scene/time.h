@@ -16,6 +16,8 @@ public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float time();
+    // The same in double precision, as the clocks keep it: differences stay exact however long the game runs.
+    static double preciseTime();
     static float unscaledTime();
     // Scaled time at the last fixed step.
     static float fixedTime();

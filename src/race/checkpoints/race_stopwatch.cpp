@@ -30,12 +30,12 @@ float RaceStopwatch::RoundTimer(float value) {
     return std::floor(scaled) * 0.001f;
 }
 
-float RaceStopwatch::RoundTimer(float base, float start, float finish) {
-    return RoundTimer(finish - start + base);
+float RaceStopwatch::RoundTimer(float base, double start, double finish) {
+    return RoundTimer(static_cast<float>(finish - start) + base);
 }
 
-float RaceStopwatch::GlobalTimer() {
-    return engine::Time::time();
+double RaceStopwatch::GlobalTimer() {
+    return engine::Time::preciseTime();
 }
 
 }  // namespace mv8k::race

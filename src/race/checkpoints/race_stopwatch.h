@@ -7,8 +7,8 @@ class RaceStopwatch {
 public:
     enum class State { Sleep = 0, Started = 1, Finished = 2 };
 
-    float startedAt = 0;   // s of game time
-    float finishedAt = 0;  // s of game time
+    double startedAt = 0;   // s of game time
+    double finishedAt = 0;  // s of game time
     State state = State::Sleep;
     float baseTime = 0;  // s on the clock before this run
 
@@ -21,8 +21,9 @@ public:
 
     // floor(value × 1000) × 0.001 in single precision: cut down, never rounded up.
     static float RoundTimer(float value);
-    static float RoundTimer(float base, float start, float finish);
-    static float GlobalTimer();
+    // The run's part is taken in double precision, so the clock reads the same however long the game ran before.
+    static float RoundTimer(float base, double start, double finish);
+    static double GlobalTimer();
 };
 
 }  // namespace mv8k::race

@@ -5,6 +5,8 @@
 #include "app/components/app_component_registry.h"
 #include "app/events/game_events_registry.h"
 #include "app/events/race_game_event_data.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -13,9 +15,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "forms/rendering/camera_render_request.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "race/objects/camera_area.h"
 #include "race/objects/force_zones.h"
 #include "race/objects/hazards.h"
+#include "race/objects/level_object_sound.h"
 #include "race/objects/props.h"
 #include "race/objects/race_utils.h"
 #include "race/objects/reward_point.h"
@@ -25,6 +29,7 @@
 #include "race/players/race_player_entry.h"
 #include "race/players/race_player_manager.h"
 #include "race/register_types.h"
+#include "uikit/sound/sfx_scheme.h"
 #include "vehicles/bike_fixture.h"
 #include "vehicles/body/moto.h"
 #include "vehicles/constructor/vehicle_item_model.h"
@@ -125,6 +130,42 @@ TEST_F(LevelObjectsTest, TrackPointsCountOnlyTheLiveBikesOwnTrigger) {
 int claims = 0;
 void CountClaim(const RaceRewardClaimGameEventData&) {
     ++claims;
+}
+
+TEST_F(LevelObjectsTest, LevelObjectsSoundThroughDynamicVolumePlayersWithTheirMute) {
+    auto sounds = std::make_shared<RaceSoundManager>();
+    sounds->checkpointSfxScheme = engine::Assets::Load<uikit::SfxScheme>("levels/sounds/CheckpointScheme");
+    sounds->mineSfxScheme = engine::Assets::Load<uikit::SfxScheme>("levels/sounds/MineScheme");
+    ASSERT_NE(sounds->checkpointSfxScheme, nullptr);
+    app::AppComponentRegistry::AddComponent(sounds);
+    auto& checkpoint = Point<RideCheckpoint>("Checkpoint");
+    auto& mine = Point<Mine>("Mine");
+    mine.transform().SetPosition({0, 0, 12});
+    Step();
+    auto* player = checkpoint.GetComponent<forms::DynamicVolumeSfxPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(checkpoint.GetComponent<forms::DynamicVolumePlayerMute>(), nullptr);
+    EXPECT_EQ(player->spatialBlend, 1);
+    EXPECT_FALSE(player->loop);
+    ASSERT_EQ(player->layers().size(), 1u);
+
+    FakeBike bike = MakeBike();
+    checkpoint.OnTriggerEnter(*bike.trigger);
+    engine::AudioSource* layer = player->layers()[0].TryGet();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isPlaying()) << "the checkpoint sting";
+    EXPECT_EQ(layer->pitch(), 1);
+
+    // The mine's sound stands on an object of its own, so that it outlives the mine.
+    engine::SceneObject* apart = nullptr;
+    for (engine::SceneObject* root : engine::SceneManager::Instance().activeScene().roots())
+        if (root->name() == "MineSFX") apart = root;
+    ASSERT_NE(apart, nullptr);
+    EXPECT_EQ(apart->transform().position(), glm::vec3(0, 0, 12));
+    auto* minePlayer = apart->GetComponent<forms::DynamicVolumeSfxPlayer>();
+    ASSERT_NE(minePlayer, nullptr);
+    EXPECT_EQ(minePlayer->spatialBlend, 0.5f);
+    EXPECT_NE(apart->GetComponent<forms::DynamicVolumePlayerMute>(), nullptr);
 }
 
 TEST_F(LevelObjectsTest, RewardPointsGoToALiveBikeOnceAndFlyAfterIt) {
