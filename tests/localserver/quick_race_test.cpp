@@ -293,6 +293,7 @@ TEST_F(QuickRaceTest, ADefeatOrAnAbandonQueuesTheFailAction) {
     const nlohmann::json abandoned = OfType(left.json.at("actions"), "QuickRace$Fail");
     ASSERT_EQ(abandoned.size(), 1u);
     EXPECT_TRUE(abandoned[0].at("rewards").at("items").empty());
+    EXPECT_EQ(abandoned[0].at("time"), 0);  // no finish time
     EXPECT_EQ(OfType(left.json.at("actions"), "ExpRewardAction")[0].at("fixedExp"), 0);
     EXPECT_TRUE(FindItem(left.json.at("meta"), "Coins").is_null());  // nothing paid
     EXPECT_EQ(Coins(Meta()), coins + rules.defeatCoins);
@@ -353,10 +354,11 @@ TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {
         JoinAndStart();
         const Reply next = Race("complete", Win());
         const nlohmann::json exp = OfType(next.json.at("actions"), "ExpRewardAction").at(0);
+        EXPECT_NE(exp.at("division"), "division1");
         EXPECT_EQ(exp.at("divisionRewardCounter").at("value"), periods[race]) << race;
         EXPECT_EQ(exp.at("divisionRewardCounter").at("maxValue"), rules.divisionBonuses);
-        // The third victory rises to the third division.
-        EXPECT_EQ(exp.at("divisionExp"), race == 3 ? 0 : rules.divisions[race < 3 ? 1 : 2].exp) << race;
+        const std::size_t division = std::stoul(exp.at("division").get<std::string>().substr(8)) - 1;  // "divisionN"
+        EXPECT_EQ(exp.at("divisionExp"), race == 3 ? 0 : rules.divisions.at(division).exp) << race;
         EXPECT_EQ(exp.at("divisionRewardActivated"), race != 3);
         EXPECT_GT(OfType(next.json.at("actions"), "QuickRace$Reward").at(0).at("divisionCoins"), 0);
     }

@@ -78,7 +78,6 @@ public:
         if (localResult && localResult->finished) {
             finished = true;
             finishTime = localResult->time;
-            record = localResult->playerGhostRecord;
         }
         using Response = server::ResponseData<std::shared_ptr<RaceResult>>;
         auto job = std::make_shared<foundation::CallbackJob<int, Response>>();
