@@ -18,7 +18,10 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Rect parent = parentRect();
+    return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     const glm::vec2 size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
     const glm::vec2 origin = -_pivot * size;
     return {origin.x, origin.y, size.x, size.y};
@@ -135,6 +138,11 @@ void RectTransform::RectChanged(const Rect& before) {
     const Rect now = rect();
     if (now == before) return;
     Notify();
+    ChildrenFollow(before, now);
+}
+
+void RectTransform::ChildrenFollow(const Rect& before, const Rect& now) {
+    if (now == before) return;
     const std::vector<Transform*> children(this->children().begin(), this->children().end());
     for (Transform* child : children)
         if (auto* rectChild = dynamic_cast<RectTransform*>(child)) rectChild->ParentRectChanged(before, now);
@@ -142,18 +150,30 @@ void RectTransform::RectChanged(const Rect& before) {
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {
     const glm::vec2 anchored = Xy(localPosition()) - AnchorReference(oldParent);
-    const glm::vec2 oldSize = oldParent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
-    const Rect before{-_pivot.x * oldSize.x, -_pivot.y * oldSize.y, oldSize.x, oldSize.y};
+    const Rect before = RectIn(oldParent);
     SetLocalPosition({AnchorReference(newParent) + anchored, localPosition().z});
     RectChanged(before);
+}
+
+void RectTransform::OnAttached() {
+    _lastParent = parent();
+    // A new rect starts at its anchors (anchoredPosition 0), also where the parent's pivot is off centre.
+    SetLocalPosition({AnchorReference(parentRect()), localPosition().z});
 }
 
 void RectTransform::OnTransformParentChanged() {
     // Layouts of the old and the new parent count their children again.
     auto& registry = CanvasUpdateRegistry::Instance();
-    if (auto* old = dynamic_cast<RectTransform*>(_lastParent.TryGet())) registry.layoutDirtied(*old);
+    const bool oldParentKnown = !_lastParent.isDestroyed();
+    Rect before = RectIn({});
+    if (auto* old = dynamic_cast<RectTransform*>(_lastParent.TryGet())) {
+        registry.layoutDirtied(*old);
+        before = RectIn(old->rect());
+    }
     _lastParent = parent();
     registry.layoutDirtied(*this);
+    // Children were placed in the rectangle that the old parent gave this; they keep their anchored positions.
+    if (oldParentKnown) ChildrenFollow(before, rect());
     // The old parent's rectangle is gone: everything below hears of the change.
     Notify();
     std::vector<RectTransform*> below;

@@ -72,11 +72,15 @@ private:
     // Keeps the anchored position while a setter changes the layout of this rect.
     template <class F>
     void Change(F&& change);
+    // The rectangle this would have in a parent rectangle.
+    Rect RectIn(const Rect& parent) const;
     // After this rect changed: listeners on this object hear of it and children follow.
     void RectChanged(const Rect& before);
+    // Children placed in `before` keep their anchored positions in `now`.
+    void ChildrenFollow(const Rect& before, const Rect& now);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
     void Notify();
-    void OnAttached() override { _lastParent = parent(); }
+    void OnAttached() override;
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};

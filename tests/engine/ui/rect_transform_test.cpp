@@ -93,5 +93,39 @@ TEST_F(RectTransformTest, ListenersHearOfChangesOfTheirRectangleOnly) {
     EXPECT_EQ(dirtied, (std::vector<std::string>{"parent", "fixed"}));
 }
 
+TEST_F(RectTransformTest, ChildrenKeepTheirAnchorsUnderATopPivotAndAcrossParents) {
+    // A row pinned to the top of a list by its top edge, as list rows are.
+    RectTransform& list = Node("list", nullptr, {800, 400});
+    RectTransform& row = Node("row", &list);
+    row.SetAnchorMin({0, 1});
+    row.SetAnchorMax({1, 1});
+    row.SetPivot({0.5f, 1});
+    row.SetSizeDelta({0, 96});
+    // Made after the row's pivot moved, as content adds children to a template's root: it starts at its
+    // anchors, so stretched it covers the row.
+    auto& fill = static_cast<RectTransform&>(SceneObject::Create<RectTransform>("fill", &row).transform());
+    fill.SetAnchorMin({0, 0});
+    fill.SetAnchorMax({1, 1});
+    fill.SetSizeDelta({0, 0});
+    EXPECT_EQ(fill.anchoredPosition(), glm::vec2(0, 0));
+    EXPECT_EQ(fill.GetWorldCorners(), row.GetWorldCorners());
+
+    // Pinned to the row's right edge, 28 in; the row goes to a pool under a plain object, then to a narrower list.
+    RectTransform& value = Node("value", &row);
+    value.SetAnchorMin({1, 0});
+    value.SetAnchorMax({1, 1});
+    value.SetPivot({1, 0.5f});
+    value.SetSizeDelta({200, 0});
+    value.SetAnchoredPosition({-28, 0});
+    SceneObject& pool = SceneObject::Create("pool");
+    RectTransform& narrower = Node("narrower", nullptr, {600, 400});
+    row.SetParent(&pool.transform(), false);
+    row.SetParent(&narrower, false);
+    const float scale = _canvas->scaleFactor();
+    EXPECT_EQ(value.anchoredPosition(), glm::vec2(-28, 0));
+    EXPECT_FLOAT_EQ(value.GetWorldCorners()[2].x, row.GetWorldCorners()[2].x - 28 * scale);
+    EXPECT_EQ(fill.GetWorldCorners(), row.GetWorldCorners());
+}
+
 }  // namespace
 }  // namespace mv8k::engine
