@@ -181,12 +181,14 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "server") return ServerStep(argument);
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
+    if (verb == "monkey") return Monkey(argument);
     if (verb == "dump") {
         Dump();
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server or dump");
+        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, race, ride, monkey "
+        "or dump");
 }
 
 void Driver::Frame() {

@@ -61,6 +61,7 @@ private:
     std::optional<std::string> ServerStep(const std::string& argument);
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
+    std::optional<std::string> Monkey(const std::string& argument);
     void Dump();
 
     // One frame of 1/60 s of game time.

@@ -9,6 +9,8 @@
 //   server down|up      stop the in-process game server, or start it again on its port
 //   race LEVEL          start a race level with the default bike and rider
 //   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish
+//   monkey SECONDS      random input through menus and races, the server down now and then; fails on a
+//                       logged fault, a screen with nothing to press for 30 s, or growing memory
 // mv8k-drive --levels lists the race levels.
 // Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
 // logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
