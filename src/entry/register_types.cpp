@@ -1,6 +1,7 @@
 #include "entry/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "entry/contact/contact_us.h"
 #include "entry/device/device_identifier.h"
 #include "entry/entry_content_check.h"
 #include "entry/loader/app_loader_manager.h"
@@ -59,11 +60,17 @@ void AddMenuTypes() {
     Add<MenuVehicleView>("Menu.MenuVehicleView");
     Add<MenuMusic>("Menu.MenuMusic");
 }
+void AddContactTypes() {
+    Add<ContactUsManager>("Contact.ContactUsManager");
+    Add<ContactUsButton>("Contact.ContactUsButton");
+    Add<ContactUsFeature>("Contact.ContactUsFeature");
+}
 }  // namespace
 
 void RegisterTypes() {
     AddStartTypes();
     AddMenuTypes();
+    AddContactTypes();
     AddEntryContentCheck();
 }
 

@@ -19,7 +19,7 @@ void Send(Transaction& transaction, int64_t player, const Item& item, nlohmann::
 void WriteChangedBuckets(Transaction& transaction, int64_t player, nlohmann::json& reply) {
     const std::vector<Transaction::Change> changes = transaction.changes();
     for (const Transaction::Change& change : changes) {
-        if (change.player != player) continue;
+        if (change.player != player || change.bucket == serverBucket) continue;
         nlohmann::json& bucket = reply[change.bucket];
         if (const auto item = transaction.Get(player, change.bucket, change.key))
             Send(transaction, player, *item, bucket);

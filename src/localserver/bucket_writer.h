@@ -11,6 +11,8 @@ class Transaction;
 // The player's buckets as the client keeps them.
 inline constexpr const char* metaBucket = "meta";
 inline constexpr const char* actionsBucket = "actions";
+// The server's own notes on a player (a race under way, stored runs): never sent.
+inline constexpr const char* serverBucket = "server";
 
 // Adds to the reply, for each bucket that the transaction touched, {"data": items written, sent whole,
 // "deleted": keys removed}.

@@ -101,6 +101,17 @@ std::vector<Item> Transaction::List(int64_t player, std::string_view bucket) {
     return items;
 }
 
+std::vector<Item> Transaction::ListOthers(int64_t player, std::string_view bucket, std::string_view key,
+                                          int64_t limit) {
+    SqlStatement list(_store->_db,
+                      "SELECT key, type, fields, version, updated_at FROM items "
+                      "WHERE bucket = ? AND key = ? AND player <> ? ORDER BY updated_at DESC, rowid DESC LIMIT ?");
+    list.Bind(1, bucket).Bind(2, key).Bind(3, player).Bind(4, limit);
+    std::vector<Item> items;
+    while (list.Step()) items.push_back(ReadItem(list, bucket));
+    return items;
+}
+
 void Transaction::Put(int64_t player, Item item) {
     // An update keeps the row, and so the item's place in the bucket's order.
     SqlStatement(

@@ -10,6 +10,7 @@
 #include "meta/build/build_manager.h"
 #include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
+#include "meta/core/quick_race_data_check.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/server_data_check.h"
 #include "meta/costumes/character_models.h"
@@ -136,6 +137,8 @@ void AddPlayerTypes() {
     Add<PlayerLevelManagerModel>("Level.PlayerLevelManagerModel");
     Add<LevelUpDataModel>("Level.LevelUpDataModel");
     Add<PlayerExpRewardDataModel>("Level.PlayerExpRewardDataModel");
+    // An experience reward reaches its row's model through a value, which needs the class registered.
+    Add<PlayerExpRewardData>("Level.PlayerExpRewardData").Base<server::IRewardData>();
     Add<ProfileUIMap>("Profile.ProfileUIMap");
     Add<ProfileManager>("Profile.ProfileManager");
     Add<ProfileFeature>("Profile.ProfileFeature");
@@ -209,7 +212,7 @@ void AddGarageTypes() {
     Add<RecyclePartEntry>("Inventory.RecyclePartEntry");
     Add<RecycleRarityEntry>("Inventory.RecycleRarityEntry");
     Add<FuseResultData>("Inventory.FuseResultData");
-    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData");
+    Add<VehicleInventoryRewardData>("Inventory.VehicleInventoryRewardData").Base<server::IRewardData>();
     Add<InventoryRarityData>("Inventory.InventoryRarityData");
     Add<VehicleDataItem>("Vehicles.VehicleDataItem");
     Add<VehiclePartDataItem>("Vehicles.VehiclePartDataItem");
@@ -244,6 +247,7 @@ void RegisterTypes() {
     AddGarageTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
+    AddQuickRaceDataCheck();
 }
 
 void ResetState() {

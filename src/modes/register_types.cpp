@@ -1,6 +1,22 @@
 #include "modes/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "modes/core/race_meta_feature.h"
+#include "modes/core/race_meta_manager.h"
+#include "modes/core/race_meta_ui_map.h"
+#include "modes/core/race_settings_manager.h"
+#include "modes/core/race_versus_data.h"
+#include "modes/core/race_versus_models.h"
+#include "modes/quick/quick_race_actions.h"
+#include "modes/quick/quick_race_api.h"
+#include "modes/quick/quick_race_feature.h"
+#include "modes/quick/quick_race_manager.h"
+#include "modes/quick/quick_race_models.h"
+#include "modes/rewards/race_reward_activities.h"
+#include "modes/rewards/race_reward_activity_view.h"
+#include "modes/rewards/race_reward_bench.h"
+#include "modes/rewards/race_reward_models.h"
+#include "modes/rewards/scroll_bar_facade.h"
 
 namespace mv8k::modes {
 
@@ -8,12 +24,54 @@ namespace {
 constexpr const char* module = "MV8K.Modes";
 
 template <class T>
-[[maybe_unused]] auto Add(const char* name) {
+auto Add(const char* name) {
     return engine::Types().Add<T>(std::string("MV8K.Modes.") + name, module);
+}
+
+void AddRaceMetaTypes() {
+    Add<RaceMetaFeature>("RaceMeta.RaceMetaFeature");
+    Add<RaceMetaUIMap>("RaceMeta.RaceMetaUIMap");
+    Add<ServerRaceMetaApi>("RaceMeta.ServerRaceMetaApi");
+    Add<RaceMetaManager>("RaceMeta.RaceMetaManager");
+    Add<RaceSettingsManager>("RaceMeta.RaceSettingsManager");
+    Add<RaceSettingsManagerModel>("RaceMeta.RaceSettingsManagerModel");
+    Add<IRaceVersusMemberData>("RaceMeta.IRaceVersusMemberData");
+    Add<RaceVersusMemberDataBase>("RaceMeta.RaceVersusMemberDataBase");
+    Add<RaceVersusDescriptionData>("RaceMeta.RaceVersusDescriptionData");
+    Add<RaceFinishMemberData>("RaceMeta.RaceFinishMemberData");
+    Add<RaceFinishVersusDataBase>("RaceMeta.RaceFinishVersusDataBase");
+    Add<RaceVersusDescriptionDataModel>("RaceMeta.RaceVersusDescriptionDataModel");
+    Add<RaceVersusMemberDataModel>("RaceMeta.RaceVersusMemberDataModel");
+    Add<RaceFinishMemberDataModel>("RaceMeta.RaceFinishMemberDataModel");
+}
+
+void AddRaceRewardTypes() {
+    Add<RaceRewardActivity>("RaceMeta.RaceRewardActivity");
+    Add<RaceBonusRewardActivity>("RaceMeta.RaceBonusRewardActivity");
+    Add<RaceRewardActivityModel>("RaceMeta.RaceRewardActivityModel");
+    Add<RaceBonusRewardActivityModel>("RaceMeta.RaceBonusRewardActivityModel");
+    Add<RaceRewardActivityView>("RaceMeta.RaceRewardActivityView");
+    Add<ScrollBarFacade>("RaceMeta.ScrollBarFacade");
+    Add<RaceRewardBench>("RaceMeta.RaceRewardBench");
+}
+
+void AddQuickRaceTypes() {
+    Add<QuickRaceFeature>("QuickRace.QuickRaceFeature");
+    Add<QuickRaceUIMap>("QuickRace.QuickRaceUIMap");
+    Add<ServerQuickRaceApi>("QuickRace.ServerQuickRaceApi");
+    Add<SimulatorQuickRaceApi>("QuickRace.SimulatorQuickRaceApi");
+    Add<QuickRaceManager>("QuickRace.QuickRaceManager");
+    Add<QuickRaceManagerModel>("QuickRace.QuickRaceManagerModel");
+    Add<QuickRaceFinishData>("QuickRace.QuickRaceFinishData");
+    Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
 }  // namespace
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    AddRaceMetaTypes();
+    AddRaceRewardTypes();
+    AddQuickRaceTypes();
+}
 
 void ResetState() {}
 

@@ -28,7 +28,8 @@ protected:
         ResetState();
     }
 
-    void BootEntry() {
+    // The features of `extra` come last.
+    void BootEntry(const std::vector<std::shared_ptr<app::AssetFeature>>& extra = {}) {
         if (!dbReady) UseRecords();
         node = app::AppNode::CreateNode("Meta");
         auto device = std::make_shared<DeviceIdentifierFeature>();
@@ -42,6 +43,7 @@ protected:
                  std::make_shared<LoginFeature>(), std::make_shared<EntranceInitializerFeature>(),
                  std::make_shared<MenuLoaderFeature>()})
             node->AddFeature(feature);
+        for (const auto& feature : extra) node->AddFeature(feature);
         node->Construct();
     }
 

@@ -51,6 +51,39 @@ TEST_F(MenuLoaderTest, ALoadDisposedEarlyResumesTheQueue) {
     Settle();
 }
 
+// With the server down the menu-open request reaches the error screen; retry (with the server back) and
+// cancel both end the load, and only then do queued actions show.
+TEST_F(MenuLoaderTest, AFailedMenuOpenOffersRetryAndCancelAndTheQueueWaitsForTheAnswer) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "cancel");
+        ReadyWithQueuedMessage();
+        std::function<void(bool)> answer;
+        onGameError = [&](std::function<void(bool)> resolve) { answer = std::move(resolve); };
+        const int port = StopServer();
+        auto job = Get<MenuLoaderAppComponent>()->CrateSceneLoadingJob("app", nullptr);
+        job->Start();
+        app::GameEventsRegistry::Invoke(meta::AppInitGameEventData{});
+        ASSERT_TRUE(Pump([&] { return answer != nullptr; }));
+        EXPECT_EQ(gameErrors.size(), 1u);
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_FALSE(job->done());
+        EXPECT_TRUE(messages.empty());
+        if (retry) StartServer(port);
+        onGameError = [](std::function<void(bool)> resolve) { resolve(false); };  // a failed consume, if any
+        std::exchange(answer, nullptr)(retry);
+        ASSERT_TRUE(Pump([&] { return job->done(); }));
+        EXPECT_TRUE(Pump([&] { return messages.size() == 1; }));
+        job->Dispose();
+        Settle();
+        if (!retry) break;
+        // The next round starts over on a fresh package.
+        node->Deconstruct();
+        node = nullptr;
+        messages.clear();
+        gameErrors.clear();
+    }
+}
+
 TEST_F(MenuLoaderTest, AnExtensionRunsBeforeTheMenuOpenRequest) {
     struct Extension : meta::IMenuLoaderExtension {
         std::vector<std::string>* order;

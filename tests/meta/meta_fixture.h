@@ -133,13 +133,20 @@ protected:
         engine::Clock::Reset();
     }
 
-    void StartServer() {
+    // On `port`, or on a free one when 0.
+    void StartServer(int port = 0) {
         _server = std::make_unique<localserver::Server>(
             localserver::ServerOptions{_folder / "players.db", "content/server", "127.0.0.1", {}});
         localserver::AddTestHandlers(_server->dispatcher());
         std::string error;
-        ASSERT_TRUE(_server->Start(0, error)) << error;
+        ASSERT_TRUE(_server->Start(port, error)) << error;
         settings->_host = "http://127.0.0.1:" + std::to_string(_server->port());
+    }
+    // Down, as with no network; StartServer(port) brings it back where the game looks for it.
+    int StopServer() {
+        const int port = _server->port();
+        _server.reset();
+        return port;
     }
 
     // The records every meta feature of the fixture needs, then the test's own.

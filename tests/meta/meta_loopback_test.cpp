@@ -47,11 +47,19 @@ TEST_F(MetaLoopbackTest, TheFirstLoginFillsBalancesLadderLevelAndProfile) {
 TEST_F(MetaLoopbackTest, NameAndAvatarChangeOnTheServerAndComeBackInTheReply) {
     Boot();
     Login();
+    std::vector<std::string> results;
+    engine::Log::SetSink([&](engine::LogLevel, std::string_view line, const auto*) {
+        if (line.find("change request result") != std::string_view::npos) results.emplace_back(line);
+    });
     auto& profile = *Get<ProfileManager>();
     profile.ChangeName("  Ace Rider ");
-    ASSERT_TRUE(Pump([&] { return profile.userData()->name() == "Ace Rider"; }));
+    ASSERT_TRUE(Pump([&] { return results.size() == 1; }));
+    EXPECT_EQ(profile.userData()->name(), "Ace Rider");
+    EXPECT_NE(results[0].find("User name change request result: True"), std::string::npos) << results[0];
     profile.ChangeAvatar();
-    ASSERT_TRUE(Pump([&] { return profile.userData()->avatarUrl() == "Avatar1"; }));
+    ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
+    EXPECT_NE(results[1].find("User avatar change request result: True"), std::string::npos) << results[1];
+    EXPECT_EQ(profile.userData()->avatarUrl(), "Avatar1");
     profile.ChangeAvatar();
     ASSERT_TRUE(Pump([&] { return profile.userData()->avatarUrl() == "Avatar2"; }));
 
@@ -66,6 +74,8 @@ TEST_F(MetaLoopbackTest, NameAndAvatarChangeOnTheServerAndComeBackInTheReply) {
     EXPECT_EQ(gameErrors.size(), 1u);
     EXPECT_EQ(gameErrors[0], "A name has 3 to 16 characters.");
     EXPECT_EQ(profile.userData()->name(), "Ace Rider");
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_NE(results[3].find("User name change request result: False"), std::string::npos) << results[3];
 }
 
 TEST_F(MetaLoopbackTest, QueuedActionsShowAfterInitialisationAndAreConsumedOnTheServer) {

@@ -7,7 +7,6 @@
 #include "forms/popups/popup_window_job.h"
 #include "meta/actions/action_storage.h"
 #include "meta/currencies/currency_data.h"
-#include "meta/notices/contact_us_utils.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
 #include "meta/prices/price_utils.h"
@@ -136,16 +135,6 @@ TEST_F(MetaPartsTest, RemarksRememberWhatWasSeenAcrossStarts) {
     EXPECT_TRUE(damaged.remarks().empty());
     RemarkStatHash hash;
     EXPECT_EQ(hash.Merge(3, 1), (0 * 31 + 16337 + 3) * 31 + 16337 + 1);
-}
-
-TEST_F(MetaPartsTest, TheSupportMailEscapesSubjectAndBody) {
-    EXPECT_EQ(ContactUsUtils::FormatSubject("42", "1.0#7"), "Question about MV8K (ID: 42; App: 1.0#7)");
-    EXPECT_EQ(ContactUsUtils::FormatSupportEmail("help@example.org", "a b+c"),
-              "mailto:help@example.org?subject=a%20b%2Bc");
-    // A body with "&" or "#" would otherwise end the address or add fields to it.
-    EXPECT_EQ(ContactUsUtils::FormatSupportEmail("help@example.org", "s", R"(Server input: {"a":"x&cc=y#z"})"),
-              "mailto:help@example.org?subject=s&body=Server%20input%3A%20%7B%22a%22%3A%22x%26cc%3Dy%23z%22%7D");
-    EXPECT_EQ(ContactUsUtils::EscapeUrl("Ümit"), "%C3%9Cmit");
 }
 
 class CountingRequest final : public server::IServerRequest {

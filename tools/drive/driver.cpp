@@ -181,13 +181,15 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "server") return ServerStep(argument);
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
+    if (verb == "pace") return Pace(argument);
     if (verb == "monkey") return Monkey(argument);
     if (verb == "dump") {
         Dump();
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, race, ride, monkey "
+        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, race, ride, pace, "
+        "monkey "
         "or dump");
 }
 
@@ -388,7 +390,7 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
     };
     const auto frames = static_cast<int64_t>(std::ceil(seconds.value_or(untilFinish) / frameSeconds));
     for (int64_t i = 0; i < frames && (seconds || !RaceRun::Finished()); ++i) {
-        const RaceKeys want = RaceRun::Autopilot();
+        const RaceKeys want = RaceRun::Autopilot(_cruise);
         hold(static_cast<uint8_t>(want.throttle | want.brake << 1 | want.tiltLeft << 2 | want.tiltRight << 3 |
                                   want.jump << 4));
         Frame();
@@ -396,11 +398,23 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
     hold(0);
     Frame();
     if (seconds || RaceRun::Finished()) {
-        if (!seconds) std::printf("finished in %.2f s after %d crashes\n", RaceRun::FinishTime(), RaceRun::Crashes());
+        if (!seconds) {
+            std::printf("{\"finished\":true,\"time\":%.3f,\"crashes\":%d,\"record\":%s}\n", RaceRun::FinishTime(),
+                        RaceRun::Crashes(), JsonText(RaceRun::Record()).c_str());
+            std::fflush(stdout);
+        }
         return std::nullopt;
     }
     return fmt::format("the run was not finished after {} s of game time ({} crashes)", untilFinish,
                        RaceRun::Crashes());
+}
+
+// pace M/S: the speed that the autopilot of later rides holds, from 2 to 20 m/s (9 unless set).
+std::optional<std::string> Driver::Pace(const std::string& argument) {
+    const auto cruise = ParseNumber(argument);
+    if (!cruise || *cruise < 2 || *cruise > 20) return "expected a speed in m/s from 2 to 20, such as 7.5";
+    _cruise = static_cast<float>(*cruise);
+    return std::nullopt;
 }
 
 }  // namespace mv8k::drive

@@ -61,6 +61,7 @@ private:
     std::optional<std::string> ServerStep(const std::string& argument);
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
+    std::optional<std::string> Pace(const std::string& argument);
     std::optional<std::string> Monkey(const std::string& argument);
     void Dump();
 
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<programs::Game> _game;
     std::unique_ptr<InputFeed> _feed;
     uint8_t _heldRaceKeys = 0;  // the autopilot's keys that are down, one bit each
+    float _cruise = 9;          // m/s that the autopilot holds
     bool _fresh = true;         // no step has run since the first scene stood
 };
 

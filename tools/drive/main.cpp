@@ -8,7 +8,9 @@
 //   resize WxH          dump (one JSON line: "forms", "labels", "controls")
 //   server down|up      stop the in-process game server, or start it again on its port
 //   race LEVEL          start a race level with the default bike and rider
-//   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish
+//   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
+//                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
+//   pace M/S            the speed that the autopilot holds from then on (9)
 //   monkey SECONDS      random input through menus and races, the server down now and then; fails on a
 //                       logged fault, a screen with nothing to press for 30 s, or growing memory
 // mv8k-drive --levels lists the race levels.

@@ -41,6 +41,7 @@ public:
     std::shared_ptr<RaceSceneLoader> sceneLoader = std::make_shared<RaceSceneLoader>();
     bool finished = false;
     float finishTime = 0;
+    std::string record;
     int crashes = 0;
     std::optional<bool> lastLoad;  // whether the latest load built the race
 
@@ -70,6 +71,7 @@ public:
         if (localResult && localResult->finished) {
             finished = true;
             finishTime = localResult->time;
+            record = localResult->playerGhostRecord;
         }
         using Response = server::ResponseData<std::shared_ptr<RaceResult>>;
         auto job = std::make_shared<foundation::CallbackJob<int, Response>>();
@@ -180,7 +182,9 @@ std::string RaceRun::State() {
 }
 
 bool RaceRun::Finished() {
-    return Current() && Current()->finished;
+    if (Current()) return Current()->finished;
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    return manager && manager->isInitialized() && manager->isFinished();
 }
 
 float RaceRun::FinishTime() {
@@ -191,11 +195,14 @@ int RaceRun::Crashes() {
     return Current() ? Current()->crashes : 0;
 }
 
-RaceKeys RaceRun::Autopilot() {
+std::string RaceRun::Record() {
+    return Current() ? Current()->record : std::string();
+}
+
+RaceKeys RaceRun::Autopilot(float cruise) {
     RaceKeys keys;
     engine::Rigidbody* body = LocalBody();
     if (!body) return keys;
-    constexpr float cruise = 9;       // m/s along the track
     constexpr float pitchLimit = 18;  // degrees off the ground's slope before leaning against it
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));

@@ -24,12 +24,17 @@ public:
     static bool IsRiding();
     // How far the race got, for messages.
     static std::string State();
-    // A finished run was reported since the level was started.
+    // A finished run was reported since the level was started; without a level started here, the race in the
+    // scene (one a mode started) has ended.
     static bool Finished();
     static float FinishTime();  // s on the stopwatch of the finished run
     static int Crashes();
-    // Where the keys should stand in this frame, from the bike's pitch, speed and the ground ahead.
-    static RaceKeys Autopilot();
+    // The finished run's ghost record (base64), as the race hands it to its mode.
+    static std::string Record();
+    // Where the keys should stand in this frame, from the bike's pitch, speed and the ground ahead; `cruise` is
+    // the speed it holds, m/s along the track.
+    static RaceKeys Autopilot(float cruise = defaultCruise);
+    static constexpr float defaultCruise = 9;
 };
 
 }  // namespace mv8k::drive

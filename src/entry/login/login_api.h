@@ -4,6 +4,7 @@
 
 #include "app/components/app_component.h"
 #include "foundation/jobs/async_job.h"
+#include "meta/core/game_api.h"
 #include "meta/core/login_records.h"
 #include "server/requests/response_data.h"
 
@@ -17,9 +18,8 @@ namespace mv8k::entry {
 using LoginResponse = server::ResponseData<meta::LoginResultData>;
 
 // Sends the login and applies a good reply.
-class ILoginApi {
+class ILoginApi : public meta::IGameApi {
 public:
-    virtual ~ILoginApi() = default;
     virtual std::shared_ptr<foundation::IAsyncJob<LoginResponse>> Login(const meta::LoginInputData& input) = 0;
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> HandleLoginResult(const LoginResponse& response) = 0;
 };

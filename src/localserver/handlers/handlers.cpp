@@ -8,6 +8,9 @@
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/menu_handler.h"
 #include "localserver/handlers/profile_handler.h"
+#include "localserver/handlers/quick_race_handler.h"
+#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/unlock_handler.h"
 
 namespace mv8k::localserver {
@@ -15,9 +18,7 @@ namespace mv8k::localserver {
 namespace {
 
 // Parts, bikes and rider suits. Without readable part rules every part command is refused.
-void AddGarageHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
-    std::string error;
-    auto rules = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
+void AddGarageHandlers(Dispatcher& dispatcher, const std::shared_ptr<const PartRules>& rules) {
     dispatcher.AddForItems("upgrade", [rules](CommandContext& context) { return UpgradePart(context, *rules); });
     dispatcher.Add(inventoryFeatureKey, "sell",
                    [rules](CommandContext& context) { return RecycleParts(context, *rules); });
@@ -39,7 +40,13 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
     });
-    AddGarageHandlers(dispatcher, content);
+    std::string error;
+    auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
+    AddGarageHandlers(dispatcher, parts);
+    dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
+    std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
+    QuickRaceHandler::AddHandlers(
+        dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts);
 }
 
 }  // namespace mv8k::localserver

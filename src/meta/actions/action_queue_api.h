@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/core/game_api.h"
 #include "server/actions/action_data.h"
 #include "server/data/data_observer.h"
 
@@ -11,7 +12,7 @@ namespace mv8k::meta {
 
 class ActionStorage;
 
-class IActionQueueApi : public server::IDataObserverTranslator<ActionStorage> {
+class IActionQueueApi : public IGameApi, public server::IDataObserverTranslator<ActionStorage> {
 public:
     // "ConsumeAction": one action. The queue itself consumes in batches.
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> Consume(const std::string& actionId) = 0;

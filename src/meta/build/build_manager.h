@@ -9,6 +9,7 @@
 #include "app/features/asset_feature.h"
 #include "engine/core/event.h"
 #include "meta/core/changeable_item_model.h"
+#include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "server/data/data_item.h"
 #include "server/data/data_item_serializer.h"
@@ -34,7 +35,7 @@ public:
     void Deserialize(BuildFeatureDataItem& item, const server::DataItemSerializationContext& context) override;
 };
 
-class IBuildApi : public server::IDataObserverTranslator<BuildManager> {};
+class IBuildApi : public IGameApi, public server::IDataObserverTranslator<BuildManager> {};
 
 class ServerBuildApi : public server::ObserverServerApiBase<BuildManager>, public IBuildApi {
 public:

@@ -6,6 +6,7 @@
 
 #include "app/components/app_component.h"
 #include "engine/core/event.h"
+#include "meta/core/game_api.h"
 #include "meta/costumes/character_items.h"
 #include "meta/prices/price_managers.h"
 #include "server/data/data_observer.h"
@@ -15,7 +16,7 @@ namespace mv8k::meta {
 
 class CharactersManager;
 
-class ICharactersApi : public server::IDataObserverTranslator<CharactersManager> {
+class ICharactersApi : public IGameApi, public server::IDataObserverTranslator<CharactersManager> {
 public:
     virtual std::shared_ptr<foundation::IAsyncJob<server::ResponseData<RandomCostumePurchaseResult>>>
     PurchaseRandomCostume(const std::string& productId) = 0;

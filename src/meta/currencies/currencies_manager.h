@@ -5,6 +5,7 @@
 
 #include "app/components/app_component.h"
 #include "app/delayed_events/delayed_event.h"
+#include "meta/core/game_api.h"
 #include "server/data/data_observer.h"
 #include "server/data/generic_data_item_storage.h"
 #include "server/data/price_data.h"
@@ -25,7 +26,7 @@ class CurrencyEntry;
 class ICurrencyData;
 class CurrenciesManager;
 
-class ICurrenciesApi : public server::IDataObserverTranslator<CurrenciesManager> {};
+class ICurrenciesApi : public IGameApi, public server::IDataObserverTranslator<CurrenciesManager> {};
 
 // Rebuilds the snapshots from the bucket "meta"; an item that names no currency record is skipped.
 class ServerCurrenciesApi : public server::ObserverServerApiBase<CurrenciesManager>, public ICurrenciesApi {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/core/game_api.h"
 #include "meta/inventory/inventory_items.h"
 #include "server/data/data_observer.h"
 #include "server/data/generic_data_item_storage.h"
@@ -12,7 +13,7 @@ namespace mv8k::meta {
 
 class VehiclesInventoryManager;
 
-class IVehicleInventoryApi : public server::IDataObserverTranslator<VehiclesInventoryManager> {
+class IVehicleInventoryApi : public IGameApi, public server::IDataObserverTranslator<VehiclesInventoryManager> {
 public:
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> UpgradePart(const std::string& partId) = 0;
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> RecyclePart(const std::vector<std::string>& partIds) = 0;

@@ -9,6 +9,7 @@
 #include "binding/core/item_model.h"
 #include "meta/actions/screen_action_job_base.h"
 #include "meta/core/changeable_item_model.h"
+#include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "meta/rewards/reward_data.h"
 #include "server/actions/action_queue_interfaces.h"
@@ -78,7 +79,7 @@ public:
 
 class PlayerLevelManager;
 
-class IPlayerLevelApi : public server::IDataObserverTranslator<PlayerLevelManager> {};
+class IPlayerLevelApi : public IGameApi, public server::IDataObserverTranslator<PlayerLevelManager> {};
 
 class ServerPlayerLevelApi : public server::ObserverServerApiBase<PlayerLevelManager>, public IPlayerLevelApi {
 public:

@@ -11,6 +11,7 @@
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/level/player_level.h"
 #include "meta/ranks/ranks_manager.h"
+#include "meta/vehicles/request_jobs.h"
 #include "server/data/runtime_meta_utils.h"
 #include "server/requests/modern_request_builder.h"
 #include "vehicles/data/character_data.h"
@@ -94,14 +95,15 @@ void ProfileManager::OnDeconstruct() {
     _profileApi = nullptr;
 }
 
+// The request's queue job is held by nothing but its handler until it completes.
 void ProfileManager::ChangeAvatar() {
-    foundation::AsyncJobUtils::Start(_profileApi->ChangeAvatar(), [](bool success) {
+    RequestJobs::StartAndDispose(_profileApi->ChangeAvatar(), [](bool success) {
         engine::Log::Info("User avatar change request result: {0}", success);
     });
 }
 
 void ProfileManager::ChangeName(const std::string& name) {
-    foundation::AsyncJobUtils::Start(_profileApi->ChangeName(name), [](bool success) {
+    RequestJobs::StartAndDispose(_profileApi->ChangeName(name), [](bool success) {
         engine::Log::Info("User name change request result: {0}", success);
     });
 }
@@ -109,7 +111,7 @@ void ProfileManager::ChangeName(const std::string& name) {
 void ProfileManager::ShowProfile(const std::shared_ptr<IUserBaseData>& user) {
     if (!user) return;
     if (user->id() != _userData->id()) {
-        foundation::AsyncJobUtils::Start(_profileApi->GetPlayerData(), nullptr);
+        RequestJobs::StartAndDispose(_profileApi->GetPlayerData(), nullptr);
         return;
     }
     auto player = std::make_shared<PlayerData>();

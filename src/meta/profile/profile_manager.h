@@ -8,6 +8,7 @@
 #include "app/db/db_item_reference.h"
 #include "app/features/asset_feature.h"
 #include "engine/core/event.h"
+#include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "meta/profile/user_data.h"
 #include "server/data/data_observer.h"
@@ -24,7 +25,7 @@ class ProfileManager;
 class RanksManager;
 class PlayerLevelManager;
 
-class IProfileApi : public server::IDataObserverTranslator<ProfileManager> {
+class IProfileApi : public IGameApi, public server::IDataObserverTranslator<ProfileManager> {
 public:
     // "ChangeAvatar": the server picks the avatar.
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> ChangeAvatar() = 0;

@@ -6,8 +6,12 @@
 #include "app/db/db_list.h"
 #include "engine/core/log.h"
 #include "foundation/json/json_values_utils.h"
+#include "meta/inventory/inventory_items.h"
+#include "meta/inventory/inventory_part_data.h"
 #include "meta/profile/profile_manager.h"
+#include "meta/vehicles/player_vehicle_data.h"
 #include "vehicles/data/character_data.h"
+#include "vehicles/data/vehicle_records.h"
 #include "vehicles/riders/character_utils.h"
 #include "vehicles/riders/rider_assets.h"
 
@@ -58,7 +62,41 @@ std::shared_ptr<PlayerData> PlayerUtils::CreatePlayerData(const std::shared_ptr<
     return player;
 }
 
+namespace {
+
+float Stat(const std::shared_ptr<foundation::Hash>& stats, const std::shared_ptr<vehicles::VehicleStatInfo>& kind) {
+    return kind ? Json::GetSingle(stats, kind->name()) : 0;
+}
+
+// The bike of the parts under "parts", with the stats of "stats" (by the stat kinds' record names).
+std::shared_ptr<vehicles::VehicleData> ReadVehicle(const std::shared_ptr<foundation::Hash>& json) {
+    PlayerVehicleData vehicle;
+    for (const auto& part : Json::GetChildren(json, "parts")) {
+        auto data = std::make_shared<VehicleInventoryPartData>();
+        VehicleInventoryPartDataItemSerializer::FillPartMainData(*data, part);
+        vehicle.parts.push_back(std::move(data));
+    }
+    vehicle.RefreshBaseParts();
+    vehicle.RefreshPowerRating();
+    const auto& maps = app::DBList::GetItems<vehicles::VehicleStatMap>();
+    const auto stats = Json::GetChild(json, "stats");
+    if (!maps.empty() && stats) {
+        const vehicles::VehicleStatMap& map = *maps.front();
+        vehicles::VehicleStatContainer& container = vehicle.baseVehicleData->statContainer;
+        container.speed = Stat(stats, map.speedInfo());
+        container.power = Stat(stats, map.enginePowerInfo());
+        container.jump = Stat(stats, map.jumpPowerInfo());
+        container.controls = Stat(stats, map.controlsInfo());
+        container.grip = Stat(stats, map.gripInfo());
+        container.amortisation = Stat(stats, map.amortizationInfo());
+    }
+    return vehicle.baseVehicleData;
+}
+
+}  // namespace
+
 void PlayerUtils::DeserializePlayerData(PlayerData& player, const std::shared_ptr<foundation::Hash>& json) {
+    if (auto vehicle = Json::GetChild(json, "vehicle")) player.vehicle = ReadVehicle(vehicle);
     auto character = Json::GetChild(json, "character");
     if (!character) return;
     const std::string suit = Json::GetString(character, "info");

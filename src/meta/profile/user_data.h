@@ -92,8 +92,8 @@ bool IsLocalUser(const std::string* userId);
 
 namespace PlayerUtils {
 std::shared_ptr<PlayerData> CreatePlayerData(const std::shared_ptr<foundation::Hash>& json);
-// The rider of the suit named under "character"."info" (none, with a warning, for a suit not in the
-// database); the bike is read by the garage's part reader.
+// The bike of "vehicle" (its "parts", read as the inventory reads parts, and its "stats" by stat kind) and
+// the rider of the suit named under "character"."info" (none, with a warning, for a suit not in the database).
 void DeserializePlayerData(PlayerData& player, const std::shared_ptr<foundation::Hash>& json);
 }  // namespace PlayerUtils
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/components/app_component.h"
+#include "meta/core/game_api.h"
 #include "meta/ranks/rank_data.h"
 #include "server/data/data_observer.h"
 #include "server/data/generic_data_item_storage.h"
@@ -12,7 +13,7 @@ namespace mv8k::meta {
 
 class RanksManager;
 
-class IRanksApi : public server::IDataObserverTranslator<RanksManager> {};
+class IRanksApi : public IGameApi, public server::IDataObserverTranslator<RanksManager> {};
 
 class ServerRanksApi : public server::ObserverServerApiBase<RanksManager>, public IRanksApi {
 public:

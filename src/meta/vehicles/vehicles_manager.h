@@ -6,6 +6,7 @@
 
 #include "app/components/app_component.h"
 #include "engine/core/event.h"
+#include "meta/core/game_api.h"
 #include "meta/prices/price_managers.h"
 #include "meta/vehicles/vehicle_items.h"
 #include "server/data/data_observer.h"
@@ -14,7 +15,7 @@ namespace mv8k::meta {
 
 class VehiclesManager;
 
-class IVehiclesApi : public server::IDataObserverTranslator<VehiclesManager> {
+class IVehiclesApi : public IGameApi, public server::IDataObserverTranslator<VehiclesManager> {
 public:
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> EquipVehicle(const std::string& vehicleId) = 0;
     virtual std::shared_ptr<foundation::IAsyncJob<bool>> PurchaseVehicle(const std::string& vehicleId) = 0;

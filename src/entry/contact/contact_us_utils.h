@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mv8k::meta::ContactUsUtils {
+namespace mv8k::entry::ContactUsUtils {
 
 // "Question about MV8K (ID: {0}; App: {1})".
 std::string FormatSubject(std::string_view profileId, std::string_view appVersion);
@@ -14,5 +14,8 @@ std::string FormatSupportEmail(std::string_view email, std::string_view subject)
 std::string FormatSupportEmail(std::string_view email, std::string_view subject, std::string_view body);
 // Form encoding, then every "+" as "%20".
 std::string EscapeUrl(std::string_view text);
+// "Server input: {login body}", or "Error on Loading Screen: {error}" when the body cannot be made. The device
+// identifier, the login's only credential, shows masked as in the logs.
+std::string FormatLoginInput();
 
-}  // namespace mv8k::meta::ContactUsUtils
+}  // namespace mv8k::entry::ContactUsUtils

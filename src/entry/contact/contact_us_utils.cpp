@@ -1,8 +1,14 @@
-#include "meta/notices/contact_us_utils.h"
+#include "entry/contact/contact_us_utils.h"
+
+#include <exception>
+#include <memory>
 
 #include "engine/core/text_format.h"
+#include "entry/device/device_identifier.h"
+#include "entry/login/login_utils.h"
+#include "foundation/json/hash.h"
 
-namespace mv8k::meta::ContactUsUtils {
+namespace mv8k::entry::ContactUsUtils {
 
 std::string FormatSubject(std::string_view profileId, std::string_view appVersion) {
     return engine::text::Format("Question about MV8K (ID: {0}; App: {1})", std::string(profileId),
@@ -41,4 +47,16 @@ std::string EscapeUrl(std::string_view text) {
     return escaped;
 }
 
-}  // namespace mv8k::meta::ContactUsUtils
+std::string FormatLoginInput() {
+    try {
+        meta::LoginInputData input = LoginUtils::CreateLoginInput();
+        if (input.deviceId) input.deviceId = MaskDeviceId(*input.deviceId);
+        auto json = std::make_shared<foundation::Hash>();
+        LoginUtils::CreateJson(input, json);
+        return engine::text::Format("Server input: {0}", json->ToString());
+    } catch (const std::exception& error) {
+        return engine::text::Format("Error on Loading Screen: {0}", std::string(error.what()));
+    }
+}
+
+}  // namespace mv8k::entry::ContactUsUtils

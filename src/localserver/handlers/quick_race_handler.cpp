@@ -1,0 +1,351 @@
+#include "localserver/handlers/quick_race_handler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "localserver/bucket_writer.h"
+#include "localserver/handlers/inventory_handler.h"
+#include "localserver/handlers/quick_race_progress.h"
+#include "localserver/handlers/quick_race_racer.h"
+#include "localserver/handlers/quick_race_record.h"
+#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/refill_balance.h"
+#include "localserver/handlers/wallet.h"
+#include "localserver/secrets.h"
+#include "localserver/server_time.h"
+#include "localserver/transaction.h"
+
+namespace mv8k::localserver {
+namespace {
+
+constexpr const char* stateKey = "QuickRace";
+constexpr const char* coins = "Coins";
+constexpr double maxRaceSeconds = 3600;
+constexpr double recordSlack = 1;         // s that a record may run past the reported time
+constexpr int64_t playerRunsLooked = 50;  // other players' runs of a level that are weighed as opponents
+
+struct Opponent {
+    nlohmann::json user, player;
+    std::string record;
+    double time = 0;
+};
+
+uint32_t Mix(uint32_t hash, int64_t value) {
+    for (int i = 0; i < 8; ++i) hash = (hash ^ static_cast<uint8_t>(value >> (8 * i))) * 16777619u;
+    return hash;
+}
+
+Item LoadState(CommandContext& context) {
+    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+    if (state) return *state;
+    return {serverBucket,
+            stateKey,
+            "QuickRaceState",
+            {{"races", 0}, {"starts", 0}, {"wins", 0}, {"divisionSince", FormatRoundTrip(context.transaction.now())}}};
+}
+
+// The stock rides of the level and the best runs of other players on it, slow to fast.
+std::vector<Opponent> Candidates(CommandContext& context, const QuickRaceRules& rules, const std::string& level) {
+    std::vector<Opponent> candidates;
+    const auto rides = rules.rides.find(level);
+    const std::size_t levelIndex = static_cast<std::size_t>(rules.FindLevel(level) - rules.levels.data());
+    if (rides != rules.rides.end())
+        for (std::size_t i = 0; i < rides->second.size(); ++i) {
+            const int number = static_cast<int>(levelIndex * 100 + i + 1);
+            const StockRider& rider = rules.riders[(levelIndex + i) % rules.riders.size()];
+            candidates.push_back({StockRiderUser(rider, number), StockRiderPlayer(rider), rides->second[i].record,
+                                  rides->second[i].time});
+        }
+    for (const Item& run :
+         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked))
+        candidates.push_back({run.fields.value("user", nlohmann::json::object()),
+                              run.fields.value("player", nlohmann::json::object()), run.fields.value("record", ""),
+                              run.fields.value("time", 0.0)});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Opponent& a, const Opponent& b) { return a.time > b.time; });
+    return candidates;
+}
+
+// Picks the level and the opponent of the next race: the first race of all is the easiest level with its
+// tutorial; later ones a level of the division, against a ride as fast as the division asks, or the next.
+nlohmann::json PickRace(CommandContext& context, const QuickRaceRules& rules, const nlohmann::json& state) {
+    const LadderPlace place = FindLadderPlace(context);
+    const QuickRaceDivision& division = rules.Division(place.index);
+    const int64_t races = state.value("races", int64_t{0});
+    const uint32_t hash = Mix(Mix(2166136261u, context.player), state.value("starts", int64_t{0}));
+    const bool first = races == 0;
+    const std::string level = first ? rules.levels.front().level : division.levels[hash % division.levels.size()];
+    const std::vector<Opponent> candidates = Candidates(context, rules, level);
+    nlohmann::json race = {{"level", level}, {"tutorial", first}, {"started", false}};
+    if (!candidates.empty()) {
+        const double place01 = std::clamp(division.opponents, 0.0, 1.0);
+        std::size_t index = static_cast<std::size_t>(std::lround(place01 * static_cast<double>(candidates.size() - 1)));
+        if ((hash >> 8 & 1) != 0 && index + 1 < candidates.size()) ++index;
+        const Opponent& opponent = candidates[index];
+        race["opponent"] = {
+            {"user", opponent.user}, {"player", opponent.player}, {"record", opponent.record}, {"time", opponent.time}};
+    }
+    const QuickRaceLevel* info = rules.FindLevel(level);
+    race["point"] = info && info->points > 0 ? static_cast<int32_t>((hash >> 16) % info->points) : -1;
+    return race;
+}
+
+nlohmann::json OpponentsOf(const nlohmann::json& race, bool withRecord) {
+    nlohmann::json opponents = nlohmann::json::array();
+    const auto opponent = race.find("opponent");
+    if (opponent == race.end()) return opponents;
+    nlohmann::json entry = {{"user", opponent->value("user", nlohmann::json::object())},
+                            {"player", opponent->value("player", nlohmann::json::object())}};
+    if (withRecord) entry["record"] = opponent->value("record", "");
+    opponents.push_back(std::move(entry));
+    return opponents;
+}
+
+// The feature's item tells the client the price of "start".
+void PutFeature(CommandContext& context, const QuickRaceRules& rules) {
+    const nlohmann::json price = {
+        {"type", "growingCurrencyValuePrice"}, {"target", rules.energy}, {"value", rules.energyPrice}};
+    const nlohmann::json fields = {{"start", {{"items", {price}}}}};
+    const std::optional<Item> item = context.transaction.Get(context.player, metaBucket, quickRaceFeatureKey);
+    if (item && item->type == quickRaceFeatureKey && item->fields == fields) return;
+    context.transaction.Put(context.player, {metaBucket, quickRaceFeatureKey, quickRaceFeatureKey, fields});
+}
+
+// The four race result inputs, read strictly; none when one is missing or of the wrong kind.
+struct RaceInputs {
+    double time = 0;
+    double progress = 0;
+    int64_t bonuses = 0;
+    std::string record;
+};
+
+std::optional<RaceInputs> ReadInputs(const nlohmann::json& input) {
+    const auto time = input.find("time");
+    const auto progress = input.find("raceProgress");
+    const auto bonuses = input.find("collectedBonuses");
+    const auto record = input.find("record");
+    if (time == input.end() || !time->is_number() || progress == input.end() || !progress->is_number() ||
+        bonuses == input.end() || !bonuses->is_number_integer() || record == input.end() || !record->is_string())
+        return std::nullopt;
+    RaceInputs inputs{time->get<double>(), progress->get<double>(), bonuses->get<int64_t>(),
+                      record->get<std::string>()};
+    if (!std::isfinite(inputs.time) || inputs.time < 0 || inputs.time > maxRaceSeconds ||
+        !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
+        return std::nullopt;
+    return inputs;
+}
+
+// The same result sent again, after its reply was lost, is known by this.
+std::string Digest(bool finished, const RaceInputs& inputs) {
+    const nlohmann::json key = {finished, inputs.time, inputs.progress, inputs.bonuses, inputs.record};
+    return HashSecret(key.dump());
+}
+
+// A result that came again: what its first answer wrote is sent once more, as it stands now.
+Refusal Resend(CommandContext& context, const nlohmann::json& keys) {
+    for (const nlohmann::json& entry : keys) {
+        if (!entry.is_array() || entry.size() != 2) continue;
+        const std::string bucket = entry[0].get<std::string>();
+        if (std::optional<Item> item = context.transaction.Get(context.player, bucket, entry[1].get<std::string>()))
+            context.transaction.Put(context.player, std::move(*item));
+    }
+    return std::nullopt;
+}
+
+// Keeps the player's best run of each level, for others to race against.
+void KeepRun(CommandContext& context, const std::string& level, const RaceInputs& inputs) {
+    const std::string key = "run-" + level;
+    const std::optional<Item> best = context.transaction.Get(context.player, serverBucket, key);
+    if (best && best->fields.value("time", maxRaceSeconds) <= inputs.time) return;
+    context.transaction.Put(context.player, {serverBucket,
+                                             key,
+                                             "QuickRaceRun",
+                                             {{"level", level},
+                                              {"time", inputs.time},
+                                              {"record", inputs.record},
+                                              {"user", RacerUser(context)},
+                                              {"player", RacerPlayer(context)}}});
+}
+
+nlohmann::json OpponentTimes(const nlohmann::json& race) {
+    nlohmann::json opponents = nlohmann::json::array();
+    if (const auto opponent = race.find("opponent"); opponent != race.end())
+        opponents.push_back(
+            {{"user", opponent->value("user", nlohmann::json::object())}, {"time", opponent->value("time", 0.0)}});
+    return opponents;
+}
+
+}  // namespace
+
+QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts)
+    : _rules(std::move(rules)), _parts(std::move(parts)) {}
+
+Refusal QuickRaceHandler::Join(CommandContext& context) const {
+    Item state = LoadState(context);
+    // A race started and never finished is given up.
+    state.fields["race"] = PickRace(context, *_rules, state.fields);
+    const nlohmann::json& race = state.fields["race"];
+    const QuickRaceLevel* level = _rules->FindLevel(race["level"]);
+    nlohmann::json rewards = nlohmann::json::array();
+    if (level) {
+        rewards.push_back(CurrencyRewardItem(context, coins, level->coins));
+        rewards.push_back({{"type", "expCurrencyValueReward"}, {"value", level->exp}});
+    }
+    context.result = {{"level", race["level"]},
+                      {"tutorial", race["tutorial"]},
+                      {"opponents", OpponentsOf(race, false)},
+                      {"rewards", {{"items", rewards}}}};
+    PutFeature(context, *_rules);
+    context.transaction.Put(context.player, std::move(state));
+    return std::nullopt;
+}
+
+Refusal QuickRaceHandler::Start(CommandContext& context) const {
+    Item state = LoadState(context);
+    if (!state.fields.contains("race") || !state.fields["race"].is_object())
+        state.fields["race"] = PickRace(context, *_rules, state.fields);
+    nlohmann::json& race = state.fields["race"];
+    // Starting the race under way again is a restart: it costs nothing.
+    if (!race.value("started", false)) {
+        if (Refusal refused = ChangeBalance(context, _rules->energy, -_rules->energyPrice)) return refused;
+        const int64_t number = state.fields.value("starts", int64_t{0}) + 1;
+        state.fields["starts"] = number;
+        race["id"] = number;
+        race["started"] = true;
+    }
+    context.result = {{"level", race["level"]},
+                      {"tutorial", race.value("tutorial", false)},
+                      {"canRestart", true},
+                      {"canUseCheckpoint", true},
+                      {"user", RacerUser(context)},
+                      {"player", RacerPlayer(context)},
+                      {"opponents", OpponentsOf(race, true)},
+                      {"bonusPosition", race.value("point", -1)}};
+    PutFeature(context, *_rules);
+    context.transaction.Put(context.player, std::move(state));
+    return std::nullopt;
+}
+
+Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
+    const std::optional<RaceInputs> inputs = ReadInputs(context.input);
+    if (!inputs) return "This race result cannot be read.";
+    Item state = LoadState(context);
+    const std::string digest = Digest(finished, *inputs);
+    const auto raceField = state.fields.find("race");
+    if (raceField == state.fields.end() || !raceField->is_object() || !raceField->value("started", false)) {
+        const nlohmann::json last = state.fields.value("last", nlohmann::json::object());
+        if (last.value("digest", "") == digest) return Resend(context, last.value("keys", nlohmann::json::array()));
+        return "This race is over.";
+    }
+    const nlohmann::json race = *raceField;
+    if (finished) {
+        const std::optional<GhostRecordSummary> record = CheckGhostRecord(inputs->record);
+        if (!record || record->duration > inputs->time + recordSlack) return "This race could not be checked.";
+    }
+    const QuickRaceLevel none;
+    const QuickRaceLevel* found = _rules->FindLevel(race.value("level", ""));
+    const QuickRaceLevel& level = found ? *found : none;
+    const double opponentTime = race.contains("opponent") ? race["opponent"].value("time", 0.0) : 0;
+    const bool victory = finished && (!race.contains("opponent") || inputs->time <= opponentTime);
+    const std::string prefix = "race" + std::to_string(race.value("id", int64_t{0}));
+    RaceProgress progress{prefix, prefix, finished ? _rules->defeatExp : 0, 0, victory};
+    const LadderPlace place = FindLadderPlace(context);
+    const QuickRaceDivision& division = _rules->Division(place.index);
+    if (victory) {
+        const int64_t lit = race.value("point", -1) >= 0 ? 1 : 0;
+        const int64_t victoryCoins = level.coins + std::min(inputs->bonuses, lit) * _rules->pointCoins;
+        const int64_t divisionCoins =
+            division.coinsMultiplier > 0 ? std::llround(victoryCoins * (division.coinsMultiplier - 1)) : 0;
+        if (Refusal refused = Grant(context, {{coins, victoryCoins + divisionCoins}})) return refused;
+        progress.raceExp = level.exp;
+        progress.divisionExp = division.exp;
+        context.transaction.Put(
+            context.player,
+            {actionsBucket,
+             prefix + "-reward",
+             "QuickRace$Reward",
+             {{"group", prefix},
+              {"nonConsumable", false},
+              {"time", inputs->time},
+              {"opponents", OpponentTimes(race)},
+              {"victoryCoins", victoryCoins},
+              {"consume", {{"items", {CurrencyRewardItem(context, coins, victoryCoins + divisionCoins)}}}},
+              {"applyBonus",
+               {{"items",
+                 {{{"type", "currencyValuePrice"},
+                   {"target", _rules->bonusCurrency},
+                   {"value", _rules->bonusPrice}}}}}},
+              {"bonusMultiplier", _rules->bonusMultiplier},
+              {"bonusApplied", 0},
+              {"divisionMultiplier", division.coinsMultiplier},
+              {"divisionCoins", divisionCoins},
+              {"division", place.division}}});
+    } else {
+        nlohmann::json rewards = nlohmann::json::array();
+        if (finished && _rules->defeatCoins > 0) {
+            if (Refusal refused = Grant(context, {{coins, _rules->defeatCoins}})) return refused;
+            rewards.push_back(CurrencyRewardItem(context, coins, _rules->defeatCoins));
+        }
+        context.transaction.Put(context.player, {actionsBucket,
+                                                 prefix + "-fail",
+                                                 "QuickRace$Fail",
+                                                 {{"group", prefix},
+                                                  {"nonConsumable", false},
+                                                  {"time", inputs->time},
+                                                  {"opponents", OpponentTimes(race)},
+                                                  {"rewards", {{"items", rewards}}}}});
+    }
+    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
+    if (finished) KeepRun(context, race.value("level", ""), *inputs);
+
+    nlohmann::json keys = nlohmann::json::array();
+    for (const Transaction::Change& change : context.transaction.changes())
+        if (change.player == context.player && change.bucket != serverBucket)
+            keys.push_back({change.bucket, change.key});
+    state.fields.erase("race");
+    state.fields["races"] = state.fields.value("races", int64_t{0}) + 1;
+    state.fields["last"] = {{"digest", digest}, {"keys", keys}};
+    context.transaction.Put(context.player, std::move(state));
+    return std::nullopt;
+}
+
+Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
+    std::optional<Item> action = context.transaction.Get(context.player, actionsBucket, context.item);
+    if (!action || action->type != "QuickRace$Reward") return "This bonus is not available.";
+    // Sent again after its reply was lost: already paid, so it is only answered.
+    if (action->fields.value("bonusApplied", 0) > 0) {
+        context.transaction.Put(context.player, std::move(*action));
+        return std::nullopt;
+    }
+    if (Refusal refused = ChangeBalance(context, _rules->bonusCurrency, -_rules->bonusPrice)) return refused;
+    const int64_t victoryCoins = action->fields.value("victoryCoins", int64_t{0});
+    const int64_t extra = std::llround(static_cast<double>(victoryCoins) * std::max(_rules->bonusMultiplier - 1, 0.0));
+    if (Refusal refused = Grant(context, {{coins, extra}})) return refused;
+    action->fields["bonusApplied"] = 1;
+    context.transaction.Put(context.player, std::move(*action));
+    return std::nullopt;
+}
+
+void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
+                                   std::shared_ptr<const PartRules> parts) {
+    if (!rules) {
+        const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
+        for (const char* command : {"join", "start", "complete", "abandon"})
+            dispatcher.Add(quickRaceFeatureKey, command, refuse);
+        dispatcher.AddForItems("applyBonus", refuse);
+        return;
+    }
+    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts));
+    dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
+    dispatcher.Add(quickRaceFeatureKey, "start",
+                   [handler](CommandContext& context) { return handler->Start(context); });
+    dispatcher.Add(quickRaceFeatureKey, "complete",
+                   [handler](CommandContext& context) { return handler->Complete(context); });
+    dispatcher.Add(quickRaceFeatureKey, "abandon",
+                   [handler](CommandContext& context) { return handler->Abandon(context); });
+    dispatcher.AddForItems("applyBonus", [handler](CommandContext& context) { return handler->ApplyBonus(context); });
+}
+
+}  // namespace mv8k::localserver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "localserver/dispatcher.h"
+
+namespace mv8k::localserver {
+
+struct PartRules;
+struct QuickRaceRules;
+
+inline constexpr const char* quickRaceFeatureKey = "QuickRaceFeature";
+
+// The quick race: "join" picks a level and an opponent by the player's division, "start" charges the entry and
+// sends what the race needs, "complete" and "abandon" judge the result and queue its actions, "applyBonus"
+// (to a victory's action) pays the victory's coins again for the bonus price.
+class QuickRaceHandler {
+public:
+    QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts);
+
+    Refusal Join(CommandContext& context) const;
+    Refusal Start(CommandContext& context) const;
+    Refusal Complete(CommandContext& context) const { return Finish(context, true); }
+    Refusal Abandon(CommandContext& context) const { return Finish(context, false); }
+    Refusal ApplyBonus(CommandContext& context) const;
+
+    // The five commands; without rules (content/server/quick_race.yaml unreadable) each is refused.
+    static void AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
+                            std::shared_ptr<const PartRules> parts);
+
+private:
+    Refusal Finish(CommandContext& context, bool finished) const;
+
+    std::shared_ptr<const QuickRaceRules> _rules;
+    std::shared_ptr<const PartRules> _parts;
+};
+
+}  // namespace mv8k::localserver

@@ -1,0 +1,94 @@
+#include "localserver/handlers/quick_race_record.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace mv8k::localserver {
+namespace {
+
+constexpr uint8_t recordVersion = 2;
+constexpr std::size_t frameBytes = 20;
+constexpr std::size_t headerBytes = 5;
+
+int Sextet(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Strict base64: whole groups of four, padding only at the end.
+std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        int padding = 0;
+        uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            int value = 0;
+            if (c == '=' && last && k >= 2)
+                ++padding;
+            else if (padding > 0 || (value = Sextet(c)) < 0)
+                return std::nullopt;
+            group = group << 6 | static_cast<uint32_t>(value);
+        }
+        bytes.push_back(static_cast<uint8_t>(group >> 16));
+        if (padding < 2) bytes.push_back(static_cast<uint8_t>(group >> 8));
+        if (padding < 1) bytes.push_back(static_cast<uint8_t>(group));
+    }
+    return bytes;
+}
+
+uint16_t Half(const uint8_t* at) {
+    return static_cast<uint16_t>(at[0] | at[1] << 8);
+}
+
+// binary16 with the exponent all ones is an infinity or NaN.
+bool FiniteHalf(const uint8_t* at) {
+    return (Half(at) & 0x7c00) != 0x7c00;
+}
+
+float HalfValue(uint16_t half) {
+    const int exponent = half >> 10 & 0x1f;
+    const float significand = static_cast<float>(half & 0x3ff);
+    const float magnitude =
+        exponent == 0 ? std::ldexp(significand, -24) : std::ldexp(1024 + significand, exponent - 25);
+    return half & 0x8000 ? -magnitude : magnitude;
+}
+
+bool FiniteFrame(const uint8_t* frame) {
+    for (std::size_t offset : {0, 2, 8, 10, 12, 14, 16, 18})
+        if (!FiniteHalf(frame + offset)) return false;
+    float height = 0;
+    std::memcpy(&height, frame + 4, sizeof height);  // little-endian, as every machine we build for
+    return std::isfinite(height);
+}
+
+}  // namespace
+
+std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64) {
+    if (base64.size() > maxGhostRecordText) return std::nullopt;
+    const std::optional<std::vector<uint8_t>> bytes = Decode(base64);
+    if (!bytes || bytes->size() < headerBytes || (*bytes)[0] != recordVersion) return std::nullopt;
+    const uint8_t* data = bytes->data();
+    const int64_t count = static_cast<int32_t>(data[1] | data[2] << 8 | data[3] << 16 | uint32_t{data[4]} << 24);
+    if (count < 2 || bytes->size() != headerBytes + static_cast<std::size_t>(count) * frameBytes) return std::nullopt;
+    float previous = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        const uint8_t* frame = data + headerBytes + i * frameBytes;
+        if (!FiniteFrame(frame)) return std::nullopt;
+        const float time = HalfValue(Half(frame));
+        if (time < previous) return std::nullopt;
+        previous = time;
+    }
+    return GhostRecordSummary{static_cast<int>(count), previous};
+}
+
+}  // namespace mv8k::localserver

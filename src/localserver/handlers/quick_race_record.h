@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace mv8k::localserver {
+
+// What a ride's ghost record holds, as far as the server judges it.
+struct GhostRecordSummary {
+    int frames = 0;
+    float duration = 0;  // s: the time of the last frame
+};
+
+inline constexpr std::size_t maxGhostRecordText = 256 * 1024;  // characters of base64: about 40 min of ride
+
+// The summary of a record in the race's ghost format (base64 of a version byte 2, a little-endian frame count
+// and 20 bytes a frame of half floats, the bike's height along the track a full float); none unless it is
+// whole, of at least two frames, with finite values and times that never go back.
+std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64);
+
+}  // namespace mv8k::localserver

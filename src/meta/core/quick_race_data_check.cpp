@@ -1,0 +1,164 @@
+#include "meta/core/quick_race_data_check.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/db/db_list.h"
+#include "engine/assets/content_check.h"
+#include "engine/assets/content_errors.h"
+#include "engine/assets/content_file.h"
+#include "meta/core/rarity_info.h"
+#include "meta/currencies/currency_records.h"
+#include "meta/vehicles/vehicle_items.h"
+#include "meta/vehicles/vehicle_record_lookup.h"
+#include "race/core/race_scene_info.h"
+#include "race/ghosts/ghost_reader_classic.h"
+#include "race/ghosts/ghost_utils.h"
+#include "vehicles/data/character_data.h"
+
+namespace mv8k::meta {
+namespace {
+
+constexpr const char* rulesFile = "server/quick_race";
+constexpr float recordTimeSlack = 0.1f;  // s between a ride's time and its record's last frame (half floats)
+
+std::string Text(const engine::ContentNode& node, std::string_view key) {
+    const engine::ContentNode* value = node.Find(key);
+    return value && value->isScalar() ? value->text : std::string();
+}
+
+void Expect(const engine::ContentNode& node, std::string_view key, bool known, const char* what) {
+    const std::string name = Text(node, key);
+    if (known) return;
+    const engine::ContentNode* at = node.Find(key);
+    engine::ContentErrors::Report(at ? *at : node, std::string(what) + " \"" + name + "\" is not known");
+}
+
+bool IsCurrency(const std::string& name) {
+    return app::DBList::GetItem<CurrencyInfo>(name) != nullptr;
+}
+
+bool IsLevel(const std::string& name) {
+    return app::DBList::GetItem<race::RaceSceneInfo>(name) != nullptr;
+}
+
+void CheckReward(const engine::ContentNode& reward) {
+    if (const engine::ContentNode* currencies = reward.Find("currencies"); currencies && currencies->isMapping())
+        for (const auto& key : currencies->keys)
+            if (!IsCurrency(key.text))
+                engine::ContentErrors::Report(key, "the currency \"" + key.text + "\" is not known");
+    if (const engine::ContentNode* parts = reward.Find("parts"); parts && parts->isSequence())
+        for (const auto& part : parts->items) {
+            Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
+            Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
+            Expect(part, "itemType",
+                   VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr,
+                   "the slot");
+            Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
+                   "the part");
+            Expect(part, "mainStat",
+                   VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr, "the stat");
+        }
+}
+
+void CheckRider(const engine::ContentNode& rider) {
+    Expect(rider, "suit", VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(Text(rider, "suit")) != nullptr,
+           "the suit");
+    const engine::ContentNode* parts = rider.Find("parts");
+    if (!parts || !parts->isMapping()) return;
+    for (std::size_t i = 0; i < parts->keys.size(); ++i) {
+        if (!VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(parts->keys[i].text))
+            engine::ContentErrors::Report(parts->keys[i], "the slot \"" + parts->keys[i].text + "\" is not known");
+        if (!VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(parts->items[i].text))
+            engine::ContentErrors::Report(parts->items[i], "the part \"" + parts->items[i].text + "\" is not known");
+    }
+}
+
+// Each ride's record reads as a ghost and ends at the ride's time.
+void CheckRides(const std::string& level, const engine::ContentNode& at) {
+    const std::string path = "server/opponents/" + level;
+    if (!engine::ContentFiles::Exists(path + ".yaml")) {
+        engine::ContentErrors::Report(at, "the level \"" + level + "\" has no recorded rides (" + path + ".yaml)");
+        return;
+    }
+    auto file = engine::ContentFiles::Get(path);
+    if (!file->ok()) return;  // the parse error is reported elsewhere
+    if (Text(file->root, "level") != level)
+        engine::ContentErrors::Report(file->root, "the rides are not of the level \"" + level + "\"");
+    const engine::ContentNode* rides = file->root.Find("rides");
+    if (!rides || !rides->isSequence() || rides->items.empty()) {
+        engine::ContentErrors::Report(file->root, "expected a list of rides under \"rides\"");
+        return;
+    }
+    for (const auto& ride : rides->items) {
+        race::GhostReaderClassic reader;
+        const auto bytes = race::GhostUtils::StringToBytes(Text(ride, "record"));
+        const float time = std::strtof(Text(ride, "time").c_str(), nullptr);
+        if (!bytes || !reader.FromBytes(*bytes) || reader.framesCount() < 2)
+            engine::ContentErrors::Report(ride, "the record does not read as a ghost");
+        else if (std::fabs(reader.frames()->back()->time() - time) > recordTimeSlack)
+            engine::ContentErrors::Report(ride, "the record does not end at the ride's time");
+    }
+}
+
+// The kit tells the client the first level's experience and the price of a start; they must be the rules'.
+void CheckKit(const engine::ContentNode& rules) {
+    auto kit = engine::ContentFiles::Get("server/new_player");
+    const engine::ContentNode* meta = kit->ok() ? kit->root.Find("meta") : nullptr;
+    if (!meta || !meta->isSequence()) return;
+    const engine::ContentNode* experience = rules.Find("experience");
+    const engine::ContentNode* price = rules.Find("price");
+    for (const auto& item : meta->items) {
+        const std::string type = Text(item, "type");
+        if (type == "ExpFeature" && experience && Text(item, "nextValue") != Text(*experience, "first"))
+            engine::ContentErrors::Report(item, "\"nextValue\" is not the first level's experience of quick_race.yaml");
+        if (type != "QuickRaceFeature" || !price) continue;
+        const engine::ContentNode* start = item.Find("start");
+        const engine::ContentNode* items = start ? start->Find("items") : nullptr;
+        if (!items || !items->isSequence() || items->items.size() != 1 ||
+            Text(items->items[0], "target") != Text(*price, "target") ||
+            Text(items->items[0], "value") != Text(*price, "value"))
+            engine::ContentErrors::Report(item, "the start's price is not the price of quick_race.yaml");
+    }
+}
+
+void Check() {
+    auto file = engine::ContentFiles::Get(rulesFile);
+    if (!file->ok()) return;
+    const engine::ContentNode& root = file->root;
+    for (const char* key : {"price"})
+        if (const engine::ContentNode* price = root.Find(key))
+            Expect(*price, "target", IsCurrency(Text(*price, "target")), "the currency");
+    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price"))
+        Expect(*bonus->Find("price"), "target", IsCurrency(Text(*bonus->Find("price"), "target")), "the currency");
+    std::set<std::string> levels;
+    if (const engine::ContentNode* list = root.Find("levels"); list && list->isSequence())
+        for (const auto& level : list->items) {
+            const std::string name = Text(level, "level");
+            Expect(level, "level", IsLevel(name), "the level");
+            if (IsLevel(name)) CheckRides(name, level);
+            levels.insert(name);
+        }
+    if (const engine::ContentNode* divisions = root.Find("divisions"); divisions && divisions->isSequence())
+        for (const auto& division : divisions->items)
+            if (const engine::ContentNode* list = division.Find("levels"); list && list->isSequence())
+                for (const auto& level : list->items)
+                    if (!levels.contains(level.text))
+                        engine::ContentErrors::Report(level,
+                                                      "the level \"" + level.text + "\" is not under \"levels\"");
+    if (const engine::ContentNode* rewards = root.Find("levelRewards"); rewards && rewards->isSequence())
+        for (const auto& reward : rewards->items) CheckReward(reward);
+    if (const engine::ContentNode* other = root.Find("otherLevels")) CheckReward(*other);
+    if (const engine::ContentNode* riders = root.Find("riders"); riders && riders->isSequence())
+        for (const auto& rider : riders->items) CheckRider(rider);
+    CheckKit(root);
+}
+
+}  // namespace
+
+void AddQuickRaceDataCheck() {
+    engine::ContentCheck::Add("quick race server data", Check, {"server"});
+}
+
+}  // namespace mv8k::meta

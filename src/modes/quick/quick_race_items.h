@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "meta/profile/user_data.h"
+#include "meta/ranks/rank_data.h"
+#include "meta/rewards/reward_data.h"
+#include "server/actions/action_data.h"
+#include "server/data/data_command.h"
+#include "server/data/data_item.h"
+#include "server/data/data_item_serializer.h"
+#include "server/data/price_data.h"
+
+namespace mv8k::modes {
+
+// "QuickRaceFeature": the entry price is that of the feature's "start" command.
+class QuickRaceFeatureDataItem : public server::DataItem {
+public:
+    std::shared_ptr<server::DataCommand> startRaceCommand;
+    std::shared_ptr<server::IPriceData> startRacePrice;  // the first price of the command, else free
+};
+
+// The opponent of a finished race; of several in a reply the last one counts.
+struct QuickRaceOpponentResult {
+    std::shared_ptr<meta::UserData> opponentUser;
+    float opponentFinishTime = 0;  // s
+};
+
+// "QuickRace$Reward": a victory, its coins, the paid bonus offer and the division bonus.
+class QuickRaceRewardActionDataItem : public server::ActionDataItemBase {
+public:
+    float finishTime = 0;  // s
+    std::shared_ptr<meta::UserData> opponentUser;
+    float opponentFinishTime = 0;  // s
+    int32_t finishCoins = 0;
+    std::shared_ptr<server::DataCommand> consumeCommand;
+    meta::RewardList rewards;  // those of the consume command; the victory screen shows only the coins
+    std::shared_ptr<server::IPriceData> bonusPrice;
+    float bonusMultiplier = 0;
+    bool isBonusApplied = false;
+    float divisionMultiplier = 0;
+    int32_t divisionCoins = 0;
+    std::shared_ptr<meta::UserRankData> userRankData;
+};
+
+// "QuickRace$Fail": a defeat and its consolation rewards.
+class QuickRaceLoseActionDataItem : public server::ActionDataItemBase {
+public:
+    float finishTime = 0;  // s
+    std::shared_ptr<meta::UserData> opponentUser;
+    float opponentFinishTime = 0;  // s
+    meta::RewardList rewards;
+};
+
+class QuickRaceFeatureDataItemSerializer final : public server::ITypedDataItemSerializer<QuickRaceFeatureDataItem> {
+public:
+    void Deserialize(QuickRaceFeatureDataItem& item, const server::DataItemSerializationContext& context) override;
+};
+class QuickRaceRewardActionDataItemSerializer final
+    : public server::ITypedDataItemSerializer<QuickRaceRewardActionDataItem> {
+public:
+    void Deserialize(QuickRaceRewardActionDataItem& item, const server::DataItemSerializationContext& context) override;
+};
+class QuickRaceLoseActionDataItemSerializer final
+    : public server::ITypedDataItemSerializer<QuickRaceLoseActionDataItem> {
+public:
+    void Deserialize(QuickRaceLoseActionDataItem& item, const server::DataItemSerializationContext& context) override;
+};
+
+namespace QuickRaceItemUtils {
+// "opponents": the user and "time" of the last element; an element without "user" gives an empty user.
+QuickRaceOpponentResult ReadOpponent(const std::shared_ptr<foundation::Hash>& json);
+}  // namespace QuickRaceItemUtils
+
+}  // namespace mv8k::modes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "race/core/race_params.h"
+#include "server/transport/game_server_response.h"
+
+namespace mv8k::server {
+class ModernRequestBuilder;
+}
+
+namespace mv8k::modes::RaceUtils {
+
+// A text key: the toast after a race scene that did not load.
+inline constexpr const char* RACE_LOAD_FAILED_ERROR_TEXT = "RaceLoadFailed";
+
+// The tilt choice, a player record when missing, the stopwatch and checkpoint at the start, and the
+// player's current bike and rider.
+void FillDefaultParams(race::RaceParams& raceParams);
+void FillDefaultPlayerParams(race::RacePlayerParams& playerParams);
+// A retry from a checkpoint, which the server does not see.
+bool IsRestartParams(const race::RaceParams& raceParams);
+// Reads the reply's "result" object; false, with nothing changed, when the reply has none.
+bool FillRaceParamsFromServerResult(race::RaceParams& raceParams, const server::ServerRequestOutput& requestOutput);
+// The parameters that a start reply owns. A reply without "user" or "player" keeps the run's own.
+void CopyInitialRaceParams(const race::RaceParams& from, race::RaceParams& to);
+// "time", "raceProgress", "collectedBonuses" and "record", in this order.
+server::ModernRequestBuilder& AddInputFromRaceResult(server::ModernRequestBuilder& builder,
+                                                     const race::RaceLocalResult& localResult);
+// The complete and abandon replies carry nothing the race reads: always null.
+std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server::ServerRequestOutput& requestOutput);
+// Loads the race scene behind the transition screen; the callback learns whether the race was started.
+void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(bool)> callback);
+
+}  // namespace mv8k::modes::RaceUtils

@@ -1,0 +1,434 @@
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "localserver/handlers/quick_race_record.h"
+#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/refill_balance.h"
+#include "server_fixture.h"
+
+namespace mv8k::localserver {
+namespace {
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        uint32_t group = bytes[i] << 16;
+        if (left > 1) group |= bytes[i + 1] << 8;
+        if (left > 2) group |= bytes[i + 2];
+        text += alphabet[group >> 18 & 63];
+        text += alphabet[group >> 12 & 63];
+        text += left > 1 ? alphabet[group >> 6 & 63] : '=';
+        text += left > 2 ? alphabet[group & 63] : '=';
+    }
+    return text;
+}
+
+// binary16 of a value in the normal range or 0, the significand truncated.
+uint16_t Half(float value) {
+    if (value == 0) return 0;
+    int exponent = 0;
+    const float significand = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
+    const auto bits = static_cast<uint16_t>((exponent + 14) << 10 | (static_cast<int>(significand * 2048) & 0x3ff));
+    return value < 0 ? bits | 0x8000 : bits;
+}
+
+void PutHalf(std::vector<uint8_t>& bytes, uint16_t half) {
+    bytes.push_back(static_cast<uint8_t>(half));
+    bytes.push_back(static_cast<uint8_t>(half >> 8));
+}
+
+// A ride of `seconds` in the race's ghost format, four frames a second; `times` replaces the frame times.
+std::vector<uint8_t> RecordBytes(float seconds, std::vector<float> times = {}) {
+    if (times.empty())
+        for (float t = 0; t <= seconds; t += 0.25f) times.push_back(t);
+    std::vector<uint8_t> bytes{2};
+    const auto count = static_cast<uint32_t>(times.size());
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(count >> (8 * i)));
+    for (const float time : times) {
+        PutHalf(bytes, Half(time));
+        PutHalf(bytes, Half(1));
+        const float along = time * 8;
+        uint8_t raw[4];
+        std::memcpy(raw, &along, 4);
+        bytes.insert(bytes.end(), raw, raw + 4);
+        for (int k = 0; k < 6; ++k) PutHalf(bytes, Half(k == 0 ? 2 : 0.5f));
+    }
+    return bytes;
+}
+
+std::string Record(float seconds) {
+    return Base64(RecordBytes(seconds));
+}
+
+TEST(GhostRecordCheck, AcceptsWholeRecordsOfFiniteFramesInTimeOrderOnly) {
+    const auto summary = CheckGhostRecord(Record(10));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->frames, 41);
+    EXPECT_FLOAT_EQ(summary->duration, 10);
+
+    std::vector<uint8_t> infinite = RecordBytes(2);
+    infinite[5 + 20 * 3 + 2] = 0x00;
+    infinite[5 + 20 * 3 + 3] = 0x7c;  // the bike's height of the fourth frame: +infinity
+    std::vector<uint8_t> otherVersion = RecordBytes(2);
+    otherVersion[0] = 1;
+    std::vector<uint8_t> cut = RecordBytes(2);
+    cut.pop_back();
+    std::vector<uint8_t> longer = RecordBytes(2);
+    longer.push_back(0);
+    const std::string refused[] = {
+        "",
+        "not base64!",
+        Record(10).substr(1),
+        Base64(infinite),
+        Base64(otherVersion),
+        Base64(cut),
+        Base64(longer),
+        Base64(RecordBytes(0, {0})),           // one frame
+        Base64(RecordBytes(0, {0, 2, 1})),     // time goes back
+        Base64(RecordBytes(0, {-1, 0, 1})),    // starts before 0
+        Base64(RecordBytes(0, {0, 1, 1e9f})),  // beyond binary16: infinity
+        std::string(maxGhostRecordText + 4, 'A'),
+    };
+    for (const std::string& record : refused) EXPECT_FALSE(CheckGhostRecord(record)) << record.substr(0, 40);
+}
+
+TEST(RefillBalance, RefillsAUnitEachPeriodUpToTheMaximumAndKeepsMoreThanThat) {
+    const int64_t at = 700'000'000'000'000'000;
+    const nlohmann::json fuel = {{"baseValue", 4.5},
+                                 {"baseValueAt", FormatRoundTrip(at)},
+                                 {"fillFactor", 300},
+                                 {"maxValue", 10},
+                                 {"unlimited", 0}};
+    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at), 4.5);
+    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at + 600 * ticksPerSecond), 6.5);
+    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at + 86'400 * ticksPerSecond), 10);
+    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at - ticksPerSecond), 4.5);  // a clock that went back
+    nlohmann::json full = fuel;
+    full["baseValue"] = 12;
+    EXPECT_DOUBLE_EQ(RefillBalance(full, at + 600 * ticksPerSecond), 12);
+    full.erase("baseValueAt");
+    full["baseValue"] = 10;
+    EXPECT_DOUBLE_EQ(RefillBalance(full, at), 10);
+    nlohmann::json unlimited = fuel;
+    unlimited["unlimited"] = 1;
+    EXPECT_DOUBLE_EQ(RefillBalance(unlimited, at), 10);
+    EXPECT_EQ(ParseRoundTrip(FormatRoundTrip(at + 1234567)), at + 1234567);
+    for (const char* bad : {"", "2026-12-28T20:39:58", "2026-02-30T00:00:00Z", "2026-12-28T20:39:58.1x"})
+        EXPECT_FALSE(ParseRoundTrip(bad)) << bad;
+}
+
+class QuickRaceTest : public LocalServerTest {
+protected:
+    void SetUp() override {
+        LocalServerTest::SetUp();
+        StartServer();
+        token = Login("device-1").json.at("token");
+    }
+    Reply Race(const std::string& command, nlohmann::json input = nlohmann::json::object()) {
+        return Command(token, "QuickRaceFeature", command, std::move(input));
+    }
+    // A join and a start; the start's result.
+    nlohmann::json JoinAndStart() {
+        const Reply join = Race("join");
+        EXPECT_FALSE(join.json.contains("error")) << join.json;
+        const Reply start = Race("start");
+        EXPECT_FALSE(start.json.contains("error")) << start.json;
+        return start.json.value("result", nlohmann::json::object());
+    }
+    static nlohmann::json Result(float time, float seconds, int bonuses = 0) {
+        return {{"time", time}, {"raceProgress", 1.0}, {"collectedBonuses", bonuses}, {"record", Record(seconds)}};
+    }
+    static nlohmann::json Win() { return Result(10, 10, 1); }
+    static nlohmann::json Lose() { return Result(300, 10); }
+    // The whole bucket, as a new login of the player sends it; its token replaces the earlier one.
+    nlohmann::json Meta() {
+        const Reply login = Login(device);
+        token = login.json.at("token");
+        return login.json.at("meta");
+    }
+    int64_t Coins(const nlohmann::json& meta) { return FindItem(meta, "Coins").at("value"); }
+    static nlohmann::json OfType(const nlohmann::json& bucket, const std::string& type) {
+        nlohmann::json found = nlohmann::json::array();
+        for (const auto& item : bucket.value("data", nlohmann::json::array()))
+            if (item.value("type", "") == type) found.push_back(item);
+        return found;
+    }
+    QuickRaceRules Rules() {
+        std::string error;
+        auto rules = QuickRaceRules::Load("content/server", error);
+        EXPECT_TRUE(rules) << error;
+        return rules.value_or(QuickRaceRules{});
+    }
+
+    std::string device = "device-1";
+    std::string token;
+};
+
+TEST_F(QuickRaceTest, TheFirstRaceIsTheEasiestLevelWithItsTutorialAgainstARecordedRide) {
+    const QuickRaceRules rules = Rules();
+    const Reply join = Race("join");
+    const nlohmann::json& result = join.json.at("result");
+    EXPECT_EQ(result.at("level"), rules.levels.front().level);
+    EXPECT_EQ(result.at("tutorial"), true);
+    ASSERT_EQ(result.at("opponents").size(), 1u);
+    EXPECT_FALSE(result["opponents"][0].at("user").at("name").get<std::string>().empty());
+    EXPECT_FALSE(result["opponents"][0].contains("record"));  // the record comes with the start
+    const nlohmann::json rewards = result.at("rewards").at("items");
+    EXPECT_EQ(
+        rewards[0],
+        (nlohmann::json{{"type", "currencyValueReward"}, {"target", "Coins"}, {"value", rules.levels.front().coins}}));
+    EXPECT_FALSE(result.contains("price"));
+
+    const Reply start = Race("start");
+    const nlohmann::json& race = start.json.at("result");
+    EXPECT_EQ(race.at("level"), result["level"]);
+    EXPECT_EQ(race.at("opponents")[0].at("user"), result["opponents"][0]["user"]);
+    EXPECT_TRUE(CheckGhostRecord(race["opponents"][0].at("record").get<std::string>()));
+    EXPECT_FALSE(race.contains("checkpointPrices"));
+    EXPECT_FALSE(race.contains("restartPrices"));
+    EXPECT_EQ(race.at("user").at("name"), "Rider");
+    EXPECT_EQ(race.at("player").at("character").at("info"), "MotocrossSuit");
+    EXPECT_EQ(race.at("player").at("vehicle").at("parts").size(), 5u);
+    // The energy is charged once; a restart of the race under way is free.
+    EXPECT_DOUBLE_EQ(FindItem(start.json.at("meta"), "Fuel").at("baseValue"), 9);
+    const Reply restart = Race("start");
+    EXPECT_FALSE(restart.json.contains("error"));
+    EXPECT_FALSE(restart.json.contains("meta")) << restart.json;
+}
+
+TEST_F(QuickRaceTest, AnUpgradeOfAPartIsInTheStatsOfTheNextStart) {
+    const nlohmann::json before = JoinAndStart().at("player").at("vehicle").at("stats");
+    EXPECT_DOUBLE_EQ(before.at("Power"), 0.25);  // the engine's 10 of 40
+    EXPECT_DOUBLE_EQ(before.at("Speed"), 0);
+    ASSERT_FALSE(Command(token, "engine1", "upgrade").json.contains("error"));
+    Race("abandon", Result(3, 3));
+    const nlohmann::json after = JoinAndStart().at("player").at("vehicle").at("stats");
+    EXPECT_DOUBLE_EQ(after.at("Power"), 0.3);
+    EXPECT_EQ(after.at("Grip"), before.at("Grip"));
+}
+
+TEST_F(QuickRaceTest, AVictoryPaysInItsOwnReplyWithTheRewardAndExperienceActions) {
+    const QuickRaceRules rules = Rules();
+    const int64_t coinsBefore = Coins(Meta());
+    const nlohmann::json race = JoinAndStart();
+    const Reply complete = Race("complete", Win());
+    ASSERT_FALSE(complete.json.contains("error")) << complete.json;
+    const nlohmann::json rewardActions = OfType(complete.json.at("actions"), "QuickRace$Reward");
+    ASSERT_EQ(rewardActions.size(), 1u);
+    const nlohmann::json& reward = rewardActions[0];
+    const int64_t victoryCoins = rules.levels.front().coins + (race.at("bonusPosition") >= 0 ? rules.pointCoins : 0);
+    EXPECT_EQ(reward.at("victoryCoins"), victoryCoins);
+    EXPECT_EQ(reward.at("opponents")[0].at("user"), race["opponents"][0]["user"]);
+    EXPECT_EQ(reward.at("bonusMultiplier"), rules.bonusMultiplier);
+    EXPECT_EQ(reward.at("applyBonus").at("items")[0].at("target"), rules.bonusCurrency);
+    EXPECT_EQ(reward.at("divisionMultiplier"), 0);  // no division bonus in the first division
+    EXPECT_EQ(Coins(complete.json.at("meta")), coinsBefore + victoryCoins);
+
+    const nlohmann::json exp = OfType(complete.json.at("actions"), "ExpRewardAction");
+    ASSERT_EQ(exp.size(), 1u);
+    EXPECT_EQ(exp[0].at("group"), reward.at("group"));
+    EXPECT_EQ(exp[0].at("prevExp"), 0);
+    EXPECT_EQ(exp[0].at("fixedExp"), rules.levels.front().exp);
+    EXPECT_EQ(exp[0].at("level"), (nlohmann::json{{"level", 1}, {"exp", rules.firstLevelExp}}));
+    EXPECT_EQ(exp[0].at("divisionRewardCounter").at("value"), 1);
+    EXPECT_EQ(FindItem(complete.json.at("meta"), "exp").at("value"), rules.levels.front().exp);
+
+    // The same result again, as after a lost reply: success, the same actions, nothing paid twice.
+    const Reply again = Race("complete", Win());
+    ASSERT_FALSE(again.json.contains("error")) << again.json;
+    EXPECT_EQ(OfType(again.json.at("actions"), "QuickRace$Reward").size(), 1u);
+    EXPECT_EQ(Coins(again.json.at("meta")), coinsBefore + victoryCoins);
+    EXPECT_EQ(Coins(Meta()), coinsBefore + victoryCoins);
+    // Another result without a started race is refused.
+    EXPECT_EQ(Race("complete", Result(9, 9)).json, (nlohmann::json{{"error", "This race is over."}}));
+    EXPECT_TRUE(Race("abandon", Win()).json.contains("error"));
+}
+
+TEST_F(QuickRaceTest, ResultsAreCheckedBeforeAnythingIsStoredOrPaid) {
+    EXPECT_TRUE(Race("complete", Win()).json.contains("error"));  // no race started
+    JoinAndStart();
+    const int64_t coins = Coins(Meta());
+    nlohmann::json noRecord = Win();
+    noRecord["record"] = "AAAA";
+    nlohmann::json textTime = Win();
+    textTime["time"] = "10";
+    nlohmann::json missing = Win();
+    missing.erase("collectedBonuses");
+    const nlohmann::json refused[] = {
+        noRecord,
+        textTime,
+        missing,
+        Result(-1, 1),
+        Result(5000, 10),
+        Result(5, 10),  // the record rides longer than the time says
+        {{"time", 10}, {"raceProgress", 2}, {"collectedBonuses", 0}, {"record", Record(10)}}};
+    for (const nlohmann::json& input : refused) {
+        const Reply reply = Race("complete", input);
+        EXPECT_TRUE(reply.json.contains("error")) << input.dump().substr(0, 120);
+        EXPECT_FALSE(reply.json.contains("meta"));
+    }
+    EXPECT_EQ(Coins(Meta()), coins);
+    EXPECT_FALSE(Race("complete", Win()).json.contains("error"));  // the race still stands
+}
+
+TEST_F(QuickRaceTest, ADefeatOrAnAbandonQueuesTheFailAction) {
+    const QuickRaceRules rules = Rules();
+    JoinAndStart();
+    const int64_t coins = Coins(Meta());
+    const Reply lost = Race("complete", Lose());
+    const nlohmann::json fail = OfType(lost.json.at("actions"), "QuickRace$Fail");
+    ASSERT_EQ(fail.size(), 1u);
+    EXPECT_EQ(fail[0].at("rewards").at("items")[0].at("value"), rules.defeatCoins);
+    EXPECT_EQ(fail[0].at("time"), 300);
+    EXPECT_EQ(Coins(lost.json.at("meta")), coins + rules.defeatCoins);
+    EXPECT_EQ(OfType(lost.json.at("actions"), "ExpRewardAction")[0].at("fixedExp"), rules.defeatExp);
+
+    JoinAndStart();
+    const Reply left = Race("abandon", Result(4, 0.5f));  // a partial record is not judged
+    const nlohmann::json abandoned = OfType(left.json.at("actions"), "QuickRace$Fail");
+    ASSERT_EQ(abandoned.size(), 1u);
+    EXPECT_TRUE(abandoned[0].at("rewards").at("items").empty());
+    EXPECT_EQ(OfType(left.json.at("actions"), "ExpRewardAction")[0].at("fixedExp"), 0);
+    EXPECT_TRUE(FindItem(left.json.at("meta"), "Coins").is_null());  // nothing paid
+    EXPECT_EQ(Coins(Meta()), coins + rules.defeatCoins);
+}
+
+TEST_F(QuickRaceTest, TheVictoryBonusIsPaidOnceForItsPrice) {
+    const QuickRaceRules rules = Rules();
+    JoinAndStart();
+    const Reply complete = Race("complete", Win());
+    const nlohmann::json reward = OfType(complete.json.at("actions"), "QuickRace$Reward").at(0);
+    const int64_t coins = Coins(complete.json.at("meta"));
+    const int64_t gems = FindItem(Meta(), "Gems").at("value");
+    const Reply bonus = Command(token, reward.at("key"), "applyBonus");
+    ASSERT_FALSE(bonus.json.contains("error")) << bonus.json;
+    const int64_t extra = std::llround(reward.at("victoryCoins").get<double>() * (rules.bonusMultiplier - 1));
+    EXPECT_EQ(Coins(bonus.json.at("meta")), coins + extra);
+    EXPECT_EQ(FindItem(bonus.json.at("meta"), "Gems").at("value"), gems - rules.bonusPrice);
+    EXPECT_EQ(FindItem(bonus.json.at("actions"), reward.at("key")).at("bonusApplied"), 1);
+    // Sent again: answered, not paid again.
+    EXPECT_FALSE(Command(token, reward.at("key"), "applyBonus").json.contains("error"));
+    const nlohmann::json meta = Meta();
+    EXPECT_EQ(Coins(meta), coins + extra);
+    EXPECT_EQ(FindItem(meta, "Gems").at("value"), gems - rules.bonusPrice);
+
+    const std::string exp = OfType(complete.json.at("actions"), "ExpRewardAction").at(0).at("key");
+    EXPECT_TRUE(Command(token, exp, "applyBonus").json.contains("error"));
+    Command(token, reward.at("key"), "consume");
+    EXPECT_TRUE(Command(token, reward.at("key"), "applyBonus").json.contains("error"));
+}
+
+TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {
+    const QuickRaceRules rules = Rules();
+    const int32_t needed = rules.divisions.front().winsToRise;
+    nlohmann::json levelUps = nlohmann::json::array();
+    nlohmann::json promotion;
+    for (int race = 0; race < needed; ++race) {
+        JoinAndStart();
+        const Reply complete = Race("complete", Result(1 + race * 0.5f, 1 + race * 0.5f));
+        ASSERT_FALSE(complete.json.contains("error")) << complete.json;
+        for (const auto& action : OfType(complete.json.at("actions"), "ExpLevelUpAction")) levelUps.push_back(action);
+        const nlohmann::json division = OfType(complete.json.at("actions"), "DivisionRelegationAction");
+        if (!division.empty()) promotion = division[0];
+    }
+    ASSERT_FALSE(levelUps.empty());
+    EXPECT_EQ(levelUps[0].at("level").at("level"), 2);
+    EXPECT_FALSE(levelUps[0].at("rewards").at("items").empty());
+    EXPECT_EQ(promotion, (nlohmann::json{{"key", promotion.value("key", "")},
+                                         {"type", "DivisionRelegationAction"},
+                                         {"division", "division2"},
+                                         {"divisionInc", 1}}));
+    const nlohmann::json meta = Meta();
+    EXPECT_EQ(FindItem(meta, "leagues").at("currentDivision"), "division2");
+    EXPECT_GE(FindItem(meta, "exp").at("currentLevel"), 2);
+    // The next race's counter starts afresh in the new division.
+    JoinAndStart();
+    const Reply next = Race("complete", Win());
+    const nlohmann::json exp = OfType(next.json.at("actions"), "ExpRewardAction").at(0);
+    EXPECT_EQ(exp.at("division"), "division2");
+    EXPECT_EQ(exp.at("divisionRewardCounter").at("value"), 1);
+    EXPECT_GT(OfType(next.json.at("actions"), "QuickRace$Reward").at(0).at("divisionCoins"), 0);
+}
+
+TEST_F(QuickRaceTest, ALevelRewardPartJoinsTheInventory) {
+    const QuickRaceRules rules = Rules();
+    // Enough experience for level 3, whose reward holds a part.
+    const int64_t exp = rules.ExpToRise(1) + rules.ExpToRise(2);
+    Command(token, "Test", "put",
+            {{"key", "exp"},
+             {"type", "ExpFeature"},
+             {"fields", {{"currentLevel", 1}, {"levelsCount", 30}, {"value", exp - 1}, {"nextValue", 100}}}});
+    JoinAndStart();
+    const Reply complete = Race("complete", Lose());
+    const nlohmann::json parts = OfType(complete.json.at("meta"), "InventoryItem");
+    ASSERT_EQ(parts.size(), 1u) << complete.json.at("meta");
+    EXPECT_EQ(parts[0].at("info"), "EngineRidge");
+    EXPECT_EQ(parts[0].at("progression"), 16);  // from the garage rules
+    const nlohmann::json levelUps = OfType(complete.json.at("actions"), "ExpLevelUpAction");
+    ASSERT_EQ(levelUps.size(), 2u);
+    const nlohmann::json items = levelUps[1].at("rewards").at("items");
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& item) { return item["type"] == "createItem"; }));
+    EXPECT_EQ(FindItem(complete.json.at("meta"), "exp").at("currentLevel"), 3);
+}
+
+TEST_F(QuickRaceTest, TheStoredRunsOfOtherPlayersBecomeOpponents) {
+    // Two players ride the first level slower than every recorded ride; a new player's first race is set
+    // against the slowest rides.
+    for (const char* other : {"device-2", "device-3"}) {
+        token = Login(other).json.at("token");
+        JoinAndStart();
+        ASSERT_FALSE(Race("complete", Result(200, 200)).json.contains("error"));
+    }
+    token = Login("device-4").json.at("token");
+    const nlohmann::json opponent = JoinAndStart().at("opponents").at(0);
+    EXPECT_EQ(opponent.at("user").at("name"), "Rider");
+    EXPECT_TRUE(CheckGhostRecord(opponent.at("record").get<std::string>()));
+    EXPECT_EQ(opponent.at("player").at("character").at("info"), "MotocrossSuit");
+}
+
+// Half an hour as a new player would spend it: a race each 90 s, three won of four, an upgrade whenever the
+// coins allow. The energy lasts, and the player rises levels, wins a part and reaches the next division.
+TEST_F(QuickRaceTest, HalfAnHourOfRacingLevelsUpWinsPartsAndRisesADivision) {
+    int upgrades = 0;
+    for (int race = 0; race < 20; ++race) {
+        clockTicks += 90 * ticksPerSecond;
+        JoinAndStart();
+        const bool win = race % 4 != 3;
+        const Reply complete = Race("complete", win ? Win() : Lose());
+        ASSERT_FALSE(complete.json.contains("error")) << "race " << race << ": " << complete.json;
+        for (const auto& action : complete.json.at("actions").at("data")) Command(token, action.at("key"), "consume");
+        for (const char* part : {"engine1", "wheels1", "body1"})
+            upgrades += !Command(token, part, "upgrade").json.contains("error");
+    }
+    const nlohmann::json meta = Meta();
+    EXPECT_GE(FindItem(meta, "exp").at("currentLevel"), 4);
+    EXPECT_NE(FindItem(meta, "leagues").at("currentDivision"), "division1");
+    EXPECT_FALSE(FindItem(meta, "won-1").is_null());
+    EXPECT_GE(upgrades, 4);
+}
+
+TEST_F(QuickRaceTest, NoStartWithoutEnergy) {
+    Command(token, "Test", "put",
+            {{"key", "Fuel"},
+             {"type", "GrowingCurrency"},
+             {"fields",
+              {{"baseValue", 0.5},
+               {"baseValueAt", FormatRoundTrip(clockTicks)},
+               {"fillFactor", 300},
+               {"maxValue", 10},
+               {"unlimited", 0}}}});
+    Race("join");
+    const Reply refused = Race("start");
+    EXPECT_TRUE(refused.json.contains("error")) << refused.json;
+    clockTicks += 150 * ticksPerSecond;  // half a unit more
+    const Reply start = Race("start");
+    ASSERT_FALSE(start.json.contains("error")) << start.json;
+    EXPECT_NEAR(FindItem(start.json.at("meta"), "Fuel").at("baseValue").get<double>(), 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace mv8k::localserver
