@@ -81,7 +81,7 @@ std::optional<std::string> Driver::Monkey(const std::string& argument) {
     const auto run = [&](int64_t frames) {
         for (int64_t i = 0; i < frames && frame < total; ++i, ++frame) {
             Frame();
-            if (frame == total / 2) half = Measure();
+            if (frame >= total / 2 && half.objects == 0) half = Measure();
             if (serverBackAt >= 0 && frame >= serverBackAt) {
                 std::string error;
                 if (!_game->RestartServer(error)) return fmt::format("the server could not start again: {}", error);
