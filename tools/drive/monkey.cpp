@@ -77,11 +77,11 @@ std::optional<std::string> Driver::Monkey(const std::string& argument) {
 
     const auto total = static_cast<int64_t>(seconds / frameSeconds);
     int64_t frame = 0, withoutWayOut = 0, serverBackAt = -1, actions = 0;
-    Sample half, last;
+    std::optional<Sample> half;  // taken at half time, when what is loaded once has been loaded
     const auto run = [&](int64_t frames) {
         for (int64_t i = 0; i < frames && frame < total; ++i, ++frame) {
             Frame();
-            if (frame >= total / 2 && half.objects == 0) half = Measure();
+            if (frame >= total / 2 && !half) half = Measure();
             if (serverBackAt >= 0 && frame >= serverBackAt) {
                 std::string error;
                 if (!_game->RestartServer(error)) return fmt::format("the server could not start again: {}", error);
@@ -160,16 +160,17 @@ std::optional<std::string> Driver::Monkey(const std::string& argument) {
         std::string error;
         if (!_game->RestartServer(error)) return "the server could not start again: " + error;
     }
-    last = Measure();
+    const Sample last = Measure();
+    if (!half) half = last;
     std::printf(
         "{\"actions\":%lld,\"rss_mib_half\":%ld,\"rss_mib_end\":%ld,\"objects_half\":%zu,\"objects_end\":%zu}\n",
-        static_cast<long long>(actions), half.residentMiB, last.residentMiB, half.objects, last.objects);
+        static_cast<long long>(actions), half->residentMiB, last.residentMiB, half->objects, last.objects);
     std::fflush(stdout);
     if (faults > 0) return "a programming fault was logged";
-    if (last.residentMiB > static_cast<long>(half.residentMiB * growthAllowance) + growthFloorMiB)
-        return fmt::format("memory grew from {} MiB at half time to {} MiB", half.residentMiB, last.residentMiB);
-    if (last.objects > half.objects * 2 + 2000)
-        return fmt::format("engine objects grew from {} at half time to {}", half.objects, last.objects);
+    if (last.residentMiB > static_cast<long>(half->residentMiB * growthAllowance) + growthFloorMiB)
+        return fmt::format("memory grew from {} MiB at half time to {} MiB", half->residentMiB, last.residentMiB);
+    if (last.objects > half->objects * 2 + 2000)
+        return fmt::format("engine objects grew from {} at half time to {}", half->objects, last.objects);
     return std::nullopt;
 }
 
