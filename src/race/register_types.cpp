@@ -28,6 +28,7 @@
 #include "race/race_content_check.h"
 #include "race/rewards/race_reward_points_manager.h"
 #include "race/screens/race_music_manager.h"
+#include "race/screens/race_progress_marker.h"
 #include "race/screens/race_ui_manager.h"
 #include "race/screens/race_ui_map.h"
 #include "race/tutorial/race_tutorial_manager.h"
@@ -63,6 +64,7 @@ void RegisterBenchTypes() {
     Add<TestVehicleInitializer>("TestVehicleInitializer");
     Add<TestVehicleInput>("TestVehicleInput");
     Add<TestVehicleCamera>("TestVehicleCamera");
+    Add<TestRaceCamera>("TestRaceCamera");
 }
 
 // The race flow: data, components of the race package, screens, input and view models.
@@ -94,7 +96,7 @@ void RegisterRaceFlowTypes() {
     Add<RaceInputUIButton>("RaceInputUIButton");
     Add<RaceInputUIContainer::KeyButton>("RaceInputUIContainer.KeyButton");
     Add<RaceInputUIContainer>("RaceInputUIContainer");
-    Add<RaceChangeableItemModel>("RaceChangeableItemModel");
+    Add<RaceProgressMarker>("RaceProgressMarker");
     Add<RaceManagerModel>("RaceManagerModel");
     Add<RaceCheckpointManagerModel>("RaceCheckpointManagerModel");
     Add<RaceCheckpointDataModel>("RaceCheckpointDataModel");

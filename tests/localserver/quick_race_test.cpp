@@ -234,7 +234,8 @@ TEST_F(QuickRaceTest, AVictoryPaysInItsOwnReplyWithTheRewardAndExperienceActions
     EXPECT_EQ(exp[0].at("prevExp"), 0);
     EXPECT_EQ(exp[0].at("fixedExp"), rules.levels.front().exp);
     EXPECT_EQ(exp[0].at("level"), (nlohmann::json{{"level", 1}, {"exp", rules.firstLevelExp}}));
-    EXPECT_EQ(exp[0].at("divisionRewardCounter").at("value"), 1);
+    EXPECT_EQ(exp[0].at("divisionRewardActivated"), false);  // the first division gives no bonus
+    EXPECT_EQ(exp[0].at("divisionRewardCounter").at("value"), 0);
     EXPECT_EQ(FindItem(complete.json.at("meta"), "exp").at("value"), rules.levels.front().exp);
 
     // The same result again, as after a lost reply: success, the same actions, nothing paid twice.
@@ -345,13 +346,21 @@ TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {
     const nlohmann::json meta = Meta();
     EXPECT_EQ(FindItem(meta, "leagues").at("currentDivision"), "division2");
     EXPECT_GE(FindItem(meta, "exp").at("currentLevel"), 2);
-    // The next race's counter starts afresh in the new division.
-    JoinAndStart();
-    const Reply next = Race("complete", Win());
-    const nlohmann::json exp = OfType(next.json.at("actions"), "ExpRewardAction").at(0);
-    EXPECT_EQ(exp.at("division"), "division2");
-    EXPECT_EQ(exp.at("divisionRewardCounter").at("value"), 1);
-    EXPECT_GT(OfType(next.json.at("actions"), "QuickRace$Reward").at(0).at("divisionCoins"), 0);
+    // The new division pays its bonus, its experience as many times as a period allows, and again in the next.
+    const int64_t periods[] = {1, 2, 3, 3, 1};
+    for (int race = 0; race < 5; ++race) {
+        if (race == 4) clockTicks += (rules.divisionBonusCooldown + 1) * ticksPerSecond;
+        JoinAndStart();
+        const Reply next = Race("complete", Win());
+        const nlohmann::json exp = OfType(next.json.at("actions"), "ExpRewardAction").at(0);
+        EXPECT_NE(exp.at("division"), "division1");
+        EXPECT_EQ(exp.at("divisionRewardCounter").at("value"), periods[race]) << race;
+        EXPECT_EQ(exp.at("divisionRewardCounter").at("maxValue"), rules.divisionBonuses);
+        const std::size_t division = std::stoul(exp.at("division").get<std::string>().substr(8)) - 1;  // "divisionN"
+        EXPECT_EQ(exp.at("divisionExp"), race == 3 ? 0 : rules.divisions.at(division).exp) << race;
+        EXPECT_EQ(exp.at("divisionRewardActivated"), race != 3);
+        EXPECT_GT(OfType(next.json.at("actions"), "QuickRace$Reward").at(0).at("divisionCoins"), 0);
+    }
 }
 
 TEST_F(QuickRaceTest, ALevelRewardPartJoinsTheInventory) {

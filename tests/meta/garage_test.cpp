@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/simulator_characters_api.h"
 #include "meta/previews/character_preview_renderer.h"
+#include "meta/profile/user_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
 #include "meta/vehicles/vehicles_manager.h"
@@ -51,6 +53,23 @@ TEST_F(GarageTest, TheBikeComesFromTheServerWithItsModelsDefaultParts) {
     bikes.EquipVehicle(locked);
     bikes.EquipVehicle(current);
     EXPECT_EQ(bikes.equippedVehicleId(), current->id());
+}
+
+TEST_F(GarageTest, ARacesPlayerBringsTheBikeOfItsPartsWithItsStats) {
+    UseGarageRecords();
+    const auto read = [](const char* json) {
+        return PlayerUtils::CreatePlayerData(foundation::Hash::FromString(json))->vehicle;
+    };
+    EXPECT_EQ(read(R"({})"), nullptr);
+    auto bike = read(R"({"vehicle":{"parts":[{"itemType":"Engine","info":"EngineRidge"}],
+                                    "stats":{"Power":0.3,"Speed":0.25,"Agility":1}}})");
+    ASSERT_NE(bike, nullptr);
+    // By the stat kinds' record names; a stat that is not sent is 0.
+    EXPECT_EQ(bike->statContainer, (vehicles::VehicleStatContainer{.speed = 0.25f, .power = 0.3f, .jump = 1}));
+    EXPECT_TRUE(std::any_of(bike->parts.begin(), bike->parts.end(), [](const auto& part) {
+        return part && part->info && part->info->name() == "EngineRidge";
+    }));
+    EXPECT_EQ(bike->parts.size(), 5u);  // the other slots from the constructor's defaults
 }
 
 TEST_F(GarageTest, TheOverviewClampsTheBikesAngleButNotTheRiders) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,21 +94,29 @@ TEST_F(QuickRaceTest, ADefeatCountsOnlyTheSoftCurrencyAsItsCoins) {
     EXPECT_EQ(model.rewards().size(), 3u);
 }
 
-TEST_F(QuickRaceTest, TheStartPriceFollowsTheFeatureItemAndIsFreeWithoutOne) {
+TEST_F(QuickRaceTest, TheStartPriceFollowsTheFeatureItem) {
     BootQuickRace();
     auto manager = Get<QuickRaceManager>();
     ASSERT_NE(manager, nullptr);
     Login();
-    EXPECT_EQ(manager->startRacePrice(), server::FreePriceData::instance());
+    auto fuel = std::dynamic_pointer_cast<server::CurrencyPriceData>(manager->startRacePrice());
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_EQ(fuel->currencyInfo, app::DBList::GetItem<meta::CurrencyMap>()->energyCurrencyInfo());
     const nlohmann::json start = {
-        {"items", nlohmann::json::array({{{"type", "currencyValuePrice"}, {"target", "Fuel"}, {"value", 1}}})}};
+        {"items", nlohmann::json::array({{{"type", "currencyValuePrice"}, {"target", "Fuel"}, {"value", 2}}})}};
     ASSERT_TRUE(GameCommand(
         "Test", "put", {{"key", "QuickRaceFeature"}, {"type", "QuickRaceFeature"}, {"fields", {{"start", start}}}}));
     auto price = std::dynamic_pointer_cast<server::CurrencyPriceData>(manager->startRacePrice());
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->amount, 1);
+    EXPECT_EQ(price->amount, 2);
     manager->Clear();
     EXPECT_EQ(manager->startRacePrice(), nullptr);
+
+    EXPECT_EQ(app::AppComponentRegistry::Get<IQuickRaceApi>(),
+              std::dynamic_pointer_cast<IQuickRaceApi>(app::AppComponentRegistry::Get<ServerQuickRaceApi>()));
+    const auto apis = app::AppComponentRegistry::GetAll<meta::IGameApi>();
+    EXPECT_TRUE(std::ranges::any_of(
+        apis, [](const auto& each) { return dynamic_cast<IQuickRaceApi*>(each.get()) != nullptr; }));
 }
 
 TEST_F(QuickRaceTest, TheJoinReplyGivesTheFirstOpponentAndTheRewardsButNoPrice) {

@@ -3,10 +3,16 @@
 // leaving the race.
 #include <cmath>
 
+#include <malloc.h>
+
+#include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/finish/race_finish_manager.h"
 #include "race/ghosts/ghost_frame.h"
+#include "race/ghosts/ghost_manager.h"
+#include "race/ghosts/ghost_utils.h"
 #include "race/manager/race_manager.h"
 #include "race_flow_mode.h"
 
@@ -193,20 +199,61 @@ TEST_F(RaceFlowTest, ARestartChosenOnTheFinishScreenStartsAFreshRunInsteadOfLeav
     EXPECT_FALSE(next->isStarted());
 }
 
-TEST_F(RaceFlowTest, RestartsLeaveTheObjectCountLevel) {
+TEST_F(RaceFlowTest, TwoHundredRestartsLeaveObjectsBodiesAndMemoryLevel) {
     mode->Start(mode->FirstParams());
     auto run = AwaitRun();
     ASSERT_NE(run, nullptr);
-    std::vector<std::size_t> counts;
-    for (int i = 0; i < 12; ++i) {
+    struct Count {
+        std::size_t objects, bodies, colliders, heap;
+    };
+    const auto count = [] {
+        auto& world = engine::PhysicsWorld::Instance();
+        return Count{engine::ObjectStore::Instance().liveCount(), world.bodyCount(), world.colliderCount(),
+                     mallinfo2().uordblks};
+    };
+    std::vector<Count> counts;
+    for (int i = 0; i < 200; ++i) {
         run->RestartRace();
         run = AwaitRun(run);
         ASSERT_NE(run, nullptr) << "restart " << i;
         Step(2);
-        counts.push_back(engine::ObjectStore::Instance().liveCount());
+        infos.clear();  // the log the fixture keeps is no part of the game's memory
+        infos.shrink_to_fit();
+        counts.push_back(count());
     }
-    EXPECT_EQ(counts[3], counts.back()) << "after the first few, every run stands on as many objects";
+    // The first runs fill the caches of shapes and records; from then on every run stands on as much.
+    const Count& early = counts[20];
+    const Count& last = counts.back();
+    EXPECT_EQ(last.objects, early.objects);
+    EXPECT_EQ(last.bodies, early.bodies);
+    EXPECT_EQ(last.colliders, early.colliders);
+    EXPECT_GT(last.bodies, 0u);
+    if (mallinfo2().uordblks > 0) {  // the sanitizers' allocator does not count
+        EXPECT_LT(last.heap, early.heap + 1024 * 1024) << "bytes in use after 180 more runs";
+    }
     EXPECT_EQ(app::AppComponentRegistry::GetAll<RaceManager>().size(), 1u);
+}
+
+TEST_F(RaceFlowTest, TheSameSeedGivesTheSameRecordRunAfterRun) {
+    const auto ride = [&] {
+        engine::Random::Reset(7);
+        mode->Start(mode->FirstParams());
+        auto run = AwaitRun(Manager());
+        if (!run) return std::string("no run");
+        Run(0.5f);
+        Throttle(true);
+        // A crash goes on from the checkpoint in a new run: the record is the one of the run that finishes.
+        const bool finished = RunUntil([&] { return Manager() && Manager()->isFinished(); }, 30);
+        Throttle(false);
+        auto ghosts = app::AppComponentRegistry::Get<GhostManager>();
+        std::string record = finished && ghosts ? GhostUtils::GetRaceRecord(*ghosts) : "not finished";
+        Run(2.5f);  // the finish screen, the result and the way out
+        return record;
+    };
+    const std::string first = ride();
+    ASSERT_GT(first.size(), 100u) << first;
+    EXPECT_EQ(ride(), first) << "a second run in the same process";
+    EXPECT_EQ(ride(), first) << "and a third";
 }
 
 TEST_F(RaceFlowTest, AFailedReportStillLeavesTheRace) {

@@ -4,10 +4,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "forms/music/music_manager.h"
 #include "race/checkpoints/race_checkpoint_data.h"
 #include "race/loader/race_scene_loader.h"
 #include "race/models/race_view_models.h"
-#include "race/screens/presentation_contracts.h"
 #include "race/screens/race_music_manager.h"
 #include "race/screens/race_ui_map.h"
 #include "race_package_fixture.h"
@@ -15,29 +15,29 @@
 namespace mv8k::race {
 namespace {
 
-class Music : public app::AppObject, public IMusicPlayer {
-public:
-    std::vector<engine::AudioClip*> played;
-    void PlayMusic(engine::Handle<engine::AudioClip> clip) override { played.push_back(clip.TryGet()); }
-};
-
 using RaceServicesTest = testing_race::RaceTest;
 
 TEST_F(RaceServicesTest, MusicFollowsEveryFinishAndCrashEvent) {
-    auto music = std::make_shared<Music>();
+    auto music = std::make_shared<forms::MusicManager>();
+    music->Construct();
     app::AppComponentRegistry::AddComponent(music);
     auto map = app::DBList::GetItems<RaceMusicMap>().front();
+    const auto playing = [&] {
+        engine::AudioSource* source = music->currentAudioSource();
+        return source ? source->clip().TryGet() : nullptr;
+    };
     auto node = testing_race::BuildPackage<RaceMusicManager>();
-    ASSERT_EQ(music->played.size(), 1u) << "the ride music from the start";
+    EXPECT_EQ(playing(), map->raceAudioClip.TryGet()) << "the ride music from the start";
+    EXPECT_NE(playing(), nullptr);
     app::GameEventsRegistry::Invoke(RaceFinishEnterGameEventData{});
+    EXPECT_EQ(playing(), map->finishAudioClip.TryGet());
     app::GameEventsRegistry::Invoke(RaceCrashGameEventData{});
-    ASSERT_EQ(music->played.size(), 3u);
-    EXPECT_EQ(music->played[1], map->finishAudioClip.TryGet());
-    EXPECT_EQ(music->played[2], map->failAudioClip.TryGet()) << "a crash after the finish still switches";
-    EXPECT_NE(music->played[2], nullptr);
+    EXPECT_EQ(playing(), map->failAudioClip.TryGet()) << "a crash after the finish still switches";
+    EXPECT_NE(playing(), nullptr);
     node->Deconstruct();
-    app::GameEventsRegistry::Invoke(RaceCrashGameEventData{});
-    EXPECT_EQ(music->played.size(), 3u);
+    app::GameEventsRegistry::Invoke(RaceFinishEnterGameEventData{});
+    EXPECT_EQ(playing(), map->failAudioClip.TryGet()) << "a package that is gone switches nothing";
+    music->Deconstruct();
 }
 
 TEST_F(RaceServicesTest, TheHomeButtonNeverLeavesARace) {

@@ -20,6 +20,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "programs/runtime/game.h"
 
 namespace mv8k::drive {
@@ -182,6 +183,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
     if (verb == "pace") return Pace(argument);
+    if (verb == "continued") return Continued(argument);
     if (verb == "monkey") return Monkey(argument);
     if (verb == "dump") {
         Dump();
@@ -189,8 +191,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     }
     return fmt::format(
         "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, race, ride, pace, "
-        "monkey "
-        "or dump");
+        "continued, monkey or dump");
 }
 
 void Driver::Frame() {
@@ -363,10 +364,21 @@ std::optional<std::string> Driver::Race(const std::string& level) {
     };
     if (!FramesUntil(started, awaitSeconds)) return "the game did not finish starting";
     Frame();
+    // Frames (1/60 s) and physics steps (1/50 s) meet every 0.1 s: a level started there runs the same way
+    // however long the game ran before it.
+    FramesUntil([] { return std::abs(engine::Time::time() - engine::Time::fixedTime()) < 1e-4f; }, 1);
     if (auto failure = RaceRun::Start(level)) return failure;
     if (!FramesUntil([] { return RaceRun::IsRiding(); }, awaitSeconds))
         return fmt::format("the race did not start in time ({})", RaceRun::State());
     return std::nullopt;
+}
+
+// continued SECONDS: the run under way went on from the checkpoint of the last crash, its clock set to the time
+// it had there plus SECONDS.
+std::optional<std::string> Driver::Continued(const std::string& argument) {
+    const auto seconds = ParseNumber(argument);
+    if (!seconds || *seconds < 0 || *seconds > 60) return "expected the penalty in seconds, such as 2";
+    return RaceRun::CheckContinued(static_cast<float>(*seconds));
 }
 
 // ride [SECONDS]: the autopilot works the five race keys; for SECONDS of game time, or else until the run is
@@ -398,11 +410,9 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
     hold(0);
     Frame();
     if (seconds || RaceRun::Finished()) {
-        if (!seconds) {
-            std::printf("{\"finished\":true,\"time\":%.3f,\"crashes\":%d,\"record\":%s}\n", RaceRun::FinishTime(),
-                        RaceRun::Crashes(), JsonText(RaceRun::Record()).c_str());
-            std::fflush(stdout);
-        }
+        if (!seconds)
+            std::printf("{\"finished\":true,\"time\":%.3f,\"crashes\":%d,\"record\":\"%s\"}\n",
+                        static_cast<double>(RaceRun::FinishTime()), RaceRun::Crashes(), RaceRun::Record().c_str());
         return std::nullopt;
     }
     return fmt::format("the run was not finished after {} s of game time ({} crashes)", untilFinish,

@@ -62,6 +62,7 @@ private:
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
     std::optional<std::string> Pace(const std::string& argument);
+    std::optional<std::string> Continued(const std::string& argument);
     std::optional<std::string> Monkey(const std::string& argument);
     void Dump();
 

@@ -11,6 +11,7 @@
 //   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
 //                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
 //   pace M/S            the speed that the autopilot holds from then on (9)
+//   continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
 //   monkey SECONDS      random input through menus and races, the server down now and then; fails on a
 //                       logged fault, a screen with nothing to press for 30 s, or growing memory
 // mv8k-drive --levels lists the race levels.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/components/app_component_registry.h"
@@ -14,10 +15,13 @@
 #include "engine/scene/scene.h"
 #include "forms/screens/ui_helper_utils.h"
 #include "foundation/jobs/callback_job.h"
+#include "race/checkpoints/race_checkpoint_data.h"
 #include "race/core/level_objects.h"
 #include "race/core/race_player_data.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
+#include "race/ghosts/ghost_manager.h"
+#include "race/ghosts/ghost_utils.h"
 #include "race/loader/race_scene_loader.h"
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_entry.h"
@@ -41,8 +45,10 @@ public:
     std::shared_ptr<RaceSceneLoader> sceneLoader = std::make_shared<RaceSceneLoader>();
     bool finished = false;
     float finishTime = 0;
-    std::string record;
     int crashes = 0;
+    std::string record;              // the ghost record at the finish line
+    float crashCheckpointTime = -1;  // s on the stopwatch at the checkpoint of the latest crash; -1 for none
+    int crashCheckpointId = -1;
     std::optional<bool> lastLoad;  // whether the latest load built the race
 
     DirectRace() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
@@ -71,7 +77,6 @@ public:
         if (localResult && localResult->finished) {
             finished = true;
             finishTime = localResult->time;
-            record = localResult->playerGhostRecord;
         }
         using Response = server::ResponseData<std::shared_ptr<RaceResult>>;
         auto job = std::make_shared<foundation::CallbackJob<int, Response>>();
@@ -86,6 +91,11 @@ public:
     std::shared_ptr<foundation::IAsyncJob<>> Crash(std::function<void()> onAutoRestart,
                                                    std::function<void()>) override {
         ++crashes;
+        // Called while the crashed run's package still stands.
+        auto manager = app::AppComponentRegistry::Get<RaceManager>();
+        const auto& last = manager && manager->localPlayer() ? manager->localPlayer()->lastCheckpoint : nullptr;
+        crashCheckpointTime = last ? last->distanceTime : -1;
+        crashCheckpointId = last ? last->checkpointId : -1;
         auto job = std::make_shared<foundation::CallbackJob<int>>();
         job->Set(0, [onAutoRestart](const int&, std::function<void()> done) {
             onAutoRestart();
@@ -181,22 +191,47 @@ std::string RaceRun::State() {
     return "riding";
 }
 
+// The run crossed the finish line: the finish screen shows over the level until the race is left.
 bool RaceRun::Finished() {
-    if (Current()) return Current()->finished;
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
-    return manager && manager->isInitialized() && manager->isFinished();
+    if (!Current()) return manager && manager->isInitialized() && manager->isFinished();
+    if (manager && manager->isFinished() && Current()->record.empty())
+        if (auto ghosts = app::AppComponentRegistry::Get<GhostManager>())
+            Current()->record = GhostUtils::GetRaceRecord(*ghosts);
+    return Current()->finished || (manager && manager->isFinished());
+}
+
+std::string RaceRun::Record() {
+    return Current() && Finished() ? Current()->record : std::string();
 }
 
 float RaceRun::FinishTime() {
-    return Current() ? Current()->finishTime : 0;
+    if (!Current()) return 0;
+    if (Current()->finished) return Current()->finishTime;
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    return manager && manager->isFinished() ? manager->raceTime() : 0;
 }
 
 int RaceRun::Crashes() {
     return Current() ? Current()->crashes : 0;
 }
 
-std::string RaceRun::Record() {
-    return Current() ? Current()->record : std::string();
+std::optional<std::string> RaceRun::CheckContinued(float penalty) {
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    if (!Current() || !manager || !manager->isInitialized() || !manager->raceParams()) return "no race is under way";
+    const DirectRace& race = *Current();
+    const RaceParams& params = *manager->raceParams();
+    if (race.crashes == 0) return "there was no crash";
+    if (race.crashCheckpointId <= 0) return "the crash came before any checkpoint";
+    const float expected = race.crashCheckpointTime + penalty;
+    if (params.checkpointId != race.crashCheckpointId || params.penaltyTime != penalty ||
+        std::abs(params.raceTimer - expected) > 1e-3f || manager->raceTime() < params.raceTimer)
+        return fmt::format(
+            "the run went on from checkpoint {} at {:.3f} s with a penalty of {} s, the clock now at "
+            "{:.3f} s; expected checkpoint {} at {:.3f} s",
+            params.checkpointId, params.raceTimer, params.penaltyTime, manager->raceTime(), race.crashCheckpointId,
+            expected);
+    return std::nullopt;
 }
 
 RaceKeys RaceRun::Autopilot(float cruise) {

@@ -24,13 +24,17 @@ public:
     static bool IsRiding();
     // How far the race got, for messages.
     static std::string State();
-    // A finished run was reported since the level was started; without a level started here, the race in the
-    // scene (one a mode started) has ended.
+    // The run since the level was started crossed the finish line; without a level started here, the race in
+    // the scene (one a mode started) has ended.
     static bool Finished();
     static float FinishTime();  // s on the stopwatch of the finished run
     static int Crashes();
-    // The finished run's ghost record (base64), as the race hands it to its mode.
+    // The local racer's ghost record as base64, as it stood when the finish line was crossed; empty before, and
+    // for a race that a mode started.
     static std::string Record();
+    // Whether the run now under way went on from the checkpoint the last crash reached, with `penalty` seconds
+    // added to the time it had there; a message saying what differs when not.
+    static std::optional<std::string> CheckContinued(float penalty);
     // Where the keys should stand in this frame, from the bike's pitch, speed and the ground ahead; `cruise` is
     // the speed it holds, m/s along the track.
     static RaceKeys Autopilot(float cruise = defaultCruise);

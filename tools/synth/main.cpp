@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     sounds.push_back(mv8k::synth::Click());
     for (auto& sting : mv8k::synth::Stings()) sounds.push_back(std::move(sting));
     for (auto& voice : mv8k::synth::RiderVoices()) sounds.push_back(std::move(voice));
+    for (auto& music : mv8k::synth::MusicLoops()) sounds.push_back(std::move(music));
 
     std::filesystem::create_directories(folder);
     bool ok = true;

@@ -172,4 +172,91 @@ std::vector<Sound> RiderVoices() {
             Voice("voice_hurt", 0.6f, {270, 175}, {720, 480}, {1250, 850}, 3.5f)};
 }
 
+namespace {
+
+constexpr float beat = 0.5f;  // s: 120 beats a minute, four to a bar
+
+// A chord of the loop: its bass note and three tones for the pad and the arpeggio, in Hz.
+struct Chord {
+    float bass;
+    float tones[3];
+};
+
+struct Song {
+    std::string name;
+    std::vector<Chord> chords;
+    int barsPerChord = 1;
+    bool arpeggio = false;  // eighth notes over the chord, an octave up
+    bool drums = false;     // a soft kick on one and three, a hat on the off-beats
+};
+
+// Adds `value(t)` for `seconds` from `start`, wrapped round the end of the loop.
+template <class Voice>
+void AddWrapped(std::vector<float>& samples, float start, float seconds, Voice value) {
+    const auto first = static_cast<std::size_t>(start * sampleRate);
+    const auto count = static_cast<std::size_t>(seconds * sampleRate);
+    for (std::size_t i = 0; i < count; ++i)
+        samples[(first + i) % samples.size()] += value(static_cast<float>(i) / sampleRate);
+}
+
+void AddPad(std::vector<float>& samples, float start, float seconds, const Chord& chord) {
+    // Each chord swells in and dies away within its bars, so the loop's ends, where the file is cut, are quiet.
+    for (float hertz : chord.tones)
+        AddWrapped(samples, start, seconds, [=](float t) {
+            const float envelope = std::min(1.0f, t / 0.3f) * std::clamp((seconds - t) / 0.4f, 0.0f, 1.0f);
+            const float tone = std::sin(tau * hertz * t) + 0.5f * std::sin(tau * hertz * 1.003f * t + 1.3f);
+            return 0.06f * envelope * tone;
+        });
+}
+
+void AddPluck(std::vector<float>& samples, float start, float hertz, float level, float decay) {
+    AddWrapped(samples, start, 0.45f, [=](float t) {
+        const float envelope = std::min(1.0f, t / 0.004f) * std::exp(-t * decay) * std::min(1.0f, (0.45f - t) / 0.02f);
+        return level * envelope * (std::sin(tau * hertz * t) + 0.25f * std::sin(tau * 2 * hertz * t));
+    });
+}
+
+void AddDrums(std::vector<float>& samples, float barStart, Noise& noise) {
+    for (int b = 0; b < 4; b += 2)
+        AddWrapped(samples, barStart + b * beat, 0.25f, [](float t) {
+            return 0.35f * std::sin(tau * (55 + 60 * std::exp(-t * 30)) * t) * std::exp(-t * 14);
+        });
+    for (int b = 0; b < 4; ++b) {
+        float low = 0;
+        AddWrapped(samples, barStart + (b + 0.5f) * beat, 0.06f, [&](float t) {
+            const float raw = noise.Next();
+            low += (raw - low) * 0.5f;
+            return 0.05f * (raw - low) * std::exp(-t * 70);
+        });
+    }
+}
+
+Sound Compose(const Song& song) {
+    const float bar = 4 * beat;
+    const float length = bar * static_cast<float>(song.chords.size() * static_cast<std::size_t>(song.barsPerChord));
+    Sound sound{song.name, std::vector<float>(static_cast<std::size_t>(length * sampleRate)), true};
+    Noise noise;
+    float start = 0;
+    for (const Chord& chord : song.chords)
+        for (int b = 0; b < song.barsPerChord; ++b, start += bar) {
+            AddPad(sound.samples, start, bar, chord);
+            for (int i = 0; i < 4; ++i) AddPluck(sound.samples, start + i * beat, chord.bass, 0.22f, 7);
+            if (song.arpeggio)
+                for (int i = 0; i < 8; ++i)
+                    AddPluck(sound.samples, start + i * beat / 2, 2 * chord.tones[(i * 2 + b) % 3], 0.06f, 9);
+            if (song.drums) AddDrums(sound.samples, start, noise);
+        }
+    Normalise(sound, 0.45f);
+    return sound;
+}
+
+}  // namespace
+
+std::vector<Sound> MusicLoops() {
+    const Chord am{110, {220, 261.6f, 329.6f}}, f{87.3f, {174.6f, 220, 261.6f}}, c{130.8f, {261.6f, 329.6f, 392}},
+        g{98, {196, 246.9f, 293.7f}}, dm{73.4f, {146.8f, 174.6f, 220}};
+    return {Compose({"music_ride", {am, f, c, g}, 2, true, true}), Compose({"music_fail", {dm, am}, 2, false, false}),
+            Compose({"music_finish", {c, f, g, c}, 1, true, false})};
+}
+
 }  // namespace mv8k::synth

@@ -22,6 +22,10 @@ Sound Click();
 // Short stings for the race: checkpoint, finish, fail, and a hit thud.
 std::vector<Sound> Stings();
 
+// The race's music loops: the ride, the fail and the finish. Every note that runs past the end wraps round to
+// the start, so each loop runs into itself without a seam.
+std::vector<Sound> MusicLoops();
+
 // The rider's grunt when a jump begins and its cry of pain after a hard hit.
 std::vector<Sound> RiderVoices();
 

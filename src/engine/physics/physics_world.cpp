@@ -212,6 +212,14 @@ void PhysicsWorld::Step(float dt) {
     Builder::DeliverContacts(*_native);
 }
 
+std::size_t PhysicsWorld::bodyCount() const {
+    return _native->bodies.size();
+}
+
+std::size_t PhysicsWorld::colliderCount() const {
+    return _native->colliders.size();
+}
+
 void PhysicsWorld::Interpolate(float alpha) {
     Builder::InterpolatePoses(*_native, std::clamp(alpha, 0.0f, 1.0f));
 }

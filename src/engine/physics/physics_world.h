@@ -79,6 +79,9 @@ public:
     void Unregister(Joint& joint);
 
     internal::WorldNative& native() { return *_native; }
+    // Registered bodies and colliders, for counting what a scene leaves behind.
+    std::size_t bodyCount() const;
+    std::size_t colliderCount() const;
     // Held for the frame loop's call of Interpolate; ends with the world.
     void SetFrameSubscription(Subscription subscription) { _frame = std::move(subscription); }
 

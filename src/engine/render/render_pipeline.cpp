@@ -257,7 +257,17 @@ void RenderPipeline::Remove(Renderer& renderer) {
 
 void RenderPipeline::Render() {
     _stats = {};
-    for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Without a camera that draws to the window, the window would keep showing its last frame.
+    const bool toWindow =
+        std::any_of(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture.TryGet() == nullptr; });
+    if (!toWindow && internal::HasContext()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) RenderCamera(*camera);
 }
 
 void RenderPipeline::RenderCamera(Camera& camera) {

@@ -50,7 +50,8 @@ Item LoadState(CommandContext& context) {
 std::vector<Opponent> Candidates(CommandContext& context, const QuickRaceRules& rules, const std::string& level) {
     std::vector<Opponent> candidates;
     const auto rides = rules.rides.find(level);
-    const std::size_t levelIndex = static_cast<std::size_t>(rules.FindLevel(level) - rules.levels.data());
+    const QuickRaceLevel* info = rules.FindLevel(level);
+    const std::size_t levelIndex = info ? static_cast<std::size_t>(info - rules.levels.data()) : 0;
     if (rides != rules.rides.end())
         for (std::size_t i = 0; i < rides->second.size(); ++i) {
             const int number = static_cast<int>(levelIndex * 100 + i + 1);

@@ -127,20 +127,54 @@ nlohmann::json GrantReward(CommandContext& context, const PartRules& parts, cons
     return items;
 }
 
+// The division's experience bonus, given a number of times in each period: how many are used, of how many,
+// since when. A period that has run out starts afresh at `now`.
+struct DivisionBonus {
+    int64_t used = 0;
+    int64_t since = 0;  // UTC ticks
+    bool given = false;
+};
+
+DivisionBonus UseDivisionBonus(const QuickRaceRules& rules, bool wanted, int64_t now, nlohmann::json& state) {
+    DivisionBonus bonus{state.value("divisionBonusesUsed", int64_t{0}), 0, false};
+    const auto since = state.find("divisionBonusesSince");
+    std::optional<int64_t> at;
+    if (since != state.end() && since->is_string()) at = ParseRoundTrip(since->get<std::string>());
+    if (!at || now - *at >= rules.divisionBonusCooldown * ticksPerSecond) {
+        bonus.used = 0;
+        at = now;
+    }
+    bonus.since = *at;
+    if (wanted && bonus.used < rules.divisionBonuses) {
+        ++bonus.used;
+        bonus.given = true;
+    }
+    state["divisionBonusesUsed"] = bonus.used;
+    state["divisionBonusesSince"] = FormatRoundTrip(bonus.since);
+    return bonus;
+}
+
 Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, const PartRules& parts,
                         const RaceProgress& progress, nlohmann::json& state) {
     const LadderPlace place = FindLadderPlace(context);
     Level level = ReadLevel(context);
+    const DivisionBonus bonus = UseDivisionBonus(rules, progress.divisionExp > 0, context.transaction.now(), state);
+    const int64_t divisionExp = bonus.given ? progress.divisionExp : 0;
     nlohmann::json action = {{"group", progress.group},
                              {"nonConsumable", false},
                              {"level", {{"level", level.current}, {"exp", level.next}}},
                              {"prevExp", level.exp},
                              {"fixedExp", progress.raceExp},
                              {"division", place.division},
-                             {"divisionExp", progress.divisionExp},
-                             {"divisionRewardActivated", progress.divisionExp > 0}};
+                             {"divisionExp", divisionExp},
+                             {"divisionRewardActivated", bonus.given},
+                             {"divisionRewardCounter",
+                              {{"value", bonus.used},
+                               {"maxValue", rules.divisionBonuses},
+                               {"resetAt", FormatRoundTrip(bonus.since)},
+                               {"cooldown", rules.divisionBonusCooldown}}}};
     const int64_t levelBefore = level.current;
-    level.exp += progress.raceExp + progress.divisionExp;
+    level.exp += progress.raceExp + divisionExp;
     nlohmann::json rewards = nlohmann::json::array();
     // The action goes first, so that its screen comes before the level-up's.
     context.transaction.Put(context.player, {actionsBucket, progress.actionPrefix + "-exp", "ExpRewardAction", action});
@@ -153,12 +187,6 @@ Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, co
     CountVictory(context, rules, progress, place, state);
     action["rewardActivated"] = level.current > levelBefore;
     action["rewards"] = {{"items", rewards}};
-    const int32_t needed = rules.Division(place.index).winsToRise;
-    const int64_t wins = FindLadderPlace(context).division == place.division ? state.value("wins", int64_t{0}) : needed;
-    action["divisionRewardCounter"] = {{"value", wins},
-                                       {"maxValue", needed},
-                                       {"resetAt", state.value("divisionSince", FormatRoundTrip(0))},
-                                       {"cooldown", 0}};
     context.transaction.Put(context.player, {actionsBucket, progress.actionPrefix + "-exp", "ExpRewardAction", action});
     return std::nullopt;
 }

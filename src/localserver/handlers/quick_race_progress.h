@@ -30,9 +30,10 @@ struct RaceProgress {
     bool victory = false;  // counts toward the next division
 };
 
-// Adds the experience, rises levels with their rewards and, after enough victories, the division; queues
-// "ExpRewardAction" and, as they happen, "ExpLevelUpAction" and "DivisionRelegationAction". `state` keeps
-// "wins" (victories in the division) and "divisionSince" (when it was reached).
+// Adds the experience (the division's bonus as often as its period allows), rises levels with their rewards
+// and, after enough victories, the division; queues "ExpRewardAction" and, as they happen, "ExpLevelUpAction"
+// and "DivisionRelegationAction". `state` keeps "wins" (victories in the division), "divisionSince" (when it
+// was reached) and the bonuses used in the current period.
 Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, const PartRules& parts,
                         const RaceProgress& progress, nlohmann::json& state);
 

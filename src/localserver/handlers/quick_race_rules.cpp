@@ -110,6 +110,8 @@ std::optional<QuickRaceRules> QuickRaceRules::Load(const std::filesystem::path& 
         rules.pointCoins = root["pointCoins"].as<int64_t>(0);
         rules.defeatCoins = root["defeat"]["coins"].as<int64_t>(0);
         rules.defeatExp = root["defeat"]["exp"].as<int64_t>(0);
+        rules.divisionBonuses = root["divisionBonus"]["count"].as<int64_t>(0);
+        rules.divisionBonusCooldown = root["divisionBonus"]["cooldown"].as<int64_t>(0);
         rules.firstLevelExp = root["experience"]["first"].as<int64_t>();
         rules.levelExpStep = root["experience"]["step"].as<int64_t>(0);
         for (const auto& node : root["levelRewards"])

@@ -55,6 +55,8 @@ struct QuickRaceRules {
     int64_t defeatCoins = 0;
     int64_t defeatExp = 0;
     std::vector<QuickRaceDivision> divisions;  // by ladder index
+    int64_t divisionBonuses = 0;               // division bonuses in each period
+    int64_t divisionBonusCooldown = 0;         // s: the period
     int64_t firstLevelExp = 0;
     int64_t levelExpStep = 0;
     std::map<int32_t, LevelReward> levelRewards;

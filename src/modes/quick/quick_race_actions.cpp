@@ -24,9 +24,11 @@ std::shared_ptr<server::ICurrencyInfo> SoftCurrency() {
     return map ? map->softCurrencyInfo() : nullptr;
 }
 
-std::shared_ptr<IRaceVersusMemberData> Member(std::shared_ptr<meta::IUserBaseData> user) {
-    auto member = std::make_shared<RaceVersusMemberDataBase>();
+// A racer with the time of the run; 0 for one that did not finish.
+std::shared_ptr<IRaceVersusMemberData> Member(std::shared_ptr<meta::IUserBaseData> user, float finishTime) {
+    auto member = std::make_shared<RaceFinishMemberData>();
     member->SetUserData(std::move(user));
+    member->finishTime = finishTime;
     return member;
 }
 
@@ -37,9 +39,9 @@ std::shared_ptr<meta::IUserBaseData> ProfileUser() {
 
 template <class TAction>
 void FillRacers(const TAction& action, QuickRaceFinishData& finishData) {
-    finishData.user = Member(ProfileUser());
+    finishData.user = Member(ProfileUser(), action.finishTime);
     finishData.finishTime = action.finishTime;
-    finishData.opponent = Member(action.opponentUser);
+    finishData.opponent = Member(action.opponentUser, action.opponentFinishTime);
     finishData.opponentFinishTime = action.opponentFinishTime;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/jobs/async_job.h"
+#include "meta/core/game_api.h"
 #include "meta/profile/user_data.h"
 #include "meta/rewards/reward_data.h"
 #include "race/core/race_wrapper.h"
@@ -28,7 +29,7 @@ struct QuickRaceStartResultData {
     std::shared_ptr<race::RaceParams> raceParams;
 };
 
-class IQuickRaceApi : public server::IDataObserverTranslator<QuickRaceManager> {
+class IQuickRaceApi : public meta::IGameApi, public server::IDataObserverTranslator<QuickRaceManager> {
 public:
     virtual std::shared_ptr<foundation::IAsyncJob<server::ResponseData<QuickRaceJoinResultData>>> Join() = 0;
     virtual std::shared_ptr<foundation::IAsyncJob<server::ResponseData<QuickRaceStartResultData>>> StartRace() = 0;

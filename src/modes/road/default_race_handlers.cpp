@@ -2,11 +2,29 @@
 
 #include "app/components/app_component_registry.h"
 #include "engine/core/log.h"
+#include "forms/manager/gui_form_manager_utils.h"
+#include "forms/model/gui_layer.h"
 #include "forms/screens/ui_helper_utils.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/jobs/async_job_utils.h"
+#include "race/screens/race_ui_manager.h"
+#include "race/screens/race_ui_map.h"
 
 namespace mv8k::modes {
+
+namespace {
+
+// The interface outlives the race scene: the race's layer and the screens over it close as the race is left,
+// and the menu load opens the menu's.
+void CloseRaceScreens() {
+    auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>();
+    auto start = ui && ui->uiMap() ? ui->uiMap()->startScreenInfo() : nullptr;
+    if (forms::IGUILayer* layer = start ? forms::GUIFormManagerUtils::LayerOf(start.get()) : nullptr)
+        layer->CloseAllForms();
+    forms::UIHelperUtils::CloseAllBaseForms();
+}
+
+}  // namespace
 
 bool DefaultRaceExit::ExitJob::StartJob() {
     forms::UIHelperUtils::ShowTransitionScreen(Guard([this] { LoadMenu(); }));
@@ -14,7 +32,7 @@ bool DefaultRaceExit::ExitJob::StartJob() {
 }
 
 void DefaultRaceExit::ExitJob::LoadMenu() {
-    forms::UIHelperUtils::CloseAllBaseForms();  // the race's screens; the menu load opens the menu's
+    CloseRaceScreens();
     auto loader = app::AppComponentRegistry::Get<meta::IMenuLoader>();
     if (!loader) {
         engine::Log::Error("No menu loader to leave the race");

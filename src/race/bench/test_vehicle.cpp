@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "foundation/utils/scene_object_utils.h"
 #include "foundation/utils/transform_utils.h"
+#include "race/camera/race_camera_manager.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/data/vehicle_contracts.h"
@@ -145,6 +146,15 @@ void TestVehicleCamera::Describe(engine::TypeBuilder<TestVehicleCamera>& type) {
     type.Base<engine::SceneBehaviour>()
         .Field("_target", &TestVehicleCamera::_target)
         .Field("_smooth", &TestVehicleCamera::_smooth);
+}
+
+void TestRaceCamera::OnStart() {
+    if (auto* visual = sceneObject().GetComponentInChildren<vehicles::VehicleVisualRoot>())
+        StartRoutine(RaceCameraManager::C_FollowNormal(engine::Handle<Transform>(&visual->transform())));
+}
+
+void TestRaceCamera::Describe(engine::TypeBuilder<TestRaceCamera>& type) {
+    type.Base<engine::SceneBehaviour>();
 }
 
 }  // namespace mv8k::race

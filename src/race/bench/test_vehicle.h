@@ -75,4 +75,11 @@ private:
     engine::Routine C_Follow();
 };
 
+// Follows the drawn bike below it with the race's own camera, as a run would.
+class TestRaceCamera : public engine::SceneBehaviour {
+public:
+    void OnStart() override;
+    static void Describe(engine::TypeBuilder<TestRaceCamera>& type);
+};
+
 }  // namespace mv8k::race

@@ -10,15 +10,12 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "forms/rendering/camera_render_request.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/manager/race_manager.h"
 
 namespace mv8k::race {
-
-namespace {
-constexpr uint32_t interfaceLayers = (1u << 5) | (1u << 30);  // UI and icon rendering
-}
 
 bool RaceSceneLoadJob::ScenePreConstructJob::StartJob() {
     if (!racePackage) {
@@ -89,7 +86,7 @@ void RaceSceneManager::OnConstruct() {
     for (engine::SceneObject* root : engine::SceneManager::Instance().activeScene().roots()) {
         if (!root) continue;
         if (auto* light = root->GetComponent<engine::Light>(); light && light->type == engine::LightType::Directional)
-            light->cullingMask &= ~interfaceLayers;
+            light->cullingMask = forms::SceneObjectLayers::ExcludeUI(light->cullingMask);
         std::vector<engine::Rigidbody*> bodies;
         root->GetComponentsInChildren(bodies);
         for (engine::Rigidbody* body : bodies) body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);

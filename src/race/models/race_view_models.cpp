@@ -1,6 +1,7 @@
 #include "race/models/race_view_models.h"
 
 #include "engine/core/type_builder.h"
+#include "foundation/change/subscriber_proxy.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/input/race_input_manager.h"
 #include "race/manager/race_manager.h"
@@ -8,16 +9,6 @@
 #include "race/rewards/race_reward_points_manager.h"
 
 namespace mv8k::race {
-
-void RaceChangeableItemModel::OnUpdateItem() {
-    _changed = {};
-    if (auto changeable = item().AsShared<foundation::IChangeable>())
-        _changed = changeable->changed.Subscribe([this] { MarkAsChanged(); });
-}
-
-void RaceChangeableItemModel::Describe(engine::TypeBuilder<RaceChangeableItemModel>& type) {
-    type.Base<binding::ItemModel>();
-}
 
 // Race manager.
 std::shared_ptr<RaceManager> RaceManagerModel::manager() const {
@@ -80,7 +71,7 @@ void RaceManagerModel::OnUpdate() {
 }
 
 void RaceManagerModel::Describe(engine::TypeBuilder<RaceManagerModel>& type) {
-    type.Base<RaceChangeableItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("raceTime", &RaceManagerModel::raceTime)
         .Property("playerNormalizedPosition", &RaceManagerModel::playerNormalizedPosition)
         .Property("hasCheckpoint", &RaceManagerModel::hasCheckpoint)
@@ -107,7 +98,7 @@ std::vector<std::shared_ptr<RaceCheckpointData>> RaceCheckpointManagerModel::che
     return held ? held->lastCheckpoints() : std::vector<std::shared_ptr<RaceCheckpointData>>{};
 }
 void RaceCheckpointManagerModel::Describe(engine::TypeBuilder<RaceCheckpointManagerModel>& type) {
-    type.Base<RaceChangeableItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("checkpoints", &RaceCheckpointManagerModel::checkpoints)
         .Property("checkpointsLast", &RaceCheckpointManagerModel::checkpointsLast);
 }
@@ -127,20 +118,26 @@ float RaceCheckpointDataModel::timeUnlocked() const {
     auto held = checkpointData();
     return held ? held->timeUnlocked : 0;
 }
-void RaceCheckpointDataModel::OnUpdateItem() {
-    RaceChangeableItemModel::OnUpdateItem();
-    _unlocked = {};
-    if (auto held = checkpointData())
-        _unlocked = held->unlocked.Subscribe([this] {
-            if (!unlocked.empty()) unlocked();
-        });
+void RaceCheckpointDataModel::InitializeSubscribers(
+    std::vector<std::shared_ptr<foundation::ISubscriber<engine::Value>>>& list) {
+    ItemModelIChangeable::InitializeSubscribers(list);
+    list.push_back(std::make_shared<foundation::SubscriberProxy<RaceCheckpointData>>(
+        static_cast<foundation::ISubscriber<RaceCheckpointData*>&>(*this)));
 }
-void RaceCheckpointDataModel::OnClear() {
-    RaceChangeableItemModel::OnClear();
+void RaceCheckpointDataModel::Subscribe(RaceCheckpointData* const& source) {
+    if (!source) return;
+    _unlockedSource = source;
+    _unlocked = source->unlocked.Subscribe([this] {
+        if (!unlocked.empty()) unlocked();
+    });
+}
+void RaceCheckpointDataModel::Unsubscribe(RaceCheckpointData* const& source) {
+    if (source != _unlockedSource) return;
+    _unlockedSource = nullptr;
     _unlocked = {};
 }
 void RaceCheckpointDataModel::Describe(engine::TypeBuilder<RaceCheckpointDataModel>& type) {
-    type.Base<RaceChangeableItemModel>()
+    type.Base<forms::ItemModelIChangeable>()
         .Property("normalizedPosition", &RaceCheckpointDataModel::normalizedPosition)
         .Property("isUnlocked", &RaceCheckpointDataModel::isUnlocked)
         .Property("timeUnlocked", &RaceCheckpointDataModel::timeUnlocked)
@@ -156,7 +153,8 @@ bool RaceInputManagerModel::tiltControlsEnabled() const {
     return held && held->tiltControlsEnabled();
 }
 void RaceInputManagerModel::Describe(engine::TypeBuilder<RaceInputManagerModel>& type) {
-    type.Base<RaceChangeableItemModel>().Property("tiltControlsEnabled", &RaceInputManagerModel::tiltControlsEnabled);
+    type.Base<forms::ItemModelIChangeable>().Property("tiltControlsEnabled",
+                                                      &RaceInputManagerModel::tiltControlsEnabled);
 }
 
 // Players.
@@ -168,7 +166,7 @@ std::vector<std::shared_ptr<RacePlayerEntry>> RacePlayerManagerModel::players() 
     return held ? held->players() : std::vector<std::shared_ptr<RacePlayerEntry>>{};
 }
 void RacePlayerManagerModel::Describe(engine::TypeBuilder<RacePlayerManagerModel>& type) {
-    type.Base<RaceChangeableItemModel>().Property("players", &RacePlayerManagerModel::players);
+    type.Base<forms::ItemModelIChangeable>().Property("players", &RacePlayerManagerModel::players);
 }
 
 std::shared_ptr<RacePlayerEntry> RacePlayerEntryModel::playerEntry() const {
@@ -181,6 +179,9 @@ float RacePlayerEntryModel::playerNormalizedPosition() const {
 bool RacePlayerEntryModel::isLocalPlayer() const {
     auto held = playerEntry();
     return held && held->isLocalPlayer;
+}
+void RacePlayerEntryModel::OnUpdate() {
+    if (ItemModel::sourceEnabled()) MarkAsChanged();
 }
 void RacePlayerEntryModel::Describe(engine::TypeBuilder<RacePlayerEntryModel>& type) {
     type.Base<binding::ItemModel>()
@@ -197,8 +198,8 @@ bool RaceRewardPointsManagerModel::hasCollectedRewards() const {
     return held && held->hasCollectedRewards();
 }
 void RaceRewardPointsManagerModel::Describe(engine::TypeBuilder<RaceRewardPointsManagerModel>& type) {
-    type.Base<RaceChangeableItemModel>().Property("hasCollectedRewards",
-                                                  &RaceRewardPointsManagerModel::hasCollectedRewards);
+    type.Base<forms::ItemModelIChangeable>().Property("hasCollectedRewards",
+                                                      &RaceRewardPointsManagerModel::hasCollectedRewards);
 }
 
 }  // namespace mv8k::race

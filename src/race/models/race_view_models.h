@@ -5,7 +5,8 @@
 
 #include "binding/core/item_model.h"
 #include "engine/core/event.h"
-#include "foundation/change/changeable.h"
+#include "forms/binding/item_model_subscriber.h"
+#include "foundation/change/subscriber.h"
 
 namespace mv8k::server {
 class IPriceData;
@@ -21,21 +22,7 @@ class RacePlayerEntry;
 class RacePlayerManager;
 class RaceRewardPointsManager;
 
-// An item model that also redraws its receivers whenever its item raises `changed`.
-class RaceChangeableItemModel : public binding::ItemModel {
-public:
-    static void Describe(engine::TypeBuilder<RaceChangeableItemModel>& type);
-
-protected:
-    void OnUpdateItem() override;
-    void OnClear() override { _changed = {}; }
-    void OnDestroyed() override { _changed = {}; }
-
-private:
-    engine::Subscription _changed;
-};
-
-class RaceManagerModel : public RaceChangeableItemModel {
+class RaceManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceManager> manager() const;
     bool sourceEnabled() const override;
@@ -60,7 +47,7 @@ public:
     static void Describe(engine::TypeBuilder<RaceManagerModel>& type);
 };
 
-class RaceCheckpointManagerModel : public RaceChangeableItemModel {
+class RaceCheckpointManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceCheckpointManager> manager() const;
     std::vector<std::shared_ptr<RaceCheckpointData>> checkpoints() const;
@@ -70,9 +57,15 @@ public:
 };
 
 // Passes the held checkpoint's `unlocked` on, so a screen can play an effect when it is reached.
-class RaceCheckpointDataModel : public RaceChangeableItemModel {
+class RaceCheckpointDataModel : public forms::ItemModelIChangeable,
+                                public foundation::ISubscriber<RaceCheckpointData*> {
 public:
     engine::Event<> unlocked;
+
+    using ItemModelIChangeable::Subscribe;
+    using ItemModelIChangeable::Unsubscribe;
+    void Subscribe(RaceCheckpointData* const& source) override;
+    void Unsubscribe(RaceCheckpointData* const& source) override;
 
     std::shared_ptr<RaceCheckpointData> checkpointData() const;
     float normalizedPosition() const;
@@ -82,14 +75,14 @@ public:
     static void Describe(engine::TypeBuilder<RaceCheckpointDataModel>& type);
 
 protected:
-    void OnUpdateItem() override;
-    void OnClear() override;
+    void InitializeSubscribers(std::vector<std::shared_ptr<foundation::ISubscriber<engine::Value>>>& list) override;
 
 private:
+    RaceCheckpointData* _unlockedSource = nullptr;
     engine::Subscription _unlocked;
 };
 
-class RaceInputManagerModel : public RaceChangeableItemModel {
+class RaceInputManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceInputManager> manager() const;
     bool tiltControlsEnabled() const;
@@ -97,7 +90,7 @@ public:
     static void Describe(engine::TypeBuilder<RaceInputManagerModel>& type);
 };
 
-class RacePlayerManagerModel : public RaceChangeableItemModel {
+class RacePlayerManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RacePlayerManager> manager() const;
     std::vector<std::shared_ptr<RacePlayerEntry>> players() const;
@@ -111,10 +104,13 @@ public:
     float playerNormalizedPosition() const;
     bool isLocalPlayer() const;
 
+    // The racer moves without a change event: while one is held, its receivers redraw once a frame.
+    void OnUpdate() override;
+
     static void Describe(engine::TypeBuilder<RacePlayerEntryModel>& type);
 };
 
-class RaceRewardPointsManagerModel : public RaceChangeableItemModel {
+class RaceRewardPointsManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceRewardPointsManager> manager() const;
     bool hasCollectedRewards() const;

@@ -11,6 +11,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "forms/rendering/camera_render_request.h"
 #include "race/objects/race_utils.h"
 #include "race/objects/track_points.h"
 #include "vehicles/physics/moto_dynamic.h"
@@ -148,7 +149,7 @@ void SnowPhysics::OnCreated() {
 
 void SnowPhysics::WheelCheck(engine::Collider& collider, float value) {
     const int layer = collider.sceneObject().layer();
-    if (layer != bikeLayer && layer != tireLayer) return;
+    if (layer != forms::SceneObjectLayers::Bike && layer != forms::SceneObjectLayers::Tire) return;
     auto* wheel = collider.sceneObject().GetComponent<vehicles::MotoWheel>();
     if (!wheel) return;
     wheel->UpdateDrag(value * 0.5f);

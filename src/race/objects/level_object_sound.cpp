@@ -3,7 +3,9 @@
 #include "app/components/app_component_registry.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "forms/sound/dynamic_volume_sfx_player.h"
 #include "uikit/sound/sfx_scheme.h"
+#include "vehicles/view/sound_player_utils.h"
 
 namespace mv8k::race {
 
@@ -22,14 +24,19 @@ std::shared_ptr<RaceSoundManager> LevelObjectSound::Schemes() {
 
 void LevelObjectSound::Create(engine::SceneObject& owner, std::shared_ptr<uikit::SfxScheme> scheme,
                               float spatialBlend) {
-    _voices.Create(owner, std::move(scheme), spatialBlend, false);
+    _player = engine::Handle<forms::DynamicVolumeSfxPlayer>(
+        &vehicles::SoundPlayerUtils::AddPlayer(owner, std::move(scheme), spatialBlend));
 }
 
 void LevelObjectSound::CreateApart(engine::SceneObject& owner, const char* name,
                                    std::shared_ptr<uikit::SfxScheme> scheme, float spatialBlend) {
     auto& object = engine::SceneObject::Create(name);
     object.transform().SetPosition(owner.transform().position());
-    _voices.Create(object, std::move(scheme), spatialBlend, false);
+    Create(object, std::move(scheme), spatialBlend);
+}
+
+void LevelObjectSound::Play(const std::string& trigger) {
+    if (auto* player = _player.TryGet()) player->SetTrigger(trigger, 1, 1);
 }
 
 }  // namespace mv8k::race

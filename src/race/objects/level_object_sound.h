@@ -1,16 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 #include "app/components/app_component.h"
-#include "vehicles/view/scheme_voices.h"
+#include "engine/core/handle.h"
 
 namespace mv8k::engine {
 class SceneObject;
 }
 namespace mv8k::uikit {
 struct SfxScheme;
+}
+namespace mv8k::forms {
+class DynamicVolumeSfxPlayer;
 }
 
 namespace mv8k::race {
@@ -27,7 +30,8 @@ public:
     static void Describe(engine::TypeBuilder<RaceSoundManager>& type);
 };
 
-// A level object's sound player: one scheme, one spatial blend, every trigger at volume 1 and pitch 1.
+// A level object's sound player: a dynamic-volume player with its mute, one scheme, one spatial blend, every
+// trigger at volume 1 and pitch 1.
 class LevelObjectSound {
 public:
     // The race's schemes, or null outside a race.
@@ -37,10 +41,12 @@ public:
     // On a new object of that name at the owner's position, so that it outlives the owner.
     void CreateApart(engine::SceneObject& owner, const char* name, std::shared_ptr<uikit::SfxScheme> scheme,
                      float spatialBlend);
-    void Play(std::string_view trigger) { _voices.PlayOnce(trigger, 1, 1); }
+    // Nothing once the player is gone.
+    void Play(const std::string& trigger);
+    forms::DynamicVolumeSfxPlayer* player() const { return _player.TryGet(); }
 
 private:
-    vehicles::SchemeVoices _voices;
+    engine::Handle<forms::DynamicVolumeSfxPlayer> _player;
 };
 
 }  // namespace mv8k::race

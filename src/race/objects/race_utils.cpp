@@ -2,6 +2,7 @@
 
 #include "app/components/app_component_registry.h"
 #include "engine/scene/scene_object.h"
+#include "forms/rendering/camera_render_request.h"
 #include "race/players/race_player_manager.h"
 #include "vehicles/body/moto.h"
 #include "vehicles/body/moto_rider.h"
@@ -23,7 +24,7 @@ bool IsAliveVehicle(const engine::SceneObject& sceneObject) {
 }
 
 bool IsAliveVehicleTrigger(const engine::SceneObject& sceneObject) {
-    return sceneObject.layer() == bikeTriggerLayer && IsAliveVehicle(sceneObject);
+    return sceneObject.layer() == forms::SceneObjectLayers::BikeTrigger && IsAliveVehicle(sceneObject);
 }
 
 bool KillRider(const engine::SceneObject& sceneObject) {

@@ -10,11 +10,6 @@ class VehiclePhysicsRoot;
 
 namespace mv8k::race {
 
-// Layers that level objects use (the physics set-up decides which touch which).
-inline constexpr int riderLayer = 8, bikeLayer = 9, landLayer = 10, tireLayer = 12;
-inline constexpr int detectorLayer = 16;     // level triggers; the ground ray passes them
-inline constexpr int bikeTriggerLayer = 17;  // the bike's own trigger collider
-
 // How level objects recognise and kill a live bike.
 namespace RaceUtils {
 

@@ -15,6 +15,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
+#include "forms/rendering/camera_render_request.h"
 #include "race/objects/race_event_queue.h"
 #include "race/objects/race_utils.h"
 
@@ -33,7 +34,7 @@ void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems)
 }
 
 void MakeDetector(engine::SceneObject& object) {
-    object.SetLayer(detectorLayer);
+    object.SetLayer(forms::SceneObjectLayers::Detector);
     if (auto* collider = object.GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
 }
 
@@ -46,7 +47,7 @@ engine::SceneObject& Spawn(const engine::SceneObject& original, glm::vec3 positi
 bool DropToGround(engine::Transform& point) {
     constexpr float raise = 3, reach = 100;  // units
     engine::RaycastHit hit;
-    const engine::LayerMask mask = engine::allLayers & ~(1u << detectorLayer);
+    const engine::LayerMask mask = engine::allLayers & ~(1u << forms::SceneObjectLayers::Detector);
     if (!engine::Physics::Raycast(point.position() + glm::vec3(0, raise, 0), {0, -1, 0}, hit, reach, mask))
         return false;
     point.SetPosition(hit.point);
@@ -67,7 +68,7 @@ std::shared_ptr<uikit::SfxScheme> CheckpointScheme() {
 // Start point
 
 void RideStartPoint::OnCreated() {
-    sceneObject().SetLayer(detectorLayer);
+    sceneObject().SetLayer(forms::SceneObjectLayers::Detector);
     LevelObjectUtils::StopAll(explodes);
 }
 
@@ -87,7 +88,7 @@ float RideStartPoint::positionZ() const {
 }
 
 void RideStartPoint::OnTriggerEnter(engine::Collider& other) {
-    if (_isPassing || other.sceneObject().layer() != bikeTriggerLayer) return;
+    if (_isPassing || other.sceneObject().layer() != forms::SceneObjectLayers::BikeTrigger) return;
     StartRide();
 }
 
@@ -140,7 +141,7 @@ void RideCheckpoint::Describe(engine::TypeBuilder<RideCheckpoint>& type) {
 // Finish point
 
 void RideFinishPoint::OnCreated() {
-    sceneObject().SetLayer(detectorLayer);
+    sceneObject().SetLayer(forms::SceneObjectLayers::Detector);
     LevelObjectUtils::StopAll(explodes);
 }
 

@@ -8,7 +8,7 @@
 #include "forms/manager/gui_form_manager.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_layer.h"
-#include "race/screens/presentation_contracts.h"
+#include "forms/music/music_manager.h"
 #include "race/screens/race_ui_map.h"
 
 namespace mv8k::race {
@@ -24,7 +24,7 @@ void RaceMusicManager::HandleEvent(const RaceFinishEnterGameEventData&) {
 void RaceMusicManager::OnConstruct() {
     const auto& maps = app::DBList::GetItems<RaceMusicMap>();
     _musicMap = maps.empty() ? nullptr : maps.front();
-    _musicManager = app::AppComponentRegistry::Get<IMusicPlayer>();
+    _musicManager = app::AppComponentRegistry::Get<forms::MusicManager>();
     app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(*this);
     app::GameEventsRegistry::Subscribe<RaceFinishEnterGameEventData>(*this);
     if (_musicManager && _musicMap) _musicManager->PlayMusic(_musicMap->raceAudioClip);

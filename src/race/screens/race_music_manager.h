@@ -6,7 +6,10 @@
 #include "app/events/game_event_handler.h"
 #include "forms/screens/go_home_button.h"
 #include "race/core/race_game_events.h"
-#include "race/screens/presentation_contracts.h"
+
+namespace mv8k::forms {
+class MusicManager;
+}
 
 namespace mv8k::race {
 
@@ -28,7 +31,7 @@ protected:
 
 private:
     std::shared_ptr<RaceMusicMap> _musicMap;
-    std::shared_ptr<IMusicPlayer> _musicManager;
+    std::shared_ptr<forms::MusicManager> _musicManager;
 };
 
 // While a race is loaded the home button only closes popups.

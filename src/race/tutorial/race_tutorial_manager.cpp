@@ -2,20 +2,21 @@
 
 #include <cmath>
 
-#include "app/components/app_component_registry.h"
 #include "app/events/game_events_registry.h"
 #include "app/events/race_input_game_event_data.h"
 #include "app/features/app_node.h"
 #include "app/loop/engine_loop_manager.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/time.h"
+#include "forms/manager/gui_form_manager.h"
+#include "forms/screens/ui_helper_map.h"
+#include "forms/screens/ui_helper_utils.h"
 #include "race/core/race_params.h"
 #include "race/input/race_input.h"
 #include "race/input/race_input_manager.h"
 #include "race/input/race_key_code.h"
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_entry.h"
-#include "race/screens/presentation_contracts.h"
 #include "race/screens/race_ui_manager.h"
 
 namespace mv8k::race {
@@ -85,9 +86,11 @@ void RaceTutorialManager::ShowPitchHint(bool right) {
         app::GameEventsRegistry::Invoke(app::HighlightRaceInputKeyGameEventData{{}, code});
         manager->_awaitKeyCodes.push_back(code);
     };
-    // Without a message screen the lesson goes straight to the key it asks for, so the pause can end.
-    if (auto screens = app::AppComponentRegistry::Get<IMessageScreens>())
-        screens->ShowMessageScreen(pitchHintText, confirm);
+    // Without a form manager or a message screen the lesson goes straight to the key it asks for, so the
+    // pause can end.
+    const auto map = forms::UIHelperUtils::Map();
+    if (!forms::GUIForms::GetInstances().empty() && map && map->messageScreenFormInfo())
+        forms::UIHelperUtils::ShowMessageScreen(pitchHintText, confirm);
     else
         confirm();
 }

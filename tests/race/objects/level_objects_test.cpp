@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "forms/rendering/camera_render_request.h"
 #include "race/objects/camera_area.h"
 #include "race/objects/force_zones.h"
 #include "race/objects/hazards.h"
@@ -71,7 +72,8 @@ protected:
             object.SetLayer(layer);
             return &object.AddComponent<engine::SphereCollider>();
         };
-        return {moto, part("BikeTrigger", bikeTriggerLayer), part("Wheel", bikeLayer), part("Bone", riderLayer)};
+        return {moto, part("BikeTrigger", forms::SceneObjectLayers::BikeTrigger),
+                part("Wheel", forms::SceneObjectLayers::Bike), part("Bone", forms::SceneObjectLayers::Rider)};
     }
     template <class T>
     T& Point(const char* name) {
@@ -87,7 +89,7 @@ TEST_F(LevelObjectsTest, TrackPointsCountOnlyTheLiveBikesOwnTrigger) {
     auto& finish = Point<RideFinishPoint>("Finish");
     Step();
     for (auto* point : std::initializer_list<engine::Component*>{&start, &checkpoint, &finish})
-        EXPECT_EQ(point->sceneObject().layer(), detectorLayer);
+        EXPECT_EQ(point->sceneObject().layer(), forms::SceneObjectLayers::Detector);
     EXPECT_TRUE(checkpoint.GetComponent<engine::Collider>()->isTrigger());
 
     FakeBike bike = MakeBike();
@@ -333,11 +335,11 @@ TEST_F(LevelObjectsTest, TriggersSwitchAndReportWhatIsMissing) {
     // Fireworks with no ground within reach remove themselves; over ground they stand on it.
     const engine::Handle<Piro> floating(&Point<Piro>("Floating"));
     floating->transform().SetPosition({0, 500, 0});
-    floating->sceneObject().SetLayer(detectorLayer);  // its own trigger is no ground
+    floating->sceneObject().SetLayer(forms::SceneObjectLayers::Detector);  // its own trigger is no ground
     Land("Ground", {0, -0.5f, 40}, {4, 1, 4});
     auto& standing = Point<Piro>("Standing");
     standing.transform().SetPosition({0, 2, 40});
-    standing.sceneObject().SetLayer(detectorLayer);
+    standing.sceneObject().SetLayer(forms::SceneObjectLayers::Detector);
     Step();
     Step();
     EXPECT_FALSE(floating.isAlive());

@@ -5,6 +5,7 @@
 #include "app/events/game_events_registry.h"
 #include "app/events/race_game_event_data.h"
 #include "engine/assets/scene_content.h"
+#include "forms/rendering/camera_render_request.h"
 #include "race/objects/props.h"
 #include "race/objects/race_utils.h"
 #include "race/objects/track_points.h"
@@ -52,7 +53,8 @@ TEST_F(SampleLevelTest, TriggersStayOffTheGroundAndCheckpointsHoldTheirRespawnSp
         if (!collider->isTrigger()) continue;
         ++triggers;
         const int layer = collider->sceneObject().layer();
-        EXPECT_TRUE(layer != 0 && layer != landLayer) << collider->sceneObject().name() << " on layer " << layer;
+        EXPECT_TRUE(layer != 0 && layer != forms::SceneObjectLayers::Land)
+            << collider->sceneObject().name() << " on layer " << layer;
     }
     EXPECT_GE(triggers, 6);
     std::vector<RideCheckpoint*> checkpoints;
