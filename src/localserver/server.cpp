@@ -16,7 +16,8 @@
 namespace mv8k::localserver {
 namespace {
 
-void Answer(httplib::Response& response, const HttpReply& reply) {
+void Answer(httplib::Response& response, const HttpReply& reply, std::atomic<int>& failures) {
+    if (reply.status >= 500) ++failures;
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
 }
@@ -52,11 +53,11 @@ bool Server::Start(int port, std::string& error) {
     Running& self = *running;
     self.http.set_payload_max_length(_options.maxBodyBytes);
     self.http.set_keep_alive_timeout(1);  // seconds; Stop waits for idle connections that long at most
-    self.http.Post("/login", [&self](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleLogin(*self.store, self.kit, request.body));
+    self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
+        Answer(response, HandleLogin(*self.store, self.kit, request.body), _failedReplies);
     });
     self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body));
+        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body), _failedReplies);
     });
     if (port == 0)
         self.port = self.http.bind_to_any_port(_options.bind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,8 @@ public:
     int port() const;
     // Finishes the requests under way and closes the database.
     void Stop();
+    // Replies of status 500 or more since construction (a damaged or full database among them); any thread.
+    int failedReplies() const { return _failedReplies.load(); }
 
 private:
     struct Running;
@@ -46,6 +49,7 @@ private:
     ServerOptions _options;
     Dispatcher _dispatcher;
     std::unique_ptr<Running> _running;
+    std::atomic<int> _failedReplies{0};
 };
 
 }  // namespace mv8k::localserver

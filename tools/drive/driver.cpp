@@ -188,13 +188,14 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "ride") return Ride(argument);
     if (verb == "pace") return Pace(argument);
     if (verb == "continued") return Continued(argument);
+    if (verb == "monkey") return Monkey(argument);
     if (verb == "dump") {
         Dump();
         return std::nullopt;
     }
     return fmt::format(
         "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, relaunch, race, "
-        "ride, pace, continued or dump");
+        "ride, pace, continued, monkey or dump");
 }
 
 void Driver::Frame() {

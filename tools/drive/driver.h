@@ -67,6 +67,7 @@ private:
     std::optional<std::string> Ride(const std::string& argument);
     std::optional<std::string> Pace(const std::string& argument);
     std::optional<std::string> Continued(const std::string& argument);
+    std::optional<std::string> Monkey(const std::string& argument);
     void Dump();
 
     // One frame of 0.02 s of game time.

@@ -13,6 +13,8 @@
 //                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
 //   pace M/S            the speed that the autopilot holds from then on (9)
 //   continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
+//   monkey SECONDS      random input through menus and races, the server down now and then; fails on a
+//                       logged fault, a screen with nothing to press for 30 s, or growing memory
 // mv8k-drive --levels lists the race levels.
 // Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
 // logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.

@@ -16,6 +16,7 @@ State& TheState() {
     static State state;
     return state;
 }
+}  // namespace
 
 void WriteToStandardError(LogLevel level, std::string_view line, const EngineObject* context) {
     static constexpr const char* labels[] = {"info", "warning", "error"};
@@ -23,7 +24,6 @@ void WriteToStandardError(LogLevel level, std::string_view line, const EngineObj
     std::fprintf(stderr, "[%s] %.*s%s\n", labels[static_cast<int>(level)], static_cast<int>(line.size()), line.data(),
                  where.c_str());
 }
-}  // namespace
 
 void Write(LogLevel level, std::string_view line, const EngineObject* context) {
     State& state = TheState();

@@ -52,6 +52,8 @@ void Error(LogContext context, std::string_view composite, const Args&... argume
 // Logs a fault caught at an engine callback, naming where it was caught.
 void Fault(std::string_view where, const std::exception& fault, const EngineObject* context = nullptr);
 
+// The default sink: "[level] line (object)" on standard error.
+void WriteToStandardError(LogLevel level, std::string_view line, const EngineObject* context);
 // Replaces the sink (standard error by default); an empty one restores it. Returns the one before.
 Sink SetSink(Sink sink);
 // Errors and faults written since the last reset.

@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +73,30 @@ const fs::path& Path() {
         }
     }
     return state.folder;
+}
+
+std::optional<std::string> WriteProblem() {
+    const fs::path& folder = Path();
+    const fs::path probe = folder / ".write-check";
+    // A few blocks, so that a folder with no room left fails here rather than on the player's first save. File
+    // systems reserve the space on write, so no sync is needed to find out (and a sync can take a second).
+    const std::string bytes(16 * 1024, '\0');
+    int problem = 0;
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        problem = errno;
+    } else {
+        errno = 0;
+        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            problem = errno ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    if (problem == 0) return std::nullopt;
+    return fmt::format(
+        "The game cannot save in its data folder {} ({}). Free some space there or make it writable, "
+        "or start the game with --data-dir and another folder.",
+        folder.string(), std::strerror(problem));
 }
 
 fs::path DefaultPath() {

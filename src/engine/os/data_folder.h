@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace mv8k::engine {
 
@@ -13,6 +15,9 @@ void Set(const std::filesystem::path& folder);
 // The folder, made when missing. When it can't be made one warning is logged and the path is still given, so that
 // writes into it fail as values.
 const std::filesystem::path& Path();
+// What keeps the game from writing into the folder (it is read-only, full or can't be made), fit to show the
+// player; nothing when a small file can be written there.
+std::optional<std::string> WriteProblem();
 // Where the folder is without Set, from the environment.
 std::filesystem::path DefaultPath();
 void Reset();

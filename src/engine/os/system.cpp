@@ -49,4 +49,9 @@ void SetClipboardText(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
 }
 
+void ShowProblem(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Info("No message box could be shown: {0}", std::string(SDL_GetError()));
+}
+
 }  // namespace mv8k::engine::System

@@ -15,4 +15,8 @@ bool IsOpenableUrl(std::string_view url);
 std::string GetClipboardText();
 void SetClipboardText(const std::string& text);
 
+// A message box for a problem that keeps the game from running, shown over its window or alone; nothing where
+// there is no display.
+void ShowProblem(const std::string& title, const std::string& text);
+
 }  // namespace mv8k::engine::System

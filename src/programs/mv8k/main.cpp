@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/os/system.h"
 #include "programs/runtime/game.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game.Start(error)) {
         std::fprintf(stderr, "mv8k: %s\n", error.c_str());
+        mv8k::engine::System::ShowProblem("MV8K cannot start", error);
         return 1;
     }
     while (!game.quitRequested()) game.Frame();

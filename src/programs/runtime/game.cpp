@@ -21,6 +21,7 @@
 #include "entry/settings/app_external_settings_manager.h"
 #include "forms/status/app_status.h"
 #include "localserver/server.h"
+#include "meta/actions/common_screens.h"
 #include "programs/runtime/boot.h"
 
 namespace mv8k::programs {
@@ -63,6 +64,11 @@ bool Game::RestartServer(std::string& error) {
 }
 
 bool Game::Start(std::string& error) {
+    if (auto problem = engine::DataFolder::WriteProblem()) {
+        engine::Log::Error("{0}", *problem);
+        error = *problem;
+        return false;
+    }
     _serverNow = engine::Clock::Current().utcNow().ticks;
     localserver::ServerOptions server;
     server.database = engine::DataFolder::Path() / "players.db";
@@ -111,7 +117,29 @@ bool Game::Start(std::string& error) {
 void Game::Frame() {
     _window->PumpEvents();
     engine::EngineLoop::Instance().Step();
+    KeepData();
     if (_drawing) _window->Present();
+}
+
+void Game::KeepData() {
+    constexpr int64_t retryFrames = 600;  // a failed save is tried again after this many frames
+    ++_frame;
+    const int failures = _server ? _server->failedReplies() : 0;
+    bool failed = failures != _serverFailures;
+    _serverFailures = failures;
+    if (_frame >= _nextSaveFrame && !engine::Preferences::Flush()) {
+        failed = true;
+        _nextSaveFrame = _frame + retryFrames;
+    }
+    if (!failed) return;
+    const std::optional<std::string> problem = engine::DataFolder::WriteProblem();
+    if (!problem || _writeProblemTold) {
+        _writeProblemTold = problem.has_value();
+        return;
+    }
+    _writeProblemTold = true;
+    engine::Log::Error("{0}", *problem);
+    meta::CommonScreens::ShowMessageScreen(*problem, {});
 }
 
 bool Game::quitRequested() const {

@@ -56,6 +56,10 @@ public:
     // The folder of the game's content: beside the folder that the program stands in.
 
 private:
+    // Writes changed preferences at the end of the frame, so that a game killed a moment later keeps them, and
+    // tells the player once when the data folder takes no writes (a failed save, or a failed server reply).
+    void KeepData();
+
     GameOptions _options;
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<localserver::Server> _server;
@@ -65,6 +69,10 @@ private:
     std::atomic<int64_t> _serverNow{0};
     engine::Subscriptions _subscriptions;
     bool _drawing = true;
+    int64_t _frame = 0;
+    int64_t _nextSaveFrame = 0;  // after a failed save, the frame of the next try
+    int _serverFailures = 0;     // failed replies of the server seen so far
+    bool _writeProblemTold = false;
 };
 
 }  // namespace mv8k::programs

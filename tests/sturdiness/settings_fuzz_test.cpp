@@ -1,0 +1,37 @@
+// The "app_settings" file, damaged: the game keeps a server to reach and starts as usual.
+#include <gtest/gtest.h>
+
+#include "entry/entry_fixture.h"
+#include "entry/login/login_api.h"
+#include "entry/settings/app_external_settings_manager.h"
+#include "sturdiness/fuzz.h"
+
+namespace mv8k::entry {
+namespace {
+
+using SettingsFuzz = EntryFixture;
+
+TEST_F(SettingsFuzz, DamagedSettingsLeaveAServerToReach) {
+    BootEntry();
+    const std::string databaseHost = settings->_host;
+    const nlohmann::json good = {{"host", "http://10.0.0.5:8080"}, {"logs", "true"}};
+    sturdiness::Mutator mutator(sturdiness::Seed());
+    for (int round = 0, rounds = sturdiness::Rounds(400); round < rounds; ++round) {
+        const std::string text = mutator.OneIn(2) ? mutator.Bytes(good.dump()) : sturdiness::Dump(mutator.Tree(good));
+        WriteFile(AppExternalSettingsManager::FILE_NAME, text);
+        auto manager = std::make_shared<AppExternalSettingsManager>();
+        manager->Construct();
+        const nlohmann::json read = nlohmann::json::parse(text, nullptr, false);
+        const bool named = read.is_object() && read.contains("host") && read["host"].is_string() &&
+                           !read["host"].get<std::string>().empty();
+        const std::string& host = Get<server::ServerSettingsComponent>()->host;
+        if (named)
+            EXPECT_EQ(host, read["host"].get<std::string>()) << text;
+        else
+            EXPECT_FALSE(host.empty()) << text;
+        if (testing::Test::HasFailure()) FAIL() << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace mv8k::entry
