@@ -75,6 +75,7 @@ public:
     }
 
     std::shared_ptr<RaceCompleteJob> Complete(std::shared_ptr<RaceLocalResult> localResult) override {
+        if (localResult) record = localResult->playerGhostRecord;
         if (localResult && localResult->finished) {
             finished = true;
             finishTime = localResult->time;
@@ -222,7 +223,9 @@ bool RaceRun::Finished() {
 }
 
 std::string RaceRun::Record() {
-    return Current() && Finished() ? Current()->record : std::string();
+    if (!Current()) return {};
+    Finished();  // takes the record at the finish line
+    return Current()->record;
 }
 
 float RaceRun::FinishTime() {

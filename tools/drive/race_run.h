@@ -35,8 +35,8 @@ public:
     static bool Finished();
     static float FinishTime();  // s on the stopwatch of the finished run
     static int Crashes();
-    // The local racer's ghost record as base64, as it stood when the finish line was crossed; empty before, and
-    // for a race that a mode started.
+    // The local racer's ghost record as base64, as it stood when the finish line was crossed or the run was left;
+    // empty before, and for a race that a mode started.
     static std::string Record();
     // Whether the run now under way went on from the checkpoint the last crash reached, with `penalty` seconds
     // added to the time it had there; a message saying what differs when not.
