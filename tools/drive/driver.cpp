@@ -26,9 +26,6 @@
 namespace mv8k::drive {
 
 namespace {
-// One physics step a frame: frames and steps stay in step however long the game runs, so a run plays the same
-// whenever it starts.
-constexpr double frameSeconds = static_cast<double>(engine::Time::fixedDeltaTime);
 constexpr double awaitSeconds = 30;  // game time that await and scene loads are given
 const std::filesystem::path shotsFolder = "build/shots";
 

@@ -10,6 +10,7 @@
 
 #include "drive/race_run.h"
 #include "drive/script.h"
+#include "engine/scene/time.h"
 
 namespace mv8k::engine {
 class FakeClock;
@@ -70,7 +71,9 @@ private:
     std::optional<std::string> Monkey(const std::string& argument);
     void Dump();
 
-    // One frame of 0.02 s of game time.
+    // One frame of game time is one physics step: frames and steps stay in step however long the game runs, so
+    // a run plays the same whenever it starts.
+    static constexpr double frameSeconds = static_cast<double>(engine::Time::fixedDeltaTime);
     void Frame();
     // Runs frames until `done` holds or `seconds` of game time have passed; whether it held.
     template <class Done>

@@ -20,7 +20,6 @@
 namespace mv8k::drive {
 
 namespace {
-constexpr double frameSeconds = 1.0 / 60;
 constexpr double stuckSeconds = 30;      // game time a screen may offer nothing to press
 constexpr double serverDownSeconds = 8;  // how long an outage lasts
 constexpr int serverDownOneIn = 150;     // chance of an outage per action
