@@ -37,14 +37,6 @@ protected:
         engine::Types().Add<TestTable>("Test.TestTable", "Test");
         engine::Types().Add<Counter>("Test.ArgCounter", "Test");
     }
-    template <class T>
-    static void SetField(T& component, const std::string& typeName, const std::string& field, engine::Value value) {
-        const engine::Type* type = engine::Types().Find(typeName);
-        ASSERT_NE(type, nullptr);
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr);
-        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&component), *member->declaringType), value));
-    }
     static std::shared_ptr<GUIFormArgArray> Args() { return std::make_shared<GUIFormArgArray>(); }
     template <class V>
     static std::shared_ptr<GUIFormArgArray> With(const std::string& key, V value) {

@@ -121,6 +121,16 @@ protected:
         }
     }
 
+    // Sets a registered field or property of a component, as content does.
+    template <class T>
+    static void SetField(T& component, const std::string& typeName, const std::string& field, engine::Value value) {
+        const engine::Type* type = engine::Types().Find(typeName);
+        ASSERT_NE(type, nullptr);
+        const engine::Member* member = type->FindMember(field);
+        ASSERT_NE(member, nullptr);
+        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&component), *member->declaringType), value));
+    }
+
     static std::shared_ptr<IGUIFormInfo> Info(const std::string& name) {
         return app::DBList::GetItem<GUIFormInfo>(name);
     }

@@ -12,17 +12,6 @@
 namespace mv8k::forms::testing_forms {
 namespace {
 
-// Sets a designer field through the type registry.
-void SetField(engine::Component& component, const std::string& typeName, const std::string& field,
-              const engine::Value& value) {
-    const engine::Type* type = engine::Types().Find(typeName);
-    ASSERT_NE(type, nullptr);
-    const engine::Member* member = type->FindMember(field);
-    ASSERT_NE(member, nullptr);
-    void* self = type->CastTo(dynamic_cast<void*>(&component), *member->declaringType);
-    EXPECT_TRUE(member->set(self, value));
-}
-
 class SafeAreaTest : public FormsTest {
 protected:
     // A root canvas of 0.5 canvas units per screen pixel and a full-screen panel in it.

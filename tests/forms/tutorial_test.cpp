@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/components/app_component_registry.h"
+#include "binding/delegates/message_delegate.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -10,9 +11,33 @@
 #include "forms/tutorial/tutorial_ui_helper.h"
 #include "forms/tutorial/ui_screen_click_filter.h"
 #include "forms_fixture.h"
+#include "foundation/jobs/async_job.h"
 
 namespace mv8k::forms::testing_forms {
 namespace {
+
+// A job that completes when told; whoever starts it holds it.
+class LaterJob : public foundation::AsyncJob<> {
+public:
+    void Finish() { OnCompleted(); }
+
+protected:
+    bool StartJob() override { return true; }
+};
+
+// Hands out a new job at each call and keeps only a weak link to the last one.
+class JobSource : public engine::SceneBehaviour {
+public:
+    std::weak_ptr<LaterJob> last;
+    std::shared_ptr<foundation::IAsyncJob<>> Begin() {
+        auto job = std::make_shared<LaterJob>();
+        last = job;
+        return job;
+    }
+    static void Describe(engine::TypeBuilder<JobSource>& type) {
+        type.Base<engine::SceneBehaviour>().Method("Begin", &JobSource::Begin);
+    }
+};
 
 // A screen with a button under a see-through panel that takes clicks, and the overlay above both.
 class TutorialTest : public FormsTest {
@@ -104,6 +129,24 @@ TEST_F(TutorialTest, PressingFromCodeWaitsForTheButtonsAsynchronousCall) {
     UIHelperUtils::InvokeButtonClick(play, [&] { ++done; });
     EXPECT_EQ(clicks, 1) << "the asynchronous call stands for the click listeners";
     EXPECT_EQ(done, 3);
+}
+
+TEST_F(TutorialTest, ThePressedCallHoldsItsJobUntilItCompletes) {
+    engine::Types().Add<JobSource>("Test.JobSource", "Test");
+    auto& source = play->AddComponent<JobSource>();
+    auto& call = play->AddComponent<UIButtonAsyncCall>();
+    SetField(call, "UIButtonAsyncCall", "_message",
+             engine::ToValue(binding::MessageDelegate(engine::Handle<engine::EngineObject>(&source), "Begin", 0)));
+    int done = 0;
+    UIHelperUtils::InvokeButtonClick(play, [&] { ++done; });
+    EXPECT_EQ(done, 0);
+    auto job = source.last.lock();
+    ASSERT_NE(job, nullptr) << "nobody else holds the job while it runs";
+    job->Finish();
+    EXPECT_EQ(done, 1);
+    job.reset();
+    EXPECT_TRUE(source.last.expired()) << "the call lets go of its job once it completed";
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 }  // namespace

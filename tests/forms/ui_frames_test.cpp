@@ -21,14 +21,6 @@ public:
 
 class UIFramesTest : public FormsTest {
 protected:
-    template <class T>
-    static void SetField(T& component, const std::string& typeName, const std::string& field, engine::Value value) {
-        const engine::Type* type = engine::Types().Find(typeName);
-        ASSERT_NE(type, nullptr);
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr);
-        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&component), *member->declaringType), value));
-    }
     // A frame object: a camera clipping at 0.3 and 100 and a canvas under it.
     static SingleUIFrame& Frame(const std::string& name, engine::Transform* parent = nullptr) {
         auto& object = engine::SceneObject::Create(name, parent);

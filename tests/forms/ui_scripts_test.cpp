@@ -18,14 +18,6 @@ protected:
         return static_cast<engine::RectTransform&>(
             engine::SceneObject::Create<engine::RectTransform>(name, parent).transform());
     }
-    template <class T>
-    static void SetField(T& component, const std::string& typeName, const std::string& field, engine::Value value) {
-        const engine::Type* type = engine::Types().Find(typeName);
-        ASSERT_NE(type, nullptr);
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr);
-        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&component), *member->declaringType), value));
-    }
 };
 
 TEST_F(UIScriptsTest, AFlowAppearanceEntersRestsAndLeavesOnUnscaledTimeWithBoundedSteps) {

@@ -1,5 +1,7 @@
 #include "forms/screens/ui_button_async_call.h"
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "foundation/jobs/async_job_utils.h"
@@ -18,7 +20,11 @@ void UIButtonAsyncCall::StartCallWithCallback(std::function<void()> callback) {
         engine::Log::Error(engine::LogContext{this}, "{0} returned no job", _message.GetMemberName());
         return;
     }
-    foundation::AsyncJobUtils::Start(job, [callback = std::move(callback)] {
+    // The handler holds the job until it completes (the method's caller may be its only owner), then lets go
+    // of it, so that the job does not keep itself alive through its own handler.
+    auto held = std::make_shared<std::shared_ptr<foundation::IAsyncJob<>>>(job);
+    foundation::AsyncJobUtils::Start(job, [held, callback = std::move(callback)] {
+        const auto release = std::move(*held);
         if (callback) callback();
     });
 }
