@@ -13,7 +13,7 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_pool.h"
-#include "foundation/pools/register_pool_types.h"
+#include "foundation/register_types.h"
 
 namespace mv8k::app {
 
@@ -27,7 +27,7 @@ protected:
         previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
-        foundation::RegisterPoolTypes();
+        foundation::RegisterTypes();
         RegisterTypes();
     }
     void TearDown() override {

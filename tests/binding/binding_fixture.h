@@ -19,8 +19,11 @@
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/register_types.h"
+#include "support/reflected_field.h"
 
 namespace mv8k::binding {
+
+using test::SetField;
 
 // A component with one property of each kind that bindings carry, and a few methods and events.
 class Gauge : public engine::SceneBehaviour {
@@ -135,16 +138,6 @@ protected:
         engine::SceneObject& object = engine::SceneObject::Create(std::move(name), parent);
         object.SetActive(false);
         return object;
-    }
-    // Writes a registered field, as content does.
-    template <class T>
-    static void Configure(engine::EngineObject& component, std::string_view field, const T& value) {
-        const engine::Type* type = engine::FindTypeOf(typeid(component));
-        ASSERT_NE(type, nullptr);
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr) << field;
-        void* self = type->CastTo(dynamic_cast<void*>(&component), *member->declaringType);
-        ASSERT_TRUE(member->set(self, engine::ToValue(value))) << field;
     }
     static PropertyDelegate Bind(engine::EngineObject& target, std::string member) {
         return PropertyDelegate(engine::Handle<engine::EngineObject>(&target), std::move(member));

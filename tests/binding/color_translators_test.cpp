@@ -1,8 +1,8 @@
-#include "binding/library/color_translators.h"
+#include "binding/translators/color_translators.h"
 
 #include <gtest/gtest.h>
 
-#include "binding/library/color_blend_scheme.h"
+#include "binding/translators/color_blend_scheme.h"
 #include "binding_fixture.h"
 #include "engine/core/fault.h"
 
@@ -89,29 +89,29 @@ TEST_F(ColorTranslatorsTest, FoldsOfBoundColours) {
     auto& none = Add<DataTranslatorBlendColors>([](auto&) {});
     ExpectColor(none.color(), {1, 1, 1, 1}, "no colours give white");
     auto& one = Add<DataTranslatorBlendColors>(
-        [&](auto& t) { Configure(t, "_colorProperties", std::vector<PropertyDelegate>{Bind(gauge, "tint")}); });
+        [&](auto& t) { SetField(t, "_colorProperties", std::vector<PropertyDelegate>{Bind(gauge, "tint")}); });
     ExpectColor(one.color(), gauge.tint, "one colour is itself");
     auto& sum = Add<DataTranslatorBlendColors>([&](auto& t) {
-        Configure(t, "_colorProperties", std::vector<PropertyDelegate>{Bind(gauge, "tint"), Bind(other, "tint")});
-        Configure(t, "_blendMode", DataTranslatorBlendColors::BlendMode::Additive);
+        SetField(t, "_colorProperties", std::vector<PropertyDelegate>{Bind(gauge, "tint"), Bind(other, "tint")});
+        SetField(t, "_blendMode", DataTranslatorBlendColors::BlendMode::Additive);
     });
     ExpectColor(sum.color(), {1.2f, 0, 0, 2}, "sums are not clamped");
     auto& tinted = Add<DataTranslatorSimpleBlendColor>([&](auto& t) {
-        Configure(t, "_colorProperty", Bind(gauge, "tint"));
-        Configure(t, "_blendColor", Color{0.5f, 1, 1, 0.5f});
+        SetField(t, "_colorProperty", Bind(gauge, "tint"));
+        SetField(t, "_blendColor", Color{0.5f, 1, 1, 0.5f});
     });
     ExpectColor(tinted.color(), {0.3f, 0, 0, 0.5f}, "times the fixed colour");
 
     auto& plain =
-        Add<DataTranslatorBlendColorWithScheme>([&](auto& t) { Configure(t, "_colorProperty", Bind(gauge, "tint")); });
+        Add<DataTranslatorBlendColorWithScheme>([&](auto& t) { SetField(t, "_colorProperty", Bind(gauge, "tint")); });
     ExpectColor(plain.color(), gauge.tint, "no scheme leaves the colour");
     auto scheme = std::make_shared<Scheme>();
     const std::vector<Scheme::BlendStep> steps{MakeStep(Op::Multiply, Source::Step, 1, {0.5f, 1, 1, 1}),
                                                MakeStep(Op::Additive, Source::Step, 1, {0, 0.25f, 0, 0})};
     ASSERT_TRUE(engine::TypeOf<Scheme>()->FindMember("_steps")->set(scheme.get(), engine::ToValue(steps)));
     auto& schemed = Add<DataTranslatorBlendColorWithScheme>([&](auto& t) {
-        Configure(t, "_colorProperty", Bind(gauge, "tint"));
-        Configure(t, "_blendScheme", engine::Value(scheme));
+        SetField(t, "_colorProperty", Bind(gauge, "tint"));
+        SetField(t, "_blendScheme", engine::Value(scheme));
     });
     ExpectColor(schemed.color(), {0.3f, 0.25f, 0, 1}, "the steps in order");
 }
@@ -119,7 +119,7 @@ TEST_F(ColorTranslatorsTest, FoldsOfBoundColours) {
 TEST_F(ColorTranslatorsTest, ATinyMoveIsNoChangeAndAnIndexOutsideGivesTheDefault) {
     gauge.tint = {0.2f, 0.4f, 0.6f, 1};
     auto& tinted =
-        Add<DataTranslatorSimpleBlendColor>([&](auto& t) { Configure(t, "_colorProperty", Bind(gauge, "tint")); });
+        Add<DataTranslatorSimpleBlendColor>([&](auto& t) { SetField(t, "_colorProperty", Bind(gauge, "tint")); });
     int updates = 0;
     auto subscription = tinted.receiverUpdated.Subscribe([&] { ++updates; });
     gauge.tint.r += 1e-6f;
@@ -131,9 +131,9 @@ TEST_F(ColorTranslatorsTest, ATinyMoveIsNoChangeAndAnIndexOutsideGivesTheDefault
 
     const std::vector<Color> colors{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
     auto& indexed = Add<DataTranslatorIndexToColor>([&](auto& t) {
-        Configure(t, "_sourceProperty", Bind(gauge, "count"));
-        Configure(t, "_colors", colors);
-        Configure(t, "_defaultColor", Color{0.5f, 0.5f, 0.5f, 1});
+        SetField(t, "_sourceProperty", Bind(gauge, "count"));
+        SetField(t, "_colors", colors);
+        SetField(t, "_defaultColor", Color{0.5f, 0.5f, 0.5f, 1});
     });
     for (int index : {0, 1, 2, 3, -1}) {
         gauge.count = index;

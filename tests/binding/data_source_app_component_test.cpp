@@ -29,11 +29,11 @@ protected:
 TEST_F(DataSourceAppComponentTest, ReceiversFollowTheRegistryWhileTheSourceIsEnabled) {
     engine::SceneObject& object = Inactive("Wallet");
     auto& source = object.AddComponent<DataSourceAppComponent>();
-    Configure(source, "_componentTypeName", std::string("Tests.Wallet"));
+    SetField(source, "_componentTypeName", std::string("Tests.Wallet"));
     auto& link = object.AddComponent<DataReceiverLinkBool>();
-    Configure(link, "_sourceProperty", Bind(source, "hasComponent"));
+    SetField(link, "_sourceProperty", Bind(source, "hasComponent"));
     Gauge& gauge = engine::SceneObject::Create("Gauge").AddComponent<Gauge>();
-    Configure(link, "_targetProperty", Bind(gauge, "on"));
+    SetField(link, "_targetProperty", Bind(gauge, "on"));
     object.SetActive(true);
     EXPECT_TRUE(source.sourceEnabled());
     EXPECT_FALSE(gauge.on);
@@ -56,7 +56,7 @@ TEST_F(DataSourceAppComponentTest, ReceiversFollowTheRegistryWhileTheSourceIsEna
 TEST_F(DataSourceAppComponentTest, AnUnknownTypeLeavesTheSourceDisabled) {
     engine::SceneObject& object = Inactive("Wallet");
     auto& source = object.AddComponent<DataSourceAppComponent>();
-    Configure(source, "_componentTypeName", std::string("Tests.Nothing"));
+    SetField(source, "_componentTypeName", std::string("Tests.Nothing"));
     object.SetActive(true);
     EXPECT_FALSE(source.sourceEnabled());
     EXPECT_TRUE(source.component().isNone());

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(InputFieldControllerTest, LengthsAreCountedInUnitsAndBounded) {
-    auto& controller = Controller([](auto& c) { Configure(c, "_minLength", 3); });
+    auto& controller = Controller([](auto& c) { SetField(c, "_minLength", 3); });
     EXPECT_EQ(field->characterLimit, 32);
     EXPECT_FALSE(controller.hasCorrectLength()) << "an absent text is too short";
     struct Case {
@@ -56,7 +56,7 @@ TEST_F(InputFieldControllerTest, LengthsAreCountedInUnitsAndBounded) {
 }
 
 TEST_F(InputFieldControllerTest, TypingAndSettingPassTheFilter) {
-    auto& controller = Controller([](auto& c) { Configure(c, "_filter", engine::Value(CaseFilter(Mode::Upper))); });
+    auto& controller = Controller([](auto& c) { SetField(c, "_filter", engine::Value(CaseFilter(Mode::Upper))); });
     EXPECT_EQ(field->onValidateInput("", 0, u'q'), u'Q');
     EXPECT_EQ(field->onValidateInput("", 0, u'\u00e9'), u'\u00c9') << "beyond ASCII";
     field->SetText("rider");  // as the field reports a change while the player types
@@ -70,7 +70,7 @@ TEST_F(InputFieldControllerTest, TypingAndSettingPassTheFilter) {
 }
 
 TEST_F(InputFieldControllerTest, TheDefaultTextStaysUntilThePlayerTypes) {
-    auto& controller = Controller([](auto& c) { Configure(c, "_defaultText", std::string("Rider")); });
+    auto& controller = Controller([](auto& c) { SetField(c, "_defaultText", std::string("Rider")); });
     controller.ResetText();
     controller.SetDefaultText("Racer");
     EXPECT_EQ(controller.text(), "Racer");
@@ -85,7 +85,7 @@ TEST_F(InputFieldControllerTest, ACompositeChainsItsUsableFilters) {
     SceneObject& object = SceneObject::Create("Filters");
     object.SetActive(false);
     auto& composite = object.AddComponent<CompositeInputFieldFilter>();
-    Configure(
+    SetField(
         composite, "_filters",
         std::vector<engine::Value>{engine::Value(CaseFilter(Mode::Lower)), engine::Value(), engine::Value(&composite),
                                    engine::Value("text"), engine::Value(CaseFilter(Mode::Upper))});

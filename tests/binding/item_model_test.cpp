@@ -52,7 +52,7 @@ TEST_F(ItemModelTest, ItemsPassOnToEveryModelOfTheObjectUnlessEqual) {
     JournalModel& first = AddModel(entry);
     JournalModel& second = AddModel(entry);
     DataReceiverIItemModel& passer = entry.AddComponent<DataReceiverIItemModel>();
-    Configure(passer, "_itemProperty", Bind(source, "item"));
+    SetField(passer, "_itemProperty", Bind(source, "item"));
     entry.SetActive(true);
     EXPECT_TRUE(journal.empty()) << "the source has no item yet";
 
@@ -73,8 +73,8 @@ TEST_F(ItemModelTest, ALinkWritesOnceTheModelHasAnItem) {
     JournalModel& model = AddModel(engine::SceneObject::Create("Model"));
     engine::SceneObject& object = Inactive("Link");
     auto& link = object.AddComponent<DataReceiverLinkString>();
-    Configure(link, "_sourceProperty", Bind(model, "item"));
-    Configure(link, "_targetProperty", Bind(label, "label"));
+    SetField(link, "_sourceProperty", Bind(model, "item"));
+    SetField(link, "_targetProperty", Bind(label, "label"));
     object.SetActive(true);
     label.label = "untouched";
     model.ClearItem();

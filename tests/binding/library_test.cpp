@@ -3,7 +3,7 @@
 
 #include "binding/core/link_receivers.h"
 #include "binding/library/binding_messages.h"
-#include "binding/library/data_translator_timer_listener.h"
+#include "binding/translators/data_translator_timer_listener.h"
 #include "binding_fixture.h"
 
 namespace mv8k::binding {
@@ -33,7 +33,7 @@ TEST_F(LibraryTest, TheTimerSplitsItsSecondsAndTicksTwiceASecond) {
     };
     SceneObject& object = Inactive("Timer");
     auto& timer = object.AddComponent<DataTranslatorTimerListener>();
-    Configure(timer, "_sourceProperty", Bind(source, "level"));
+    SetField(timer, "_sourceProperty", Bind(source, "level"));
     object.SetActive(true);
     for (const auto& test : cases) {
         source.level = test.seconds;
@@ -48,8 +48,8 @@ TEST_F(LibraryTest, TheTimerSplitsItsSecondsAndTicksTwiceASecond) {
 
     SceneObject& linkObject = Inactive("Link");
     auto& link = linkObject.AddComponent<DataReceiverLinkString>();
-    Configure(link, "_sourceProperty", Bind(timer, "hmsFormat"));
-    Configure(link, "_targetProperty", Bind(gauge, "label"));
+    SetField(link, "_sourceProperty", Bind(timer, "hmsFormat"));
+    SetField(link, "_targetProperty", Bind(gauge, "label"));
     linkObject.SetActive(true);
     int ticks = 0;
     engine::Subscription counted = link.receiverUpdated.Subscribe([&] { ++ticks; });
@@ -72,10 +72,10 @@ TEST_F(LibraryTest, TheTimerSplitsItsSecondsAndTicksTwiceASecond) {
 TEST_F(LibraryTest, MessagesRunAtTheirMoments) {
     SceneObject& object = Inactive("Messages");
     auto& onEnable = object.AddComponent<EnableMessage>();
-    Configure(onEnable, "_enableMessages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
+    SetField(onEnable, "_enableMessages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
     auto& delayed = object.AddComponent<DelayedMessage>();
-    Configure(delayed, "_delay", 1.0f);
-    Configure(delayed, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
+    SetField(delayed, "_delay", 1.0f);
+    SetField(delayed, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
     object.SetActive(true);
     EXPECT_THAT(gauge.calls, ElementsAre("Ping()"));
 
@@ -95,8 +95,8 @@ TEST_F(LibraryTest, MessagesRunAtTheirMoments) {
 TEST_F(LibraryTest, AnEventTranslatorIsAttachedWhileEnabled) {
     SceneObject& object = Inactive("Events");
     auto& translator = object.AddComponent<EventTranslator>();
-    Configure(translator, "_event", EventDelegate(target, "pinged"));
-    Configure(translator, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 1)});
+    SetField(translator, "_event", EventDelegate(target, "pinged"));
+    SetField(translator, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 1)});
     object.SetActive(true);
     gauge.pinged();
     translator.SetEnabled(false);
@@ -122,11 +122,11 @@ TEST_F(LibraryTest, ATableCallsTheFirstOrEveryRowThatHolds) {
     std::vector<MessageTable::MessageState> states{row(no), row(yes), row(yes)};
     SceneObject& object = Inactive("Table");
     auto& table = object.AddComponent<MessageTable>();
-    Configure(table, "_states", states);
+    SetField(table, "_states", states);
     object.SetActive(true);
     table.Send();
     EXPECT_EQ(gauge.calls.size(), 1u);
-    Configure(table, "_stateMode", MessageTable::StateMode::Every);
+    SetField(table, "_stateMode", MessageTable::StateMode::Every);
     table.Send();
     EXPECT_EQ(gauge.calls.size(), 3u);
 
@@ -142,8 +142,8 @@ TEST_F(LibraryTest, ParametersAreReadFromBoundProperties) {
     source.count = 4;
     SceneObject& object = Inactive("Params");
     auto& params = object.AddComponent<MessageWithParams>();
-    Configure(params, "_args", std::vector<PropertyDelegate>{Bind(source, "count")});
-    Configure(params, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
+    SetField(params, "_args", std::vector<PropertyDelegate>{Bind(source, "count")});
+    SetField(params, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
     object.SetActive(true);
     params.Send();
     EXPECT_THAT(gauge.calls, ElementsAre("Ping(4)"));

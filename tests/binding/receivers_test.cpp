@@ -22,12 +22,12 @@ protected:
 TEST_F(ReceiversTest, LinksCopyAndConvertOnEveryChange) {
     SceneObject& object = Inactive("Links");
     auto& number = object.AddComponent<DataReceiverLinkFloat>();
-    Configure(number, "_sourceProperty", Bind(source, "count"));
-    Configure(number, "_targetProperty", Bind(gauge, "level"));
+    SetField(number, "_sourceProperty", Bind(source, "count"));
+    SetField(number, "_targetProperty", Bind(gauge, "level"));
     auto& flag = object.AddComponent<DataReceiverLinkBool>();
-    Configure(flag, "_sourceProperty", Bind(source, "on"));
-    Configure(flag, "_targetProperty", Bind(gauge, "on"));
-    Configure(flag, "_inverse", true);
+    SetField(flag, "_sourceProperty", Bind(source, "on"));
+    SetField(flag, "_targetProperty", Bind(gauge, "on"));
+    SetField(flag, "_inverse", true);
     object.SetActive(true);
     EXPECT_TRUE(gauge.on);
     source.count = 3;
@@ -40,8 +40,8 @@ TEST_F(ReceiversTest, LinksCopyAndConvertOnEveryChange) {
 TEST_F(ReceiversTest, ALinkToAReadOnlyPropertyDoesNotInitialize) {
     SceneObject& object = Inactive("Link");
     auto& link = object.AddComponent<DataReceiverLinkInt>();
-    Configure(link, "_sourceProperty", Bind(source, "count"));
-    Configure(link, "_targetProperty", Bind(gauge, "doubled"));
+    SetField(link, "_sourceProperty", Bind(source, "count"));
+    SetField(link, "_targetProperty", Bind(gauge, "doubled"));
     object.SetActive(true);
     EXPECT_FALSE(link.initialized());
     EXPECT_THAT(errors, ElementsAre("Cant initialize receiver DataReceiverLinkInt\nLink"));
@@ -53,9 +53,9 @@ TEST_F(ReceiversTest, ActivityFollowsTheValueAndTheInactiveListComesSecond) {
     SceneObject& both = SceneObject::Create("Both");
     SceneObject& object = Inactive("Switch");
     auto& receiver = object.AddComponent<DataReceiverSceneObjectActive>();
-    Configure(receiver, "_sourceProperty", Bind(source, "on"));
-    Configure(receiver, "_activeTargets", std::vector<Handle<SceneObject>>{&a, &both});
-    Configure(receiver, "_inactiveTargets", std::vector<Handle<SceneObject>>{&b, &both});
+    SetField(receiver, "_sourceProperty", Bind(source, "on"));
+    SetField(receiver, "_activeTargets", std::vector<Handle<SceneObject>>{&a, &both});
+    SetField(receiver, "_inactiveTargets", std::vector<Handle<SceneObject>>{&b, &both});
     object.SetActive(true);
     EXPECT_FALSE(a.activeSelf());
     EXPECT_TRUE(b.activeSelf());
@@ -80,8 +80,8 @@ TEST_F(ReceiversTest, ATablePicksTheFirstActiveRowOrItsDefault) {
         states[i].value = i + 1;
     }
     states[0].inverse = true;  // active while the first source's flag is false
-    Configure(table, "_states", states);
-    Configure(table, "_defaultValue", 9);
+    SetField(table, "_states", states);
+    SetField(table, "_defaultValue", 9);
     object.SetActive(true);
     EXPECT_EQ(table.value(), 1);
 
@@ -107,12 +107,12 @@ TEST_F(ReceiversTest, ATableAnnouncesItsFirstValueAndThenOnlyChanges) {
     std::vector<TableIntState> states(1);
     states[0].property = Bind(source, "on");
     states[0].value = 4;
-    Configure(table, "_states", states);
+    SetField(table, "_states", states);
     object.SetActive(true);
     SceneObject& linkObject = Inactive("Link");
     auto& link = linkObject.AddComponent<DataReceiverLinkInt>();
-    Configure(link, "_sourceProperty", Bind(table, "value"));
-    Configure(link, "_targetProperty", Bind(gauge, "count"));
+    SetField(link, "_sourceProperty", Bind(table, "value"));
+    SetField(link, "_targetProperty", Bind(gauge, "count"));
     int updates = 0;
     engine::Subscription counted = link.receiverUpdated.Subscribe([&] { ++updates; });
     gauge.count = -1;
@@ -132,7 +132,7 @@ TEST_F(ReceiversTest, ARowThatCannotBindStopsTheTable) {
     std::vector<TableColorState> states(2);
     states[0].property = Bind(source, "nothing");
     states[1].property = Bind(source, "other");
-    Configure(table, "_states", states);
+    SetField(table, "_states", states);
     object.SetActive(true);
     EXPECT_THAT(errors, ElementsAre("Can't find member with name nothing in GaugeSource",
                                     "Cant initialize receiver DataTranslatorColorTable\nTable"));

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "binding/library/data_source_lerp.h"
-#include "binding/library/data_translator_factory_item_type_info.h"
 #include "binding/library/list_model.h"
 #include "binding/library/simple_switcher.h"
 #include "binding/library/url_button.h"
+#include "binding/translators/data_translator_factory_item_type_info.h"
 #include "binding_fixture.h"
 #include "engine/core/fault.h"
 
@@ -117,7 +117,7 @@ TEST_F(SmallSourcesTest, ALinkButtonOpensOnlyCheckedAddresses) {
     });
     SceneObject& object = Inactive("Link");
     auto& button = object.AddComponent<UrlButton>();
-    Configure(button, "_linkProperty", Bind(gauge, "label"));
+    SetField(button, "_linkProperty", Bind(gauge, "label"));
     object.SetActive(true);
     gauge.label = "file:///etc/passwd";
     button.OpenLink();
@@ -131,7 +131,7 @@ TEST_F(SmallSourcesTest, TheFactoryRecordFollowsTheValuesExactClass) {
     Gauge& gauge = SceneObject::Create("Gauge").AddComponent<Gauge>();
     SceneObject& object = Inactive("TypeInfo");
     auto& translator = object.AddComponent<DataTranlatorFactoryItemTypeInfo>();
-    Configure(translator, "_sourceProperty", Bind(gauge, "any"));
+    SetField(translator, "_sourceProperty", Bind(gauge, "any"));
     object.SetActive(true);
     EXPECT_TRUE(translator.hasData());
     EXPECT_EQ(translator.typeInfo(), nullptr) << "no value, no record";

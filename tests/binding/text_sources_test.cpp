@@ -4,8 +4,8 @@
 #include "app/db/db_list.h"
 #include "app/db/db_resource.h"
 #include "app/db/db_text.h"
-#include "binding/library/data_translator_db_item_value.h"
 #include "binding/library/db_text_sources.h"
+#include "binding/translators/data_translator_db_item_value.h"
 #include "binding_fixture.h"
 #include "engine/assets/content_file.h"
 
@@ -111,8 +111,8 @@ TEST_F(TextSourcesTest, AFormattedTextFillsTheRecordsTextWithItsArguments) {
     root.AddComponent<app::DBResource>().SetItem(Record("Crate").get());
     SceneObject& object = Inactive("Stock", &root.transform());
     auto& text = object.AddComponent<DataTranslatorDBResourceLocalizedFormattedText>();
-    Configure(text, "_key", std::string("Stock"));
-    Configure(text, "_argsProperties", std::vector<PropertyDelegate>{Bind(gauge, "count"), Bind(gauge, "label")});
+    SetField(text, "_key", std::string("Stock"));
+    SetField(text, "_argsProperties", std::vector<PropertyDelegate>{Bind(gauge, "count"), Bind(gauge, "label")});
     EXPECT_EQ(text.localizedText(), Value("Stock")) << "the raw key before any data";
     object.SetActive(true);
     EXPECT_EQ(text.localizedText(), Value("3 of 10 left"));
@@ -134,7 +134,7 @@ TEST_F(TextSourcesTest, AnItemTextFollowsTheRecordAndTheLanguage) {
     gauge.any = Value(Record("Crate"));
     SceneObject& object = Inactive("ItemText");
     auto& text = object.AddComponent<DataTranslatorDBItemText>();
-    Configure(text, "_itemProperty", Bind(gauge, "any"));
+    SetField(text, "_itemProperty", Bind(gauge, "any"));
     object.SetActive(true);
     Probe& probe = Watch(text, "text");
     EXPECT_EQ(probe.last, Value("Wooden crate"));

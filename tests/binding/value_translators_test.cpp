@@ -1,4 +1,4 @@
-#include "binding/library/value_translators.h"
+#include "binding/translators/value_translators.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,11 +34,11 @@ TEST_F(ValueTranslatorsTest, BooleansOfSeveralConditions) {
     std::vector<DataTranslatorBoolFormatter::BoolState> states(2);
     states[0].property = Bind(first, "on");
     states[1].property = Bind(second, "on");
-    auto& all = Add<DataTranslatorBoolFormatter>([&](auto& t) { Configure(t, "_states", states); });
+    auto& all = Add<DataTranslatorBoolFormatter>([&](auto& t) { SetField(t, "_states", states); });
     auto& any = Add<DataTranslatorBoolFormatter>([&](auto& t) {
-        Configure(t, "_states", states);
-        Configure(t, "_mode", DataTranslatorBoolFormatter::Mode::Or);
-        Configure(t, "_inverse", true);
+        SetField(t, "_states", states);
+        SetField(t, "_mode", DataTranslatorBoolFormatter::Mode::Or);
+        SetField(t, "_inverse", true);
     });
     EXPECT_FALSE(all.value());
     EXPECT_FALSE(any.value()) << "Or gives true, inverted";
@@ -50,15 +50,15 @@ TEST_F(ValueTranslatorsTest, EqualityComparisonAndFraction) {
     first.count = 3;
     second.count = 5;
     auto& equal = Add<DataTranslatorIsEqual>([&](auto& t) {
-        Configure(t, "_properties", std::vector<PropertyDelegate>{Bind(first, "count"), Bind(second, "count")});
+        SetField(t, "_properties", std::vector<PropertyDelegate>{Bind(first, "count"), Bind(second, "count")});
     });
     auto& compare = Add<DataTranslatorCompare>([&](auto& t) {
-        Configure(t, "_firstProperty", Bind(first, "count"));
-        Configure(t, "_secondProperty", Bind(second, "count"));
+        SetField(t, "_firstProperty", Bind(first, "count"));
+        SetField(t, "_secondProperty", Bind(second, "count"));
     });
     auto& lerp = Add<DataTranslatorInverseLerpInt>([&](auto& t) {
-        Configure(t, "_currentValue", Bind(first, "count"));
-        Configure(t, "_maxValue", Bind(second, "count"));
+        SetField(t, "_currentValue", Bind(first, "count"));
+        SetField(t, "_maxValue", Bind(second, "count"));
     });
     EXPECT_FALSE(equal.isEqual());
     EXPECT_TRUE(compare.isLess());
@@ -79,8 +79,8 @@ TEST_F(ValueTranslatorsTest, AnAbsentFirstValueSortsFirst) {
     ItemModel& model = SceneObject::Create("Model").AddComponent<ItemModel>();
     model.SetItem(Value(0));
     auto& compare = Add<DataTranslatorCompare>([&](auto& t) {
-        Configure(t, "_firstProperty", Bind(gauge, "any"));
-        Configure(t, "_secondProperty", Bind(model, "item"));
+        SetField(t, "_firstProperty", Bind(gauge, "any"));
+        SetField(t, "_secondProperty", Bind(model, "item"));
     });
     EXPECT_TRUE(compare.isLess());
     gauge.any = Value("text");
@@ -92,19 +92,19 @@ TEST_F(ValueTranslatorsTest, TextsFormatsAndStyles) {
     first.count = 3;
     first.level = 2.5f;
     auto& text = Add<DataTranslatorTextFormatter>([&](auto& t) {
-        Configure(t, "_format", std::string("{0} of {1:0.0}"));
-        Configure(t, "_argsProperties", std::vector<PropertyDelegate>{Bind(first, "count"), Bind(first, "level")});
+        SetField(t, "_format", std::string("{0} of {1:0.0}"));
+        SetField(t, "_argsProperties", std::vector<PropertyDelegate>{Bind(first, "count"), Bind(first, "level")});
     });
     EXPECT_EQ(text.text(), "3 of 2.5");
     text.SetFormat("{0}!");
     EXPECT_EQ(text.text(), "3!");
 
     auto& styled = Add<DataTranslatorFormatToStyledText>([&](auto& t) {
-        Configure(t, "_argProperty", Bind(first, "count"));
-        Configure(t, "_bold", true);
-        Configure(t, "_useColor", true);
-        Configure(t, "_color", engine::Color{1, 0, 0, 1});
-        Configure(t, "_caseMode", DataTranslatorFormatToStyledText::CaseMode::Upper);
+        SetField(t, "_argProperty", Bind(first, "count"));
+        SetField(t, "_bold", true);
+        SetField(t, "_useColor", true);
+        SetField(t, "_color", engine::Color{1, 0, 0, 1});
+        SetField(t, "_caseMode", DataTranslatorFormatToStyledText::CaseMode::Upper);
     });
     EXPECT_EQ(styled.text(), "<B><COLOR=#FF0000>3</COLOR></B>");
 }
@@ -116,13 +116,13 @@ TEST_F(ValueTranslatorsTest, FirstPresentValueAndFlatLists) {
     engine::ObjectStore::Instance().DestroyImmediate(first.sceneObject());
     gauge.label = "text";
     auto& firstNotNull = Add<DataTranslatorFirstNotNull>([&](auto& t) {
-        Configure(t, "_properties", std::vector<PropertyDelegate>{Bind(gauge, "any"), Bind(gauge, "label")});
+        SetField(t, "_properties", std::vector<PropertyDelegate>{Bind(gauge, "any"), Bind(gauge, "label")});
     });
     EXPECT_EQ(firstNotNull.value(), Value("text")) << "a destroyed object is no value";
 
     auto& list = Add<DataTranslatorToList>([&](auto& t) {
-        Configure(t, "_properties", std::vector<PropertyDelegate>{Bind(model, "item"), Bind(gauge, "label")});
-        Configure(t, "_excludeNull", true);
+        SetField(t, "_properties", std::vector<PropertyDelegate>{Bind(model, "item"), Bind(gauge, "label")});
+        SetField(t, "_excludeNull", true);
     });
     EXPECT_EQ(list.list().AsList(), (engine::ValueList{Value(1), Value(3), Value("text")}));
 }
@@ -132,8 +132,8 @@ TEST_F(ValueTranslatorsTest, AComponentFoundInAStorage) {
     gauge.any = Value(std::make_shared<foundation::ComponentStorage<>>(
         std::vector<engine::Handle<engine::EngineObject>>{&gauge, &extra}));
     auto& found = Add<DataTranslatorComponentInStorage>([&](auto& t) {
-        Configure(t, "_sourceProperty", Bind(gauge, "any"));
-        Configure(t, "_componentTypeName", std::string("Tests.GaugeSource"));
+        SetField(t, "_sourceProperty", Bind(gauge, "any"));
+        SetField(t, "_componentTypeName", std::string("Tests.GaugeSource"));
     });
     EXPECT_EQ(found.component().TryGet(), &extra);
     EXPECT_TRUE(found.hasComponent());

@@ -17,16 +17,16 @@ TEST_F(WarmBindingTest, UpdatingABoundNumberAllocatesNothing) {
     Gauge& gauge = engine::SceneObject::Create("Gauge").AddComponent<Gauge>();
     engine::SceneObject& object = Inactive("Links");
     auto& link = object.AddComponent<DataReceiverLinkFloat>();
-    Configure(link, "_sourceProperty", Bind(source, "count"));
-    Configure(link, "_targetProperty", Bind(gauge, "level"));
+    SetField(link, "_sourceProperty", Bind(source, "count"));
+    SetField(link, "_targetProperty", Bind(gauge, "level"));
     auto& fromModel = object.AddComponent<DataReceiverLinkInt>();
-    Configure(fromModel, "_sourceProperty", Bind(model, "item"));
-    Configure(fromModel, "_targetProperty", Bind(gauge, "count"));
+    SetField(fromModel, "_sourceProperty", Bind(model, "item"));
+    SetField(fromModel, "_targetProperty", Bind(gauge, "count"));
     auto& table = object.AddComponent<DataTranslatorFloatTable>();
     std::vector<TableFloatState> states(1);
     states[0].property = Bind(source, "on");
     states[0].value = 2;
-    Configure(table, "_states", states);
+    SetField(table, "_states", states);
     object.SetActive(true);
     for (int i = 0; i < 3; ++i) {
         source.on = i % 2 == 0;

@@ -21,21 +21,11 @@ public:
     static void Describe(engine::TypeBuilder<TestTable>& type) { type.Base<engine::SceneBehaviour>(); }
 };
 
-class Counter : public engine::SceneBehaviour {
-public:
-    int count = 0;
-    void Count() { ++count; }
-    static void Describe(engine::TypeBuilder<Counter>& type) {
-        type.Base<engine::SceneBehaviour>().Method("Count", &Counter::Count);
-    }
-};
-
 class ArgumentBindingTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
         engine::Types().Add<TestTable>("Test.TestTable", "Test");
-        engine::Types().Add<Counter>("Test.ArgCounter", "Test");
     }
     static std::shared_ptr<GUIFormArgArray> Args() { return std::make_shared<GUIFormArgArray>(); }
     template <class V>
@@ -90,21 +80,20 @@ TEST_F(ArgumentBindingTest, ACallbackViewCallsThePassedCallbackOrItsDefaults) {
                                    [&](std::string a, std::string b, std::string c) {
                                        received = {a, b, c};
                                    })));
-    const std::string type = "Velmora.Forms.Binding.Args.GUIViewFormArgCallback";
     const binding::PropertyDelegate keyOfView(engine::Handle<engine::EngineObject>(&view), "key");
-    SetField(view, type, "callbackArgs", engine::ToValue(std::vector<binding::PropertyDelegate>(3, keyOfView)));
+    SetField(view, "callbackArgs", engine::ToValue(std::vector<binding::PropertyDelegate>(3, keyOfView)));
     view.SendCallback();
     EXPECT_EQ(received, (std::vector<std::string>{"item", "item", "item"}));
 
-    SetField(view, type, "callbackArgs", engine::ToValue(std::vector<binding::PropertyDelegate>(5, keyOfView)));
+    SetField(view, "callbackArgs", engine::ToValue(std::vector<binding::PropertyDelegate>(5, keyOfView)));
     received.clear();
     view.SendCallback();
     EXPECT_TRUE(received.empty());
     EXPECT_THAT(logs, ::testing::Contains(::testing::HasSubstr("Unsupported arg count (5)")));
 
     auto& counter = leaf.AddComponent<Counter>();
-    SetField(view, type, "callbackArgs", engine::ToValue(std::vector<binding::PropertyDelegate>{}));
-    SetField(view, type, "defaultCallback",
+    SetField(view, "callbackArgs", engine::ToValue(std::vector<binding::PropertyDelegate>{}));
+    SetField(view, "defaultCallback",
              engine::ToValue(std::vector<binding::MessageDelegate>{
                  binding::MessageDelegate(engine::Handle<engine::EngineObject>(&counter), "Count", 0)}));
     view.OnParams(Args());
@@ -116,7 +105,7 @@ TEST_F(ArgumentBindingTest, AColourTranslatorOffersItsDefaultUntilTheTableHasThe
     auto& table = near.AddComponent<TestTable>();
     auto& translator = leaf.AddComponent<GUIFormColorTranslator>();
     const engine::Color white{1, 1, 1, 1};
-    SetField(translator, "Velmora.Forms.Binding.Args.GUIFormColorTranslator", "defaultValue", engine::ToValue(white));
+    SetField(translator, "defaultValue", engine::ToValue(white));
     translator.UpdateReceiver();
     EXPECT_EQ(translator.value(), white);
     EXPECT_FALSE(translator.hasFormValue());

@@ -9,15 +9,6 @@
 namespace mv8k::forms::testing_forms {
 namespace {
 
-class Counter : public engine::SceneBehaviour {
-public:
-    int count = 0;
-    void Count() { ++count; }
-    static void Describe(engine::TypeBuilder<Counter>& type) {
-        type.Base<engine::SceneBehaviour>().Method("Count", &Counter::Count);
-    }
-};
-
 class ContextFormTest : public FormsTest {
 protected:
     void SetUp() override {
@@ -97,7 +88,6 @@ TEST_F(ContextFormTest, AFormWithoutOwnerOrInstanceIsNotDereferenced) {
 }
 
 TEST_F(ContextFormTest, TheCloseProviderSkipsAFrameOrStaysOpen) {
-    engine::Types().Add<Counter>("Test.Counter", "Test");
     auto& object = engine::SceneObject::Create("Provider");
     auto& counter = object.AddComponent<Counter>();
     auto& provider = object.AddComponent<ContextFormDefaultCloseEventProvider>();

@@ -34,9 +34,12 @@
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/json/hash.h"
 #include "foundation/register_types.h"
+#include "support/reflected_field.h"
 #include "uikit/register_types.h"
 
 namespace mv8k::forms::testing_forms {
+
+using test::SetField;
 
 // A view that counts what it receives and keeps a "scroll" value across a stack cover.
 class TestView : public GUIView, public IGUIViewParamsHandler, public IGUIViewSavable {
@@ -81,6 +84,16 @@ public:
     }
 };
 
+// A method target that counts its calls.
+class Counter : public engine::SceneBehaviour {
+public:
+    int count = 0;
+    void Count() { ++count; }
+    static void Describe(engine::TypeBuilder<Counter>& type) {
+        type.Base<engine::SceneBehaviour>().Method("Count", &Counter::Count);
+    }
+};
+
 // The fixture's database under tests/forms/fixtures and a screen with a manager and four layers: Base
 // (default, asynchronous templates), Popup (default, synchronous), Stack and Simple.
 class FormsTest : public ::testing::Test {
@@ -95,6 +108,7 @@ protected:
         RegisterTypes();
         engine::Types().Add<TestView>("Test.TestView", "Test");
         engine::Types().Add<TestAppearance>("Test.TestAppearance", "Test");
+        engine::Types().Add<Counter>("Test.Counter", "Test");
         engine::ContentFiles::SetRoot("tests/forms/fixtures");
         engine::SceneContent::Install();
         _errors = std::make_unique<engine::ContentErrors::Collector>();
@@ -119,16 +133,6 @@ protected:
             clock->AdvanceSeconds(0.02);
             engine::EngineLoop::Instance().Step();
         }
-    }
-
-    // Sets a registered field or property of a component, as content does.
-    template <class T>
-    static void SetField(T& component, const std::string& typeName, const std::string& field, engine::Value value) {
-        const engine::Type* type = engine::Types().Find(typeName);
-        ASSERT_NE(type, nullptr);
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr);
-        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&component), *member->declaringType), value));
     }
 
     static std::shared_ptr<IGUIFormInfo> Info(const std::string& name) {

@@ -176,8 +176,8 @@ TEST_F(GUIListTest, ATemplateProviderTakesItsClassAndClonesWithoutAPool) {
     prototype.AddComponent<TestView>();
     auto& object = Inactive("Cells");
     auto& provider = object.AddComponent<DynamicTemplateGUIListItemProvider>();
-    Configure(provider, "_template", engine::Handle<engine::SceneObject>(&prototype));
-    Configure(provider, "_typeName", std::string("Test.Thing,Test"));
+    SetField(provider, "_template", engine::Handle<engine::SceneObject>(&prototype));
+    SetField(provider, "_typeName", std::string("Test.Thing,Test"));
     auto& list = object.AddComponent<GUIListUILayoutGroup>();
     object.SetActive(true);
     list.Show();

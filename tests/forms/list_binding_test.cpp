@@ -39,8 +39,8 @@ protected:
     GUIListUILayoutGroup& BoundList(bool invert = false) {
         auto& list = LooseList<GUIListUILayoutGroup>("Bound");
         auto& receiver = list.sceneObject().AddComponent<DataReceiverGUIListItems>();
-        Configure(receiver, "_itemsProperty", Bind(*source, "items"));
-        Configure(receiver, "_invertSort", invert);
+        SetField(receiver, "_itemsProperty", Bind(*source, "items"));
+        SetField(receiver, "_invertSort", invert);
         list.Show();
         list.sceneObject().SetActive(true);
         return list;
@@ -96,9 +96,9 @@ TEST_F(ListBindingTest, FillingPadsWithNewPlaceholdersUpToTheMinimum) {
         source->items = c.items < 0 ? engine::Value() : engine::Value(Things(MakeThings(c.items)));
         auto& object = Inactive("Fill");
         auto& fill = object.AddComponent<DataTranslatorFillListWithEmpty>();
-        Configure(fill, "_listProperty", Bind(*source, "items"));
-        Configure(fill, "_minCount", c.minCount);
-        Configure(fill, "_insertAtStart", c.atStart);
+        SetField(fill, "_listProperty", Bind(*source, "items"));
+        SetField(fill, "_minCount", c.minCount);
+        SetField(fill, "_insertAtStart", c.atStart);
         object.SetActive(true);
         std::string shape;
         for (const auto& value : fill.list().AsList()) shape += value.AsObject<Thing>() ? 'x' : 'e';
@@ -115,7 +115,7 @@ TEST_F(ListBindingTest, ScrollingToAnElementNeedsTheVerySameObjectOnAShownList) 
     auto& scroll = object.AddComponent<engine::ScrollRect>();
     scroll.content = engine::Handle<engine::RectTransform>(&dynamic_cast<engine::RectTransform&>(list.transform()));
     auto& scroller = object.AddComponent<ScrollToListElement>();
-    Configure(scroller, "_lists", std::vector<engine::Handle<GUIList>>{{}, engine::Handle<GUIList>(&list)});
+    SetField(scroller, "_lists", std::vector<engine::Handle<GUIList>>{{}, engine::Handle<GUIList>(&list)});
     scroller.elementProperty = Bind(*source, "current");
     object.SetActive(true);
 
@@ -185,9 +185,9 @@ TEST_F(ListBindingTest, ViewSourcesAndViewEventsFollowShowsAndStackCovers) {
     for (const char* field : {"_showEnqueue", "_hideEnqueue", "_showDequeue", "_hideDequeue"}) {
         auto& picker = events.sceneObject().AddComponent<TestPicker>();
         pickers.push_back(&picker);
-        Configure(events, field,
-                  std::vector<binding::MessageDelegate>{
-                      binding::MessageDelegate(engine::Handle<engine::EngineObject>(&picker), "Ping", 0)});
+        SetField(events, field,
+                 std::vector<binding::MessageDelegate>{
+                     binding::MessageDelegate(engine::Handle<engine::EngineObject>(&picker), "Ping", 0)});
     }
     events.sceneObject().SetActive(true);
     auto data = std::make_shared<foundation::Hash>();
@@ -205,11 +205,11 @@ TEST_F(ListBindingTest, ShowGUIFormOpensWithBoundArgumentsOrSaysWhatIsMissing) {
     source->current = engine::Value(7);
     auto& object = Inactive("Opener");
     auto& opener = object.AddComponent<ShowGUIForm>();
-    Configure(opener, "_formReference", std::string("Gamma"));
-    Configure(opener, "_customLayerReference", std::string("Stack"));
+    SetField(opener, "_formReference", std::string("Gamma"));
+    SetField(opener, "_customLayerReference", std::string("Stack"));
     auto arg = std::make_shared<ShowGUIForm::ArgData>();
     arg->property = Bind(*source, "current");
-    Configure(opener, "_args", std::vector<std::shared_ptr<ShowGUIForm::ArgData>>{arg, arg});
+    SetField(opener, "_args", std::vector<std::shared_ptr<ShowGUIForm::ArgData>>{arg, arg});
     object.SetActive(true);
     opener.Show();
     GUIForm* gamma = GUIFormManagerUtils::FindFormInstance(stack, Info("Gamma").get());
@@ -219,10 +219,10 @@ TEST_F(ListBindingTest, ShowGUIFormOpensWithBoundArgumentsOrSaysWhatIsMissing) {
     EXPECT_EQ(params->args.size(), 2u);
     EXPECT_EQ(params->Get("item"), engine::Value(7));
 
-    Configure(opener, "_formReference", std::string("Orphan"));
-    Configure(opener, "_customLayerReference", std::string(""));
+    SetField(opener, "_formReference", std::string("Orphan"));
+    SetField(opener, "_customLayerReference", std::string(""));
     opener.Show();
-    Configure(opener, "_formReference", std::string("Nothing"));
+    SetField(opener, "_formReference", std::string("Nothing"));
     opener.Show();
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_THAT(logs[0], HasSubstr("No module for layer"));
@@ -241,7 +241,7 @@ TEST_F(ListBindingTest, ASequenceStaggersTheEffectsOfTheItemForms) {
     for (GUIForm* form : Forms(rows)) times.push_back(form->sceneObject().GetComponent<TestEffect>()->normalizedTime());
     EXPECT_THAT(times, ElementsAre(1, 1, 0.5f, 0, 0));
 
-    Configure(sequence, "_elementEffectLength", 0.0005f);  // floors to 0 ms: the elements stay at 0
+    SetField(sequence, "_elementEffectLength", 0.0005f);  // floors to 0 ms: the elements stay at 0
     sequence.UpdateList();
     sequence.SetNormalizedTime(0.9f);
     for (GUIForm* form : Forms(rows)) EXPECT_EQ(form->sceneObject().GetComponent<TestEffect>()->normalizedTime(), 0);

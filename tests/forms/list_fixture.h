@@ -145,16 +145,6 @@ protected:
         object.SetActive(false);
         return object;
     }
-    // Writes a registered field, as content does.
-    template <class T>
-    static void Configure(engine::EngineObject& component, std::string_view field, const T& value) {
-        const engine::Type* type = engine::FindTypeOf(typeid(component));
-        ASSERT_NE(type, nullptr);
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr) << field;
-        void* self = type->CastTo(dynamic_cast<void*>(&component), *member->declaringType);
-        ASSERT_TRUE(member->set(self, engine::ToValue(value))) << field;
-    }
     static binding::PropertyDelegate Bind(engine::EngineObject& target, std::string member) {
         return binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&target), std::move(member));
     }

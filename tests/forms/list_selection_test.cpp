@@ -1,7 +1,7 @@
 #include "forms/lists/gui_list_layouts.h"
-#include "forms/lists/gui_list_selection.h"
-#include "forms/lists/list_selection_group.h"
-#include "forms/lists/selection_group_binding.h"
+#include "forms/selection/gui_list_selection.h"
+#include "forms/selection/list_selection_group.h"
+#include "forms/selection/selection_group_binding.h"
 #include "list_fixture.h"
 
 namespace mv8k::forms::testing_forms {
@@ -40,7 +40,7 @@ TEST_F(ListSelectionTest, AGroupTellsTheNewEntryThenTheOldOnesAndNeverToggles) {
     EXPECT_EQ(selections, 3);
     EXPECT_FALSE(group.IsSelected(nullptr));
 
-    Configure(group, "_canReselect", true);
+    SetField(group, "_canReselect", true);
     group.Select(entries[2]);
     told.clear();
     group.Select(entries[2]);  // reselected: told as the new and as the old entry
@@ -51,7 +51,7 @@ TEST_F(ListSelectionTest, AGroupTellsTheNewEntryThenTheOldOnesAndNeverToggles) {
     EXPECT_EQ(lists, 2);
     EXPECT_FALSE(group.IsSelected(entries[2]));
 
-    Configure(group, "_multiselection", true);
+    SetField(group, "_multiselection", true);
     const auto more = group.list();
     group.Select(more[0]);
     group.Select(nullptr);  // changes nothing in a multiple selection, but still announces
@@ -120,11 +120,11 @@ TEST_F(ListSelectionTest, ReceiversFillAndSelectFromBindingsAndTheMessageGetsThe
     auto& group = object.AddComponent<ListSelectionGroup>();
     auto& picker = object.AddComponent<TestPicker>();
     auto& message = object.AddComponent<SelectionGroupMessage>();
-    Configure(message, "_selectMessage",
-              std::vector<binding::MessageDelegate>{
-                  binding::MessageDelegate(engine::Handle<engine::EngineObject>(&picker), "Pick", 1)});
-    Configure(object.AddComponent<DataReceiverListSelectionGroup>(), "_sourceProperty", Bind(source, "items"));
-    Configure(object.AddComponent<DataReceiverSelectionGroupItem>(), "_sourceProperty", Bind(source, "current"));
+    SetField(message, "_selectMessage",
+             std::vector<binding::MessageDelegate>{
+                 binding::MessageDelegate(engine::Handle<engine::EngineObject>(&picker), "Pick", 1)});
+    SetField(object.AddComponent<DataReceiverListSelectionGroup>(), "_sourceProperty", Bind(source, "items"));
+    SetField(object.AddComponent<DataReceiverSelectionGroupItem>(), "_sourceProperty", Bind(source, "current"));
     object.SetActive(true);
 
     ASSERT_EQ(group.list().size(), 3u);

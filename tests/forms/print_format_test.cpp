@@ -7,6 +7,7 @@
 #include "forms/print/text_format_info.h"
 #include "forms/status/app_status.h"
 #include "forms_fixture.h"
+#include "support/reflected_field.h"
 
 namespace mv8k::forms::testing_forms {
 namespace {
@@ -82,16 +83,9 @@ TEST_F(PrintFormatTest, ATextUnderNoRootUsesTheDefaultKey) {
 TEST_F(PrintFormatTest, ARecordsColourSetGivesTheColourOfItsKey) {
     auto& source = engine::SceneObject::Create("Source").AddComponent<binding::ItemModel>();
     auto& translator = source.sceneObject().AddComponent<DataTranslatorDBItemColorSetValue>();
-    const engine::Type* type = engine::Types().Find("Velmora.Forms.Print.DataTranslatorDBItemColorSetValue");
-    ASSERT_NE(type, nullptr);
-    auto set = [&](const std::string& field, const engine::Value& value) {
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr);
-        EXPECT_TRUE(member->set(type->CastTo(dynamic_cast<void*>(&translator), *member->declaringType), value));
-    };
-    set("_itemProperty",
-        engine::ToValue(binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&source), "item")));
-    set("_colorKey", engine::Value("gold"));
+    SetField(translator, "_itemProperty",
+             binding::PropertyDelegate(engine::Handle<engine::EngineObject>(&source), "item"));
+    SetField(translator, "_colorKey", engine::Value("gold"));
     translator.ForceInit();
     source.SetItem(engine::Value(std::static_pointer_cast<app::IDBItem>(app::DBList::GetItem<GUIFormInfo>("Alpha"))));
     EXPECT_EQ(translator.color(), (engine::Color{1, 0.8f, 0, 1}));

@@ -47,8 +47,7 @@ TEST_F(SafeAreaTest, TheSafeRectangleBecomesInsetsFromEachEdge) {
 TEST_F(SafeAreaTest, AStretchedPanelIsInsetInCanvasUnits) {
     engine::RectTransform& panel = Panel();
     auto& handler = panel.sceneObject().AddComponent<RectTransformSafeAreaHandler>();
-    SetField(handler, "Velmora.Forms.SafeArea.Handlers.RectTransformSafeAreaHandler", "_direction",
-             engine::ToValue(FormLayoutDirection::Mode::Both));
+    SetField(handler, "_direction", engine::ToValue(FormLayoutDirection::Mode::Both));
     handler.Handle({63, 0, 88, 0});
     EXPECT_FLOAT_EQ(panel.sizeDelta().x, -44);
     EXPECT_FLOAT_EQ(panel.sizeDelta().y, -31.5f);
@@ -62,8 +61,7 @@ TEST_F(SafeAreaTest, ALayoutGroupTakesThePaddingRoundedUpAndRebuilds) {
     auto& handler = panel.sceneObject().AddComponent<LayoutGroupSafeAreaHandler>();
     CanvasItemSafeAreaHandlerBase::Padding padding;
     padding.left = 10;
-    SetField(handler, "Velmora.Forms.SafeArea.Handlers.LayoutGroupSafeAreaHandler", "_padding",
-             engine::ToValue(padding));
+    SetField(handler, "_padding", engine::ToValue(padding));
     auto& child = engine::SceneObject::Create<engine::RectTransform>("Child", &panel);
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     const float before = child.transform().localPosition().x;

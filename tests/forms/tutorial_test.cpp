@@ -135,7 +135,7 @@ TEST_F(TutorialTest, ThePressedCallHoldsItsJobUntilItCompletes) {
     engine::Types().Add<JobSource>("Test.JobSource", "Test");
     auto& source = play->AddComponent<JobSource>();
     auto& call = play->AddComponent<UIButtonAsyncCall>();
-    SetField(call, "UIButtonAsyncCall", "_message",
+    SetField(call, "_message",
              engine::ToValue(binding::MessageDelegate(engine::Handle<engine::EngineObject>(&source), "Begin", 0)));
     int done = 0;
     UIHelperUtils::InvokeButtonClick(play, [&] { ++done; });

@@ -46,9 +46,8 @@ protected:
         base = &AddLayer<GUIDefaultLayer>(root.transform(), "Base");
         auto& popupObject = engine::SceneObject::Create<engine::RectTransform>("Popup", &root.transform());
         extension = &popupObject.AddComponent<UIFramesInstanceExtension>();
-        const std::string type = "Velmora.Forms.EngineUI.Frames.UIFramesInstanceExtension";
-        SetField(*extension, type, "_framesManager", engine::Value(engine::Handle<UIFramesManager>(&framesManager)));
-        SetField(*extension, type, "_frameTemplate",
+        SetField(*extension, "_framesManager", engine::Value(engine::Handle<UIFramesManager>(&framesManager)));
+        SetField(*extension, "_frameTemplate",
                  engine::Value(engine::Handle<engine::SceneObject>(&frameTemplate.sceneObject())));
         popup = &popupObject.AddComponent<GUIDefaultLayer>();
         popup->SetLayerInfo(LayerInfo("Popup").get());
@@ -85,10 +84,10 @@ TEST_F(UIFramesTest, AMultiFrameSpreadsItsCamerasOverItsSlice) {
     auto& first = engine::SceneObject::Create("One", &object.transform()).AddComponent<engine::Camera>();
     auto& second = engine::SceneObject::Create("Two", &object.transform()).AddComponent<engine::Camera>();
     auto& multi = object.AddComponent<MultiUIFrame>();
-    SetField(multi, "Velmora.Forms.EngineUI.Frames.MultiUIFrame", "_cameraList",
+    SetField(multi, "_cameraList",
              engine::ToValue(std::vector<engine::Handle<engine::Camera>>{engine::Handle<engine::Camera>(&first),
                                                                          engine::Handle<engine::Camera>(&second)}));
-    SetField(multi, "Velmora.Forms.EngineUI.Frames.MultiUIFrame", "_depthSize", engine::Value(5.0f));
+    SetField(multi, "_depthSize", engine::Value(5.0f));
     UIFrameUpdateHelper helper{2, 1.25f, 1.4975f, 3};
     multi.UpdateFrame(helper);
     EXPECT_FLOAT_EQ(first.depth, 1.25f);

@@ -70,8 +70,8 @@ TEST_F(UIScriptsTest, AnArcLayoutCentresItsChildrenOnTheBaseAngle) {
     auto& root = Rect("Arc");
     root.SetSizeDelta({200, 100});
     auto& layout = root.sceneObject().AddComponent<RoundLineLayout>();
-    SetField(layout, "Velmora.Forms.Scripts.RoundLineLayout", "_baseAngle", engine::Value(90.0f));
-    SetField(layout, "Velmora.Forms.Scripts.RoundLineLayout", "_elementAngleSize", engine::Value(30.0f));
+    SetField(layout, "_baseAngle", engine::Value(90.0f));
+    SetField(layout, "_elementAngleSize", engine::Value(30.0f));
     std::vector<engine::RectTransform*> children;
     for (int i = 0; i < 3; ++i) children.push_back(&Rect("Child" + std::to_string(i), &root));
     layout.CalculateLayoutInputHorizontal();

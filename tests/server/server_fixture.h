@@ -25,7 +25,7 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_pool.h"
-#include "foundation/pools/register_pool_types.h"
+#include "foundation/register_types.h"
 #include "server/register_types.h"
 #include "server/requests/game_server_settings.h"
 #include "server/test_database.h"
@@ -122,7 +122,7 @@ protected:
         previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
             log.push_back({level, std::string(line)});
         });
-        foundation::RegisterPoolTypes();
+        foundation::RegisterTypes();
         app::RegisterTypes();
         RegisterTypes();
         settings->_host = loopback.host();

@@ -5,8 +5,8 @@
 #include "app/db/db_list.h"
 #include "app/db/db_utils.h"
 #include "app/register_types.h"
-#include "binding/library/data_translator_db_item_value.h"
 #include "binding/register_types.h"
+#include "binding/translators/data_translator_db_item_value.h"
 #include "engine/assets/content_file.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/type_builder.h"
@@ -15,11 +15,14 @@
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "foundation/register_types.h"
 #include "kit_fixture.h"
+#include "support/reflected_field.h"
 #include "uikit/binding/db_item_ui_translators.h"
 #include "uikit/register_types.h"
 
 namespace mv8k::uikit {
 namespace {
+
+using test::SetField;
 
 using engine::Color;
 using engine::Value;
@@ -62,18 +65,10 @@ protected:
         node.sceneObject().SetActive(false);
         graphic = &node.sceneObject().AddComponent<G>();
         R& receiver = node.sceneObject().AddComponent<R>();
-        Set(receiver, "_sourceProperty", binding::PropertyDelegate(holder, member));
+        SetField(receiver, "_sourceProperty", binding::PropertyDelegate(holder, member));
         if (configure) configure(receiver);
         node.sceneObject().SetActive(true);
         return receiver;
-    }
-    template <class T>
-    static void Set(engine::EngineObject& component, std::string_view field, const T& value) {
-        const engine::Type* type = engine::FindTypeOf(typeid(component));
-        const engine::Member* member = type->FindMember(field);
-        ASSERT_NE(member, nullptr) << field;
-        ASSERT_TRUE(
-            member->set(type->CastTo(dynamic_cast<void*>(&component), *member->declaringType), engine::ToValue(value)));
     }
     static float Aspect(const engine::Component& receiver) {
         return receiver.GetComponent<engine::AspectRatioFitter>()->aspectRatio();
@@ -87,9 +82,9 @@ protected:
 };
 
 TEST_F(UIReceiversTest, AnEmptyFirstValueDisablesASpriteButLeavesARawImage) {
-    Receiver<DataReceiverGUISpriteInfo, engine::Image>("value", [](auto& r) { Set(r, "_disableIfEmpty", true); });
+    Receiver<DataReceiverGUISpriteInfo, engine::Image>("value", [](auto& r) { SetField(r, "_disableIfEmpty", true); });
     EXPECT_FALSE(graphic->enabled());
-    Receiver<DataReceiverTextureInfo, engine::RawImage>("value", [](auto& r) { Set(r, "_disableIfEmpty", true); });
+    Receiver<DataReceiverTextureInfo, engine::RawImage>("value", [](auto& r) { SetField(r, "_disableIfEmpty", true); });
     EXPECT_TRUE(graphic->enabled());
 }
 
@@ -102,12 +97,12 @@ TEST_F(UIReceiversTest, AspectRatiosFollowTheSpriteOrTexture) {
     sprite->sprite->rect = {0, 0, 300, 200};
 
     holder->value = Value(texture);
-    auto& raw =
-        Receiver<DataReceiverTextureInfo, engine::RawImage>("value", [](auto& r) { Set(r, "_saveAspectRatio", true); });
+    auto& raw = Receiver<DataReceiverTextureInfo, engine::RawImage>(
+        "value", [](auto& r) { SetField(r, "_saveAspectRatio", true); });
     EXPECT_FLOAT_EQ(Aspect(raw), 0.5f);
     holder->value = Value(sprite);
-    auto& image =
-        Receiver<DataReceiverGUISpriteInfo, engine::Image>("value", [](auto& r) { Set(r, "_saveAspectRatio", true); });
+    auto& image = Receiver<DataReceiverGUISpriteInfo, engine::Image>(
+        "value", [](auto& r) { SetField(r, "_saveAspectRatio", true); });
     EXPECT_FLOAT_EQ(Aspect(image), 1.5f);
     EXPECT_EQ(static_cast<engine::Image*>(graphic)->sprite(), sprite->sprite);
     holder->value = Value();
@@ -119,7 +114,7 @@ TEST_F(UIReceiversTest, AspectRatiosFollowTheSpriteOrTexture) {
 TEST_F(UIReceiversTest, ColoursAndTexts) {
     holder->tint = {1, 0, 0, 1};
     auto& receiver = Receiver<DataReceiverGraphicColor, engine::Image>("tint", [](auto& r) {
-        Set(r, "_ignoreAlpha", true);
+        SetField(r, "_ignoreAlpha", true);
         r.SetEnabled(false);
     });
     graphic->SetColor({0, 0, 1, 0.3f});
@@ -145,8 +140,8 @@ TEST_F(UIReceiversTest, OnlyTheLatestSpriteLoadLands) {
     engine::SceneObject& object = engine::SceneObject::Create("Sprite");
     object.SetActive(false);
     auto& translator = object.AddComponent<DataTranslatorDBItemSpriteInfo>();
-    Set(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
-    Set(translator, "_asyncLoading", true);
+    SetField(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
+    SetField(translator, "_asyncLoading", true);
     object.SetActive(true);
     const auto crate = app::DBUtils::Load<SpriteInfo>(Record("Crate").get(), "Sprite");
     const auto barrel = app::DBUtils::Load<SpriteInfo>(Record("Barrel").get(), "Sprite");
@@ -176,7 +171,7 @@ TEST_F(UIReceiversTest, ARecordsColourOrTheDefault) {
     engine::SceneObject& object = engine::SceneObject::Create("Colour");
     object.SetActive(false);
     auto& translator = object.AddComponent<DataTranslatorDBItemColorInfo>();
-    Set(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
+    SetField(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
     object.SetActive(true);
     holder->value = Value(Record("Crate"));
     holder->MarkAsChanged();
@@ -190,7 +185,7 @@ TEST_F(UIReceiversTest, ARecordsTextureIsLoadedOnEveryRead) {
     engine::SceneObject& object = engine::SceneObject::Create("Texture");
     object.SetActive(false);
     auto& translator = object.AddComponent<binding::DataTranslatorDBItemTexture>();
-    Set(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
+    SetField(translator, "_itemProperty", binding::PropertyDelegate(holder, "value"));
     object.SetActive(true);
     holder->value = Value(Record("Crate"));
     holder->MarkAsChanged();

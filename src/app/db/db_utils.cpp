@@ -4,7 +4,7 @@
 #include "app/db/db_resource.h"
 #include "engine/assets/scene_content.h"
 #include "engine/core/log.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::app {
 

@@ -11,7 +11,7 @@
 #include "engine/core/process_wide.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::app {
 

@@ -3,7 +3,7 @@
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
-#include "foundation/utils/array_utils.h"
+#include "foundation/collections/array_utils.h"
 
 namespace mv8k::app {
 

@@ -6,7 +6,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::binding {
 

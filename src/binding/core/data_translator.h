@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "binding/core/data_receiver.h"
 
 namespace mv8k::binding {
@@ -27,6 +29,13 @@ protected:
     virtual void ClearData() {}
     // Updates this translator's receivers, unless its own PrepareData is running.
     void OnDataChanged();
+    // Keeps `value` and sets `changed` when it differs from what was held: the usual end of PrepareData.
+    template <class T>
+    static void Store(T& stored, T value, bool& changed) {
+        if (stored == value) return;
+        stored = std::move(value);
+        changed = true;
+    }
 
 private:
     DataEventReceivers _dataReceivers;

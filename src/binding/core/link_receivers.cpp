@@ -1,7 +1,7 @@
 #include "binding/core/link_receivers.h"
 
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/scene_object_utils.h"
+#include "foundation/scene/scene_object_utils.h"
 
 namespace mv8k::binding {
 

@@ -131,10 +131,6 @@ void Report(const MemberDelegateBase& delegate) {
 
 }  // namespace
 
-void ForEachDelegate(const engine::SceneObject& root, const Visit& visit) {
-    WalkTree(root, visit);
-}
-
 std::string CheckDelegate(const MemberDelegateBase& delegate) {
     if (delegate.IsEmpty()) return {};
     std::string error;

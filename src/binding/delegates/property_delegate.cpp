@@ -103,13 +103,6 @@ void* PropertyDelegate::Self() const {
     return _bound.isAlive() ? _self : nullptr;
 }
 
-Value PropertyDelegate::GetBoxed() const {
-    if (!canRead()) return {};
-    void* self = Self();
-    if (!self && !_access->property->isStatic) return {};
-    return _access->property->get(self);
-}
-
 void PropertyDelegate::Write(void* self, const Value& value) const {
     const Member& property = *_access->property;
     const Value converted = _access->writeConverts ? ConvertValue(value, property.valueType) : value;

@@ -64,7 +64,6 @@ public:
         if (!self && !_access->property->isStatic) return;
         Write(self, engine::ToValue<T>(value));
     }
-    engine::Value GetBoxed() const;
 
     // True at once when initialised; false without retrying after a failed initialisation.
     template <class T>

@@ -2,7 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/time.h"
-#include "foundation/utils/scene_behaviour_utils.h"
+#include "foundation/routines/scene_behaviour_utils.h"
 
 namespace mv8k::binding {
 

@@ -69,10 +69,7 @@ Value DataTranslatorDBResourceLocalizedFormattedText::ActualText() const {
 }
 
 void DataTranslatorDBResourceLocalizedFormattedText::PrepareData(bool& changed) {
-    Value text = ActualText();
-    if (text == _localizedText) return;
-    _localizedText = std::move(text);
-    changed = true;
+    Store(_localizedText, ActualText(), changed);
 }
 
 void DataTranslatorDBResourceLocalizedFormattedText::HandleEnable() {

@@ -12,7 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "forms/model/layer_events.h"
-#include "foundation/utils/routine_singleton.h"
+#include "foundation/routines/routine_singleton.h"
 
 namespace mv8k::engine {
 template <class T>

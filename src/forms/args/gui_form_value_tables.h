@@ -15,7 +15,7 @@
 #include "engine/core/value_traits.h"
 #include "engine/scene/scene_object.h"
 #include "forms/model/gui_form_arg_array.h"
-#include "foundation/utils/hierarchy_utils.h"
+#include "foundation/scene/hierarchy_utils.h"
 
 namespace mv8k::app {
 class IDBItem;

@@ -12,7 +12,7 @@
 #include "engine/core/value.h"
 #include "forms/model/gui_form_arg_array.h"
 #include "forms/model/gui_view.h"
-#include "foundation/utils/hierarchy_utils.h"
+#include "foundation/scene/hierarchy_utils.h"
 
 namespace mv8k::forms {
 

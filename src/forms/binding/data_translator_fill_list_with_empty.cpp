@@ -60,10 +60,7 @@ void DataTranslatorFillListWithEmpty::PrepareData(bool& changed) {
     if (_insertAtStart) pad();
     for (const auto& element : collection) add(element);
     if (!_insertAtStart) pad();
-    const auto fingerprint = std::bit_cast<int32_t>(state);
-    if (fingerprint == _currentState) return;
-    _currentState = fingerprint;
-    changed = true;
+    Store(_currentState, std::bit_cast<int32_t>(state), changed);
 }
 
 void DataTranslatorFillListWithEmpty::Describe(engine::TypeBuilder<DataTranslatorFillListWithEmpty>& type) {

@@ -47,8 +47,7 @@ public:
     void SetElementSpace(glm::vec2 space) { _elementSpace = space; }
     int32_t rowCount() const { return _rowCount; }
     void SetRowCount(int32_t count) { _rowCount = count; }
-    // The current window: its first row (may be -1) and its size.
-    int32_t firstRow() const { return _sourceDataRowStart; }
+    // The size of the current window.
     int32_t requiredElementCount() const { return _requiredElementCount; }
 
     void Initialize(IDynamicListItemSource* itemSource, IDynamicListArea* area);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "foundation/utils/rect_transform_utils.h"
+#include "foundation/scene/rect_transform_utils.h"
 
 namespace mv8k::forms {
 

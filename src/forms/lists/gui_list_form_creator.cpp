@@ -4,8 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "forms/lists/gui_list_free_form_container.h"
 #include "forms/model/gui_form.h"
-#include "foundation/utils/hierarchy_utils.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/hierarchy_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::forms {
 

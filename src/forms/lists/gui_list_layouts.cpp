@@ -5,8 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/rect_transform_utils.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/rect_transform_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::forms {
 

@@ -8,7 +8,7 @@
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_layer.h"
 #include "forms/pool/gui_forms_pool.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::forms {
 

@@ -25,9 +25,7 @@ void DataTranslatorTextFormat::PrepareData(bool& changed) {
     const TextFormatInfo* format = _textFormat.get();
     std::string text =
         format ? format->ToString(binding::PropertyDelegateUtils::Get<engine::Value>(_sourceProperty)) : "";
-    if (text == _text) return;
-    _text = std::move(text);
-    changed = true;
+    Store(_text, std::move(text), changed);
 }
 
 void DataTranslatorTextFormat::Describe(engine::TypeBuilder<DataTranslatorTextFormat>& type) {

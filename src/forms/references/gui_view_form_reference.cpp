@@ -11,9 +11,9 @@
 #include "forms/model/gui_form_utils.h"
 #include "forms/pool/gui_form_pool_instance.h"
 #include "forms/pool/gui_forms_pool.h"
-#include "foundation/utils/hierarchy_utils.h"
-#include "foundation/utils/scene_object_utils.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/scene/hierarchy_utils.h"
+#include "foundation/scene/scene_object_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::forms {
 

@@ -28,7 +28,6 @@ public:
     void LoadCurrentSceneSettings();
     void ApplyActiveSettings(std::shared_ptr<RenderSettingsData> data);
 
-    const std::shared_ptr<RenderSettingsData>& activeSettings() const { return _activeSettings; }
     const std::shared_ptr<RenderSettingsData>& sceneSettings() const { return _sceneSettings; }
 
     static void Describe(engine::TypeBuilder<EnvironmentRenderSettingsManager>& type);

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "foundation/utils/scene_object_utils.h"
+#include "foundation/scene/scene_object_utils.h"
 
 namespace mv8k::forms {
 

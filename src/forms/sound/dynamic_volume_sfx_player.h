@@ -28,7 +28,6 @@ public:
     // The trigger's layer source's volume; 0 for a missing trigger or without a scheme.
     float GetVolume(const std::string& triggerName) const;
     void SetMute(bool mute);
-    bool isMuted() const { return _mute; }
     const std::vector<engine::Handle<engine::AudioSource>>& layers() const { return _layers; }
 
     static void Describe(engine::TypeBuilder<DynamicVolumeSfxPlayer>& type);

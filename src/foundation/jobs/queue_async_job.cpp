@@ -7,7 +7,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/scene/timer_queue.h"
-#include "foundation/utils/linq_replacement.h"
+#include "foundation/collections/linq_replacement.h"
 
 namespace mv8k::foundation {
 namespace {

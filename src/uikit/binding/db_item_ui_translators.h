@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "binding/library/data_translator_db_item_value.h"
+#include "binding/translators/data_translator_db_item_value.h"
 #include "engine/core/geometry.h"
 #include "uikit/info/ui_info_records.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/scene_object_utils.h"
+#include "foundation/scene/scene_object_utils.h"
 #include "uikit/polygons/ui_polygon_renderer.h"
 
 namespace mv8k::uikit {

@@ -4,7 +4,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/rect_transform_utils.h"
+#include "foundation/scene/rect_transform_utils.h"
 
 namespace mv8k::uikit {
 

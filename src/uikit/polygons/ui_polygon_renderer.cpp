@@ -5,7 +5,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/sprite.h"
-#include "foundation/utils/engine_object_utils.h"
+#include "foundation/scene/engine_object_utils.h"
 
 namespace mv8k::uikit {
 

@@ -20,7 +20,6 @@ public:
     bool _disableAfterBorders = false;
 
     const engine::Handle<engine::ScrollRect>& scrollRect() const { return _scrollRect; }
-    void SetScrollRect(engine::Handle<engine::ScrollRect> scroll) { _scrollRect = std::move(scroll); }
     bool isScrolling() const { return _isScrolling; }
     engine::RectTransform* focusTarget() const { return _focusTarget.TryGet(); }
 

@@ -3,7 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "foundation/utils/scene_object_utils.h"
+#include "foundation/scene/scene_object_utils.h"
 #include "uikit/scroll/scroll_utils.h"
 
 namespace mv8k::uikit {

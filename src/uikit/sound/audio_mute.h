@@ -14,7 +14,6 @@ public:
 
     bool mute() const { return _mute || _tempMuteCounter > 0; }
     bool persistedMute() const { return _mute; }
-    int tempMuteCount() const { return _tempMuteCounter; }
 
     void Reload();
     void SetMute(bool mute);

@@ -6,9 +6,9 @@
 #include "engine/core/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/array_utils.h"
-#include "foundation/utils/component_utils.h"
-#include "foundation/utils/transform_utils.h"
+#include "foundation/collections/array_utils.h"
+#include "foundation/scene/component_utils.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::uikit {
 

@@ -7,7 +7,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
-#include "foundation/utils/animation_utils.h"
+#include "foundation/scene/animation_utils.h"
 
 namespace mv8k::uikit {
 

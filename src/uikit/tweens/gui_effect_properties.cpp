@@ -6,6 +6,15 @@ namespace mv8k::uikit {
 
 using binding::PropertyDelegateUtils::SafeInitialize;
 
+namespace {
+
+// One axis of a vector effect: from + (to − from) × curve(t), unclamped.
+float AlongCurve(float from, float to, const engine::AnimationCurve& curve, float t) {
+    return from + (to - from) * curve.Evaluate(t);
+}
+
+}  // namespace
+
 bool GUIEffectColorProperty::Initialize() {
     return GUIEffectColorBase::Initialize() && colorProperty.Initialize<engine::Color>(true);
 }
@@ -56,8 +65,7 @@ bool GUIEffectVector2Property::Initialize() {
 }
 
 void GUIEffectVector2Property::ShowTime(float t) {
-    propertyDelegate.SetValue(
-        glm::vec2(from.x + (to.x - from.x) * xCurve.Evaluate(t), from.y + (to.y - from.y) * yCurve.Evaluate(t)));
+    propertyDelegate.SetValue(glm::vec2(AlongCurve(from.x, to.x, xCurve, t), AlongCurve(from.y, to.y, yCurve, t)));
 }
 
 void GUIEffectVector2Property::Describe(engine::TypeBuilder<GUIEffectVector2Property>& type) {
@@ -74,9 +82,8 @@ bool GUIEffectVector3Property::Initialize() {
 }
 
 void GUIEffectVector3Property::ShowTime(float t) {
-    propertyDelegate.SetValue(glm::vec3(from.x + (to.x - from.x) * xCurve.Evaluate(t),
-                                        from.y + (to.y - from.y) * yCurve.Evaluate(t),
-                                        from.z + (to.z - from.z) * zCurve.Evaluate(t)));
+    propertyDelegate.SetValue(glm::vec3(AlongCurve(from.x, to.x, xCurve, t), AlongCurve(from.y, to.y, yCurve, t),
+                                        AlongCurve(from.z, to.z, zCurve, t)));
 }
 
 void GUIEffectVector3Property::Describe(engine::TypeBuilder<GUIEffectVector3Property>& type) {

@@ -3,7 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine/ui/button.h"
-#include "foundation/utils/hierarchy_utils.h"
+#include "foundation/scene/hierarchy_utils.h"
 
 namespace mv8k::uikit {
 

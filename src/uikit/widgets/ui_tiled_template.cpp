@@ -8,11 +8,11 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/array_utils.h"
+#include "foundation/collections/array_utils.h"
+#include "foundation/pools/scene_object_pool.h"
+#include "foundation/pools/scene_object_pool_manager.h"
+#include "foundation/scene/hierarchy_utils.h"
 #include "foundation/utils/common_utils.h"
-#include "foundation/utils/hierarchy_utils.h"
-#include "foundation/utils/scene_object_pool.h"
-#include "foundation/utils/scene_object_pool_manager.h"
 
 namespace mv8k::uikit {
 

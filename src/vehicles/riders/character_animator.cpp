@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/array_utils.h"
+#include "foundation/collections/array_utils.h"
 
 namespace mv8k::vehicles {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/scene_content.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/array_utils.h"
+#include "foundation/collections/array_utils.h"
 #include "foundation/utils/common_utils.h"
 #include "vehicles/data/vehicle_contracts.h"
 #include "vehicles/riders/character_ragdoll.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "forms/rendering/camera_render_request.h"
-#include "foundation/utils/scene_object_utils.h"
+#include "foundation/scene/scene_object_utils.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 

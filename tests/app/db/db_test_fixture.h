@@ -24,7 +24,7 @@
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_pool.h"
-#include "foundation/pools/register_pool_types.h"
+#include "foundation/register_types.h"
 
 namespace mv8k::app::testing_db {
 
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         engine::Clock::Install(clock);
         engine::RegisterTypes();
-        foundation::RegisterPoolTypes();
+        foundation::RegisterTypes();
         RegisterTypes();
         engine::Types().Add<TestCurrency>("Test.TestCurrency", "Test");
         engine::Types().Add<TestLevel>("Test.TestLevel", "Test");

@@ -10,7 +10,7 @@
 #include "engine/core/type_builder.h"
 #include "foundation/change/changeable.h"
 #include "foundation/change/subscriber_proxy.h"
-#include "foundation/pools/register_pool_types.h"
+#include "foundation/register_types.h"
 
 namespace mv8k::foundation {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(DynamicSourceSubscriptionTest, SourceChosenWhileDisabledIsAttachedOnEnabl
 
 TEST(ChangeableTest, MarkAsChangedRunsHandlersInOrderAndIsReachableByReflection) {
     engine::TypeRegistry::Reset();
-    RegisterPoolTypes();
+    RegisterTypes();
     Item item("A");
     item.MarkAsChanged();  // no handlers: nothing happens
 
@@ -106,7 +106,7 @@ struct Unrelated {
 
 TEST(SubscriberProxyTest, CastsUntypedSourcesForItsSubject) {
     engine::TypeRegistry::Reset();
-    RegisterPoolTypes();
+    RegisterTypes();
     engine::Types().Add<Item>("Test.Item", "Test").Base<IChangeable>();
     engine::Types().Add<Unrelated>("Test.Unrelated", "Test");
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/utils/array_utils.h"
+#include "foundation/collections/array_utils.h"
 
 namespace mv8k::foundation {
 namespace {
