@@ -59,7 +59,8 @@ void RegisterReceivers(engine::TypeRegistry& types) {
     types.Add<DataReceiverLinkVector3>("Velmora.Binding.DataReceiverLinkVector3", module);
     types.Add<DataReceiverSceneObjectActive>("Velmora.Binding.DataReceiverSceneObjectActive", module);
 }
-void RegisterLibrary(engine::TypeRegistry& types) {
+
+void RegisterValueTranslators(engine::TypeRegistry& types) {
     types.AddEnum<DataTranslatorBoolFormatter::Mode>("Velmora.Binding.DataTranslatorBoolFormatter.Mode", module)(
         "And", DataTranslatorBoolFormatter::Mode::And)("Or", DataTranslatorBoolFormatter::Mode::Or);
     types.Add<DataTranslatorBoolFormatter::BoolState>("Velmora.Binding.DataTranslatorBoolFormatter.BoolState", module);
@@ -81,9 +82,12 @@ void RegisterLibrary(engine::TypeRegistry& types) {
     types.Add<DataTranslatorToList>("Velmora.Binding.DataTranslatorToList", module);
     types.Add<DataTranslatorPropertyTable::TablePropertyState>("Velmora.Binding.TablePropertyState", module);
     types.Add<DataTranslatorPropertyTable>("Velmora.Binding.DataTranslatorPropertyTable", module);
+    types.Add<DataTranslatorTimerListener>("Velmora.Binding.DataTranslatorTimerListener", module);
+}
+
+void RegisterLibrary(engine::TypeRegistry& types) {
     types.Add<DataSourceAppComponent>("Velmora.AppComponents.Binding.DataSourceAppComponent",
                                       "Velmora.AppComponents.Binding");
-    types.Add<DataTranslatorTimerListener>("Velmora.Binding.DataTranslatorTimerListener", module);
     types.AddEnum<ConditionDelegate::ConditionMode>("Velmora.Binding.ConditionDelegate.ConditionMode", module)(
         "And", ConditionDelegate::ConditionMode::And)("Or", ConditionDelegate::ConditionMode::Or);
     types.Add<ConditionDelegate::ConditionElement>("Velmora.Binding.ConditionDelegate.ConditionElement", module);
@@ -172,6 +176,7 @@ void RegisterTypes() {
     types.Add<ItemModel>("Velmora.Binding.ItemModel", module);
     RegisterReceivers(types);
     RegisterTables(types);
+    RegisterValueTranslators(types);
     RegisterLibrary(types);
     RegisterTextSources(types);
     RegisterInputField(types);
