@@ -11,6 +11,21 @@ namespace mv8k::uikit {
 using engine::UIVertex;
 using Pool = foundation::ListPool<UIVertex>;
 
+namespace {
+
+// One axis of a tile's point held inside 0..size, its texture coordinate moved by the part cut off.
+void ClampToEdge(float& position, float& uv, float size, float cellSize, float uvSize) {
+    if (position < 0) {
+        uv -= position / cellSize * uvSize;
+        position = 0;
+    } else if (position > size) {
+        uv -= (position - size) / cellSize * uvSize;
+        position = size;
+    }
+}
+
+}  // namespace
+
 void TiledEffect::PopulateMeshProcess::Initialize(const engine::VertexHelper& mesh) {
     Clear();
     original = Pool::Get();
@@ -75,20 +90,8 @@ bool TiledEffect::PlaceTile(int x, int y, PopulateMeshProcess& p) {
     for (UIVertex v : p.original) {
         glm::vec2 q =
             origin + glm::vec2(v.position.x / size.x * p.cellSize.x, v.position.y / size.y * p.cellSize.y) + p.offset;
-        if (q.x < 0) {
-            v.uv0.x -= q.x / p.cellSize.x * p.uvSize.x;
-            q.x = 0;
-        } else if (q.x > size.x) {
-            v.uv0.x -= (q.x - size.x) / p.cellSize.x * p.uvSize.x;
-            q.x = size.x;
-        }
-        if (q.y < 0) {
-            v.uv0.y -= q.y / p.cellSize.y * p.uvSize.y;
-            q.y = 0;
-        } else if (q.y > size.y) {
-            v.uv0.y -= (q.y - size.y) / p.cellSize.y * p.uvSize.y;
-            q.y = size.y;
-        }
+        ClampToEdge(q.x, v.uv0.x, size.x, p.cellSize.x, p.uvSize.x);
+        ClampToEdge(q.y, v.uv0.y, size.y, p.cellSize.y, p.uvSize.y);
         v.position = {q.x - p.pivot.x * size.x, q.y - p.pivot.y * size.y, 0};
         p.result.push_back(v);
     }
