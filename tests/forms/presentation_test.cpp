@@ -243,8 +243,8 @@ TEST_F(PresentationTest, ACodeListenerFiresForItsKeyInAnyCaseAndOnlyWhileEnabled
     int fired = 0;
     auto clicks = listener->GetComponent<engine::Button>()->onClick.Subscribe([&] { ++fired; });
     const auto raise = [](const char* key) {
-        UICodeGameEventData event;
-        event.code = UICodeGameEventData::GetCodeFromString(key);
+        app::UICodeGameEventData event;
+        event.code = app::UICodeGameEventData::GetCodeFromString(key);
         app::GameEventsRegistry::Invoke(event);
     };
     raise("HighlightMapTaskCounter");
@@ -254,13 +254,6 @@ TEST_F(PresentationTest, ACodeListenerFiresForItsKeyInAnyCaseAndOnlyWhileEnabled
     raise("HighlightMapTaskCounter");
     listener->GetComponent<CodeGameEventUIListener>()->SetEnabled(true);
     EXPECT_EQ(fired, 1) << "an event raised while disabled is not replayed";
-}
-
-TEST(UICodeGameEvent, CodesOfKeysDifferingInCaseAgree) {
-    EXPECT_EQ(UICodeGameEventData::GetCodeFromString("HighlightMapTaskCounter"),
-              UICodeGameEventData::GetCodeFromString("highlightmaptaskcounter"));
-    EXPECT_NE(UICodeGameEventData::GetCodeFromString("HighlightMapTaskCounter"),
-              UICodeGameEventData::GetCodeFromString("HighlightShop"));
 }
 
 }  // namespace

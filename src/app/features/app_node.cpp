@@ -1,10 +1,9 @@
 #include "app/features/app_node.h"
 
-#include <cctype>
-
 #include "app/features/asset_feature.h"
 #include "app/features/scene_behaviour_feature.h"
 #include "engine/core/object_store.h"
+#include "engine/core/text_hash.h"
 
 namespace mv8k::app {
 
@@ -26,12 +25,7 @@ std::shared_ptr<AppNode> AppNode::CreateMainNode(engine::Handle<engine::Transfor
 
 int32_t AppNode::NameId(const std::string& name) {
     if (name.empty()) return 0;
-    uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<uint8_t>(std::tolower(static_cast<unsigned char>(c)));
-        hash *= 16777619u;
-    }
-    return static_cast<int32_t>(hash);
+    return static_cast<int32_t>(engine::HashText(name, engine::HashCase::Lower));
 }
 
 void AppNode::AddFeature(std::shared_ptr<AssetFeature> feature) {

@@ -8,6 +8,7 @@
 #include "engine/anim/internal/clip_events.h"
 #include "engine/anim/internal/pose_mixer.h"
 #include "engine/core/log.h"
+#include "engine/core/text_hash.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 
@@ -20,9 +21,7 @@ const AnimatorState* AnimatorController::FindState(std::string_view name) const 
 }
 
 int Animator::StringToHash(const std::string& name) {
-    uint32_t hash = 2166136261u;
-    for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    return static_cast<int>(hash);
+    return static_cast<int>(HashText(name));
 }
 
 void Animator::Describe(TypeBuilder<Animator>& type) {

@@ -7,18 +7,11 @@
 
 #include "app/events/game_event_data.h"
 #include "app/events/game_events_registry.h"
+#include "app/events/ui_code_game_event_data.h"
 #include "binding/delegates/message_delegate.h"
 #include "engine/scene/scene_behaviour.h"
 
 namespace mv8k::forms {
-
-// A game event that carries a number made from a text key, so that data can reach bound UI reactions.
-struct UICodeGameEventData : app::IGameEventData {
-    int32_t code = 0;
-
-    // Stable within the running process; keys that differ only in letter case give the same code.
-    static int32_t GetCodeFromString(std::string_view text);
-};
 
 // Calls its bound messages when its event type is raised, while it is enabled.
 template <class TEvent>
@@ -39,13 +32,13 @@ private:
 };
 
 // Fires for the code of its own text key only.
-class CodeGameEventUIListener : public GameEventUIListenerBase<UICodeGameEventData> {
+class CodeGameEventUIListener : public GameEventUIListenerBase<app::UICodeGameEventData> {
 public:
     static void Describe(engine::TypeBuilder<CodeGameEventUIListener>& type);
 
 protected:
     void OnEnabled() override;
-    void HandleEvent(const UICodeGameEventData& eventData) override;
+    void HandleEvent(const app::UICodeGameEventData& eventData) override;
 
 private:
     std::string _codeKey;

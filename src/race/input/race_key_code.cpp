@@ -1,15 +1,11 @@
 #include "race/input/race_key_code.h"
 
+#include "engine/core/text_hash.h"
+
 namespace mv8k::race::RaceKeyCode {
 
 int32_t GetItemCode(std::string_view name) {
-    uint32_t hash = 2166136261u;  // 32-bit FNV-1a over the ASCII-lowered bytes
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        hash ^= (byte >= 'A' && byte <= 'Z') ? byte + 32u : byte;
-        hash *= 16777619u;
-    }
-    return static_cast<int32_t>(hash);
+    return static_cast<int32_t>(engine::HashText(name, engine::HashCase::Lower));
 }
 
 const std::array<int32_t, 5>& allCodes() {

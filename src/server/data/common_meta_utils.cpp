@@ -1,5 +1,7 @@
 #include "server/data/common_meta_utils.h"
 
+#include "engine/core/text_hash.h"
+
 namespace mv8k::server::CommonMetaUtils {
 
 namespace {
@@ -10,12 +12,7 @@ char Upper(char c) {
 
 int32_t GetStringHashCode(std::string_view text) {
     if (text.empty()) return 0;
-    uint32_t hash = 2166136261u;  // FNV-1a over the upper-case bytes
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(Upper(c));
-        hash *= 16777619u;
-    }
-    return static_cast<int32_t>(hash);
+    return static_cast<int32_t>(engine::HashText(text, engine::HashCase::Upper));
 }
 
 std::string FoldKey(std::string_view text) {
