@@ -1,9 +1,12 @@
 #include "engine/assets/content_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include <yaml-cpp/yaml.h>
@@ -20,10 +23,15 @@ const ContentNode* ContentNode::Find(std::string_view key) const {
 
 namespace {
 
+using ParsedFiles = std::vector<std::pair<std::string, std::shared_ptr<const ContentFile>>>;
+
+constexpr unsigned maxPrefetchThreads = 8;  // parsing is bound by the processor; more would crowd the game
+
 struct State {
     std::string root;
     bool rootSet = false;
     std::unordered_map<std::string, std::shared_ptr<const ContentFile>> files;
+    std::future<ParsedFiles> prefetch;  // files parsed on worker threads, not yet in `files`
 };
 
 State& TheState() {
@@ -82,6 +90,65 @@ std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path
     return file;
 }
 
+std::string FullNameIn(const std::string& root, std::string_view path) {
+    return (fs::path(root) / fs::path(path)).generic_string();
+}
+
+// Reads and parses the file `name` (relative, with its extension) under `root`.
+std::shared_ptr<const ContentFile> ReadFile(const std::string& root, const std::string& name) {
+    std::ifstream in(FullNameIn(root, name), std::ios::binary);
+    if (!in) {
+        auto absent = std::make_shared<ContentFile>();
+        absent->path = StripExtension(name);
+        absent->fileName = FullNameIn(root, name);
+        absent->missing = true;
+        return absent;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), StripExtension(name), FullNameIn(root, name));
+}
+
+std::vector<std::string> ListIn(const std::string& root, std::string_view folder, std::string_view extension) {
+    std::vector<std::string> result;
+    const fs::path base(root);
+    std::error_code error;
+    fs::recursive_directory_iterator it(base / fs::path(folder), fs::directory_options::follow_directory_symlink,
+                                        error);
+    if (error) return result;
+    for (const auto& entry : it) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+        // Relative by its spelling: a folder linked from elsewhere still lies under the root.
+        result.push_back(StripExtension(entry.path().lexically_relative(base).generic_string()));
+    }
+    std::stable_sort(result.begin(), result.end());
+    return result;
+}
+
+// Every file under the folders, parsed by as many threads as the processor offers, in no particular order.
+ParsedFiles ParseAll(const std::string& root, const std::vector<std::string>& folders) {
+    std::vector<std::string> names;
+    for (const auto& folder : folders)
+        for (auto& path : ListIn(root, folder, ".yaml")) names.push_back(path + ".yaml");
+    ParsedFiles parsed(names.size());
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i = next++; i < names.size(); i = next++) parsed[i] = {names[i], ReadFile(root, names[i])};
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, maxPrefetchThreads) - 1;
+    std::vector<std::jthread> threads;
+    for (unsigned i = 0; i < helpers && i + 1 < names.size(); ++i) threads.emplace_back(work);
+    work();
+    threads.clear();
+    return parsed;
+}
+
+// Moves the files of a prefetch into the cache, after it has finished.
+void Adopt(State& state) {
+    if (!state.prefetch.valid()) return;
+    for (auto& [name, file] : state.prefetch.get()) state.files.emplace(std::move(name), std::move(file));
+}
+
 }  // namespace
 
 namespace ContentFiles {
@@ -106,13 +173,14 @@ const std::string& root() {
 
 void SetRoot(std::string root) {
     State& state = TheState();
+    state.prefetch = {};  // waits for a prefetch under the old root
     state.root = std::move(root);
     state.rootSet = true;
     state.files.clear();
 }
 
 std::string FullName(std::string_view path) {
-    return (fs::path(root()) / fs::path(path)).generic_string();
+    return FullNameIn(root(), path);
 }
 
 bool Exists(std::string_view path) {
@@ -123,37 +191,21 @@ bool Exists(std::string_view path) {
 std::shared_ptr<const ContentFile> Get(std::string_view path) {
     const std::string name = WithExtension(path);
     State& state = TheState();
+    Adopt(state);
     if (auto found = state.files.find(name); found != state.files.end()) return found->second;
-    std::ifstream in(FullName(name), std::ios::binary);
-    std::shared_ptr<const ContentFile> file;
-    if (!in) {
-        auto absent = std::make_shared<ContentFile>();
-        absent->path = StripExtension(name);
-        absent->fileName = FullName(name);
-        absent->missing = true;
-        file = absent;
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        file = Parse(text.str(), StripExtension(name), FullName(name));
-    }
+    auto file = ReadFile(root(), name);
     state.files.emplace(name, file);
     return file;
 }
 
+void Prefetch(std::vector<std::string> folders) {
+    State& state = TheState();
+    Adopt(state);
+    state.prefetch = std::async(std::launch::async, ParseAll, root(), std::move(folders));
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
-    std::vector<std::string> result;
-    const fs::path base(root());
-    std::error_code error;
-    fs::recursive_directory_iterator it(base / fs::path(folder), fs::directory_options::follow_directory_symlink,
-                                        error);
-    if (error) return result;
-    for (const auto& entry : it) {
-        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
-        result.push_back(StripExtension(fs::relative(entry.path(), base).generic_string()));
-    }
-    std::stable_sort(result.begin(), result.end());
-    return result;
+    return ListIn(root(), folder, extension);
 }
 
 void Reset() {
