@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
 
+#include <sched.h>
 #include <yaml-cpp/yaml.h>
 
 namespace mv8k::engine {
@@ -22,22 +24,6 @@ const ContentNode* ContentNode::Find(std::string_view key) const {
 }
 
 namespace {
-
-using ParsedFiles = std::vector<std::pair<std::string, std::shared_ptr<const ContentFile>>>;
-
-constexpr unsigned maxPrefetchThreads = 8;  // parsing is bound by the processor; more would crowd the game
-
-struct State {
-    std::string root;
-    bool rootSet = false;
-    std::unordered_map<std::string, std::shared_ptr<const ContentFile>> files;
-    std::future<ParsedFiles> prefetch;  // files parsed on worker threads, not yet in `files`
-};
-
-State& TheState() {
-    static State state;
-    return state;
-}
 
 ContentNode Convert(const YAML::Node& node, const ContentFile* file) {
     ContentNode result;
@@ -125,28 +111,99 @@ std::vector<std::string> ListIn(const std::string& root, std::string_view folder
     return result;
 }
 
-// Every file under the folders, parsed by as many threads as the processor offers, in no particular order.
-ParsedFiles ParseAll(const std::string& root, const std::vector<std::string>& folders) {
-    std::vector<std::string> names;
-    for (const auto& folder : folders)
-        for (auto& path : ListIn(root, folder, ".yaml")) names.push_back(path + ".yaml");
-    ParsedFiles parsed(names.size());
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t i = next++; i < names.size(); i = next++) parsed[i] = {names[i], ReadFile(root, names[i])};
-    };
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, maxPrefetchThreads) - 1;
-    std::vector<std::jthread> threads;
-    for (unsigned i = 0; i < helpers && i + 1 < names.size(); ++i) threads.emplace_back(work);
-    work();
-    threads.clear();
-    return parsed;
+constexpr int maxPrefetchThreads = 7;  // parsing is bound by the processor; more would crowd the game
+
+// The cores that the process may run on, but one for the game's own thread.
+int SpareCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof cores, &cores) == 0
+                          ? CPU_COUNT(&cores)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(count - 1, 1, maxPrefetchThreads);
 }
 
-// Moves the files of a prefetch into the cache, after it has finished.
-void Adopt(State& state) {
-    if (!state.prefetch.valid()) return;
-    for (auto& [name, file] : state.prefetch.get()) state.files.emplace(std::move(name), std::move(file));
+// Files parsed ahead on worker threads. Each file is claimed once, by a worker or by the game's thread when it
+// needs the file first, and parsed by whoever claimed it; the game's thread never waits for files it does not
+// ask for.
+class PrefetchRun {
+public:
+    PrefetchRun(std::string root, std::vector<std::string> names) : _root(std::move(root)), _slots(names.size()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            _slots[i].name = std::move(names[i]);
+            _index.emplace(_slots[i].name, i);
+        }
+        const int threads = SpareCores();
+        for (int i = 0; i < threads && static_cast<std::size_t>(i) < _slots.size(); ++i)
+            _workers.emplace_back([this] { Work(); });
+    }
+    ~PrefetchRun() {
+        _stopped = true;
+        _workers.clear();  // joins
+    }
+    PrefetchRun(const PrefetchRun&) = delete;
+    PrefetchRun& operator=(const PrefetchRun&) = delete;
+
+    // The file `name` when it is one of the run's, else nullptr.
+    std::shared_ptr<const ContentFile> Take(const std::string& name) {
+        const auto found = _index.find(name);
+        if (found == _index.end()) return nullptr;
+        Slot& slot = _slots[found->second];
+        if (Claim(slot)) {
+            Parse(slot);
+        } else {
+            std::unique_lock lock(_mutex);
+            _parsedOne.wait(lock, [&] { return slot.state == Slot::parsed; });
+        }
+        return slot.file;
+    }
+
+private:
+    struct Slot {
+        enum : int { pending, claimed, parsed };
+        std::string name;
+        std::shared_ptr<const ContentFile> file;
+        std::atomic<int> state = pending;
+    };
+
+    static bool Claim(Slot& slot) {
+        int expected = Slot::pending;
+        return slot.state.compare_exchange_strong(expected, Slot::claimed);
+    }
+    void Parse(Slot& slot) {
+        slot.file = ReadFile(_root, slot.name);
+        {
+            std::lock_guard lock(_mutex);
+            slot.state = Slot::parsed;
+        }
+        _parsedOne.notify_all();
+    }
+    void Work() {
+        for (Slot& slot : _slots) {
+            if (_stopped) return;
+            if (Claim(slot)) Parse(slot);
+        }
+    }
+
+    std::string _root;
+    std::vector<Slot> _slots;
+    std::unordered_map<std::string, std::size_t> _index;
+    std::mutex _mutex;
+    std::condition_variable _parsedOne;
+    std::atomic<bool> _stopped = false;
+    std::vector<std::jthread> _workers;  // last: they stop before the rest goes
+};
+
+struct State {
+    std::string root;
+    bool rootSet = false;
+    std::unordered_map<std::string, std::shared_ptr<const ContentFile>> files;
+    std::unique_ptr<PrefetchRun> prefetch;  // the files that it parses join `files` as they are asked for
+};
+
+State& TheState() {
+    static State state;
+    return state;
 }
 
 }  // namespace
@@ -173,7 +230,7 @@ const std::string& root() {
 
 void SetRoot(std::string root) {
     State& state = TheState();
-    state.prefetch = {};  // waits for a prefetch under the old root
+    state.prefetch.reset();  // stops a prefetch under the old root
     state.root = std::move(root);
     state.rootSet = true;
     state.files.clear();
@@ -191,17 +248,21 @@ bool Exists(std::string_view path) {
 std::shared_ptr<const ContentFile> Get(std::string_view path) {
     const std::string name = WithExtension(path);
     State& state = TheState();
-    Adopt(state);
     if (auto found = state.files.find(name); found != state.files.end()) return found->second;
-    auto file = ReadFile(root(), name);
+    auto file = state.prefetch ? state.prefetch->Take(name) : nullptr;
+    if (!file) file = ReadFile(root(), name);
     state.files.emplace(name, file);
     return file;
 }
 
-void Prefetch(std::vector<std::string> folders) {
+void Prefetch(const std::vector<std::string>& folders) {
     State& state = TheState();
-    Adopt(state);
-    state.prefetch = std::async(std::launch::async, ParseAll, root(), std::move(folders));
+    std::vector<std::string> names;
+    for (const auto& folder : folders)
+        for (auto& path : ListIn(root(), folder, ".yaml"))
+            if (!state.files.contains(path + ".yaml")) names.push_back(path + ".yaml");
+    state.prefetch.reset();
+    state.prefetch = std::make_unique<PrefetchRun>(root(), std::move(names));
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

@@ -27,10 +27,10 @@
 namespace mv8k::programs {
 
 namespace {
-// The content folders that a launch reads on its way to the menu. The levels, the gallery and the server's
-// data are read by their own loads.
-const char* const launchFolders[] = {"db",       "entry",    "meta",   "race",    "riders", "scenes",
-                                     "settings", "showcase", "sounds", "startup", "ui",     "vehicles"};
+// The content folders that a launch reads on its way to the menu, about in the order that it reads them. The
+// levels, the gallery and the server's data are read by their own loads.
+const char* const launchFolders[] = {"settings", "db",     "startup", "entry",  "meta",     "ui",
+                                     "sounds",   "scenes", "race",    "riders", "vehicles", "showcase"};
 }  // namespace
 
 Game::Game(GameOptions options) : _options(std::move(options)) {
