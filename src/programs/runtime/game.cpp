@@ -1,7 +1,5 @@
 #include "programs/runtime/game.h"
 
-#include <future>
-
 #include <unistd.h>
 
 #include "engine/assets/content_file.h"
@@ -85,28 +83,22 @@ bool Game::Start(std::string& error) {
     server.database = engine::DataFolder::Path() / "players.db";
     server.content = std::filesystem::path(engine::ContentFiles::root()) / "server";
     server.clock = [this] { return _serverNow.load(); };
-    // The server opens its database on a thread of its own while the window and the sound device open: they
-    // share nothing.
-    auto serverStarted = std::async(std::launch::async, [this, server = std::move(server)]() mutable {
-        _server = std::make_unique<localserver::Server>(std::move(server));
-        std::string problem;
-        return _server->Start(0, problem) ? std::string() : problem;
-    });
+    _server = std::make_unique<localserver::Server>(std::move(server));
+    if (!_server->Start(0, error)) {
+        error = "The game server could not start: " + error;
+        return false;
+    }
+    _serverPort = _server->port();
+    // The game's server unless the external settings file names another.
+    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
     engine::WindowSettings settings;
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;
     settings.offscreen = _options.offscreen;
     _window = engine::Window::Open(settings, error);
-    // Without a sound device the game runs silent, and says so once.
-    if (_window) engine::AudioSystem::Instance().Open();
-    if (const std::string problem = serverStarted.get(); !problem.empty()) {
-        error = "The game server could not start: " + problem;
-        return false;
-    }
     if (!_window) return false;
-    _serverPort = _server->port();
-    // The game's server unless the external settings file names another.
-    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
+    // Without a sound device the game runs silent, and says so once.
+    engine::AudioSystem::Instance().Open();
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.frameStarted.Subscribe([this] {
         _serverNow = engine::Clock::Current().utcNow().ticks;
