@@ -11,6 +11,9 @@
 #include <unordered_map>
 
 #include <sched.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <yaml-cpp/yaml.h>
 
 namespace mv8k::engine {
@@ -123,6 +126,12 @@ int SpareCores() {
     return std::clamp(count - 1, 1, maxPrefetchThreads);
 }
 
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Files parsed ahead on worker threads. Each file is claimed once, by a worker or by the game's thread when it
 // needs the file first, and parsed by whoever claimed it; the game's thread never waits for files it does not
 // ask for.
@@ -133,9 +142,9 @@ public:
             _slots[i].name = std::move(names[i]);
             _index.emplace(_slots[i].name, i);
         }
-        const int threads = SpareCores();
-        for (int i = 0; i < threads && static_cast<std::size_t>(i) < _slots.size(); ++i)
-            _workers.emplace_back([this] { Work(); });
+        const int threads = static_cast<int>(std::min<std::size_t>(SpareCores(), _slots.size()));
+        _working = threads;
+        for (int i = 0; i < threads; ++i) _workers.emplace_back([this] { Work(); });
     }
     ~PrefetchRun() {
         _stopped = true;
@@ -180,9 +189,11 @@ private:
     }
     void Work() {
         for (Slot& slot : _slots) {
-            if (_stopped) return;
+            if (_stopped) break;
             if (Claim(slot)) Parse(slot);
         }
+        // The parser's scratch memory, freed into each worker's own pool, goes back to the system with the last.
+        if (--_working == 0) ReturnFreeMemory();
     }
 
     std::string _root;
@@ -191,6 +202,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _parsedOne;
     std::atomic<bool> _stopped = false;
+    std::atomic<int> _working = 0;       // workers not yet done
     std::vector<std::jthread> _workers;  // last: they stop before the rest goes
 };
 
