@@ -1,11 +1,19 @@
 #include "engine/assets/content_file.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
+#include <sched.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <yaml-cpp/yaml.h>
 
 namespace mv8k::engine {
@@ -19,17 +27,6 @@ const ContentNode* ContentNode::Find(std::string_view key) const {
 }
 
 namespace {
-
-struct State {
-    std::string root;
-    bool rootSet = false;
-    std::unordered_map<std::string, std::shared_ptr<const ContentFile>> files;
-};
-
-State& TheState() {
-    static State state;
-    return state;
-}
 
 ContentNode Convert(const YAML::Node& node, const ContentFile* file) {
     ContentNode result;
@@ -82,6 +79,145 @@ std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path
     return file;
 }
 
+std::string FullNameIn(const std::string& root, std::string_view path) {
+    return (fs::path(root) / fs::path(path)).generic_string();
+}
+
+// Reads and parses the file `name` (relative, with its extension) under `root`.
+std::shared_ptr<const ContentFile> ReadFile(const std::string& root, const std::string& name) {
+    std::ifstream in(FullNameIn(root, name), std::ios::binary);
+    if (!in) {
+        auto absent = std::make_shared<ContentFile>();
+        absent->path = StripExtension(name);
+        absent->fileName = FullNameIn(root, name);
+        absent->missing = true;
+        return absent;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), StripExtension(name), FullNameIn(root, name));
+}
+
+std::vector<std::string> ListIn(const std::string& root, std::string_view folder, std::string_view extension) {
+    std::vector<std::string> result;
+    const fs::path base(root);
+    std::error_code error;
+    fs::recursive_directory_iterator it(base / fs::path(folder), fs::directory_options::follow_directory_symlink,
+                                        error);
+    if (error) return result;
+    for (const auto& entry : it) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+        // Relative by its spelling: a folder linked from elsewhere still lies under the root.
+        result.push_back(StripExtension(entry.path().lexically_relative(base).generic_string()));
+    }
+    std::stable_sort(result.begin(), result.end());
+    return result;
+}
+
+constexpr int maxPrefetchThreads = 7;  // parsing is bound by the processor; more would crowd the game
+
+// The cores that the process may run on, but one for the game's own thread.
+int SpareCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof cores, &cores) == 0
+                          ? CPU_COUNT(&cores)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(count - 1, 1, maxPrefetchThreads);
+}
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Files parsed ahead on worker threads. Each file is claimed once, by a worker or by the game's thread when it
+// needs the file first, and parsed by whoever claimed it; the game's thread never waits for files it does not
+// ask for.
+class PrefetchRun {
+public:
+    PrefetchRun(std::string root, std::vector<std::string> names) : _root(std::move(root)), _slots(names.size()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            _slots[i].name = std::move(names[i]);
+            _index.emplace(_slots[i].name, i);
+        }
+        const int threads = static_cast<int>(std::min<std::size_t>(SpareCores(), _slots.size()));
+        _working = threads;
+        for (int i = 0; i < threads; ++i) _workers.emplace_back([this] { Work(); });
+    }
+    ~PrefetchRun() {
+        _stopped = true;
+        _workers.clear();  // joins
+    }
+    PrefetchRun(const PrefetchRun&) = delete;
+    PrefetchRun& operator=(const PrefetchRun&) = delete;
+
+    // The file `name` when it is one of the run's, else nullptr.
+    std::shared_ptr<const ContentFile> Take(const std::string& name) {
+        const auto found = _index.find(name);
+        if (found == _index.end()) return nullptr;
+        Slot& slot = _slots[found->second];
+        if (Claim(slot)) {
+            Parse(slot);
+        } else {
+            std::unique_lock lock(_mutex);
+            _parsedOne.wait(lock, [&] { return slot.state == Slot::parsed; });
+        }
+        return slot.file;
+    }
+
+private:
+    struct Slot {
+        enum : int { pending, claimed, parsed };
+        std::string name;
+        std::shared_ptr<const ContentFile> file;
+        std::atomic<int> state = pending;
+    };
+
+    static bool Claim(Slot& slot) {
+        int expected = Slot::pending;
+        return slot.state.compare_exchange_strong(expected, Slot::claimed);
+    }
+    void Parse(Slot& slot) {
+        slot.file = ReadFile(_root, slot.name);
+        {
+            std::lock_guard lock(_mutex);
+            slot.state = Slot::parsed;
+        }
+        _parsedOne.notify_all();
+    }
+    void Work() {
+        for (Slot& slot : _slots) {
+            if (_stopped) break;
+            if (Claim(slot)) Parse(slot);
+        }
+        // The parser's scratch memory, freed into each worker's own pool, goes back to the system with the last.
+        if (--_working == 0) ReturnFreeMemory();
+    }
+
+    std::string _root;
+    std::vector<Slot> _slots;
+    std::unordered_map<std::string, std::size_t> _index;
+    std::mutex _mutex;
+    std::condition_variable _parsedOne;
+    std::atomic<bool> _stopped = false;
+    std::atomic<int> _working = 0;       // workers not yet done
+    std::vector<std::jthread> _workers;  // last: they stop before the rest goes
+};
+
+struct State {
+    std::string root;
+    bool rootSet = false;
+    std::unordered_map<std::string, std::shared_ptr<const ContentFile>> files;
+    std::unique_ptr<PrefetchRun> prefetch;  // the files that it parses join `files` as they are asked for
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
 }  // namespace
 
 namespace ContentFiles {
@@ -106,13 +242,14 @@ const std::string& root() {
 
 void SetRoot(std::string root) {
     State& state = TheState();
+    state.prefetch.reset();  // stops a prefetch under the old root
     state.root = std::move(root);
     state.rootSet = true;
     state.files.clear();
 }
 
 std::string FullName(std::string_view path) {
-    return (fs::path(root()) / fs::path(path)).generic_string();
+    return FullNameIn(root(), path);
 }
 
 bool Exists(std::string_view path) {
@@ -124,36 +261,24 @@ std::shared_ptr<const ContentFile> Get(std::string_view path) {
     const std::string name = WithExtension(path);
     State& state = TheState();
     if (auto found = state.files.find(name); found != state.files.end()) return found->second;
-    std::ifstream in(FullName(name), std::ios::binary);
-    std::shared_ptr<const ContentFile> file;
-    if (!in) {
-        auto absent = std::make_shared<ContentFile>();
-        absent->path = StripExtension(name);
-        absent->fileName = FullName(name);
-        absent->missing = true;
-        file = absent;
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        file = Parse(text.str(), StripExtension(name), FullName(name));
-    }
+    auto file = state.prefetch ? state.prefetch->Take(name) : nullptr;
+    if (!file) file = ReadFile(root(), name);
     state.files.emplace(name, file);
     return file;
 }
 
+void Prefetch(const std::vector<std::string>& folders) {
+    State& state = TheState();
+    std::vector<std::string> names;
+    for (const auto& folder : folders)
+        for (auto& path : ListIn(root(), folder, ".yaml"))
+            if (!state.files.contains(path + ".yaml")) names.push_back(path + ".yaml");
+    state.prefetch.reset();
+    state.prefetch = std::make_unique<PrefetchRun>(root(), std::move(names));
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
-    std::vector<std::string> result;
-    const fs::path base(root());
-    std::error_code error;
-    fs::recursive_directory_iterator it(base / fs::path(folder), fs::directory_options::follow_directory_symlink,
-                                        error);
-    if (error) return result;
-    for (const auto& entry : it) {
-        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
-        result.push_back(StripExtension(fs::relative(entry.path(), base).generic_string()));
-    }
-    std::stable_sort(result.begin(), result.end());
-    return result;
+    return ListIn(root(), folder, extension);
 }
 
 void Reset() {

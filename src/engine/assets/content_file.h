@@ -53,6 +53,9 @@ void SetRoot(std::string root);
 
 // The file at `path` (relative, ".yaml" added when it has no extension); parsed once, then cached.
 std::shared_ptr<const ContentFile> Get(std::string_view path);
+// Starts parsing every YAML file under `folders` on worker threads and returns at once; Get then takes a file
+// from that work, waiting only for the file itself. Files already read stay as they were read.
+void Prefetch(const std::vector<std::string>& folders);
 // Relative paths without extension of all files under `folder` with that extension, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");
 // The full file name of a relative path with an extension.

@@ -26,10 +26,19 @@
 
 namespace mv8k::programs {
 
+namespace {
+// The content folders that a launch reads on its way to the menu, about in the order that it reads them. The
+// levels, the gallery and the server's data are read by their own loads.
+const char* const launchFolders[] = {"settings", "db",     "startup", "entry",  "meta",     "ui",
+                                     "sounds",   "scenes", "race",    "riders", "vehicles", "showcase"};
+}  // namespace
+
 Game::Game(GameOptions options) : _options(std::move(options)) {
     forms::FixCultureRuntime::FixCulture();  // before anything reads or prints a number
     if (_options.dataFolder) engine::DataFolder::Set(*_options.dataFolder);
     engine::ContentFiles::SetRoot(engine::ContentFiles::DefaultRoot());
+    // Parsed on all cores while the types register and the window and the server start.
+    engine::ContentFiles::Prefetch({std::begin(launchFolders), std::end(launchFolders)});
     RegisterAllTypes();
     InstallContent();
     engine::InstallPhysics();

@@ -1,5 +1,6 @@
 #include "engine/render/internal/gl.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,41 @@ GLuint Compile(const char* name, GLenum kind, const std::string& source) {
         Log::Error("Shader {0} does not compile: {1}", name, std::string(log));
     }
     return shader;
+}
+
+// The level below `pixels` (RGBA, `width` by `height`): each texel the mean of the 2x2 above it, the last row or
+// column repeated where a side is odd.
+std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& pixels, int width, int height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> level(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row0 = static_cast<std::size_t>(std::min(2 * y, height - 1)) * width;
+        const std::size_t row1 = static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width;
+        for (int x = 0; x < w; ++x) {
+            const std::size_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            uint8_t* out = &level[(static_cast<std::size_t>(y) * w + x) * 4];
+            for (int c = 0; c < 4; ++c) {
+                const int sum = pixels[(row0 + x0) * 4 + c] + pixels[(row0 + x1) * 4 + c] +
+                                pixels[(row1 + x0) * 4 + c] + pixels[(row1 + x1) * 4 + c];
+                out[c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return level;
+}
+
+// Every level of the chain. Made here rather than by the driver, which on a software renderer compiles and runs
+// a shader for each new kind of texture: a tenth of a second at launch.
+void UploadLevels(const Texture& texture) {
+    int width = texture.width(), height = texture.height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+    std::vector<uint8_t> level;
+    for (int index = 1; width > 0 && height > 0 && (width > 1 || height > 1); ++index) {
+        level = HalfLevel(index == 1 ? texture.pixels() : level, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 }  // namespace
 
@@ -93,11 +129,9 @@ GLuint UploadTexture(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, gpu->texture);
     if (gpu->version == texture.version()) return gpu->texture;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().data());
+    UploadLevels(texture);
     const bool point = texture.filter == TextureFilter::Point;
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
