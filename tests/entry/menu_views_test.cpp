@@ -9,7 +9,7 @@
 #include "meta/garage_fixture.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/vehicles/vehicles_manager.h"
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::entry {
 namespace {

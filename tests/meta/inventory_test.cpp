@@ -11,7 +11,7 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/inventory/recycle_activity.h"
 #include "meta/vehicles/player_vehicle_data.h"
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::meta {
 namespace {

@@ -13,7 +13,7 @@
 #include "modes/quick/quick_race_models.h"
 #include "modes/road/default_race_handlers.h"
 #include "quick_race_fixture.h"
-#include "server/data/server_runtime_meta_utils.h"
+#include "server/data/buckets/server_runtime_meta_utils.h"
 
 namespace mv8k::modes {
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/physics/physics_world.h"
 #include "engine/register_types.h"
@@ -130,6 +131,7 @@ protected:
         engine::RenderAssets::Install();
         engine::AudioAssets::Install();
         engine::AnimationAssets::Install();
+        engine::PhysicsAssets::Install();
         engine::InstallPhysics();
         auto& world = engine::PhysicsWorld::Instance();
         for (int a : {8, 9, 12})

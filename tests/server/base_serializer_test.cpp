@@ -1,7 +1,7 @@
-#include "server/data/base_serializer.h"
+#include "server/data/serializers/base_serializer.h"
 
-#include "server/data/json_serializer_utils.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/json_serializer_utils.h"
 #include "server/data_fixture.h"
 
 namespace mv8k::server {

@@ -4,9 +4,9 @@
 #include "app/components/constructable.h"
 #include "engine/core/fault.h"
 #include "foundation/json/json_values_utils.h"
-#include "server/data/data_bucket_utils.h"
-#include "server/data/generic_data_item_storage.h"
-#include "server/data/server_runtime_meta_utils.h"
+#include "server/data/buckets/data_bucket_utils.h"
+#include "server/data/buckets/generic_data_item_storage.h"
+#include "server/data/buckets/server_runtime_meta_utils.h"
 #include "server/data_fixture.h"
 
 namespace mv8k::server {

@@ -13,9 +13,9 @@
 #include "engine/reset.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/json/hash.h"
-#include "server/data/app_data_bucket_registry.h"
+#include "server/data/buckets/app_data_bucket_registry.h"
 #include "server/data/register_data_types.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 #include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::server {

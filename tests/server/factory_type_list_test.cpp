@@ -1,11 +1,11 @@
 #include "app/db/db_list.h"
 #include "app/register_types.h"
 #include "engine/core/type_builder.h"
-#include "server/data/entry_base.h"
-#include "server/data/factory_item_type_info.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/entry_base.h"
+#include "server/data/commands/price_data.h"
 #include "server/data/register_data_types.h"
-#include "server/data/serializer_sources.h"
+#include "server/data/serializers/serializer_sources.h"
+#include "server/data/types/factory_item_type_info.h"
 #include "server/data_fixture.h"
 
 namespace mv8k::server {

@@ -5,7 +5,7 @@
 #include "app/db/db_list.h"
 #include "engine/assets/content_file.h"
 #include "server/analytics/analytics_event_server_middleware.h"
-#include "server/data/meta_server_middleware.h"
+#include "server/data/buckets/meta_server_middleware.h"
 #include "server/errors/request_retry_middleware.h"
 #include "server/middlewares/delay_server_middleware.h"
 #include "server/middlewares/history_server_middleware.h"

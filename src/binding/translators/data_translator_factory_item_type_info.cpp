@@ -1,7 +1,7 @@
 #include "binding/translators/data_translator_factory_item_type_info.h"
 
 #include "engine/core/type_builder.h"
-#include "server/data/factory_item_type_info.h"
+#include "server/data/types/factory_item_type_info.h"
 
 namespace mv8k::binding {
 

@@ -1,8 +1,15 @@
 #include "engine/os/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,19 +41,86 @@ std::error_code WriteTemporary(const fs::path& temporary, std::string_view text,
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) return LastError();
     std::error_code error = WriteAll(descriptor, text);
-    if (!error && ::fsync(descriptor) != 0) error = LastError();
     if (::close(descriptor) != 0 && !error) error = LastError();
     return error;
 }
 
-// Makes the rename durable. Filesystems that can't sync a folder refuse with EINVAL, which is no failure.
-std::error_code SyncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return LastError();
+// Brings PATH's content to the disk. A path that is gone was replaced or removed meanwhile and needs none;
+// filesystems that can't sync a folder refuse with EINVAL, which is no failure either.
+std::error_code Sync(const fs::path& path, int flags) {
+    const int descriptor = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (descriptor < 0) return errno == ENOENT ? std::error_code() : LastError();
     std::error_code error;
     if (::fsync(descriptor) != 0 && errno != EINVAL) error = LastError();
     ::close(descriptor);
     return error;
+}
+
+// Syncs saved files, then their folders, which makes the renames durable, one file at a time on its own thread.
+class Syncer {
+public:
+    static Syncer& Instance() {
+        static Syncer syncer;
+        return syncer;
+    }
+
+    ~Syncer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void Add(fs::path file) {
+        {
+            const std::lock_guard lock(_mutex);
+            if (std::find(_waiting.begin(), _waiting.end(), file) == _waiting.end())
+                _waiting.push_back(std::move(file));
+            if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+        }
+        _wake.notify_one();
+    }
+
+    // Blocks until nothing waits or is being synced when WAIT is set; the failures met so far, in any case.
+    std::vector<std::string> Failures(bool wait) {
+        std::unique_lock lock(_mutex);
+        if (wait) _idle.wait(lock, [this] { return _waiting.empty() && !_syncing; });
+        return std::exchange(_failures, {});
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+            if (_waiting.empty()) return;
+            const fs::path file = std::move(_waiting.front());
+            _waiting.erase(_waiting.begin());
+            _syncing = true;
+            lock.unlock();
+            std::error_code error = Sync(file, 0);
+            if (!error) error = Sync(file.parent_path(), O_DIRECTORY);
+            lock.lock();
+            _syncing = false;
+            if (error) _failures.push_back(fmt::format("Could not sync {0}: {1}", file.string(), error.message()));
+            if (_waiting.empty()) _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::vector<fs::path> _waiting;  // in the order saved, each file once
+    std::vector<std::string> _failures;
+    bool _syncing = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+void TellFailures(bool wait) {
+    for (const std::string& failure : Syncer::Instance().Failures(wait)) Log::Warning("{0}", failure);
 }
 }  // namespace
 
@@ -83,15 +157,22 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 bool Write(const fs::path& file, std::string_view text, Access access) {
+    TellFailures(false);
     fs::path temporary = file;
     temporary += ".tmp";
     std::error_code error = WriteTemporary(temporary, text, access == Access::OwnerOnly ? 0600 : 0666);
     if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = LastError();
-    if (error) ::unlink(temporary.c_str());
-    if (!error) error = SyncFolder(file.parent_path());
-    if (!error) return true;
+    if (!error) {
+        Syncer::Instance().Add(file);
+        return true;
+    }
+    ::unlink(temporary.c_str());
     Log::Warning("Could not save {0}: {1}", file.string(), error.message());
     return false;
+}
+
+void Settle() {
+    TellFailures(true);
 }
 
 }  // namespace mv8k::engine::SafeFile

@@ -18,6 +18,14 @@
 #include "engine/render/texture.h"
 #include "engine/ui/internal/gpos_kerning.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The font library drops a few blocks while it parses the system's configuration, once a process; the leak
+// check passes over them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace mv8k::engine {
 
 namespace {

@@ -5,7 +5,7 @@
 #include "entry/device/device_identifier.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/timer/meta_timer.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 #include "server/requests/server_token_holder.h"
 
 namespace mv8k::entry::LoginUtils {

@@ -3,7 +3,7 @@
 #include "entry/login/login_api.h"
 #include "entry/login/login_utils.h"
 #include "foundation/jobs/async_job_utils.h"
-#include "server/data/server_runtime_meta_utils.h"
+#include "server/data/buckets/server_runtime_meta_utils.h"
 #include "server/requests/advanced_server_request_job.h"
 #include "server/requests/game_server_utils.h"
 

@@ -12,7 +12,7 @@
 #include "forms/references/gui_view_form_reference.h"
 #include "foundation/reflection/reflection_utils.h"
 #include "foundation/utils/common_utils.h"
-#include "server/data/factory_item_type_info.h"
+#include "server/data/types/factory_item_type_info.h"
 
 namespace mv8k::forms {
 

@@ -10,9 +10,49 @@ int32_t NextInstanceId() {
     return static_cast<int32_t>(counter++ & 0x7fffffffu);
 }
 
+// Each job knows its place, so that it leaves in constant time.
+std::vector<AsyncJob<>*>& LiveJobs() {
+    static std::vector<AsyncJob<>*> jobs;
+    return jobs;
+}
+
 }  // namespace
 
 AsyncJob<void>::AsyncJob() : _instanceId(NextInstanceId()) {}
+
+AsyncJob<void>::~AsyncJob() {
+    RemoveLive();
+}
+
+void AsyncJob<void>::AddLive() {
+    if (_liveIndex >= 0) return;
+    auto& live = LiveJobs();
+    _liveIndex = static_cast<int32_t>(live.size());
+    live.push_back(this);
+}
+
+void AsyncJob<void>::RemoveLive() {
+    if (_liveIndex < 0) return;
+    auto& live = LiveJobs();
+    AsyncJob<>* last = live.back();
+    live[static_cast<std::size_t>(_liveIndex)] = last;
+    last->_liveIndex = _liveIndex;
+    live.pop_back();
+    _liveIndex = -1;
+}
+
+std::size_t AsyncJob<void>::LiveCount() {
+    return LiveJobs().size();
+}
+
+void AsyncJob<void>::DisposeLive() {
+    auto& live = LiveJobs();
+    while (!live.empty()) {
+        AsyncJob<>* job = live.back();
+        job->RemoveLive();
+        job->Dispose();
+    }
+}
 
 uint64_t AsyncJob<void>::SubscribeCompleted(Handler handler) {
     const uint64_t id = ++_nextHandlerId;
@@ -33,8 +73,10 @@ bool AsyncJob<void>::Start() {
     if (_isStarted) return false;
     const auto pin = weak_from_this().lock();
     _isStarted = true;
+    AddLive();
     if (StartJob()) return true;
     _isStarted = false;
+    RemoveLive();
     return false;
 }
 
@@ -60,6 +102,7 @@ void AsyncJob<void>::Dispose() {
         ~EndDisposing() { flag = false; }
     } endDisposing{_isDisposing};
 
+    RemoveLive();
     OnDispose();
     ClearResult();
     // Dropped at the end of this call: a handler's captures may re-enter the job when they go.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,12 +69,14 @@ private:
 // owner that drops it from a handler is safe. Dispose resets the job (and hands a pooled one back to its
 // pool); it never deletes it. Callbacks that arrive later go through Guard, which drops them once the job has
 // been disposed, so that a stale one never reaches the next owner of a pooled job.
+// A started job counts as live until its dispose. Pending work pins a live job, often through the job's own
+// handlers, so a job that never completes is freed only by DisposeLive, which the application calls at its end.
 template <>
 class AsyncJob<void> : public virtual IAsyncJob<>, public std::enable_shared_from_this<AsyncJob<void>> {
 public:
     AsyncJob(const AsyncJob&) = delete;
     AsyncJob& operator=(const AsyncJob&) = delete;
-    ~AsyncJob() override = default;
+    ~AsyncJob() override;
 
     uint64_t SubscribeCompleted(Handler handler) final;
     void UnsubscribeCompleted(uint64_t id) final;
@@ -97,6 +100,12 @@ public:
 
     // This job pinned at its current life; see JobLife.
     JobLife Life();
+
+    // Jobs started and not yet disposed, over the process.
+    static std::size_t LiveCount();
+    // Disposes every live job, and those that these disposals start, so that what their pending work holds
+    // is freed. The last step of a run, while the scene that the jobs use still stands.
+    static void DisposeLive();
 
     // `callback` wrapped so that it runs only while this job lives the life it had when wrapped: once the
     // job is disposed (and perhaps handed to another owner) the wrapper does nothing. The wrapper keeps the
@@ -143,6 +152,8 @@ private:
 
     // Resets the result of a job with one; runs after OnDispose.
     virtual void ClearResult() {}
+    void AddLive();
+    void RemoveLive();
 
     std::vector<Entry> _handlers;
     uint64_t _nextHandlerId = 0;
@@ -150,6 +161,7 @@ private:
     int32_t _instanceId;
     int32_t _generation = 0;
     int32_t _poolIndex = -1;
+    int32_t _liveIndex = -1;  // place among the live jobs; -1 when not live
     bool _isStarted = false;
     bool _isDone = false;
     bool _autoDispose = false;

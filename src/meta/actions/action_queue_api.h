@@ -6,7 +6,7 @@
 
 #include "meta/core/game_api.h"
 #include "server/actions/action_data.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 namespace mv8k::meta {
 

@@ -5,7 +5,7 @@
 
 #include "app/components/app_component.h"
 #include "server/actions/action_queue_interfaces.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -6,8 +6,8 @@
 #include "meta/actions/action_queue_manager.h"
 #include "meta/actions/action_storage.h"
 #include "meta/core/app_data_bucket_map.h"
-#include "server/data/app_data_bucket_registry.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/buckets/app_data_bucket_registry.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 

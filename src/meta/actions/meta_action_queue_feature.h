@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/asset_feature.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::engine {
 template <class T>

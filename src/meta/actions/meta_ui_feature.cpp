@@ -6,7 +6,7 @@
 #include "meta/actions/common_screens.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 

@@ -9,7 +9,7 @@
 #include "forms/model/gui_form_arg_array.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/core/app_data_bucket_map.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 namespace Json = foundation::JsonValuesUtils;

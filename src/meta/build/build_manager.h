@@ -11,10 +11,10 @@
 #include "forms/binding/item_model_subscriber.h"
 #include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/data_observer.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/serializers/data_item_serializer.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::meta {
 

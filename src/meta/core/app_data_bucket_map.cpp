@@ -1,6 +1,6 @@
 #include "meta/core/app_data_bucket_map.h"
 
-#include "server/data/app_data_bucket_registry.h"
+#include "server/data/buckets/app_data_bucket_registry.h"
 
 namespace mv8k::meta::AppDataBucketMap {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/data/data_bucket.h"
+#include "server/data/buckets/data_bucket.h"
 
 namespace mv8k::meta {
 

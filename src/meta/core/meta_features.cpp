@@ -6,7 +6,7 @@
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/core/rarity_info.h"
 #include "meta/notices/server_error_resolver.h"
-#include "server/data/app_data_bucket_registry.h"
+#include "server/data/buckets/app_data_bucket_registry.h"
 
 namespace mv8k::meta {
 

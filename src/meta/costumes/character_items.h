@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "server/data/data_command.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/entry_base.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/buckets/entry_base.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 #include "vehicles/data/character_data.h"
 
 namespace mv8k::meta {

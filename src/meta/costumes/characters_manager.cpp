@@ -9,7 +9,7 @@
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/request_jobs.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
-#include "server/data/data_command_utils.h"
+#include "server/data/commands/data_command_utils.h"
 #include "server/requests/modern_request_builder.h"
 #include "vehicles/riders/character_utils.h"
 

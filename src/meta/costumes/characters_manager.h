@@ -9,7 +9,7 @@
 #include "meta/core/game_api.h"
 #include "meta/costumes/character_items.h"
 #include "meta/prices/price_managers.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 #include "server/requests/response_data.h"
 
 namespace mv8k::meta {

@@ -3,7 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "meta/costumes/characters_manager.h"
 #include "meta/previews/character_preview_renderer.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 

@@ -6,9 +6,9 @@
 #include "app/components/app_component.h"
 #include "app/delayed_events/delayed_event.h"
 #include "meta/core/game_api.h"
-#include "server/data/data_observer.h"
-#include "server/data/generic_data_item_storage.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/buckets/generic_data_item_storage.h"
+#include "server/data/commands/price_data.h"
 
 namespace mv8k::engine {
 template <class T>

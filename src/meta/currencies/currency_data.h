@@ -7,8 +7,8 @@
 #include "foundation/change/changeable.h"
 #include "meta/prices/price_spend.h"
 #include "meta/rewards/reward_data.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::meta {
 

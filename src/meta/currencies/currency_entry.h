@@ -6,7 +6,7 @@
 #include "app/timing/sync_timer.h"
 #include "engine/core/date_time.h"
 #include "meta/currencies/currency_controllers.h"
-#include "server/data/entry_base.h"
+#include "server/data/buckets/entry_base.h"
 
 namespace mv8k::engine {
 template <class T>

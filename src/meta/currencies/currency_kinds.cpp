@@ -14,7 +14,7 @@
 #include "meta/currencies/currency_records.h"
 #include "meta/prices/price_managers.h"
 #include "meta/rewards/rewards_manager.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 

@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "meta/prices/price_spend.h"
 #include "meta/rewards/reward_data.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -5,7 +5,7 @@
 
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -6,7 +6,7 @@
 
 #include "app/activities/activity_base.h"
 #include "meta/inventory/inventory_entries.h"
-#include "server/data/entry_base.h"
+#include "server/data/buckets/entry_base.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "meta/inventory/inventory_part_data.h"
-#include "server/data/entry_base.h"
+#include "server/data/buckets/entry_base.h"
 
 namespace mv8k::meta {
 

@@ -11,7 +11,7 @@
 #include "meta/inventory/recycle_activity.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 namespace {

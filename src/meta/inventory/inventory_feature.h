@@ -8,7 +8,7 @@
 #include "meta/inventory/inventory_items.h"
 #include "meta/inventory/inventory_manager.h"
 #include "server/actions/action_queue_interfaces.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::meta {
 

@@ -11,8 +11,8 @@
 #include "meta/rewards/reward_utils.h"
 #include "meta/vehicles/vehicle_items.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
-#include "server/data/common_meta_utils.h"
-#include "server/data/data_command_utils.h"
+#include "server/data/commands/data_command_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::meta {
 namespace Json = foundation::JsonValuesUtils;

@@ -8,8 +8,8 @@
 #include "app/events/game_event_data.h"
 #include "meta/inventory/inventory_part_data.h"
 #include "server/actions/action_data.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::meta {
 

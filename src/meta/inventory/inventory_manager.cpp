@@ -15,7 +15,7 @@
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/request_jobs.h"
 #include "meta/vehicles/vehicle_items.h"
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::meta {
 using RequestJobs::StartAndDispose;

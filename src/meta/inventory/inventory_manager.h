@@ -10,7 +10,7 @@
 #include "meta/inventory/inventory_entries.h"
 #include "meta/inventory/inventory_items.h"
 #include "meta/inventory/new_item_container.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 namespace mv8k::engine {
 template <class T>

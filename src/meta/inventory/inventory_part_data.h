@@ -9,7 +9,7 @@
 #include "meta/core/rarity_info.h"
 #include "meta/prices/price_spend.h"
 #include "meta/rewards/reward_data.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
 #include "vehicles/data/vehicle_records.h"
 
 namespace mv8k::engine {

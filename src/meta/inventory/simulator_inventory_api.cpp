@@ -12,7 +12,7 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/prices/price_spend.h"
 #include "meta/vehicles/vehicle_items.h"
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 #include "server/simulator/simulator_request_builder.h"
 #include "vehicles/data/vehicle_records.h"
 

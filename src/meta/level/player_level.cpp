@@ -12,9 +12,9 @@
 #include "meta/rewards/reward_utils.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
-#include "server/data/data_bucket.h"
-#include "server/data/data_command_utils.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/buckets/data_bucket.h"
+#include "server/data/commands/data_command_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 namespace Json = foundation::JsonValuesUtils;

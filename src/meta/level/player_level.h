@@ -13,9 +13,9 @@
 #include "meta/core/ui_map_utils.h"
 #include "meta/rewards/reward_data.h"
 #include "server/actions/action_queue_interfaces.h"
-#include "server/data/data_observer.h"
-#include "server/data/generic_data_item_storage.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/buckets/generic_data_item_storage.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::meta {
 

@@ -10,7 +10,7 @@
 #include "meta/core/ui_map_utils.h"
 #include "server/actions/action_controller.h"
 #include "server/actions/action_queue_interfaces.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "server/data/data_command.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/commands/price_data.h"
 #include "server/requests/transaction_utils.h"
 
 namespace mv8k::meta {

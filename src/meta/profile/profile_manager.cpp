@@ -14,7 +14,7 @@
 #include "meta/level/player_level.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/vehicles/request_jobs.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 #include "server/requests/modern_request_builder.h"
 #include "vehicles/data/character_data.h"
 #include "vehicles/data/vehicle_data.h"

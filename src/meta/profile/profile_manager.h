@@ -11,8 +11,8 @@
 #include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "meta/profile/user_data.h"
-#include "server/data/data_observer.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -8,9 +8,9 @@
 #include "foundation/json/hash.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/vehicles/player_vehicle_data.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::vehicles {
 class CharacterData;

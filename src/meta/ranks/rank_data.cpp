@@ -9,8 +9,8 @@
 #include "foundation/change/changeable.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/ranks/ranks_manager.h"
-#include "server/data/data_bucket.h"
-#include "server/data/data_bucket_utils.h"
+#include "server/data/buckets/data_bucket.h"
+#include "server/data/buckets/data_bucket_utils.h"
 
 namespace mv8k::meta {
 namespace Json = foundation::JsonValuesUtils;

@@ -10,9 +10,9 @@
 #include "foundation/change/changeable.h"
 #include "meta/core/ui_map_utils.h"
 #include "server/actions/action_data.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -9,7 +9,7 @@
 #include "meta/ranks/ranks_manager.h"
 #include "server/actions/action_controller.h"
 #include "server/actions/action_queue_interfaces.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::meta {
 

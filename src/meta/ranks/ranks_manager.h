@@ -6,8 +6,8 @@
 #include "app/components/app_component.h"
 #include "meta/core/game_api.h"
 #include "meta/ranks/rank_data.h"
-#include "server/data/data_observer.h"
-#include "server/data/generic_data_item_storage.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/buckets/generic_data_item_storage.h"
 
 namespace mv8k::meta {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/change/changeable.h"
-#include "server/data/data_command.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/commands/price_data.h"
 
 namespace mv8k::meta {
 

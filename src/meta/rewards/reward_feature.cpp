@@ -5,7 +5,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 

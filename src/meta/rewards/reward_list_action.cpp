@@ -3,8 +3,8 @@
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/rewards/reward_utils.h"
-#include "server/data/data_bucket.h"
-#include "server/data/data_command_utils.h"
+#include "server/data/buckets/data_bucket.h"
+#include "server/data/commands/data_command_utils.h"
 
 namespace mv8k::meta {
 

@@ -7,7 +7,7 @@
 #include "app/delayed_events/timer_delayed_event.h"
 #include "app/timing/sync_timer.h"
 #include "engine/core/date_time.h"
-#include "server/data/entry_base.h"
+#include "server/data/buckets/entry_base.h"
 
 namespace mv8k::meta {
 

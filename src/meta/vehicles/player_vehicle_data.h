@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/change/changeable.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
 #include "vehicles/data/vehicle_data.h"
 
 namespace mv8k::engine {

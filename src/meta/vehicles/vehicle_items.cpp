@@ -5,9 +5,9 @@
 #include "foundation/json/json_values_utils.h"
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
-#include "server/data/data_bucket.h"
-#include "server/data/data_bucket_utils.h"
-#include "server/data/data_command_utils.h"
+#include "server/data/buckets/data_bucket.h"
+#include "server/data/buckets/data_bucket_utils.h"
+#include "server/data/commands/data_command_utils.h"
 #include "vehicles/spawn/vehicles_utils.h"
 
 namespace mv8k::meta {

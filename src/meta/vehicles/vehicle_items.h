@@ -10,10 +10,10 @@
 #include "app/events/game_event_data.h"
 #include "meta/core/ui_map_utils.h"
 #include "server/actions/action_data.h"
-#include "server/data/data_command.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 #include "vehicles/data/vehicle_data.h"
 
 namespace mv8k::engine {

@@ -9,7 +9,7 @@
 #include "meta/core/game_api.h"
 #include "meta/prices/price_managers.h"
 #include "meta/vehicles/vehicle_items.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 namespace mv8k::meta {
 

@@ -7,8 +7,8 @@
 #include "app/components/app_component.h"
 #include "foundation/jobs/async_job.h"
 #include "meta/core/game_api.h"
-#include "server/data/data_observer.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/commands/price_data.h"
 
 namespace mv8k::engine {
 template <class T>

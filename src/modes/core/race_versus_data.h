@@ -4,7 +4,7 @@
 
 #include "foundation/json/hash.h"
 #include "meta/profile/user_data.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
 
 namespace mv8k::engine {
 template <class T>

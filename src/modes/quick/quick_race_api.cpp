@@ -10,8 +10,8 @@
 #include "modes/quick/quick_race_manager.h"
 #include "modes/road/race_member_views.h"
 #include "modes/road/race_utils.h"
-#include "server/data/data_command_utils.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/commands/data_command_utils.h"
+#include "server/data/types/runtime_meta_settings.h"
 #include "server/requests/modern_request_builder.h"
 
 namespace mv8k::modes {

@@ -8,7 +8,7 @@
 #include "meta/profile/user_data.h"
 #include "meta/rewards/reward_data.h"
 #include "race/core/race_wrapper.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 #include "server/requests/response_data.h"
 #include "server/simulator/simulator_api_base.h"
 #include "server/transport/game_server_response.h"

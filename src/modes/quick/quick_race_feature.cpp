@@ -5,7 +5,7 @@
 #include "modes/quick/quick_race_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::modes {
 

@@ -2,7 +2,7 @@
 
 #include "app/features/asset_feature.h"
 #include "server/actions/action_queue_interfaces.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::modes {
 

@@ -8,10 +8,10 @@
 #include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
 #include "server/actions/action_data.h"
-#include "server/data/data_command.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::modes {
 

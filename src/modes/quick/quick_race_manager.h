@@ -9,7 +9,7 @@
 #include "app/db/db_item_reference.h"
 #include "meta/core/ui_map_utils.h"
 #include "modes/quick/quick_race_api.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 namespace mv8k::modes {
 

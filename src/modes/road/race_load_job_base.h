@@ -6,7 +6,7 @@
 #include "app/jobs/async_job_collection.h"
 #include "foundation/jobs/async_job.h"
 #include "race/core/race_params.h"
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
 #include "server/requests/transaction_utils.h"
 
 namespace mv8k::modes {

@@ -11,6 +11,7 @@
 #include "engine/reset.h"
 #include "entry/register_types.h"
 #include "forms/register_types.h"
+#include "foundation/jobs/async_job.h"
 #include "foundation/register_types.h"
 #include "meta/register_types.h"
 #include "modes/register_types.h"
@@ -45,6 +46,9 @@ void InstallContent() {
 }
 
 void ResetAllState() {
+    // Jobs that still wait, say on a reply that will never come, are pinned by their pending work and go first,
+    // while the scene they use still stands.
+    foundation::AsyncJob<>::DisposeLive();
     entry::ResetState();
     modes::ResetState();
     meta::ResetState();

@@ -9,6 +9,7 @@
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
+#include "engine/os/safe_file.h"
 #include "engine/physics/physics_loop.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/window.h"
@@ -47,6 +48,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
 Game::~Game() {
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
+    engine::SafeFile::Settle();  // what was saved is on the disk before the process ends
     _subscriptions.Clear();
     engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
     if (_server) _server->Stop();

@@ -8,7 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/transform.h"
-#include "server/data/entry_base.h"
+#include "server/data/buckets/entry_base.h"
 
 namespace mv8k::engine {
 class Rigidbody;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/events/game_event_data.h"
-#include "server/data/data_item.h"
-#include "server/data/data_item_serializer.h"
-#include "server/data/price_data.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::server {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/components/app_component.h"
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 namespace mv8k::server {
 

@@ -28,6 +28,7 @@ TEST_F(SafeFileTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(SafeFile::Read(file), std::string("sec\0nd", 6));
     ASSERT_TRUE(SafeFile::Write(file, ""));
     EXPECT_EQ(SafeFile::Read(file), "");
+    SafeFile::Settle();
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     EXPECT_TRUE(warnings.empty());
 }

@@ -202,6 +202,36 @@ TEST_F(AsyncJobTest, PendingWorkKeepsItsJobAlive) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(AsyncJobTest, DisposeLiveFreesEveryJobThatStillWaits) {
+    const std::size_t before = AsyncJob<>::LiveCount();
+    // One pinned by its own handler, as a request waiting on a reply; one whose dispose starts another.
+    auto waiting = std::make_shared<ManualJob>();
+    waiting->SubscribeCompleted(waiting->Guard([waiting] { waiting->result(); }));
+    auto starter = std::make_shared<ManualJob>();
+    auto started = std::make_shared<ManualJob>();
+    started->SubscribeCompleted(started->Guard([started] {}));
+    starter->onDispose = [started] { started->Start(); };
+    starter->SubscribeCompleted(starter->Guard([starter] {}));
+    auto refused = std::make_shared<ManualJob>();
+    refused->refuseStart = true;
+    ManualJob unstarted;
+
+    waiting->Start();
+    starter->Start();
+    refused->Start();
+    EXPECT_EQ(AsyncJob<>::LiveCount(), before + 2);
+    std::vector<std::weak_ptr<ManualJob>> watched{waiting, starter, started};
+    waiting.reset();
+    starter.reset();
+    started.reset();
+
+    AsyncJob<>::DisposeLive();
+    EXPECT_EQ(AsyncJob<>::LiveCount(), 0u);
+    for (const auto& watch : watched) EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(refused->disposes, 0);
+    EXPECT_EQ(unstarted.disposes, 0);
+}
+
 TEST_F(AsyncJobTest, AGuardNeedsASharedJob) {
     ManualJob local;
     EXPECT_THROW(local.Guard([] {}), engine::Fault);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "server/data/data_bucket.h"
+#include "server/data/buckets/data_bucket.h"
 
 namespace mv8k::server {
 

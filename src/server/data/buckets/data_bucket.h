@@ -9,7 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
-#include "server/data/data_item.h"
+#include "server/data/buckets/data_item.h"
 
 namespace mv8k::server {
 

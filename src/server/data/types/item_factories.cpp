@@ -1,4 +1,4 @@
-#include "server/data/item_factories.h"
+#include "server/data/types/item_factories.h"
 
 namespace mv8k::server {
 

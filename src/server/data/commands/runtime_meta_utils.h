@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "server/data/data_command.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::server::RuntimeMetaUtils {
 

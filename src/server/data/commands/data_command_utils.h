@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "server/data/data_command.h"
-#include "server/data/data_item_serializer.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::server::DataCommandUtils {
 

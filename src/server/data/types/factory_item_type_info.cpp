@@ -1,9 +1,9 @@
-#include "server/data/factory_item_type_info.h"
+#include "server/data/types/factory_item_type_info.h"
 
 #include "app/db/db_list.h"
 #include "engine/core/type_builder.h"
 #include "foundation/reflection/reflection_utils.h"
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

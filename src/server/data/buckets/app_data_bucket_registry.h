@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/data/data_bucket.h"
+#include "server/data/buckets/data_bucket.h"
 
 namespace mv8k::server {
 

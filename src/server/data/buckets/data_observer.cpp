@@ -1,4 +1,4 @@
-#include "server/data/data_observer.h"
+#include "server/data/buckets/data_observer.h"
 
 #include <typeinfo>
 

@@ -1,12 +1,12 @@
-#include "server/data/server_runtime_meta_utils.h"
+#include "server/data/buckets/server_runtime_meta_utils.h"
 
 #include <exception>
 
 #include "engine/core/log.h"
 #include "foundation/json/json_values_utils.h"
-#include "server/data/app_data_bucket_registry.h"
-#include "server/data/data_bucket_utils.h"
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/buckets/app_data_bucket_registry.h"
+#include "server/data/buckets/data_bucket_utils.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::server::ServerRuntimeMetaUtils {
 

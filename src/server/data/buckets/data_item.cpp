@@ -1,6 +1,6 @@
-#include "server/data/data_item.h"
+#include "server/data/buckets/data_item.h"
 
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

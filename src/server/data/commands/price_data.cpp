@@ -1,4 +1,4 @@
-#include "server/data/price_data.h"
+#include "server/data/commands/price_data.h"
 
 #include "app/db/json_db_item_utils.h"
 #include "foundation/json/json_values_utils.h"

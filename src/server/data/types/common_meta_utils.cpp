@@ -1,4 +1,4 @@
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 #include "engine/core/text_hash.h"
 

@@ -1,8 +1,8 @@
-#include "server/data/data_bucket.h"
+#include "server/data/buckets/data_bucket.h"
 
 #include <algorithm>
 
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

@@ -1,8 +1,8 @@
-#include "server/data/app_data_bucket_registry.h"
+#include "server/data/buckets/app_data_bucket_registry.h"
 
 #include <algorithm>
 
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

@@ -1,7 +1,7 @@
-#include "server/data/runtime_meta_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
 
 #include "foundation/json/json_values_utils.h"
-#include "server/data/data_command_utils.h"
+#include "server/data/commands/data_command_utils.h"
 
 namespace mv8k::server::RuntimeMetaUtils {
 

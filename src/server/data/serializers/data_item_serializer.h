@@ -4,8 +4,8 @@
 
 #include "engine/core/fault.h"
 #include "foundation/json/hash.h"
-#include "server/data/data_command.h"
-#include "server/data/data_item.h"
+#include "server/data/buckets/data_item.h"
+#include "server/data/commands/data_command.h"
 
 namespace mv8k::server {
 

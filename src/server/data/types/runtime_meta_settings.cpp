@@ -1,4 +1,4 @@
-#include "server/data/runtime_meta_settings.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::server {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "server/data/data_bucket.h"
-#include "server/data/item_factories.h"
+#include "server/data/buckets/data_bucket.h"
+#include "server/data/types/item_factories.h"
 
 namespace mv8k::server {
 

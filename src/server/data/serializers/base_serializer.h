@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "foundation/json/json_serializer.h"
 #include "foundation/json/json_values_utils.h"
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

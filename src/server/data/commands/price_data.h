@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/json/json_serializer.h"
-#include "server/data/reflected_json_serializer.h"
+#include "server/data/serializers/reflected_json_serializer.h"
 
 namespace mv8k::server {
 

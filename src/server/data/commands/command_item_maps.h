@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "server/data/data_command.h"
-#include "server/data/key_type_map.h"
+#include "server/data/commands/data_command.h"
+#include "server/data/types/key_type_map.h"
 
 namespace mv8k::server {
 

@@ -1,4 +1,4 @@
-#include "server/data/data_bucket_utils.h"
+#include "server/data/buckets/data_bucket_utils.h"
 
 #include <exception>
 #include <unordered_map>

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "server/data/common_meta_utils.h"
-#include "server/data/data_item_serializer.h"
+#include "server/data/serializers/data_item_serializer.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/process_wide.h"
 #include "foundation/json/json_serializer.h"
-#include "server/data/command_item_maps.h"
-#include "server/data/item_factories.h"
+#include "server/data/commands/command_item_maps.h"
+#include "server/data/types/item_factories.h"
 
 namespace mv8k::server {
 

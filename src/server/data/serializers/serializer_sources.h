@@ -6,9 +6,9 @@
 #include <typeindex>
 
 #include "engine/core/type.h"
-#include "server/data/base_serializer.h"
-#include "server/data/factory_item_type_info.h"
-#include "server/data/reflected_json_serializer.h"
+#include "server/data/serializers/base_serializer.h"
+#include "server/data/serializers/reflected_json_serializer.h"
+#include "server/data/types/factory_item_type_info.h"
 
 namespace mv8k::server {
 

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "server/data/common_meta_utils.h"
+#include "server/data/types/common_meta_utils.h"
 
 namespace mv8k::server {
 

@@ -1,12 +1,12 @@
-#include "server/data/meta_server_middleware.h"
+#include "server/data/buckets/meta_server_middleware.h"
 
 #include <exception>
 
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "foundation/jobs/async_job_utils.h"
-#include "server/data/data_observer.h"
-#include "server/data/server_runtime_meta_utils.h"
+#include "server/data/buckets/data_observer.h"
+#include "server/data/buckets/server_runtime_meta_utils.h"
 #include "server/requests/server_request.h"
 #include "server/transport/game_server_response.h"
 

@@ -1,4 +1,4 @@
-#include "server/data/data_command_utils.h"
+#include "server/data/commands/data_command_utils.h"
 
 #include "foundation/json/json_values_utils.h"
 
