@@ -19,9 +19,10 @@ std::unique_ptr<AnimationSystem>& Current() {
 template <class T, class F>
 void ForEachLive(std::vector<Handle<T>>& list, F&& step) {
     std::erase_if(list, [](const Handle<T>& handle) { return !handle.isAlive(); });
-    auto snapshot = list;
-    for (auto& handle : snapshot) {
-        T* live = handle.TryGet();
+    // Those added during the pass are appended and wait for the next; nothing leaves the list during it.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        T* live = list[i].TryGet();
         if (!live || live->isDestroying() || !live->isActiveAndEnabled()) continue;
         try {
             step(*live);

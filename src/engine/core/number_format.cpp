@@ -1,9 +1,9 @@
 // Number formats of text_format.h: the invariant culture's standard and custom numeric formats.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <vector>
 
 #include "engine/core/fault.h"
 #include "engine/core/text_format.h"
@@ -387,9 +387,17 @@ private:
     char _exponentLetter = 'E';
 };
 
+// The parts of a custom format (for positive, negative and zero), at most three.
+struct Sections {
+    std::array<std::string_view, 3> parts;
+    std::size_t count = 0;
+    std::size_t size() const { return count; }
+    std::string_view operator[](std::size_t i) const { return parts[i]; }
+};
+
 // Splits at the semicolons that are not quoted or escaped.
-std::vector<std::string_view> Sections(std::string_view format) {
-    std::vector<std::string_view> sections;
+Sections SplitSections(std::string_view format) {
+    Sections sections;
     std::size_t start = 0;
     char quote = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -400,17 +408,17 @@ std::vector<std::string_view> Sections(std::string_view format) {
             quote = c;
         } else if (c == '\\') {
             ++i;
-        } else if (c == ';' && sections.size() < 2) {
-            sections.push_back(format.substr(start, i - start));
+        } else if (c == ';' && sections.count < 2) {
+            sections.parts[sections.count++] = format.substr(start, i - start);
             start = i + 1;
         }
     }
-    sections.push_back(format.substr(start));
+    sections.parts[sections.count++] = format.substr(start);
     return sections;
 }
 
 std::string Custom(const Decimal& number, std::string_view format) {
-    const auto sections = Sections(format);
+    const Sections sections = SplitSections(format);
     if (sections.size() == 1) return CustomFormat(sections[0]).Write(number, true);
     const bool negative = number.negative && !number.isZero();
     const bool ownSection = negative && !sections[1].empty();  // it writes no sign of its own

@@ -4,6 +4,12 @@ namespace mv8k::engine::Utf {
 
 std::u32string Decode(std::string_view text) {
     std::u32string result;
+    Decode(text, result);
+    return result;
+}
+
+void Decode(std::string_view text, std::u32string& result) {
+    result.clear();
     result.reserve(text.size());
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     for (std::size_t at = 0; at < text.size();) {
@@ -22,7 +28,6 @@ std::u32string Decode(std::string_view text) {
         result += ok ? code : U'\uFFFD';
         at += ok ? static_cast<std::size_t>(length) : 1;
     }
-    return result;
 }
 
 void Append(std::string& text, char32_t code) {

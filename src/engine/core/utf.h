@@ -8,6 +8,8 @@
 namespace mv8k::engine::Utf {
 
 std::u32string Decode(std::string_view utf8);
+// The same into `codes`, whose storage is reused.
+void Decode(std::string_view utf8, std::u32string& codes);
 void Append(std::string& utf8, char32_t code);
 std::string Encode(std::u32string_view codes);
 std::u16string ToUtf16(std::string_view utf8);

@@ -209,7 +209,7 @@ void PhysicsWorld::Step(float dt) {
 
     const float h = dt / static_cast<float>(subSteps);
     _native->subStepLength = h;
-    _native->stepPairs.clear();
+    _native->stepPairs.Clear();
     Builder::BeginStep(*_native);
     for (Joint* joint : _native->joints) Builder::TuneJoint(*_native, *joint->_native, h, jointErp);
     for (int s = 0; s < subSteps; ++s) {

@@ -61,6 +61,7 @@ private:
     bool _created = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnabled ran and OnDisabled has not
+    bool _listed = false;         // has a place in the scene graph's list of enabled behaviours
 };
 
 }  // namespace mv8k::engine

@@ -54,7 +54,8 @@ void SceneGraph::RefreshNode(SceneObject& object, bool parentActive) {
     std::vector<Handle<Component>> components(object._components.begin(), object._components.end());
     for (auto& handle : components) {
         if (!alive) return;
-        if (auto* behaviour = dynamic_cast<SceneBehaviour*>(handle.TryGet())) Sync(*behaviour);
+        if (Component* component = handle.TryGet())
+            if (auto* behaviour = component->As<SceneBehaviour>()) Sync(*behaviour);
     }
     if (!alive) return;
     std::vector<Handle<SceneObject>> children;
@@ -87,15 +88,22 @@ void SceneGraph::Sync(SceneBehaviour& behaviour) {
 
 void SceneGraph::Enable(SceneBehaviour& behaviour) {
     behaviour._enabledCalled = true;
-    _enabled.emplace_back(&behaviour);
+    // One that was disabled during this pass still has its place.
+    if (!behaviour._listed) _enabled.emplace_back(&behaviour);
+    behaviour._listed = true;
     if (!behaviour._started) _pendingStart.emplace_back(&behaviour);
     Guarded("OnEnabled", behaviour, [&] { behaviour.OnEnabled(); });
 }
 
 void SceneGraph::Disable(SceneBehaviour& behaviour) {
     behaviour._enabledCalled = false;
-    const Handle<SceneBehaviour> handle(&behaviour);
-    std::erase(_enabled, handle);
+    // While a pass walks the list, its place stays (the pass skips it) until the pass ends.
+    if (_passes > 0) {
+        _unlistPending = true;
+    } else {
+        std::erase(_enabled, Handle<SceneBehaviour>(&behaviour));
+        behaviour._listed = false;
+    }
     // Routines end with their object's activity; a behaviour that is only disabled keeps them.
     if (!behaviour.sceneObject().activeInHierarchy()) RoutineScheduler::Instance().StopAll(behaviour);
     Guarded("OnDisabled", behaviour, [&] { behaviour.OnDisabled(); });
@@ -104,7 +112,7 @@ void SceneGraph::Disable(SceneBehaviour& behaviour) {
 void SceneGraph::Deactivate(SceneObject& root) {
     root._activeInHierarchy = false;
     for (Component* component : std::vector<Component*>(root._components))
-        if (auto* behaviour = dynamic_cast<SceneBehaviour*>(component); behaviour && behaviour->_enabledCalled)
+        if (auto* behaviour = component->As<SceneBehaviour>(); behaviour && behaviour->_enabledCalled)
             Disable(*behaviour);
     for (Transform* child :
          std::vector<Transform*>(root.transform().children().begin(), root.transform().children().end()))
@@ -134,19 +142,32 @@ void SceneGraph::RunStarts() {
 
 template <class F>
 void SceneGraph::ForEachEnabled(const char* hook, F&& call) {
-    // A nested pass (a hook that steps the engine) takes its own copy.
-    std::vector<Handle<SceneBehaviour>> nested;
-    auto& list = _iterating ? nested : _scratch;
-    const bool outer = !_iterating;
-    _iterating = true;
-    list.assign(_enabled.begin(), _enabled.end());
-    for (auto& handle : list) {
-        SceneBehaviour* behaviour = handle.TryGet();
+    // The behaviours enabled when the pass begins, in place: those enabled during it are appended and wait
+    // for the next pass, those disabled or destroyed during it keep their place and are skipped. A nested
+    // pass (a hook that steps the engine) walks the same list.
+    struct Pass {
+        SceneGraph& graph;
+        explicit Pass(SceneGraph& g) : graph(g) { ++graph._passes; }
+        ~Pass() {
+            if (--graph._passes == 0 && graph._unlistPending) graph.Unlist();
+        }
+    } pass(*this);
+    const std::size_t count = _enabled.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneBehaviour* behaviour = _enabled[i].TryGet();
         if (!behaviour || !behaviour->_enabledCalled || !behaviour->_started) continue;
         Guarded(hook, *behaviour, [&] { call(*behaviour); });
     }
-    list.clear();
-    if (outer) _iterating = false;
+}
+
+void SceneGraph::Unlist() {
+    _unlistPending = false;
+    std::erase_if(_enabled, [](const Handle<SceneBehaviour>& handle) {
+        SceneBehaviour* behaviour = handle.TryGet();
+        if (behaviour && behaviour->_enabledCalled) return false;
+        if (behaviour) behaviour->_listed = false;
+        return true;
+    });
 }
 
 void SceneGraph::FixedStep() {

@@ -31,8 +31,6 @@ public:
     void ApplicationPause(bool paused);
     void ApplicationQuit();
 
-    std::size_t behaviourCount() const { return _enabled.size(); }
-
 private:
     friend class SceneObject;
     friend class SceneBehaviour;
@@ -52,13 +50,15 @@ private:
     void RunStarts();
     template <class F>
     void ForEachEnabled(const char* hook, F&& call);
+    // Drops the places of behaviours that were disabled or destroyed while passes walked the list.
+    void Unlist();
 
-    std::vector<Handle<SceneBehaviour>> _enabled;
+    std::vector<Handle<SceneBehaviour>> _enabled;  // may hold places of disabled ones while passes run
     std::vector<Handle<SceneBehaviour>> _pendingStart;
-    std::vector<Handle<SceneBehaviour>> _scratch;
     std::vector<Handle<SceneObject>> _batched;
     int _batchDepth = 0;
-    bool _iterating = false;
+    int _passes = 0;  // passes over _enabled under way
+    bool _unlistPending = false;
 };
 
 }  // namespace mv8k::engine

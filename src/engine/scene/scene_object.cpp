@@ -44,7 +44,7 @@ Component& SceneObject::Attach(Component& component) {
     component._owner = this;
     _components.push_back(&component);
     component.OnAttached();
-    if (dynamic_cast<SceneBehaviour*>(&component)) SceneGraph::Instance().Refresh(*this);
+    if (component.As<SceneBehaviour>()) SceneGraph::Instance().Refresh(*this);
     return component;
 }
 

@@ -4,8 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeinfo>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -17,20 +15,6 @@ namespace mv8k::engine {
 
 class Scene;
 class Type;
-
-namespace detail {
-// The component as a T, or null. Whether a cast succeeds depends on the component's class alone, and a cast
-// that fails is slow (it compares class names), so the classes that are no T are remembered. Main thread only.
-template <class T>
-T* ComponentAs(Component* component) {
-    static std::unordered_set<const std::type_info*> notT;
-    const std::type_info* kind = &typeid(*component);
-    if (notT.contains(kind)) return nullptr;
-    T* found = dynamic_cast<T*>(component);
-    if (!found) notT.insert(kind);
-    return found;
-}
-}  // namespace detail
 
 // An object of the scene tree: a transform and the components on it. Made with Create, gone with Destroy.
 class SceneObject : public EngineObject {
@@ -68,14 +52,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : _components)
-            if (auto* found = detail::ComponentAs<T>(component); found && !component->isDestroying()) return found;
+            if (auto* found = component->As<T>(); found && !component->isDestroying()) return found;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& result) const {
         for (Component* component : _components)
-            if (auto* found = detail::ComponentAs<T>(component); found && !component->isDestroying())
-                result.push_back(found);
+            if (auto* found = component->As<T>(); found && !component->isDestroying()) result.push_back(found);
     }
     // Depth first, this object first; inactive objects only when asked.
     template <class T>

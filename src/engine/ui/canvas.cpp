@@ -34,7 +34,7 @@ Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     for (const Transform* node = transform().parent(); node; node = node->parent())
         for (Component* component : node->sceneObject().components())
-            if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && canvas->isActiveAndEnabled()) root = canvas;
+            if (auto* canvas = component->As<Canvas>(); canvas && canvas->isActiveAndEnabled()) root = canvas;
     return *root;
 }
 
@@ -99,7 +99,7 @@ void Canvas::UpdateScreenRect() {
     place(eye.position() + eye.forward() * planeDistance, eye.rotation(), glm::vec3(unitsPerPixel * _scaleFactor));
 }
 
-std::vector<Canvas*> Canvas::allCanvases() {
+const std::vector<Canvas*>& Canvas::allCanvases() {
     return CanvasUpdateRegistry::Instance().canvases();
 }
 

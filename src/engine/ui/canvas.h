@@ -54,7 +54,7 @@ public:
     Rect pixelRect() const;
 
     // Enabled canvases in creation order.
-    static std::vector<Canvas*> allCanvases();
+    static const std::vector<Canvas*>& allCanvases();
 
     static void Describe(TypeBuilder<Canvas>& type);
 

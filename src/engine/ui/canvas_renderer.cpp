@@ -135,13 +135,8 @@ Canvas& CanvasRenderer::DrawingCanvas(Canvas& canvas) {
     return canvas;
 }
 
-std::vector<Graphic*> CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast) const {
-    std::vector<Graphic*> result;
-    CollectGraphics(canvas, forRaycast, result);
-    return result;
-}
-
-void CanvasRenderer::CollectGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
+void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
+    result.clear();
     auto visit = [&](auto& self, const SceneObject& object) -> void {
         if (!object.activeInHierarchy()) return;
         if (&object != &canvas.sceneObject()) {
@@ -158,26 +153,27 @@ void CanvasRenderer::CollectGraphics(Canvas& canvas, bool forRaycast, std::vecto
 }
 
 void CanvasRenderer::Order() {
+    // Those drawn last time are not drawn now until they are given a depth again.
+    for (const Handle<Graphic>& graphic : _ordered)
+        if (Graphic* live = graphic.TryGet()) live->SetDepth(-1);
+    _ordered.clear();
     // Taken while in use, should a graphic's fade come back here.
-    std::vector<Graphic*> graphics = std::move(_ordered);
-    for (Canvas* canvas : Canvas::allCanvases()) {
-        graphics.clear();
-        canvas->sceneObject().GetComponentsInChildren(graphics, true);
-        for (Graphic* graphic : graphics) graphic->SetDepth(-1);
-    }
+    std::vector<Graphic*> graphics = std::move(_scratch);
     const float deltaTime = _time.Next();
-    for (Canvas* canvas : Canvas::allCanvases()) {
+    const auto& canvases = Canvas::allCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
         if (!canvas->isActiveAndEnabled() || !DrawsApart(*canvas)) continue;
         int depth = 0;
-        graphics.clear();
-        CollectGraphics(*canvas, false, graphics);
+        GraphicsOf(*canvas, false, graphics);
         for (Graphic* graphic : graphics) {
             graphic->SetDepth(depth++);
             graphic->StepTint(deltaTime);
+            _ordered.emplace_back(graphic);
         }
     }
     graphics.clear();
-    _ordered = std::move(graphics);
+    _scratch = std::move(graphics);
 }
 
 void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {

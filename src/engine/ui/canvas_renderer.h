@@ -31,9 +31,9 @@ public:
 
     // The canvas that draws `canvas`'s graphics: the nearest at or above it that is a root or overrides sorting.
     static Canvas& DrawingCanvas(Canvas& canvas);
-    // Graphics below `canvas` in drawing order. For raycasting, all those that no nested raycaster covers;
-    // otherwise those that this canvas draws itself.
-    std::vector<Graphic*> GraphicsOf(Canvas& canvas, bool forRaycast) const;
+    // Graphics below `canvas` in drawing order, into `result` (cleared first). For raycasting, all those that
+    // no nested raycaster covers; otherwise those that this canvas draws itself.
+    void GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const;
     // Gives every drawn graphic its depth (order within its drawing canvas); graphics not drawn get -1. Moves
     // their fades on by the real time since the last call, so that fades run in frames that are not drawn too.
     void Order();
@@ -47,13 +47,13 @@ private:
     struct Gpu;
     struct Item;
     void Collect(Canvas& canvas, std::vector<Item>& items) const;
-    void CollectGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const;
     void Draw(Canvas& canvas, RenderTexture* target);
 
     std::unique_ptr<Gpu> _gpu;
     CanvasStats _stats;
     RealTimeStep _time;
-    std::vector<Graphic*> _ordered;  // kept between frames, so that ordering allocates nothing
+    std::vector<Handle<Graphic>> _ordered;  // the graphics given a depth by the last Order
+    std::vector<Graphic*> _scratch;         // kept between frames, so that ordering allocates nothing
 };
 
 }  // namespace mv8k::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -31,12 +32,12 @@ float RealTimeStep::Next() {
 }
 
 void CanvasUpdateRegistry::RegisterLayoutRebuild(Component& element) {
-    Check(dynamic_cast<ICanvasElement*>(&element) != nullptr, "{} is no canvas element", element.name());
+    Check(element.As<ICanvasElement>() != nullptr, "{} is no canvas element", element.name());
     if (!Queued(_layout, element)) _layout.emplace_back(&element);
 }
 
 void CanvasUpdateRegistry::RegisterGraphicRebuild(Component& element) {
-    Check(dynamic_cast<ICanvasElement*>(&element) != nullptr, "{} is no canvas element", element.name());
+    Check(element.As<ICanvasElement>() != nullptr, "{} is no canvas element", element.name());
     if (!Queued(_graphics, element)) _graphics.emplace_back(&element);
 }
 
@@ -46,47 +47,46 @@ void CanvasUpdateRegistry::UnregisterGraphicRebuild(Component& element) {
 
 void CanvasUpdateRegistry::AddCanvas(Canvas& canvas) {
     RemoveCanvas(canvas);
-    _canvases.emplace_back(&canvas);
+    _canvases.push_back(&canvas);
 }
 
 void CanvasUpdateRegistry::RemoveCanvas(Canvas& canvas) {
-    std::erase_if(_canvases, [&](const Handle<Canvas>& h) { return h.TryGet() == &canvas || h == nullptr; });
-}
-
-std::vector<Canvas*> CanvasUpdateRegistry::canvases() const {
-    std::vector<Canvas*> result;
-    for (const auto& canvas : _canvases)
-        if (Canvas* live = canvas.TryGet()) result.push_back(live);
-    return result;
+    std::erase(_canvases, &canvas);
 }
 
 void CanvasUpdateRegistry::RunQueue(std::vector<Handle<Component>>& queue, bool layout) {
-    // Elements queued while the queue runs wait for the next update; parents run first in the layout.
-    std::vector<Handle<Component>> batch;
+    // Elements queued while the queue runs wait for the next update; parents run first in the layout. The
+    // batch is taken while in use, should a rebuild run the queues again.
+    std::vector<Handle<Component>> batch = std::move(_running);
     batch.swap(queue);
     std::erase_if(batch, [](const Handle<Component>& h) { return h == nullptr; });
     if (layout)
         std::stable_sort(batch.begin(), batch.end(),
                          [](const Handle<Component>& a, const Handle<Component>& b) { return Depth(*a) < Depth(*b); });
-    const auto stages = layout ? std::vector{CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout}
-                               : std::vector{CanvasUpdate::PreRender, CanvasUpdate::LatePreRender};
+    static constexpr CanvasUpdate layoutStages[] = {CanvasUpdate::Prelayout, CanvasUpdate::Layout,
+                                                    CanvasUpdate::PostLayout};
+    static constexpr CanvasUpdate graphicStages[] = {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender};
+    const auto stages =
+        layout ? std::span<const CanvasUpdate>(layoutStages) : std::span<const CanvasUpdate>(graphicStages);
     for (CanvasUpdate stage : stages)
         for (const auto& handle : batch)
             if (Component* component = handle.TryGet()) try {
-                    dynamic_cast<ICanvasElement&>(*component).Rebuild(stage);
+                    component->As<ICanvasElement>()->Rebuild(stage);
                 } catch (const std::exception& fault) {
                     Log::Fault("Rebuild", fault, component);
                 }
     for (const auto& handle : batch)
         if (Component* component = handle.TryGet()) {
-            auto& element = dynamic_cast<ICanvasElement&>(*component);
+            auto& element = *component->As<ICanvasElement>();
             layout ? element.LayoutComplete() : element.GraphicUpdateComplete();
         }
+    batch.clear();
+    _running = std::move(batch);
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
-    for (Canvas* canvas : canvases())
-        if (canvas->isRootCanvas()) {
+    for (std::size_t i = 0; i < _canvases.size(); ++i)
+        if (Canvas* canvas = _canvases[i]; canvas->isRootCanvas()) {
             if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
                 scaler->Apply();
             canvas->UpdateScreenRect();

@@ -58,7 +58,9 @@ public:
     // Enabled canvases, in the order they were enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
-    std::vector<Canvas*> canvases() const;
+    // A canvas leaves the list when it is disabled, which it always is before it goes. The list changes at
+    // once: walk it by index where hooks may run.
+    const std::vector<Canvas*>& canvases() const { return _canvases; }
 
     // Meshes that graphics have built since start (what an idle frame must not add to).
     uint64_t meshRebuilds() const { return _meshRebuilds; }
@@ -67,9 +69,10 @@ public:
 private:
     void RunQueue(std::vector<Handle<Component>>& queue, bool layout);
 
-    std::vector<Handle<Canvas>> _canvases;
+    std::vector<Canvas*> _canvases;
     std::vector<Handle<Component>> _layout;
     std::vector<Handle<Component>> _graphics;
+    std::vector<Handle<Component>> _running;  // the batch that RunQueue runs; kept for its storage
     bool _layingOut = false;
     bool _drawing = false;
     uint64_t _meshRebuilds = 0;

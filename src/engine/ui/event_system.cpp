@@ -39,8 +39,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!canvas || !canvas->isActiveAndEnabled()) return;
     Camera* camera = canvas->eventCamera();
     if (canvas->effectiveRenderMode() == RenderMode::ScreenSpaceCamera && !camera) return;
+    // Taken while in use, should a graphic's own raycast come back here.
+    std::vector<Graphic*> graphics = std::move(_graphics);
+    CanvasRenderer::Instance().GraphicsOf(*canvas, true, graphics);
     std::vector<RaycastResult> hits;
-    for (Graphic* graphic : CanvasRenderer::Instance().GraphicsOf(*canvas, true)) {
+    for (Graphic* graphic : graphics) {
         if (!graphic->raycastTarget || graphic->depth() < 0 || !graphic->isActiveAndEnabled()) continue;
         const RectTransform& rect = graphic->rectTransform();
         if (!RectTransformUtility::RectangleContainsScreenPoint(rect, eventData.position, camera)) continue;
@@ -64,6 +67,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         return a.depth > b.depth;
     });
     results.insert(results.end(), hits.begin(), hits.end());
+    graphics.clear();
+    _graphics = std::move(graphics);
 }
 
 void GraphicRaycaster::Describe(TypeBuilder<GraphicRaycaster>& type) {
@@ -105,8 +110,10 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected) {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (Canvas* canvas : Canvas::allCanvases())
-        if (auto* raycaster = canvas->GetComponent<GraphicRaycaster>(); raycaster && raycaster->isActiveAndEnabled())
+    const auto& canvases = Canvas::allCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (auto* raycaster = canvases[i]->GetComponent<GraphicRaycaster>();
+            raycaster && raycaster->isActiveAndEnabled())
             raycaster->Raycast(eventData, results);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {

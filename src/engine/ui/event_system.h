@@ -14,6 +14,7 @@ namespace mv8k::engine {
 template <class T>
 class TypeBuilder;
 class Canvas;
+class Graphic;
 
 // Finds the graphics of a canvas (and of the nested canvases without a raycaster of their own) under a screen
 // point: raycast targets that are drawn, contain the point and pass the filters above them (canvas groups,
@@ -25,6 +26,9 @@ public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
     static void Describe(TypeBuilder<GraphicRaycaster>& type);
+
+private:
+    mutable std::vector<Graphic*> _graphics;  // kept between raycasts, so that a raycast allocates nothing
 };
 
 // Turns the mouse, touches and the keyboard into interface events. Hits are sorted front-first over every

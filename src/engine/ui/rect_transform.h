@@ -41,6 +41,8 @@ public:
 
     void SetAnchorMin(glm::vec2 value);
     void SetAnchorMax(glm::vec2 value);
+    // Both at once: a rectangle that moves without changing size tells no listener.
+    void SetAnchors(glm::vec2 min, glm::vec2 max);
     // Keeps the anchored position: the rectangle moves about its pivot.
     void SetPivot(glm::vec2 value);
     void SetSizeDelta(glm::vec2 value);

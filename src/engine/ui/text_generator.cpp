@@ -51,9 +51,9 @@ bool ZeroWidth(char32_t code) {
     return code == 0x200B || code == 0xFEFF || code == 0x180E;
 }
 
-std::vector<Glyph> Measure(Font& font, const std::vector<MarkupCharacter>& markup, const TextGenerationSettings& s,
-                           int baseSize) {
-    std::vector<Glyph> glyphs(markup.size());
+void Measure(Font& font, const std::vector<MarkupCharacter>& markup, const TextGenerationSettings& s, int baseSize,
+             std::vector<Glyph>& glyphs) {
+    glyphs.assign(markup.size(), Glyph{});
     const Glyph* previous = nullptr;
     for (std::size_t i = 0; i < markup.size(); ++i) {
         const MarkupCharacter& m = markup[i];
@@ -77,15 +77,10 @@ std::vector<Glyph> Measure(Font& font, const std::vector<MarkupCharacter>& marku
             g.kern = font.GetKerning(previous->code, g.code, g.pixelSize, g.style);
         previous = &g;
     }
-    return glyphs;
 }
 
-struct Breaking {
-    std::vector<Line> lines;
-    bool brokeWord = false;
-};
-
-void CloseLine(Breaking& result, const std::vector<Glyph>& glyphs, int start, int end, const FontMetrics& base) {
+void CloseLine(std::vector<Line>& lines, const std::vector<Glyph>& glyphs, int start, int end,
+               const FontMetrics& base) {
     Line line{start, end, 0, {}};
     float x = 0;
     bool any = false, first = true;
@@ -101,13 +96,15 @@ void CloseLine(Breaking& result, const std::vector<Glyph>& glyphs, int start, in
         any = true;
     }
     if (!any) line.metrics = base;
-    result.lines.push_back(line);
+    lines.push_back(line);
 }
 
 // Lines at newlines and, when wrapping, at the last white space before the width is passed; a word wider
-// than the width breaks between its characters.
-Breaking Break(const std::vector<Glyph>& glyphs, float width, bool wrap, const FontMetrics& base) {
-    Breaking result;
+// than the width breaks between its characters. Whether a word was broken.
+bool Break(const std::vector<Glyph>& glyphs, float width, bool wrap, const FontMetrics& base,
+           std::vector<Line>& lines) {
+    lines.clear();
+    bool brokeWord = false;
     const int n = static_cast<int>(glyphs.size());
     int start = 0, lastBreak = -1;
     float x = 0;
@@ -116,7 +113,7 @@ Breaking Break(const std::vector<Glyph>& glyphs, float width, bool wrap, const F
         const Glyph& g = glyphs[static_cast<std::size_t>(i)];
         if (g.tag) continue;
         if (g.newline) {
-            CloseLine(result, glyphs, start, i + 1, base);
+            CloseLine(lines, glyphs, start, i + 1, base);
             start = i + 1;
             x = 0;
             lastBreak = -1;
@@ -126,12 +123,12 @@ Breaking Break(const std::vector<Glyph>& glyphs, float width, bool wrap, const F
         const float step = (inLine ? g.kern : 0) + g.advance;
         if (!g.space && wrap && inLine && x + step > width + fitTolerance) {
             if (lastBreak > start) {
-                CloseLine(result, glyphs, start, lastBreak, base);
+                CloseLine(lines, glyphs, start, lastBreak, base);
                 start = lastBreak;
             } else {
-                CloseLine(result, glyphs, start, i, base);
+                CloseLine(lines, glyphs, start, i, base);
                 start = i;
-                result.brokeWord = true;
+                brokeWord = true;
             }
             i = start - 1;
             x = 0;
@@ -143,8 +140,8 @@ Breaking Break(const std::vector<Glyph>& glyphs, float width, bool wrap, const F
         inLine = true;
         if (g.space) lastBreak = i + 1;
     }
-    CloseLine(result, glyphs, start, n, base);
-    return result;
+    CloseLine(lines, glyphs, start, n, base);
+    return brokeWord;
 }
 
 float LineStep(const Line& line, float spacing) {
@@ -165,41 +162,77 @@ std::size_t KeptLines(const std::vector<Line>& lines, const TextGenerationSettin
     while (kept < lines.size() && BlockHeight(lines, kept + 1, s.lineSpacing) <= height + fitTolerance) ++kept;
     return kept;
 }
-struct Layout {
+// What laying out a text works in: kept between layouts, so that one allocates nothing once a text as long has
+// been laid out.
+struct Storage {
+    std::u32string codes;
+    std::vector<MarkupCharacter> markup;
     std::vector<Glyph> glyphs;
-    Breaking breaking;
+    std::vector<Line> lines;
+};
+
+// The kept storage, lent to one layout at a time. A layout that starts while another holds it (a font whose
+// atlas grows mid-way has other texts laid out) works in storage of its own. Main thread only.
+class Lent {
+public:
+    Lent() : storage(std::move(Spare())) {}
+    ~Lent() { Spare() = std::move(storage); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+    Storage storage;
+
+private:
+    static Storage& Spare() {
+        static Storage spare;
+        return spare;
+    }
+};
+
+// The text's characters with their styles.
+const std::vector<MarkupCharacter>& MarkupOf(std::string_view text, bool richText, Storage& storage) {
+    Utf::Decode(text, storage.codes);
+    TextMarkup::Parse(storage.codes, richText, storage.markup);
+    return storage.markup;
+}
+
+// Glyphs and lines at one size, in the storage: the layout before it there is overwritten.
+struct Layout {
+    std::vector<Glyph>& glyphs;
+    std::vector<Line>& lines;
+    bool brokeWord = false;
     std::size_t kept = 0;
     float width = 0, height = 0;  // pixels of the extents
 
-    Layout(Font& font, const std::vector<MarkupCharacter>& markup, const TextGenerationSettings& s, int size,
-           bool wrap) {
+    Layout(Storage& storage, Font& font, const TextGenerationSettings& s, int size, bool wrap)
+        : glyphs(storage.glyphs), lines(storage.lines) {
+        const std::vector<MarkupCharacter>& markup = storage.markup;
         width = s.generationExtents.x * s.scaleFactor;
         height = s.generationExtents.y * s.scaleFactor;
-        glyphs = Measure(font, markup, s, size);
+        Measure(font, markup, s, size, glyphs);
         const FontMetrics base = font.GetMetrics(PixelSize(static_cast<float>(size), s.scaleFactor), s.fontStyle);
-        breaking = Break(glyphs, width, wrap, base);
-        kept = KeptLines(breaking.lines, s, height);
+        brokeWord = Break(glyphs, width, wrap, base, lines);
+        kept = KeptLines(lines, s, height);
     }
     float maxWidth() const {
         float widest = 0;
-        for (const Line& line : breaking.lines) widest = std::max(widest, line.width);
+        for (const Line& line : lines) widest = std::max(widest, line.width);
         return widest;
     }
     // The whole text within the extents, whatever the overflow modes, and no word broken.
     bool Fits(bool wrap, float spacing) const {
-        const auto& lines = breaking.lines;
-        return BlockHeight(lines, lines.size(), spacing) <= height + fitTolerance && !breaking.brokeWord &&
+        return BlockHeight(lines, lines.size(), spacing) <= height + fitTolerance && !brokeWord &&
                (wrap || maxWidth() <= width + fitTolerance);
     }
 };
 
 // The largest size from min to max at which the text fits; the smallest when none does.
-int BestFitSize(Font& font, const std::vector<MarkupCharacter>& markup, const TextGenerationSettings& s, bool wrap) {
+int BestFitSize(Storage& storage, Font& font, const TextGenerationSettings& s, bool wrap) {
     int low = s.resizeTextMinSize, high = std::max(s.resizeTextMinSize, s.resizeTextMaxSize);
     int size = low;
     while (low <= high) {
         const int mid = low + (high - low) / 2;
-        if (Layout(font, markup, s, mid, wrap).Fits(wrap, s.lineSpacing)) {
+        if (Layout(storage, font, s, mid, wrap).Fits(wrap, s.lineSpacing)) {
             size = mid;
             low = mid + 1;
         } else {
@@ -270,11 +303,12 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     _fontSizeUsed = s.fontSize;
     if (!s.font) return false;
     Font& font = *s.font;
-    const std::vector<MarkupCharacter> markup = TextMarkup::Parse(Utf::Decode(text), s.richText);
+    Lent lent;
+    const std::vector<MarkupCharacter>& markup = MarkupOf(text, s.richText, lent.storage);
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
-    _fontSizeUsed = s.resizeTextForBestFit ? BestFitSize(font, markup, s, wrap) : s.fontSize;
-    const Layout layout(font, markup, s, _fontSizeUsed, wrap);
-    const auto& lines = layout.breaking.lines;
+    _fontSizeUsed = s.resizeTextForBestFit ? BestFitSize(lent.storage, font, s, wrap) : s.fontSize;
+    const Layout layout(lent.storage, font, s, _fontSizeUsed, wrap);
+    const auto& lines = layout.lines;
 
     const float left = -s.pivot.x * layout.width;
     const float top = (1 - s.pivot.y) * layout.height;
@@ -307,16 +341,18 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
-    const auto markup = TextMarkup::Parse(Utf::Decode(text), settings.richText);
-    return Layout(*settings.font, markup, settings, settings.fontSize, false).maxWidth();
+    Lent lent;
+    MarkupOf(text, settings.richText, lent.storage);
+    return Layout(lent.storage, *settings.font, settings, settings.fontSize, false).maxWidth();
 }
 
 float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
-    const auto markup = TextMarkup::Parse(Utf::Decode(text), settings.richText);
-    const Layout layout(*settings.font, markup, settings, settings.fontSize,
+    Lent lent;
+    MarkupOf(text, settings.richText, lent.storage);
+    const Layout layout(lent.storage, *settings.font, settings, settings.fontSize,
                         settings.horizontalOverflow == HorizontalWrapMode::Wrap);
-    return BlockHeight(layout.breaking.lines, layout.breaking.lines.size(), settings.lineSpacing);
+    return BlockHeight(layout.lines, layout.lines.size(), settings.lineSpacing);
 }
 
 }  // namespace mv8k::engine

@@ -156,10 +156,10 @@ bool NamedColor(std::string_view name, Color& color) {
     return true;
 }
 
-std::vector<MarkupCharacter> Parse(std::u32string_view text, bool richText) {
-    std::vector<MarkupCharacter> result(text.size());
+void Parse(std::u32string_view text, bool richText, std::vector<MarkupCharacter>& result) {
+    result.assign(text.size(), MarkupCharacter{});
     for (std::size_t i = 0; i < text.size(); ++i) result[i].code = text[i];
-    if (!richText) return result;
+    if (!richText) return;
     int bold = 0, italic = 0;
     std::vector<int> sizes;
     std::vector<Color> colors;
@@ -194,7 +194,6 @@ std::vector<MarkupCharacter> Parse(std::u32string_view text, bool richText) {
         c.hasColor = !colors.empty();
         if (c.hasColor) c.color = colors.back();
     }
-    return result;
 }
 
 }  // namespace mv8k::engine::TextMarkup

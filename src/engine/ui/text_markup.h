@@ -23,8 +23,8 @@ namespace TextMarkup {
 
 // With rich text, <b>, <i>, <size=N> and <color=#rrggbb>, <color=#rrggbbaa> or <color=name> with their closing
 // tags, in any letter case, style what they enclose. A tag that is unknown, malformed, unclosed or closed out
-// of order is plain text.
-std::vector<MarkupCharacter> Parse(std::u32string_view text, bool richText);
+// of order is plain text. Into `result`, whose storage is reused.
+void Parse(std::u32string_view text, bool richText, std::vector<MarkupCharacter>& result);
 
 // The 28 characters that take no picture; they are drawn as no vertices.
 bool IsWhitespace(char32_t code);

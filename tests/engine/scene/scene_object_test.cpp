@@ -1,5 +1,8 @@
 #include "engine/scene/scene_object.h"
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -19,6 +22,32 @@ struct Probe : SceneBehaviour {
     void OnUpdate() override { journal.push_back(name() + ".update"); }
     void OnDisabled() override { journal.push_back(name() + ".disabled"); }
     void OnDestroyed() override { journal.push_back(name() + ".destroyed"); }
+};
+
+// During its update, does to the others what the test asks.
+struct Meddler : SceneBehaviour {
+    std::function<void()> act;
+    void OnUpdate() override {
+        journal.push_back(name() + ".update");
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+// Two interfaces beside the component base, so that each sits at its own place inside the object.
+struct ISized {
+    virtual ~ISized() = default;
+    virtual int size() const = 0;
+};
+struct INamed {
+    virtual ~INamed() = default;
+    virtual std::string label() const = 0;
+};
+struct Both : SceneBehaviour, ISized, INamed {
+    int size() const override { return 7; }
+    std::string label() const override { return "both"; }
+};
+struct SizedOnly : Component, ISized {
+    int size() const override { return 3; }
 };
 
 struct Faulty : SceneBehaviour {
@@ -133,6 +162,68 @@ TEST_F(SceneObjectTest, FindsComponentsDepthFirstAndSkipsInactiveUnlessAsked) {
     root.GetComponentsInChildren(all, true);
     EXPECT_EQ(all.size(), 2u);
     EXPECT_EQ(shown.GetComponentInParent<Transform>(), &shown.transform());
+}
+
+TEST_F(SceneObjectTest, BehavioursChangedDuringAnUpdateTakeEffectAsTheyWouldBetweenUpdates) {
+    auto& object = SceneObject::Create("o");
+    auto& first = object.AddComponent<Meddler>();
+    first.SetName("a");
+    Probe& destroyed = AddProbe(object, "b");
+    Probe& disabled = AddProbe(object, "c");
+    Probe& reenabled = AddProbe(object, "d");
+    SceneGraph::Instance().Update();
+    journal.clear();
+    // Destroyed, disabled, and disabled then enabled again before their turn; one added after them.
+    first.act = [&] {
+        ObjectStore::Instance().DestroyImmediate(destroyed);
+        disabled.SetEnabled(false);
+        reenabled.SetEnabled(false);
+        reenabled.SetEnabled(true);
+        auto& later = SceneObject::Create("later");
+        later.SetActive(false);
+        AddProbe(later, "e");
+        later.SetActive(true);
+    };
+    SceneGraph::Instance().Update();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.update", "b.disabled", "b.destroyed", "c.disabled", "d.disabled",
+                                                 "d.enabled", "e.created", "e.enabled", "d.update"}));
+    journal.clear();
+    SceneGraph::Instance().Update();
+    EXPECT_EQ(journal, (std::vector<std::string>{"e.start", "a.update", "d.update", "e.update"}));
+    journal.clear();
+    disabled.SetEnabled(true);
+    SceneGraph::Instance().Update();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.enabled", "a.update", "d.update", "e.update", "c.update"}));
+}
+
+TEST_F(SceneObjectTest, FindsComponentsByClassOrInterfaceAsTheyComeAndGo) {
+    auto& object = SceneObject::Create("o");
+    EXPECT_EQ(object.GetComponent<ISized>(), nullptr);
+    auto& sized = object.AddComponent<SizedOnly>();
+    auto& both = object.AddComponent<Both>();
+    // Asked twice: once cast, once remembered.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(object.GetComponent<ISized>(), nullptr);
+        EXPECT_EQ(object.GetComponent<ISized>()->size(), 3);
+        ASSERT_NE(object.GetComponent<INamed>(), nullptr);
+        EXPECT_EQ(object.GetComponent<INamed>()->label(), "both");
+        EXPECT_EQ(object.GetComponent<SceneBehaviour>(), &both);
+        EXPECT_EQ(sized.As<INamed>(), nullptr);
+        EXPECT_EQ(static_cast<const Component&>(both).As<ISized>(), static_cast<const ISized*>(&both));
+    }
+    std::vector<ISized*> all;
+    object.GetComponents(all);
+    EXPECT_EQ(all, (std::vector<ISized*>{&sized, &both}));
+    // A component on its way out is no longer found, though it lives to the end of the frame.
+    ObjectStore::Instance().Destroy(sized);
+    EXPECT_EQ(object.GetComponent<ISized>()->size(), 7);
+    EndFrame();
+    object.AddComponent<SizedOnly>();
+    all.clear();
+    object.GetComponents(all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->size(), 7);
+    EXPECT_EQ(all[1]->size(), 3);
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesSortingIsHitAndDrawnByItsOrder) {
     auto* laterImage = later.GetComponent<Image>();
     EXPECT_EQ(popupImage->depth(), 0);
     EXPECT_EQ(laterImage->depth(), 0);
-    EXPECT_EQ(CanvasRenderer::Instance().GraphicsOf(nested, false).size(), 1u);
+    std::vector<Graphic*> drawnByNested{laterImage};  // what was there goes
+    CanvasRenderer::Instance().GraphicsOf(nested, false, drawnByNested);
+    EXPECT_EQ(drawnByNested, std::vector<Graphic*>{popupImage});
 }
 
 }  // namespace

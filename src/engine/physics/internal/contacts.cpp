@@ -10,16 +10,7 @@ namespace mv8k::engine::internal {
 
 namespace {
 
-enum class Phase { Enter, Stay, Exit };
-
-// One call to make: a side of a pair in a phase.
-struct Delivery {
-    Phase phase;
-    bool trigger;
-    Handle<Collider> self;
-    Handle<Collider> other;
-    Collision collision;
-};
+using Phase = ContactDelivery::Phase;
 
 // The contact points of the last sub-step, as the first collider of each pair sees them.
 void GatherPoints(WorldNative& world) {
@@ -36,52 +27,62 @@ void GatherPoints(WorldNative& world) {
             if (!c0 || !c1 || c0->isTrigger() || c1->isTrigger()) continue;
             if (point.getDistance() >= std::max(c0->contactOffset(), c1->contactOffset())) continue;
             const bool swapped = c1->instanceId() < c0->instanceId();
-            auto found = world.stepPairs.find(swapped ? PairKey{c1->instanceId(), c0->instanceId()}
-                                                      : PairKey{c0->instanceId(), c1->instanceId()});
-            if (found == world.stepPairs.end()) continue;
+            PairState* found = world.stepPairs.Find(swapped ? PairKey{c1->instanceId(), c0->instanceId()}
+                                                            : PairKey{c0->instanceId(), c1->instanceId()});
+            if (!found) continue;
             // As the first collider sees it: the point on the second and its normal toward the first.
             ContactPoint contact;
             contact.point = ToGlm(swapped ? point.m_positionWorldOnA : point.m_positionWorldOnB);
             contact.normal = ToGlm(swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
             contact.separation = point.getDistance();
-            contact.thisCollider = found->second.a;
-            contact.otherCollider = found->second.b;
-            found->second.points.push_back(contact);
+            contact.thisCollider = found->a;
+            contact.otherCollider = found->b;
+            found->points.push_back(contact);
         }
     }
 }
 
-Collision SideOf(const PairState& pair, bool first) {
-    Collision collision;
+// One side's view of the pair, into `collision` (whose storage is reused). A pair that ended has no points
+// and no impulse.
+void SideOf(const PairState& pair, bool first, bool ended, Collision& collision) {
     collision.thisCollider = first ? pair.a : pair.b;
     collision.collider = first ? pair.b : pair.a;
+    collision.rigidbody.Reset();
     if (Collider* other = collision.collider.TryGet()) collision.rigidbody = other->attachedRigidbody();
     collision.relativeVelocity = first ? pair.relativeVelocity : -pair.relativeVelocity;
-    collision.impulse = first ? pair.impulseOnA : -pair.impulseOnA;
-    collision.contacts.reserve(pair.points.size());
+    collision.impulse = ended ? glm::vec3(0) : first ? pair.impulseOnA : -pair.impulseOnA;
+    collision.contacts.clear();
+    if (ended) return;
     for (const ContactPoint& point : pair.points) {
         if (first) {
             collision.contacts.push_back(point);
             continue;
         }
         // The second collider's view: the point on the first, the normal toward the second.
-        ContactPoint mirrored = point;
+        ContactPoint& mirrored = collision.contacts.emplace_back(point);
         mirrored.point = point.point + point.normal * point.separation;
         mirrored.normal = -point.normal;
         mirrored.thisCollider = point.otherCollider;
         mirrored.otherCollider = point.thisCollider;
-        collision.contacts.push_back(mirrored);
     }
-    return collision;
 }
 
-void Queue(std::vector<Delivery>& out, Phase phase, const PairState& pair) {
+// Both sides of a pair, each into the next entry of `out` from `used` on (entries are reused).
+void Queue(std::vector<ContactDelivery>& out, std::size_t& used, Phase phase, const PairState& pair) {
+    const bool ended = phase == Phase::Exit;
     for (bool first : {true, false}) {
         Collider* self = (first ? pair.a : pair.b).TryGet();
         if (!self) continue;
-        Delivery delivery{phase, pair.trigger, self, first ? pair.b : pair.a, {}};
-        if (!pair.trigger) delivery.collision = SideOf(pair, first);
-        out.push_back(std::move(delivery));
+        if (used == out.size()) out.emplace_back();
+        ContactDelivery& delivery = out[used++];
+        delivery.phase = phase;
+        delivery.trigger = pair.trigger;
+        delivery.self = self;
+        delivery.other = first ? pair.b : pair.a;
+        if (pair.trigger)
+            delivery.collision.contacts.clear();
+        else
+            SideOf(pair, first, ended, delivery.collision);
     }
 }
 
@@ -90,9 +91,9 @@ void ReceiversOf(Collider& collider, std::vector<Handle<SceneBehaviour>>& out) {
     out.clear();
     const auto add = [&](const SceneObject& object) {
         for (Component* component : object.components()) {
-            auto* behaviour = dynamic_cast<SceneBehaviour*>(component);
-            if (behaviour && dynamic_cast<IContactReceiver*>(component) && !component->isDestroying())
-                out.push_back(behaviour);
+            auto* behaviour = component->As<SceneBehaviour>();
+            if (behaviour && component->As<IContactReceiver>() && !component->isDestroying())
+                out.emplace_back(behaviour);
         }
     };
     add(collider.sceneObject());
@@ -100,7 +101,7 @@ void ReceiversOf(Collider& collider, std::vector<Handle<SceneBehaviour>>& out) {
         add(body->sceneObject());
 }
 
-void Call(IContactReceiver& receiver, const Delivery& delivery, Collider& other) {
+void Call(IContactReceiver& receiver, const ContactDelivery& delivery, Collider& other) {
     if (delivery.trigger) {
         switch (delivery.phase) {
             case Phase::Enter: receiver.OnTriggerEnter(other); break;
@@ -116,7 +117,7 @@ void Call(IContactReceiver& receiver, const Delivery& delivery, Collider& other)
     }
 }
 
-const char* HookName(const Delivery& delivery) {
+const char* HookName(const ContactDelivery& delivery) {
     static const char* names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
                                       {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
     return names[delivery.trigger ? 1 : 0][static_cast<int>(delivery.phase)];
@@ -126,42 +127,43 @@ const char* HookName(const Delivery& delivery) {
 
 void Builder::DeliverContacts(WorldNative& world) {
     GatherPoints(world);
-    std::vector<Delivery> deliveries;
+    // Taken while in use: a hook that steps the world again delivers from a list of its own.
+    std::vector<ContactDelivery> deliveries = std::move(world.deliveries);
+    std::size_t used = 0;
     // Beginning and lasting contacts first, then those that ended, each in the order of the pairs.
-    for (const auto& [key, pair] : world.stepPairs) {
-        auto before = world.previousPairs.find(key);
-        const bool lasting = before != world.previousPairs.end() && before->second.trigger == pair.trigger;
-        Queue(deliveries, lasting ? Phase::Stay : Phase::Enter, pair);
+    for (const auto& [key, pair] : world.stepPairs.used()) {
+        const PairState* before = world.previousPairs.Find(key);
+        const bool lasting = before && before->trigger == pair.trigger;
+        Queue(deliveries, used, lasting ? Phase::Stay : Phase::Enter, pair);
     }
-    for (const auto& [key, pair] : world.previousPairs) {
-        auto now = world.stepPairs.find(key);
-        if (now == world.stepPairs.end() || now->second.trigger != pair.trigger) {
-            PairState ended = pair;
-            ended.points.clear();
-            ended.impulseOnA = glm::vec3(0);
-            Queue(deliveries, Phase::Exit, ended);
-        }
+    for (const auto& [key, pair] : world.previousPairs.used()) {
+        const PairState* now = world.stepPairs.Find(key);
+        if (!now || now->trigger != pair.trigger) Queue(deliveries, used, Phase::Exit, pair);
     }
-    world.previousPairs = std::move(world.stepPairs);
-    world.stepPairs.clear();
+    std::swap(world.previousPairs, world.stepPairs);
+    world.stepPairs.Clear();
 
-    std::vector<Handle<SceneBehaviour>> receivers;
-    for (const Delivery& delivery : deliveries) {
+    std::vector<Handle<SceneBehaviour>> receivers = std::move(world.receivers);
+    for (std::size_t i = 0; i < used; ++i) {
+        const ContactDelivery& delivery = deliveries[i];
         Collider* self = delivery.self.TryGet();
         Collider* other = delivery.other.TryGet();
         // A trigger names the other collider; one that is gone ends its overlap unreported.
         if (!self || (delivery.trigger && !other)) continue;
         ReceiversOf(*self, receivers);
-        for (const Handle<SceneBehaviour>& handle : receivers) {
-            SceneBehaviour* behaviour = handle.TryGet();
+        for (std::size_t r = 0; r < receivers.size(); ++r) {
+            SceneBehaviour* behaviour = receivers[r].TryGet();
             if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
             try {
-                Call(*dynamic_cast<IContactReceiver*>(behaviour), delivery, other ? *other : *self);
+                Call(*behaviour->As<IContactReceiver>(), delivery, other ? *other : *self);
             } catch (const std::exception& fault) {
                 Log::Fault(HookName(delivery), fault, behaviour);
             }
         }
     }
+    receivers.clear();
+    world.deliveries = std::move(deliveries);
+    world.receivers = std::move(receivers);
 }
 
 }  // namespace mv8k::engine::internal

@@ -16,11 +16,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/internal/pair_table.h"
 #include "engine/physics/physics_types.h"
 
 namespace mv8k::engine {
 class Collider;
 class Rigidbody;
+class SceneBehaviour;
 class Joint;
 }  // namespace mv8k::engine
 
@@ -107,16 +109,14 @@ struct JointNative {
     bool enableCollision = false;
 };
 
-// A pair of colliders, the lower instance id first.
-using PairKey = std::pair<int32_t, int32_t>;
-
-struct PairState {
-    Handle<Collider> a, b;
+// One call to make: a side of a pair beginning, lasting or ending.
+struct ContactDelivery {
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+    Phase phase = Phase::Enter;
     bool trigger = false;
-    bool velocityKnown = false;
-    glm::vec3 relativeVelocity{0};  // a's minus b's
-    glm::vec3 impulseOnA{0};
-    std::vector<ContactPoint> points;  // as a sees them
+    Handle<Collider> self;
+    Handle<Collider> other;
+    Collision collision;
 };
 
 class DynamicsWorld;
@@ -139,8 +139,11 @@ struct WorldNative {
     std::map<std::string, std::shared_ptr<MeshShape>> meshes;
 
     // Contacts and overlaps gathered during a step, and those of the step before.
-    std::map<PairKey, PairState> stepPairs;
-    std::map<PairKey, PairState> previousPairs;
+    PairTable stepPairs;
+    PairTable previousPairs;
+    // What the last delivery of contacts handed out, and to whom; kept for their storage.
+    std::vector<ContactDelivery> deliveries;
+    std::vector<Handle<SceneBehaviour>> receivers;
     float subStepLength = 0.005f;
 };
 

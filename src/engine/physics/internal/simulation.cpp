@@ -142,10 +142,13 @@ bool IsRollingSphere(const Collider& collider, const btCollisionObject* object) 
 // Drops the contacts of each rolling sphere that lie on or just above the plane of a deeper contact of the
 // same sphere: the edges and seams between flush surfaces, which would throw the sphere up.
 void DropSeams(std::vector<SpherePoint>& points) {
-    std::stable_sort(points.begin(), points.end(), [](const SpherePoint& x, const SpherePoint& y) {
+    // Stable and without a buffer: a sphere has a handful of points.
+    const auto before = [](const SpherePoint& x, const SpherePoint& y) {
         if (x.sphere != y.sphere) return x.sphere->instanceId() < y.sphere->instanceId();
         return x.point.getDistance() < y.point.getDistance();
-    });
+    };
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(points[j], points[j - 1]); --j) std::swap(points[j], points[j - 1]);
     for (std::size_t start = 0; start < points.size();) {
         std::size_t end = start;
         while (end < points.size() && points[end].sphere == points[start].sphere) ++end;
@@ -269,11 +272,11 @@ void PostSolve(WorldNative& owner, btDispatcher& dispatcher) {
             Collider* c1 = ColliderOf(o1, point.m_index1);
             if (!c0 || !c1) continue;
             const bool swapped = c1->instanceId() < c0->instanceId();
-            auto found = owner.stepPairs.find(swapped ? PairKey{c1->instanceId(), c0->instanceId()}
-                                                      : PairKey{c0->instanceId(), c1->instanceId()});
-            if (found == owner.stepPairs.end()) continue;
+            PairState* found = owner.stepPairs.Find(swapped ? PairKey{c1->instanceId(), c0->instanceId()}
+                                                            : PairKey{c0->instanceId(), c1->instanceId()});
+            if (!found) continue;
             const btVector3 onFirst = point.m_normalWorldOnB * point.m_appliedImpulse;
-            found->second.impulseOnA += ToGlm(swapped ? -onFirst : onFirst);
+            found->impulseOnA += ToGlm(swapped ? -onFirst : onFirst);
         }
     }
 }
