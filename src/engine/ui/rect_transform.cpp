@@ -64,6 +64,14 @@ void RectTransform::SetAnchorMax(glm::vec2 value) {
     if (value != _anchorMax) Change([&] { _anchorMax = value; });
 }
 
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
+    Change([&] {
+        _anchorMin = min;
+        _anchorMax = max;
+    });
+}
+
 void RectTransform::SetPivot(glm::vec2 value) {
     if (value != _pivot) Change([&] { _pivot = value; });
 }

@@ -41,6 +41,8 @@ public:
 
     void SetAnchorMin(glm::vec2 value);
     void SetAnchorMax(glm::vec2 value);
+    // Both corners in one change, so that a rect moved by its anchors never passes through another size.
+    void SetAnchors(glm::vec2 min, glm::vec2 max);
     // Keeps the anchored position: the rectangle moves about its pivot.
     void SetPivot(glm::vec2 value);
     void SetSizeDelta(glm::vec2 value);

@@ -22,8 +22,7 @@ void RaceProgressMarker::OnUpdateReceiver() {
     if (!rect) return;
     float at = binding::PropertyDelegateUtils::Get<float>(_positionProperty);
     at = std::isfinite(at) ? std::clamp(at, 0.0f, 1.0f) : 0.0f;
-    rect->SetAnchorMin({at, rect->anchorMin().y});
-    rect->SetAnchorMax({at, rect->anchorMax().y});
+    rect->SetAnchors({at, rect->anchorMin().y}, {at, rect->anchorMax().y});
     rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
 }
 
