@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/engine_loop.h"
 #include "foundation/json/hash.h"
 #include "modes/quick/quick_race_road.h"
 #include "modes/road/default_race_handlers.h"
@@ -156,6 +157,23 @@ TEST_F(RaceRoadTest, ACrashRestartsAtOnceAndNeverOpensTheFailScreen) {
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(screens, 0);
     job->Dispose();
+}
+
+TEST_F(RaceRoadTest, ARaceLeftWhileTheGameQuitsEndsQuietlyWithoutTheMenu) {
+    BootQuickRace();  // no menu loader: it is gone when the game quits
+    auto left = DefaultRaceExit().Exit({});
+    foundation::AsyncJobUtils::Start(left, nullptr);
+    EXPECT_TRUE(left->done());
+    EXPECT_EQ(logs, std::vector<std::string>{"No menu loader to leave the race"}) << "not while the game runs";
+    left->Dispose();
+
+    logs.clear();
+    engine::EngineLoop::Instance().ApplicationQuit();
+    auto quit = DefaultRaceExit().Exit({});
+    foundation::AsyncJobUtils::Start(quit, nullptr);
+    EXPECT_TRUE(quit->done());
+    EXPECT_TRUE(logs.empty()) << testing::PrintToString(logs);
+    quit->Dispose();
 }
 
 TEST_F(RaceRoadTest, AFinishedRunCompletesAndALeftOneAbandons) {

@@ -39,6 +39,14 @@ public:
 
     TestMode() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
 
+    // The stats of the bike a new player rides in the game: each starting part gives its main stat a quarter of
+    // the stat's maximum, and none of them gives speed.
+    static vehicles::VehicleStatContainer StartingStats() {
+        vehicles::VehicleStatContainer stats;
+        stats.power = stats.jump = stats.controls = stats.amortisation = stats.grip = 0.25f;
+        return stats;
+    }
+
     std::shared_ptr<RaceParams> FirstParams() const {
         auto params = std::make_shared<RaceParams>();
         params->sceneInfo = app::DBList::GetItem<RaceSceneInfo>("TestTrack");
@@ -47,7 +55,7 @@ public:
         auto data = std::make_shared<PlayerBaseData>();
         data->vehicle = std::make_shared<vehicles::VehicleData>();
         vehicles::VehiclesUtils::CheckDefaultPartsWithConstructor(*data->vehicle);
-        data->vehicle->statContainer = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+        data->vehicle->statContainer = StartingStats();
         auto character = std::make_shared<vehicles::CharacterData>();
         character->info = engine::Assets::Load<vehicles::CharacterInfo>("riders/records/1_characters/Rider");
         character->suitInfo =

@@ -284,7 +284,7 @@ void Animator::Update(float deltaTime) {
 }
 
 void Animator::Sample() {
-    internal::PoseMixer mixer;
+    internal::PoseMixer mixer = std::move(_mixer);
     auto add = [&](int state, float time, float weight) {
         auto* clip = _controller->states[static_cast<std::size_t>(state)].clip.TryGet();
         if (clip) mixer.Add(*clip, StateTime(state, time), weight, transform());
@@ -296,6 +296,7 @@ void Animator::Sample() {
         add(_current, _time, 1);
     }
     mixer.Apply();
+    _mixer = std::move(mixer);
 }
 
 void Animator::SetLimb(AvatarIKGoal goal, Transform* upper, Transform* lower, Transform* end) {
@@ -360,9 +361,11 @@ void Animator::SetBodyRotation(glm::quat rotation) {
 }
 
 void Animator::RunIK() {
-    std::vector<IAnimatorIKHandler*> handlers;
+    std::vector<IAnimatorIKHandler*> handlers = std::move(_ikHandlers);
+    std::vector<Handle<Component>> alive = std::move(_ikAlive);
+    handlers.clear();
+    alive.clear();
     sceneObject().GetComponents(handlers);
-    std::vector<Handle<Component>> alive;
     for (auto* handler : handlers) alive.emplace_back(dynamic_cast<Component*>(handler));
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         Component* component = alive[i].TryGet();
@@ -373,6 +376,8 @@ void Animator::RunIK() {
             Log::Fault("OnAnimatorIK", fault, component);
         }
     }
+    _ikHandlers = std::move(handlers);
+    _ikAlive = std::move(alive);
 
     if (auto* body = _body.TryGet()) {
         if (_bodyPositionSet) body->SetPosition(_bodyPosition);

@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/avatar_ik.h"
+#include "engine/anim/internal/pose_mixer.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine/scene/transform.h"
@@ -136,6 +137,11 @@ private:
     bool _bodyPositionSet = false, _bodyRotationSet = false;
     glm::vec3 _bodyPosition{0};
     glm::quat _bodyRotation{1, 0, 0, 0};
+
+    // Kept from pass to pass for their memory; a pass that starts inside another takes fresh ones.
+    internal::PoseMixer _mixer;
+    std::vector<IAnimatorIKHandler*> _ikHandlers;
+    std::vector<Handle<Component>> _ikAlive;
 };
 
 }  // namespace mv8k::engine

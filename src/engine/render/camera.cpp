@@ -37,10 +37,14 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
+// The first of allCameras() that is tagged, found without building that list: it is asked for every frame.
 Camera* Camera::main() {
-    for (Camera* camera : allCameras())
-        if (camera->sceneObject().CompareTag("MainCamera")) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : RenderPipeline::Instance().cameras())
+        if (camera->isActiveAndEnabled() && camera->sceneObject().CompareTag("MainCamera") &&
+            (!found || camera->depth < found->depth))
+            found = camera;
+    return found;
 }
 
 glm::vec2 Camera::targetSize() const {

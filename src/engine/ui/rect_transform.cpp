@@ -13,7 +13,7 @@ glm::vec2 Xy(glm::vec3 value) {
 }  // namespace
 
 Rect RectTransform::parentRect() const {
-    if (const auto* parentRect = parent() ? parent()->As<RectTransform>() : nullptr) return parentRect->rect();
+    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) return parentRect->rect();
     return {};
 }
 
@@ -65,11 +65,11 @@ void RectTransform::SetAnchorMax(glm::vec2 value) {
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    if (min != _anchorMin || max != _anchorMax)
-        Change([&] {
-            _anchorMin = min;
-            _anchorMax = max;
-        });
+    if (min == _anchorMin && max == _anchorMax) return;
+    Change([&] {
+        _anchorMin = min;
+        _anchorMax = max;
+    });
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
@@ -137,13 +137,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::Notify() {
-    // By index, as a listener may add components.
-    const SceneObject& object = sceneObject();
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Component* component = object.components()[i];
-        if (auto* listener = component->As<IRectTransformListener>(); listener && !component->isDestroying())
-            listener->OnRectTransformDimensionsChange();
-    }
+    std::vector<IRectTransformListener*> listeners;
+    sceneObject().GetComponents(listeners);
+    for (IRectTransformListener* listener : listeners) listener->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::RectChanged(const Rect& before) {
@@ -155,9 +151,9 @@ void RectTransform::RectChanged(const Rect& before) {
 
 void RectTransform::ChildrenFollow(const Rect& before, const Rect& now) {
     if (now == before) return;
-    // By index, as a child's listeners may add children.
-    for (std::size_t i = 0; i < children().size(); ++i)
-        if (auto* rectChild = children()[i]->As<RectTransform>()) rectChild->ParentRectChanged(before, now);
+    const std::vector<Transform*> children(this->children().begin(), this->children().end());
+    for (Transform* child : children)
+        if (auto* rectChild = dynamic_cast<RectTransform*>(child)) rectChild->ParentRectChanged(before, now);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {

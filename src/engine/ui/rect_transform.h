@@ -41,7 +41,7 @@ public:
 
     void SetAnchorMin(glm::vec2 value);
     void SetAnchorMax(glm::vec2 value);
-    // Both at once: a rectangle that moves without changing size tells no listener.
+    // Both corners in one change, so that a rect moved by its anchors never passes through another size.
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     // Keeps the anchored position: the rectangle moves about its pivot.
     void SetPivot(glm::vec2 value);

@@ -2,6 +2,7 @@
 
 #include "app/components/app_component_registry.h"
 #include "engine/core/log.h"
+#include "engine/scene/engine_loop.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_layer.h"
 #include "forms/screens/ui_helper_utils.h"
@@ -27,6 +28,12 @@ void CloseRaceScreens() {
 }  // namespace
 
 bool DefaultRaceExit::ExitJob::StartJob() {
+    // A race left while the game quits (its report cancelled by the stopping action queue) has no menu to go back
+    // to: the menu loader is already gone, and the teardown takes the screens.
+    if (engine::EngineLoop::Instance().isQuitting()) {
+        OnCompleted();
+        return true;
+    }
     forms::UIHelperUtils::ShowTransitionScreen(Guard([this] { LoadMenu(); }));
     return true;
 }

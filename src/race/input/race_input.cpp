@@ -1,21 +1,37 @@
 #include "race/input/race_input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/pools/object_pool.h"
 #include "race/input/race_key_code.h"
 
 namespace mv8k::race {
 
+const KeyInput* RaceInputContainer::Find(int32_t code) const {
+    auto it = std::find_if(_keys.begin(), _keys.end(), [code](const KeyInput& key) { return key.code == code; });
+    return it == _keys.end() ? nullptr : &*it;
+}
+
+KeyInput* RaceInputContainer::Find(int32_t code) {
+    return const_cast<KeyInput*>(std::as_const(*this).Find(code));
+}
+
+void RaceInputContainer::SetKeyValue(int32_t code, float value) {
+    if (KeyInput* key = Find(code))
+        *key = {code, value, true};
+    else
+        _keys.push_back({code, value, true});
+}
+
 void RaceInputContainer::ClearKeyValue(int32_t code) {
-    auto it = _keys.find(code);
-    if (it != _keys.end()) it->second = {code, 0, false};
+    if (KeyInput* key = Find(code)) *key = {code, 0, false};
 }
 
 bool RaceInputContainer::TryGetKey(int32_t code, KeyInput& key) const {
-    auto it = _keys.find(code);
-    if (it == _keys.end()) return false;
-    key = it->second;
+    const KeyInput* found = Find(code);
+    if (!found) return false;
+    key = *found;
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace mv8k::race {
@@ -13,11 +12,12 @@ struct KeyInput {
     bool hasInput = false;
 };
 
-// The key values of one input source; an entry exists only for a key set since the last clear.
+// The key values of one input source; an entry exists only for a key set since the last clear. A handful of
+// keys, set and cleared every frame: a flat list that keeps its memory when cleared.
 class RaceInputContainer {
 public:
     void Clear() { _keys.clear(); }
-    void SetKeyValue(int32_t code, float value) { _keys[code] = {code, value, true}; }
+    void SetKeyValue(int32_t code, float value);
     void ClearKeyValue(int32_t code);
     bool TryGetKey(int32_t code, KeyInput& key) const;
     KeyInput GetKey(int32_t code) const;
@@ -25,7 +25,10 @@ public:
     std::size_t size() const { return _keys.size(); }
 
 private:
-    std::unordered_map<int32_t, KeyInput> _keys;
+    KeyInput* Find(int32_t code);
+    const KeyInput* Find(int32_t code) const;
+
+    std::vector<KeyInput> _keys;
 };
 
 // The registered input sources of the process, in registration order; the first that holds a key gives it.
