@@ -274,19 +274,25 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         const Mesh* mesh;
         float distance;
     };
+    // The sun's shadow map reaches over a square in front of the camera; only the part the camera sees is drawn,
+    // and only the casters that reach into it.
+    std::optional<ShadowBox> shadowBox;
+    if (sun && sun->shadows != LightShadows::None) {
+        const float radius = shadowDistance * 0.5f;
+        shadowBox = FitShadowBox(viewProjection, eye + camera.transform().forward() * radius, radius,
+                                 sun->transform().forward(), shadowMapSize);
+    }
     std::vector<Item> opaque, transparent, casters;
     for (Renderer* renderer : _renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
         renderer->PrepareForCamera(camera);
         const Mesh* mesh = renderer->mesh();
         if (!mesh || mesh->indices.empty()) continue;
-        const uint32_t layerBit = 1u << renderer->sceneObject().layer();
+        if (!(camera.cullingMask & (1u << renderer->sceneObject().layer()))) continue;
         const Bounds bounds = renderer->worldBounds();
         const float distance = glm::distance(bounds.center, eye);
-        if (sun && sun->shadows != LightShadows::None && renderer->castShadows && (camera.cullingMask & layerBit) &&
-            distance < shadowDistance * 2)
+        if (shadowBox && renderer->castShadows && distance < shadowDistance * 2 && shadowBox->Reaches(bounds))
             casters.push_back({renderer, mesh, distance});
-        if (!(camera.cullingMask & layerBit)) continue;
         if (!frustum.Overlaps(bounds)) {
             ++_stats.culled;
             continue;
@@ -295,17 +301,9 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         (material && material->isTransparent() ? transparent : opaque).push_back({renderer, mesh, distance});
     }
 
-    // The sun's shadow map reaches over a square in front of the camera; only the part the camera sees is drawn,
-    // and only the casters that reach into it.
     glm::mat4 shadowMatrix(0);
     glm::vec2 shadowExtent(0);
-    std::optional<ShadowBox> shadowBox;
-    if (sun && sun->shadows != LightShadows::None && !casters.empty()) {
-        const float radius = shadowDistance * 0.5f;
-        shadowBox = FitShadowBox(viewProjection, eye + camera.transform().forward() * radius, radius,
-                                 sun->transform().forward(), shadowMapSize);
-    }
-    const bool shadows = shadowBox.has_value();
+    const bool shadows = shadowBox && !casters.empty();
     if (shadows) {
         const glm::mat4 lightViewProjection = shadowBox->projection() * shadowBox->view;
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFramebuffer);
@@ -322,7 +320,6 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             glUniformMatrix4fv(depth->viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
         }
         for (const Item& item : casters) {
-            if (!shadowBox->Reaches(item.renderer->worldBounds())) continue;
             auto* skinned = item.mesh->isSkinned() ? dynamic_cast<SkinnedMeshRenderer*>(item.renderer) : nullptr;
             const Gpu::Depth& depth = skinned ? gpu.skinnedDepth : gpu.depth;
             glUseProgram(depth.program);
