@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 
-#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/internal/shaders.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shadow_box.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -30,24 +33,6 @@ glm::vec3 Rgb(Color color, float scale = 1) {
     return glm::vec3(color.r, color.g, color.b) * scale;
 }
 
-struct Plane {
-    glm::vec3 normal;
-    float distance;
-};
-
-// The six planes of a view-projection, normals inward.
-std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
-    std::array<Plane, 6> planes;
-    const glm::vec4 rows[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
-    const glm::vec4 sides[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    for (int i = 0; i < 6; ++i) {
-        const float length = glm::length(glm::vec3(sides[i]));
-        planes[i] = {glm::vec3(sides[i]) / length, sides[i].w / length};
-    }
-    return planes;
-}
-
 std::string SkinnableVertex(const char* body) {
     return std::string("#version 300 es\n") + internal::shaders::skinning + body;
 }
@@ -57,23 +42,25 @@ void SetBones(GLint location, const std::vector<glm::mat4>& bones) {
     if (count > 0) glUniformMatrix4fv(location, count, GL_FALSE, glm::value_ptr(bones[0]));
 }
 
-bool Visible(const std::array<Plane, 6>& planes, const Bounds& bounds) {
-    for (const Plane& plane : planes) {
-        const float reach = glm::dot(glm::abs(plane.normal), bounds.extents);
-        if (glm::dot(plane.normal, bounds.center) + plane.distance < -reach) return false;
-    }
-    return true;
-}
 }  // namespace
 
 struct RenderPipeline::Gpu {
+    // What a surface program is compiled for (see the surface shaders).
+    struct SurfaceKind {
+        bool skinned = false, lit = false, shadowed = false, textured = false;
+        int pointLights = 0, fogMode = 0;
+        auto operator<=>(const SurfaceKind&) const = default;
+    };
     struct Surface {
         GLuint program = 0;
-        GLint model, viewProjection, normalMatrix, shadowMatrix, uvTransform, baseColor, mainTexture, emission, lit;
-        GLint sunDirection, sunColor, shadowStrength, shadowMap, receiveShadows, ambientSky, ambientEquator;
-        GLint ambientGround, pointCount, pointPositions, pointColors, cameraPosition, smoothness, fogMode;
-        GLint fogColor, fogParams, bones;
-    } surface, skinnedSurface;
+        GLint model, viewProjection, normalMatrix, shadowMatrix, shadowExtent, uvTransform, baseColor, mainTexture;
+        GLint emission, sunDirection, sunColor, shadowStrength, shadowMap, ambientSky, ambientEquator, ambientGround;
+        GLint pointPositions, pointColors, cameraPosition, smoothness, fogColor, fogParams, bones;
+        int pass = -1;                    // the camera pass whose shared uniforms it holds
+        const Renderer* drawn = nullptr;  // the renderer whose placement it holds
+    };
+    std::map<SurfaceKind, Surface> surfaces;
+    int pass = 0;
     struct Depth {
         GLuint program = 0;
         GLint model, viewProjection, bones;
@@ -82,43 +69,50 @@ struct RenderPipeline::Gpu {
         GLuint program = 0;
         GLint inverseViewProjection, topColor, horizonColor, bottomColor;
     } sky;
-    GLuint white = 0;
     GLuint emptyArray = 0;
     GLuint shadowFramebuffer = 0;
     GLuint shadowTexture = 0;
 
-    static Surface LoadSurface(const char* name) {
+    static Surface LoadSurface(const SurfaceKind& kind) {
+        std::string name =
+            "surface:POINT_LIGHTS " + std::to_string(kind.pointLights) + ":FOG_MODE " + std::to_string(kind.fogMode);
+        for (const auto& [on, define] : {std::pair{kind.skinned, ":SKINNED"}, std::pair{kind.lit, ":LIT"},
+                                         std::pair{kind.shadowed, ":SHADOWED"}, std::pair{kind.textured, ":TEXTURED"}})
+            if (on) name += define;
         Surface surface;
-        surface.program = internal::CompileProgram(name, SkinnableVertex(internal::shaders::surfaceVertex),
+        surface.program = internal::CompileProgram(name.c_str(), SkinnableVertex(internal::shaders::surfaceVertex),
                                                    internal::shaders::surfaceFragment);
         auto at = [&](const char* uniform) { return glGetUniformLocation(surface.program, uniform); };
         surface.model = at("model");
         surface.viewProjection = at("viewProjection");
         surface.normalMatrix = at("normalMatrix");
         surface.shadowMatrix = at("shadowMatrix");
+        surface.shadowExtent = at("shadowExtent");
         surface.uvTransform = at("uvTransform");
         surface.baseColor = at("baseColor");
         surface.mainTexture = at("mainTexture");
         surface.emission = at("emission");
-        surface.lit = at("lit");
         surface.sunDirection = at("sunDirection");
         surface.sunColor = at("sunColor");
         surface.shadowStrength = at("shadowStrength");
         surface.shadowMap = at("shadowMap");
-        surface.receiveShadows = at("receiveShadows");
         surface.ambientSky = at("ambientSky");
         surface.ambientEquator = at("ambientEquator");
         surface.ambientGround = at("ambientGround");
-        surface.pointCount = at("pointCount");
         surface.pointPositions = at("pointPositions");
         surface.pointColors = at("pointColors");
         surface.cameraPosition = at("cameraPosition");
         surface.smoothness = at("smoothness");
-        surface.fogMode = at("fogMode");
         surface.fogColor = at("fogColor");
         surface.fogParams = at("fogParams");
         surface.bones = at("bones");
         return surface;
+    }
+
+    Surface& SurfaceOf(const SurfaceKind& kind) {
+        auto found = surfaces.find(kind);
+        if (found == surfaces.end()) found = surfaces.emplace(kind, LoadSurface(kind)).first;
+        return found->second;
     }
 
     static Depth LoadDepth(const char* name) {
@@ -133,8 +127,6 @@ struct RenderPipeline::Gpu {
 
     Gpu() {
         using namespace internal;
-        surface = LoadSurface("surface");
-        skinnedSurface = LoadSurface("surface:SKINNED");
         depth = LoadDepth("depth");
         skinnedDepth = LoadDepth("depth:SKINNED");
 
@@ -144,12 +136,6 @@ struct RenderPipeline::Gpu {
         sky.horizonColor = glGetUniformLocation(sky.program, "horizonColor");
         sky.bottomColor = glGetUniformLocation(sky.program, "bottomColor");
 
-        const uint8_t pixel[4] = {255, 255, 255, 255};
-        glGenTextures(1, &white);
-        glBindTexture(GL_TEXTURE_2D, white);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glGenVertexArrays(1, &emptyArray);
 
         glGenTextures(1, &shadowTexture);
@@ -173,12 +159,10 @@ struct RenderPipeline::Gpu {
 
     ~Gpu() {
         if (!internal::HasContext()) return;
-        glDeleteProgram(surface.program);
-        glDeleteProgram(skinnedSurface.program);
+        for (const auto& [kind, surface] : surfaces) glDeleteProgram(surface.program);
         glDeleteProgram(depth.program);
         glDeleteProgram(skinnedDepth.program);
         glDeleteProgram(sky.program);
-        glDeleteTextures(1, &white);
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteVertexArrays(1, &emptyArray);
@@ -235,11 +219,6 @@ struct RenderPipeline::Gpu {
         gpu->indexCount = static_cast<GLsizei>(mesh.indices.size());
         return *gpu;
     }
-
-    GLuint Bind(const Texture* texture) const {
-        if (!texture || texture->width() == 0) return white;
-        return internal::UploadTexture(*texture);
-    }
 };
 
 RenderPipeline::RenderPipeline() = default;
@@ -288,27 +267,33 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     }
 
     const glm::mat4 viewProjection = camera.viewProjectionMatrix();
-    const auto planes = FrustumPlanes(viewProjection);
+    const Frustum frustum(viewProjection);
     const glm::vec3 eye = camera.transform().position();
     struct Item {
         Renderer* renderer;
         const Mesh* mesh;
         float distance;
     };
+    // The sun's shadow map reaches over a square in front of the camera; only the part the camera sees is drawn,
+    // and only the casters that reach into it.
+    std::optional<ShadowBox> shadowBox;
+    if (sun && sun->shadows != LightShadows::None) {
+        const float radius = shadowDistance * 0.5f;
+        shadowBox = FitShadowBox(viewProjection, eye + camera.transform().forward() * radius, radius,
+                                 sun->transform().forward(), shadowMapSize);
+    }
     std::vector<Item> opaque, transparent, casters;
     for (Renderer* renderer : _renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
         renderer->PrepareForCamera(camera);
         const Mesh* mesh = renderer->mesh();
         if (!mesh || mesh->indices.empty()) continue;
-        const uint32_t layerBit = 1u << renderer->sceneObject().layer();
+        if (!(camera.cullingMask & (1u << renderer->sceneObject().layer()))) continue;
         const Bounds bounds = renderer->worldBounds();
         const float distance = glm::distance(bounds.center, eye);
-        if (sun && sun->shadows != LightShadows::None && renderer->castShadows && (camera.cullingMask & layerBit) &&
-            distance < shadowDistance * 2)
+        if (shadowBox && renderer->castShadows && distance < shadowDistance * 2 && shadowBox->Reaches(bounds))
             casters.push_back({renderer, mesh, distance});
-        if (!(camera.cullingMask & layerBit)) continue;
-        if (!Visible(planes, bounds)) {
+        if (!frustum.Overlaps(bounds)) {
             ++_stats.culled;
             continue;
         }
@@ -316,23 +301,14 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         (material && material->isTransparent() ? transparent : opaque).push_back({renderer, mesh, distance});
     }
 
-    // The sun's shadow map covers a sphere in front of the camera, snapped to whole texels so it does not crawl.
     glm::mat4 shadowMatrix(0);
-    const bool shadows = sun && sun->shadows != LightShadows::None && !casters.empty();
+    glm::vec2 shadowExtent(0);
+    const bool shadows = shadowBox && !casters.empty();
     if (shadows) {
-        const float radius = shadowDistance * 0.5f;
-        const glm::vec3 center = eye + camera.transform().forward() * radius;
-        const glm::vec3 direction = sun->transform().forward();
-        const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-        glm::mat4 view = glm::lookAt(center - direction * radius * 2.0f, center, up);
-        const float texel = 2 * radius / shadowMapSize;
-        glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
-        const glm::vec3 snap(std::fmod(origin.x, texel), std::fmod(origin.y, texel), 0);
-        view = glm::translate(glm::mat4(1), -snap) * view;
-        const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f);
-        const glm::mat4 lightViewProjection = projection * view;
+        const glm::mat4 lightViewProjection = shadowBox->projection() * shadowBox->view;
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFramebuffer);
-        glViewport(0, 0, shadowMapSize, shadowMapSize);
+        glViewport(0, 0, shadowBox->texels.x, shadowBox->texels.y);
+        glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -356,8 +332,11 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             ++_stats.drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
-        const glm::mat4 bias =
-            glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+        // The drawn rectangle is the map's lower left corner.
+        shadowExtent = glm::vec2(shadowBox->texels) / static_cast<float>(shadowMapSize);
+        const glm::mat4 bias = glm::scale(glm::mat4(1), glm::vec3(shadowExtent, 1)) *
+                               glm::translate(glm::mat4(1), glm::vec3(0.5f)) *
+                               glm::scale(glm::mat4(1), glm::vec3(0.5f));
         shadowMatrix = bias * lightViewProjection;
     }
 
@@ -418,10 +397,13 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         pointColors[pointCount++] = Rgb(light->color, light->intensity);
     }
 
-    auto setFrameUniforms = [&](const Gpu::Surface& s) {
-        glUseProgram(s.program);
+    const int pass = ++gpu.pass;
+    auto setPassUniforms = [&](Gpu::Surface& s) {
+        s.pass = pass;
+        s.drawn = nullptr;
         glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniformMatrix4fv(s.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        glUniform2fv(s.shadowExtent, 1, glm::value_ptr(shadowExtent));
         glUniform3fv(s.cameraPosition, 1, glm::value_ptr(eye));
         const glm::vec3 toSun = sun ? -sun->transform().forward() : glm::vec3(0, 1, 0);
         glUniform3fv(s.sunDirection, 1, glm::value_ptr(toSun));
@@ -431,32 +413,23 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         glUniform3fv(s.ambientSky, 1, glm::value_ptr(ambientSky));
         glUniform3fv(s.ambientEquator, 1, glm::value_ptr(ambientEquator));
         glUniform3fv(s.ambientGround, 1, glm::value_ptr(ambientGround));
-        glUniform1i(s.pointCount, pointCount);
-        glUniform4fv(s.pointPositions, maxPointLights, glm::value_ptr(pointPositions[0]));
-        glUniform3fv(s.pointColors, maxPointLights, glm::value_ptr(pointColors[0]));
+        if (pointCount > 0) {
+            glUniform4fv(s.pointPositions, pointCount, glm::value_ptr(pointPositions[0]));
+            glUniform3fv(s.pointColors, pointCount, glm::value_ptr(pointColors[0]));
+        }
         glUniform3fv(s.fogColor, 1, glm::value_ptr(Rgb(settings.fogColor)));
         glUniform3f(s.fogParams, settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity);
         glUniform1i(s.mainTexture, 0);
         glUniform1i(s.shadowMap, 1);
     };
-    setFrameUniforms(gpu.skinnedSurface);
-    setFrameUniforms(gpu.surface);
-    const Gpu::Surface* current = &gpu.surface;
+    GLuint current = 0;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
     glActiveTexture(GL_TEXTURE0);
 
     auto draw = [&](const Item& item) {
         auto* skinned = item.mesh->isSkinned() ? dynamic_cast<SkinnedMeshRenderer*>(item.renderer) : nullptr;
-        const Gpu::Surface& s = skinned ? gpu.skinnedSurface : gpu.surface;
-        if (current != &s) glUseProgram((current = &s)->program);
-        if (skinned) SetBones(s.bones, skinned->BoneMatrices());
         const internal::GpuMesh& mesh = Gpu::Upload(*item.mesh);
-        const glm::mat4& model = item.renderer->transform().localToWorldMatrix();
-        glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform1i(s.receiveShadows, shadows && item.renderer->receiveShadows ? 1 : 0);
         glBindVertexArray(mesh.vertexArray);
         for (std::size_t sub = 0; sub < item.mesh->subMeshCount(); ++sub) {
             const auto& materials = item.renderer->sharedMaterials;
@@ -464,13 +437,30 @@ void RenderPipeline::RenderCamera(Camera& camera) {
                 materials.empty() ? nullptr : materials[std::min(sub, materials.size() - 1)].TryGet();
             static const Material fallback;
             const Material& m = material ? *material : fallback;
+            const Texture* texture = m.mainTexture.TryGet();
+            Gpu::SurfaceKind kind;
+            kind.skinned = skinned != nullptr;
+            kind.lit = m.shader == ShaderKind::Lit;
+            kind.shadowed = kind.lit && shadows && item.renderer->receiveShadows;
+            kind.textured = texture && texture->width() > 0;
+            kind.pointLights = kind.lit ? pointCount : 0;
+            kind.fogMode = settings.fog && m.fog ? static_cast<int>(settings.fogMode) : 0;
+            Gpu::Surface& s = gpu.SurfaceOf(kind);
+            if (current != s.program) glUseProgram(current = s.program);
+            if (s.pass != pass) setPassUniforms(s);
+            if (s.drawn != item.renderer) {
+                s.drawn = item.renderer;
+                if (skinned) SetBones(s.bones, skinned->BoneMatrices());
+                const glm::mat4& model = item.renderer->transform().localToWorldMatrix();
+                glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));
+                const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+                glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            }
             glUniform4f(s.baseColor, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3fv(s.emission, 1, glm::value_ptr(Rgb(m.emission)));
-            glUniform1i(s.lit, m.shader == ShaderKind::Lit ? 1 : 0);
             glUniform1f(s.smoothness, m.smoothness);
             glUniform4f(s.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-            glUniform1i(s.fogMode, settings.fog && m.fog ? static_cast<int>(settings.fogMode) : 0);
-            glBindTexture(GL_TEXTURE_2D, gpu.Bind(m.mainTexture.TryGet()));
+            if (kind.textured) glBindTexture(GL_TEXTURE_2D, internal::UploadTexture(*texture));
             if (m.doubleSided)
                 glDisable(GL_CULL_FACE);
             else
@@ -524,7 +514,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         glBindVertexArray(gpu.emptyArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++_stats.drawCalls;
-        glUseProgram(current->program);
+        current = 0;
     }
 
     glDepthMask(GL_FALSE);

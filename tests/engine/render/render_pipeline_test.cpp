@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/object_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
@@ -94,6 +95,41 @@ TEST_F(RenderPipelineTest, DrawsALitBoxWithItsShadowUnderAGradientSky) {
     const Color litGround = picture.GetPixel(20, 30);
     EXPECT_GT(litGround.r, 0.3f);
     EXPECT_GT(RenderPipeline::Instance().stats().drawCalls, 3);
+}
+
+// Each surface program is compiled for what its scene has: fog of every kind darkens with distance towards the
+// fog's colour, and a point light brightens what it reaches.
+TEST_F(RenderPipelineTest, FogAndPointLightsShadeEverySurfaceProgram) {
+    auto& settings = RenderSettings::current();
+    settings.fog = true;
+    settings.fogColor = {0, 0, 1, 1};
+    settings.fogStartDistance = 0;
+    settings.fogEndDistance = 20;
+    settings.fogDensity = 0.1f;
+    settings.ambientMode = AmbientMode::Flat;
+    settings.ambientLight = {0.5f, 0.5f, 0.5f, 1};
+    Solid("wall", {0, 0, 10}, {40, 40, 0.1f}, NewMaterial({1, 1, 1, 1}));
+    auto& eye = SceneObject::Create("eye");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClear::SolidColor;
+    auto& target = ObjectStore::Instance().New<RenderTexture>(32, 32);
+    const int errors = Log::errorCount();
+    for (const FogMode mode : {FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}) {
+        settings.fogMode = mode;
+        const Color seen = Draw(camera, target).GetPixel(16, 16);
+        EXPECT_GT(seen.b, seen.r + 0.1f) << static_cast<int>(mode);
+    }
+    settings.fog = false;
+    const float unlit = Draw(camera, target).GetPixel(16, 16).r;
+    auto& lamp = SceneObject::Create("lamp");
+    lamp.transform().SetPosition({0, 0, 8});
+    auto& light = lamp.AddComponent<Light>();
+    light.type = LightType::Point;
+    light.color = {1, 0, 0, 1};
+    light.range = 5;
+    const Color lamplit = Draw(camera, target).GetPixel(16, 16);
+    EXPECT_GT(lamplit.r, unlit + 0.2f);
+    EXPECT_EQ(Log::errorCount(), errors) << "every program compiles";
 }
 
 TEST_F(RenderPipelineTest, CullsRenderersOutsideTheViewAndOffTheMask) {

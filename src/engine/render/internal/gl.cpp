@@ -21,10 +21,16 @@ GLuint Compile(const char* name, GLenum kind, const std::string& source) {
     const char* text = source.c_str();
     std::string withDefines;
     if (const auto defines = std::string_view(name).find(':'); defines != std::string_view::npos) {
-        // "name:DEFINE" compiles the source with that definition after its version line.
+        // "name:A:B 2" compiles the source with "#define A" and "#define B 2" after its version line.
         const auto line = source.find('\n') + 1;
-        withDefines =
-            source.substr(0, line) + "#define " + std::string(name + defines + 1) + "\n" + source.substr(line);
+        withDefines = source.substr(0, line);
+        std::string_view rest = std::string_view(name).substr(defines + 1);
+        while (!rest.empty()) {
+            const auto end = std::min(rest.find(':'), rest.size());
+            withDefines += "#define " + std::string(rest.substr(0, end)) + "\n";
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        withDefines += source.substr(line);
         text = withDefines.c_str();
     }
     glShaderSource(shader, 1, &text, nullptr);

@@ -38,6 +38,7 @@ struct GpuTexture {
 bool HasContext();
 void SetHasContext(bool hasContext);
 
+// A name "name:A:B 2" compiles both sources with "#define A" and "#define B 2" after their version lines.
 GLuint CompileProgram(const char* name, const std::string& vertex, const std::string& fragment);
 
 // The texture's drawing-side copy, made or refreshed when its pixels changed; bound to GL_TEXTURE_2D.

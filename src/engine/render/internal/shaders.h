@@ -20,6 +20,9 @@ mat4 Skin() {
 #endif
 )";
 
+// A surface program is compiled for one combination of these, so that it runs nothing that its surface
+// lacks: LIT (else unlit), SHADOWED (receives the sun's shadow), TEXTURED, POINT_LIGHTS n (0 to 4) and
+// FOG_MODE m (0 none, 1 linear, 2 exponential, 3 squared exponential).
 inline constexpr const char* surfaceVertex = R"(
 precision highp float;
 in vec3 position;
@@ -29,13 +32,17 @@ in vec4 color;
 uniform mat4 model;
 uniform mat4 viewProjection;
 uniform mat3 normalMatrix;
-uniform mat4 shadowMatrix;
-uniform vec4 uvTransform;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
+#ifdef TEXTURED
+uniform vec4 uvTransform;
+out vec2 vUv;
+#endif
+#ifdef SHADOWED
+uniform mat4 shadowMatrix;
 out vec4 vShadow;
+#endif
 void main() {
 #ifdef SKINNED
     mat4 skin = Skin();
@@ -46,9 +53,13 @@ void main() {
     vNormal = normalMatrix * normal;
 #endif
     vWorld = world.xyz;
-    vUv = uv * uvTransform.xy + uvTransform.zw;
     vColor = color;
+#ifdef TEXTURED
+    vUv = uv * uvTransform.xy + uvTransform.zw;
+#endif
+#ifdef SHADOWED
     vShadow = shadowMatrix * world;
+#endif
     gl_Position = viewProjection * world;
 }
 )";
@@ -58,66 +69,81 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadow;
 out vec4 fragColor;
 uniform vec4 baseColor;
-uniform sampler2D mainTexture;
 uniform vec3 emission;
-uniform int lit;
+uniform vec3 cameraPosition;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D mainTexture;
+#endif
+#ifdef LIT
 uniform vec3 sunDirection;
 uniform vec3 sunColor;
-uniform float shadowStrength;
-uniform sampler2DShadow shadowMap;
-uniform int receiveShadows;
 uniform vec3 ambientSky;
 uniform vec3 ambientEquator;
 uniform vec3 ambientGround;
-uniform int pointCount;
-uniform vec4 pointPositions[4];
-uniform vec3 pointColors[4];
-uniform vec3 cameraPosition;
 uniform float smoothness;
-uniform int fogMode;
+#endif
+#ifdef SHADOWED
+in vec4 vShadow;
+uniform sampler2DShadow shadowMap;
+uniform vec2 shadowExtent;  // the drawn part of the map, from its lower left corner
+uniform float shadowStrength;
+#endif
+#if POINT_LIGHTS > 0
+uniform vec4 pointPositions[POINT_LIGHTS];
+uniform vec3 pointColors[POINT_LIGHTS];
+#endif
+#if FOG_MODE > 0
 uniform vec3 fogColor;
 uniform vec3 fogParams;
+#endif
 void main() {
-    vec4 albedo = baseColor * texture(mainTexture, vUv) * vColor;
+    vec4 albedo = baseColor * vColor;
+#ifdef TEXTURED
+    albedo *= texture(mainTexture, vUv);
+#endif
     vec3 rgb = albedo.rgb;
-    if (lit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 ambient = n.y >= 0.0 ? mix(ambientEquator, ambientSky, n.y) : mix(ambientEquator, ambientGround, -n.y);
-        float shadow = 1.0;
-        if (receiveShadows == 1) {
-            vec3 s = vShadow.xyz / vShadow.w;
-            if (all(greaterThan(s, vec3(0.0))) && all(lessThan(s, vec3(1.0))))
-                shadow = mix(1.0, texture(shadowMap, s), shadowStrength);
-        }
-        float diffuse = max(dot(n, sunDirection), 0.0);
-        vec3 toEye = normalize(cameraPosition - vWorld);
-        vec3 halfway = normalize(sunDirection + toEye);
-        float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6;
-        vec3 light = ambient + sunColor * (diffuse + highlight * step(0.0, diffuse)) * shadow;
-        for (int i = 0; i < 4; ++i) {
-            if (i >= pointCount) break;
-            vec3 d = pointPositions[i].xyz - vWorld;
-            float distance = length(d);
-            float fade = clamp(1.0 - distance / pointPositions[i].w, 0.0, 1.0);
-            light += pointColors[i] * max(dot(n, d / max(distance, 1e-4)), 0.0) * fade * fade;
-        }
-        rgb *= light;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 ambient = mix(ambientEquator, n.y >= 0.0 ? ambientSky : ambientGround, abs(n.y));
+    float shadow = 1.0;
+#ifdef SHADOWED
+    vec3 s = vShadow.xyz / vShadow.w;
+    if (all(greaterThan(s, vec3(0.0))) && all(lessThan(s, vec3(shadowExtent, 1.0))))
+        shadow = mix(1.0, texture(shadowMap, s), shadowStrength);
+#endif
+    float diffuse = max(dot(n, sunDirection), 0.0);
+    vec3 toEye = normalize(cameraPosition - vWorld);
+    vec3 halfway = normalize(sunDirection + toEye);
+    float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6;
+    vec3 light = ambient + sunColor * (diffuse + highlight * step(0.0, diffuse)) * shadow;
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 d = pointPositions[i].xyz - vWorld;
+        float distance = length(d);
+        float fade = clamp(1.0 - distance / pointPositions[i].w, 0.0, 1.0);
+        light += pointColors[i] * max(dot(n, d / max(distance, 1e-4)), 0.0) * fade * fade;
     }
+#endif
+    rgb *= light;
+#endif
     rgb += emission;
-    if (fogMode > 0) {
-        float distance = length(vWorld - cameraPosition);
-        float keep;
-        if (fogMode == 1) keep = clamp((fogParams.y - distance) / max(fogParams.y - fogParams.x, 1e-4), 0.0, 1.0);
-        else if (fogMode == 2) keep = exp(-fogParams.z * distance);
-        else { float e = fogParams.z * distance; keep = exp(-e * e); }
-        rgb = mix(fogColor, rgb, keep);
-    }
+#if FOG_MODE > 0
+    float distance = length(vWorld - cameraPosition);
+#if FOG_MODE == 1
+    float keep = clamp((fogParams.y - distance) / max(fogParams.y - fogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    float keep = exp(-fogParams.z * distance);
+#else
+    float e = fogParams.z * distance;
+    float keep = exp(-e * e);
+#endif
+    rgb = mix(fogColor, rgb, keep);
+#endif
     fragColor = vec4(rgb, albedo.a);
 }
 )";
