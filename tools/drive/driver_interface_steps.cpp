@@ -4,11 +4,11 @@
 #include "drive/frame_picture.h"
 #include "drive/input_feed.h"
 #include "drive/interface_view.h"
-#include "drive/json_text.h"
 #include "drive/key_names.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/json/json_text.h"
 #include "programs/runtime/game.h"
 
 // The steps that look at the interface and work it as a player would: by pointer, keys and text.
@@ -37,8 +37,9 @@ std::string JsonItems(const std::vector<ScreenItem>& items, bool controls) {
     std::string out = "[";
     for (const auto& item : items) {
         if (out.size() > 1) out += ",";
-        out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])", JsonText(item.name),
-                           JsonText(item.text), item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+        out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])",
+                           foundation::JsonText::Write(item.name), foundation::JsonText::Write(item.text), item.rect.x,
+                           item.rect.y, item.rect.width, item.rect.height);
         if (controls) out += fmt::format(R"(,"interactable":{})", item.interactable);
         out += "}";
     }

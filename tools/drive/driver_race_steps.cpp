@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
-#include "drive/json_text.h"
 #include "drive/race_run.h"
 #include "engine/scene/scene.h"
+#include "foundation/json/json_text.h"
 
 // The race steps: a level started directly, and the autopilot that rides it.
 namespace mv8k::drive {
@@ -52,7 +52,7 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
     if (seconds || RaceRun::Finished()) {
         if (!seconds) {
             std::printf("{\"finished\":true,\"time\":%.3f,\"crashes\":%d,\"record\":%s}\n", RaceRun::FinishTime(),
-                        RaceRun::Crashes(), JsonText(RaceRun::Record()).c_str());
+                        RaceRun::Crashes(), foundation::JsonText::Write(RaceRun::Record()).c_str());
             std::fflush(stdout);
         }
         return std::nullopt;
