@@ -25,6 +25,7 @@
 #include "meta/currencies/currency_records.h"
 #include "meta/inventory/fuse_activity.h"
 #include "meta/inventory/garage_data_check.h"
+#include "meta/inventory/inventory_activity_models.h"
 #include "meta/inventory/inventory_feature.h"
 #include "meta/inventory/inventory_models.h"
 #include "meta/inventory/inventory_ui_map.h"

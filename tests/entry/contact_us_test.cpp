@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ContactUsTest, TheMailNamesThePlayerAndTheVersionAndTheLoadersMailTheLoginInput) {
     auto contact = BootContact();
-    const std::string version = std::string(meta::BuildManager::APP_VERSION);
+    const std::string version = std::string(meta::applicationVersion);
     // Before any login: no id, no meta version.
     EXPECT_EQ(contact->CreateEmailUrl(),
               "mailto:help@example.org?subject=" +

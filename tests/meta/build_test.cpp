@@ -34,7 +34,7 @@ TEST_F(BuildTest, TheServerAsksForAnUpdateAndLaterTakesItBack) {
     EXPECT_EQ(build.storeUrl, "https://store.example/mv8k");
     EXPECT_TRUE(build.interstitialAdEnabled);
     EXPECT_TRUE(build.firebaseEnabled);
-    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#2");
+    EXPECT_EQ(build.fullAppVersion(), std::string(applicationVersion) + "#2");
     EXPECT_GE(changes, 1);
 
     // A count of 0 or below is off, as are keys that are missing.
@@ -43,7 +43,7 @@ TEST_F(BuildTest, TheServerAsksForAnUpdateAndLaterTakesItBack) {
     EXPECT_FALSE(build.interstitialAdEnabled);
     EXPECT_FALSE(build.firebaseEnabled);
     EXPECT_EQ(build.storeUrl, "");
-    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#");
+    EXPECT_EQ(build.fullAppVersion(), std::string(applicationVersion) + "#");
 }
 
 template <class T>

@@ -57,18 +57,8 @@ protected:
 
     void BootGarage() {
         if (!dbReady) UseGarageRecords();
-        node = app::AppNode::CreateNode("Meta");
-        for (auto feature : std::vector<std::shared_ptr<app::AssetFeature>>{
-                 std::make_shared<server::ServerInitializerFeature>(), std::make_shared<server::GameErrorsFeature>(),
-                 std::make_shared<server::ActionQueueFeature>(), std::make_shared<RuntimeMetaFeature>(),
-                 std::make_shared<MetaInitializerFeature>(), std::make_shared<TimerFeature>(),
-                 std::make_shared<ActionQueueFeature>(), std::make_shared<MetaUIFeature>(),
-                 std::make_shared<PricesFeature>(), std::make_shared<RewardFeature>(),
-                 std::make_shared<CurrenciesFeature>(), std::make_shared<VehiclesFeature>(),
-                 std::make_shared<VehiclesInventoryFeature>(), std::make_shared<CharactersFeature>(),
-                 std::make_shared<BuildFeature>()})
-            node->AddFeature(feature);
-        node->Construct();
+        BootFeatures({std::make_shared<VehiclesFeature>(), std::make_shared<VehiclesInventoryFeature>(),
+                      std::make_shared<CharactersFeature>(), std::make_shared<BuildFeature>()});
     }
 
     static std::shared_ptr<RarityInfo> Rarity(const std::string& name, int32_t index) {

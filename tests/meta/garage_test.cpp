@@ -123,11 +123,11 @@ TEST_F(GarageTest, ASuitIsBoughtOnTheServerAndEquippedAtOnce) {
 TEST_F(GarageTest, BuildInformationComesWithTheLoginAndEmptiesWithoutIt) {
     BootGarage();
     auto& build = *Get<BuildManager>();
-    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#");
+    EXPECT_EQ(build.fullAppVersion(), std::string(applicationVersion) + "#");
     Login();
     EXPECT_FALSE(build.needForceUpdate);
     EXPECT_FALSE(build.interstitialAdEnabled);
-    EXPECT_EQ(build.fullAppVersion(), std::string(BuildManager::APP_VERSION) + "#1");
+    EXPECT_EQ(build.fullAppVersion(), std::string(applicationVersion) + "#1");
     build.Clear();
     EXPECT_EQ(build.metaVersion, "");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "garage_fixture.h"
+#include "meta/inventory/inventory_activity_models.h"
 
 namespace mv8k::meta {
 namespace {

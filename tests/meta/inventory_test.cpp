@@ -189,7 +189,7 @@ TEST_F(InventoryTest, AnEntryAScreenHoldsNeverStandsForAnotherPartAfterALogin) {
         answered = true;
         EXPECT_FALSE(success);
     });
-    onGameError = [](std::function<void(bool)> resolve) { resolve(false); };
+    onMessage = [](std::function<void()> confirm) { confirm(); };
     ASSERT_TRUE(Pump([&] { return answered; }));
     EXPECT_EQ(Inventory().parts().size(), parts);
 }

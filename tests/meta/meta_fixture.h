@@ -177,20 +177,30 @@ protected:
         return record;
     }
 
-    // The server link and the meta package in the order the game loads them.
+    // The server link and the meta package's first features, then `more`, in the order the game loads them.
+    void BootFeatures(const std::vector<std::shared_ptr<app::AssetFeature>>& more) {
+        node = app::AppNode::CreateNode("Meta");
+        std::vector<std::shared_ptr<app::AssetFeature>> features{std::make_shared<server::ServerInitializerFeature>(),
+                                                                 std::make_shared<server::GameErrorsFeature>(),
+                                                                 std::make_shared<server::ActionQueueFeature>(),
+                                                                 std::make_shared<RuntimeMetaFeature>(),
+                                                                 std::make_shared<MetaInitializerFeature>(),
+                                                                 std::make_shared<TimerFeature>(),
+                                                                 std::make_shared<ActionQueueFeature>(),
+                                                                 std::make_shared<MetaUIFeature>(),
+                                                                 std::make_shared<PricesFeature>(),
+                                                                 std::make_shared<RewardFeature>(),
+                                                                 std::make_shared<CurrenciesFeature>()};
+        features.insert(features.end(), more.begin(), more.end());
+        for (const auto& feature : features) node->AddFeature(feature);
+        node->Construct();
+    }
+
+    // With the rank, level and profile.
     void Boot() {
         if (!dbReady) UseRecords();
-        node = app::AppNode::CreateNode("Meta");
-        for (auto feature : std::vector<std::shared_ptr<app::AssetFeature>>{
-                 std::make_shared<server::ServerInitializerFeature>(), std::make_shared<server::GameErrorsFeature>(),
-                 std::make_shared<server::ActionQueueFeature>(), std::make_shared<RuntimeMetaFeature>(),
-                 std::make_shared<MetaInitializerFeature>(), std::make_shared<TimerFeature>(),
-                 std::make_shared<ActionQueueFeature>(), std::make_shared<MetaUIFeature>(),
-                 std::make_shared<PricesFeature>(), std::make_shared<RewardFeature>(),
-                 std::make_shared<CurrenciesFeature>(), std::make_shared<RanksFeature>(),
-                 std::make_shared<PlayerLevelFeature>(), std::make_shared<ProfileFeature>()})
-            node->AddFeature(feature);
-        node->Construct();
+        BootFeatures({std::make_shared<RanksFeature>(), std::make_shared<PlayerLevelFeature>(),
+                      std::make_shared<ProfileFeature>()});
     }
 
     // Logs the device in as the game does: token, clock, buckets, then every observer cleared and reloaded.

@@ -63,16 +63,17 @@ TEST_F(MetaLoopbackTest, NameAndAvatarChangeOnTheServerAndComeBackInTheReply) {
     profile.ChangeAvatar();
     ASSERT_TRUE(Pump([&] { return profile.userData()->avatarUrl() == "Avatar2"; }));
 
-    // A refused name reaches the error screen once; cancelling leaves the name as it was.
-    onGameError = [](std::function<void(bool)> resolve) {
-        resolve(false);
-        resolve(true);  // a second answer of the same screen counts for nothing
+    // A refused name is a message to confirm, not a connection problem to retry; confirming it twice
+    // counts once and leaves the name as it was.
+    onMessage = [](std::function<void()> confirm) {
+        confirm();
+        confirm();
     };
     profile.ChangeName("x");
-    ASSERT_TRUE(Pump([&] { return !gameErrors.empty(); }));
+    ASSERT_TRUE(Pump([&] { return results.size() == 4; }));
     for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_EQ(gameErrors.size(), 1u);
-    EXPECT_EQ(gameErrors[0], "A name has 3 to 16 characters.");
+    EXPECT_TRUE(gameErrors.empty());
+    EXPECT_EQ(messages, (std::vector<std::string>{"A name has 3 to 16 characters."}));
     EXPECT_EQ(profile.userData()->name(), "Ace Rider");
     ASSERT_EQ(results.size(), 4u);
     EXPECT_NE(results[3].find("User name change request result: False"), std::string::npos) << results[3];

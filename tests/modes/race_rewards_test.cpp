@@ -194,12 +194,13 @@ TEST_F(RaceRewardsTest, AFailedClaimIsRetriedWithoutPayingAgain) {
     auto action = QueueBonus(BonusFields());
     action->activatePrice = std::make_shared<HeldPrice>();
     Command(token, "bonus", "consume");  // the server no longer knows the bonus, so the claim is refused
-    onGameError = [](std::function<void(bool)> resolve) { resolve(false); };
+    onMessage = [](std::function<void()> confirm) { confirm(); };
     auto& bonus = StartBonus(action);
     bonus.activity()->Activate();
     prices->Pay();
     Settle();
-    ASSERT_EQ(gameErrors.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);  // a refusal to read, not a connection problem to retry
+    EXPECT_TRUE(gameErrors.empty());
     EXPECT_FALSE(job->done());
 
     Command(token, "Test", "put",

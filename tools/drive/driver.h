@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -79,6 +81,8 @@ private:
     template <class Done>
     bool FramesUntil(Done done, double seconds);
     std::optional<std::string> Send(const InputEvent& event);
+    // Game time that await and scene loads are given.
+    static constexpr double awaitSeconds = 30;
 
     DriverOptions _options;
     std::filesystem::path _temporaryFolder;
@@ -90,5 +94,15 @@ private:
     float _cruise = 9;       // m/s that the autopilot holds
     bool _fresh = true;      // no step has run since the first scene stood
 };
+
+template <class Done>
+bool Driver::FramesUntil(Done done, double seconds) {
+    const auto frames = static_cast<int64_t>(std::ceil(seconds / frameSeconds));
+    for (int64_t i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
 
 }  // namespace mv8k::drive

@@ -105,9 +105,6 @@ std::vector<ScreenItem> Labels() {
     return labels;
 }
 
-namespace {
-
-// Whether the front-most interface object under the control's middle is the control or lies inside it.
 bool Reaches(const ScreenItem& control) {
     EventSystem* events = EventSystem::current();
     const SceneObject* own = control.object.TryGet();
@@ -122,8 +119,6 @@ bool Reaches(const ScreenItem& control) {
         if (&at->sceneObject() == own) return true;
     return false;
 }
-
-}  // namespace
 
 std::vector<ScreenItem> Controls() {
     std::vector<ScreenItem> controls;

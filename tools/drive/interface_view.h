@@ -33,6 +33,8 @@ std::vector<ScreenItem> Controls();
 const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, const std::string& text);
 // The screen rectangle of the first active interface object named `name` (a list, a panel), if any.
 std::optional<engine::Rect> ObjectRect(const std::string& name);
+// Whether the front-most interface object under the control's middle is the control or lies inside it.
+bool Reaches(const ScreenItem& control);
 // Whether a visible label holds `text`.
 bool AnyLabelHolds(const std::string& text);
 

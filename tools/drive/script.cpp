@@ -1,5 +1,7 @@
 #include "drive/script.h"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace mv8k::drive {
@@ -33,6 +35,13 @@ Script Script::Parse(std::string name, const std::string& text) {
         script.steps.push_back(std::move(step));
     }
     return script;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace mv8k::drive

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mv8k::drive {
@@ -20,5 +22,8 @@ struct Script {
 
     static Script Parse(std::string name, const std::string& text);
 };
+
+// A step's number argument, such as "2.5"; nothing for other text or a number that is not finite.
+std::optional<double> ParseNumber(std::string_view text);
 
 }  // namespace mv8k::drive

@@ -24,7 +24,7 @@ void ContactUsManager::OnDeconstruct() {
 std::string ContactUsManager::Subject() const {
     const std::string id = _profileManager ? _profileManager->userData()->id() : std::string();
     const std::string version =
-        _buildManager ? _buildManager->fullAppVersion() : std::string(meta::BuildManager::APP_VERSION) + "#";
+        _buildManager ? _buildManager->fullAppVersion() : std::string(meta::applicationVersion) + "#";
     return ContactUsUtils::FormatSubject(id, version);
 }
 

@@ -7,16 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "entry/device/device_identifier.h"
-
-#ifndef MV8K_VERSION
-#define MV8K_VERSION "0.0.0"
-#endif
+#include "meta/build/app_version.h"
 
 namespace mv8k::entry {
 
 void LoginBaseSupplement::Supply(meta::LoginInputData& input) {
     input.platform = "LinuxPlayer";
-    input.appVersion = MV8K_VERSION;
+    input.appVersion = meta::applicationVersion;
     input.deviceModel = "PC";
     const auto& language = app::DBText::currentLanguage();
     input.language = language ? language->name() : app::DBText::defaultLanguage();

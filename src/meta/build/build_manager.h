@@ -9,6 +9,7 @@
 #include "app/features/asset_feature.h"
 #include "engine/core/event.h"
 #include "forms/binding/item_model_subscriber.h"
+#include "meta/build/app_version.h"
 #include "meta/core/game_api.h"
 #include "meta/core/ui_map_utils.h"
 #include "server/data/buckets/data_item.h"
@@ -49,15 +50,13 @@ public:
 
 class BuildManager : public app::AppComponent, public server::IDataObserver {
 public:
-    static constexpr const char* APP_VERSION = "0.1.0";  // the project's version
-
     bool needForceUpdate = false;
     std::string storeUrl;
     std::string metaVersion;
     bool interstitialAdEnabled = false;
     bool firebaseEnabled = false;
 
-    std::string appVersion() const { return APP_VERSION; }
+    std::string appVersion() const { return applicationVersion; }
     // "{app version}#{meta version}".
     std::string fullAppVersion() const;
     void CopyFrom(const BuildFeatureDataItem& item);

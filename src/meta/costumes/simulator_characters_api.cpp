@@ -4,7 +4,7 @@
 #include "app/features/app_node.h"
 #include "engine/core/text_format.h"
 #include "foundation/utils/random_utils.h"
-#include "meta/currencies/currency_records.h"
+#include "meta/core/simulator_replies.h"
 #include "server/simulator/simulator_request_builder.h"
 #include "vehicles/riders/character_utils.h"
 #include "vehicles/riders/rider_assets.h"
@@ -15,28 +15,8 @@ namespace {
 using Response = server::ResponseData<bool>;
 constexpr int32_t costumeCount = 7;
 
-std::shared_ptr<server::IPriceData> SoftPrice(int32_t amount) {
-    auto price = std::make_shared<server::CurrencyPriceData>();
-    const auto& maps = app::DBList::GetItems<CurrencyMap>();
-    if (!maps.empty()) price->currencyInfo = maps.front()->softCurrencyInfo();
-    price->amount = amount;
-    return price;
-}
-
 bool Unlocked(float chance) {
     return chance >= 1 || foundation::RandomUtils::IsChance(chance);
-}
-
-std::shared_ptr<foundation::IAsyncJob<bool>> ErrorOrSuccess(std::string message, std::function<void()> onSuccess = {}) {
-    auto request = server::SimulatorUtils::CreateRequest<bool>();
-    request->SetMessage(std::move(message))
-        .AddResult("Error", [] { return Response::Succeed(false); })
-        .AddResult("Success", [onSuccess = std::move(onSuccess)] {
-            if (onSuccess) onSuccess();
-            return Response::Succeed(true);
-        });
-    return request->CreateConvertedResultJob<bool>(
-        [](const Response& response) { return response.success && response.data; });
 }
 
 }  // namespace
@@ -47,7 +27,7 @@ void SimulatorCharactersApi::Fill(CharactersManager& manager, float unlockChance
     ads->price = std::make_shared<server::AdsPriceData>();
     auto coins = std::make_shared<RandomCostumeProductData>();
     coins->id = "random_costume_coins";
-    coins->price = SoftPrice(1000);
+    coins->price = SimulatorReplies::SoftPrice(1000);
     manager.SetRandomCostumeProducts({ads, coins});
     std::vector<std::shared_ptr<CharacterSuitDataItem>> suits;
     const auto infos = vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>();
@@ -57,7 +37,7 @@ void SimulatorCharactersApi::Fill(CharactersManager& manager, float unlockChance
         suit->suitInfo = infos[i];
         suit->isUnlocked = Unlocked(unlockChance);
         suit->characterData = vehicles::CharacterUtils::CreateDefaultCharacterData(infos[i]);
-        suit->unlockPrice = SoftPrice(static_cast<int32_t>(i) * 1000);
+        suit->unlockPrice = SimulatorReplies::SoftPrice(static_cast<int32_t>(i) * 1000);
         suits.push_back(std::move(suit));
     }
     std::vector<std::shared_ptr<CharacterCostumeEntry>> costumes;
@@ -87,8 +67,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorCharactersApi::Reload(cons
             Fill(manager, 1);
             return Response::Succeed(true);
         });
-    return request->CreateConvertedResultJob<bool>(
-        [](const Response& response) { return response.success && response.data; });
+    return SimulatorReplies::BoolJob(request);
 }
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<RandomCostumePurchaseResult>>>
@@ -103,7 +82,7 @@ SimulatorCharactersApi::PurchaseRandomCostume(const std::string&) {
 
 // Buying a suit has no answer of its own in the panel's design; it unlocks the suit like the server does.
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorCharactersApi::PurchaseCharacter(const std::string& characterId) {
-    return ErrorOrSuccess("Purchase character", [self = node(), characterId] {
+    return SimulatorReplies::FalseOrTrue("Purchase character", [self = node(), characterId] {
         auto manager = self ? self->GetComponent<CharactersManager>() : nullptr;
         if (!manager) return;
         for (const auto& suit : manager->characters())
@@ -116,7 +95,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorCharactersApi::PurchaseCha
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorCharactersApi::EquipCharacter(const std::string&) {
-    return ErrorOrSuccess("Equip character");
+    return SimulatorReplies::FalseOrTrue("Equip character");
 }
 
 }  // namespace mv8k::meta

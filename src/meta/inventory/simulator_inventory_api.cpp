@@ -8,6 +8,7 @@
 #include "engine/core/text_format.h"
 #include "foundation/jobs/callback_job.h"
 #include "meta/core/rarity_info.h"
+#include "meta/core/simulator_replies.h"
 #include "meta/currencies/currency_records.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/prices/price_spend.h"
@@ -20,12 +21,6 @@ namespace mv8k::meta {
 namespace {
 
 using Response = server::ResponseData<bool>;
-
-std::shared_ptr<foundation::IAsyncJob<bool>> Job(
-    const std::shared_ptr<server::SimulatorRequestBuilder<bool>>& request) {
-    return request->CreateConvertedResultJob<bool>(
-        [](const Response& response) { return response.success && response.data; });
-}
 
 std::shared_ptr<CurrencyMap> Currencies() {
     const auto& maps = app::DBList::GetItems<CurrencyMap>();
@@ -44,18 +39,6 @@ std::shared_ptr<server::IRewardData> Reward(const std::shared_ptr<CurrencyInfo>&
     reward->currencyInfo = currency;
     reward->count = count;
     return reward;
-}
-
-// "Error" fails with the simulator's error; "Success" runs `onSuccess` and answers true.
-std::shared_ptr<foundation::IAsyncJob<bool>> ErrorOrSuccess(std::string message, std::function<void()> onSuccess) {
-    auto request = server::SimulatorUtils::CreateRequest<bool>();
-    request->SetMessage(std::move(message))
-        .AddErrorResult("Error")
-        .AddResult("Success", [onSuccess = std::move(onSuccess)] {
-            if (onSuccess) onSuccess();
-            return Response::Succeed(true);
-        });
-    return Job(request);
 }
 
 bool IsDefaultPart(const vehicles::VehiclePartInfo& part) {
@@ -94,11 +77,11 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::Reloa
             FillWithEverything();
             UpdateInventoryManager(&manager);
         });
-    return Job(request);
+    return SimulatorReplies::BoolJob(request);
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::UpgradePart(const std::string& partId) {
-    return ErrorOrSuccess(engine::text::Format("Recycle vehicle part \"{0}\"", partId), [this, partId] {
+    return SimulatorReplies::ErrorOrTrue(engine::text::Format("Recycle vehicle part \"{0}\"", partId), [this, partId] {
         for (const auto& part : _currentParts)
             if (part->id == partId) {
                 ++part->level;  // the upgrade data stays as it was
@@ -111,22 +94,23 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::Upgra
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::RecyclePart(
     const std::vector<std::string>& partIds) {
     // A copy: the caller's list goes back to its pool before the answer is chosen.
-    return ErrorOrSuccess(engine::text::Format("Recycle vehicle parts ({0})", partIds.size()), [this, ids = partIds] {
-        for (const auto& id : ids) {
-            auto found = std::find_if(_currentParts.begin(), _currentParts.end(),
-                                      [&](const auto& part) { return part->id == id; });
-            if (found != _currentParts.end()) _currentParts.erase(found);
-        }
-        UpdateInventoryManager();
-    });
+    return SimulatorReplies::ErrorOrTrue(
+        engine::text::Format("Recycle vehicle parts ({0})", partIds.size()), [this, ids = partIds] {
+            for (const auto& id : ids) {
+                auto found = std::find_if(_currentParts.begin(), _currentParts.end(),
+                                          [&](const auto& part) { return part->id == id; });
+                if (found != _currentParts.end()) _currentParts.erase(found);
+            }
+            UpdateInventoryManager();
+        });
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::FuseParts(const std::vector<std::string>&) {
-    return ErrorOrSuccess("Fuse vehicle parts (not simulated)", {});
+    return SimulatorReplies::ErrorOrTrue("Fuse vehicle parts (not simulated)", {});
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::EquipParts(const std::vector<std::string>&) {
-    return ErrorOrSuccess("Equip vehicle parts (not simulated)", {});
+    return SimulatorReplies::ErrorOrTrue("Equip vehicle parts (not simulated)", {});
 }
 
 void SimulatorVehicleInventoryApi::ClearInventory() {

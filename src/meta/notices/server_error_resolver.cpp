@@ -7,8 +7,12 @@
 
 namespace mv8k::meta {
 
+// A refusal is no connection problem: the player reads it and corrects the input, so it is only confirmed.
 bool ServerErrorResolver::ResolverJob::StartJob() {
-    CommonScreens::ShowGameError(error.error, Guard([this](bool retry) { Resolve(retry); }));
+    if (error.refused)
+        CommonScreens::ShowMessageScreen(error.error, Guard([this] { Resolve(false); }));
+    else
+        CommonScreens::ShowGameError(error.error, Guard([this](bool retry) { Resolve(retry); }));
     return true;
 }
 

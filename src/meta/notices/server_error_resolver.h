@@ -14,7 +14,8 @@ class TypeBuilder;
 namespace mv8k::meta {
 
 // Turns a failed foreground request into the game-error screen: retry restarts the request, cancel
-// force-completes it. Only the first answer of a showing counts.
+// force-completes it. A refusal by the server shows as a message whose confirmation force-completes it. Only
+// the first answer of a showing counts.
 class ServerErrorResolver : public app::AppComponent, public server::IServerErrorResolver {
 public:
     class ResolverJob : public foundation::AsyncJob<server::GameErrorResolveCode> {

@@ -70,13 +70,6 @@ void RankUtils::FillRankDataFromDivisionId(UserRankData& rank, std::string_view 
     ResetRankData(rank);
 }
 
-void RankUtils::FillRankDataFromDivisionIndex(UserRankData& rank, int32_t index) {
-    if (auto manager = app::AppComponentRegistry::Get<RanksManager>())
-        for (const auto& division : manager->divisions())
-            if (division->index == index) return FillRankDataFromDivision(rank, *division);
-    ResetRankData(rank);
-}
-
 void RankUtils::FillRankDataFromDivision(UserRankData& rank, const DivisionDataItem& division) {
     rank.divisionId = division.id();
     const auto league = division.league.lock();

@@ -119,7 +119,6 @@ public:
 namespace RankUtils {
 // From the first division of the ladder with that id; reset when none has it.
 void FillRankDataFromDivisionId(UserRankData& rank, std::string_view divisionId);
-void FillRankDataFromDivisionIndex(UserRankData& rank, int32_t index);
 void FillRankDataFromDivision(UserRankData& rank, const DivisionDataItem& division);
 void ResetRankData(UserRankData& rank);
 void Copy(const UserRankData& source, UserRankData& target);

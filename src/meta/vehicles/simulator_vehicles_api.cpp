@@ -5,40 +5,12 @@
 #include "app/db/db_list.h"
 #include "app/features/app_node.h"
 #include "engine/core/text_format.h"
-#include "meta/currencies/currency_records.h"
+#include "meta/core/simulator_replies.h"
 #include "server/simulator/simulator_request_builder.h"
 
 namespace mv8k::meta {
 namespace {
-
 using Response = server::ResponseData<bool>;
-
-std::shared_ptr<server::IPriceData> SoftPrice(int32_t amount) {
-    auto price = std::make_shared<server::CurrencyPriceData>();
-    const auto& maps = app::DBList::GetItems<CurrencyMap>();
-    if (!maps.empty()) price->currencyInfo = maps.front()->softCurrencyInfo();
-    price->amount = amount;
-    return price;
-}
-
-std::shared_ptr<foundation::IAsyncJob<bool>> Job(
-    const std::shared_ptr<server::SimulatorRequestBuilder<bool>>& request) {
-    return request->CreateConvertedResultJob<bool>(
-        [](const Response& response) { return response.success && response.data; });
-}
-
-// "Error" (false) and "Success" (true after `onSuccess`).
-std::shared_ptr<foundation::IAsyncJob<bool>> ErrorOrSuccess(std::string message, std::function<void()> onSuccess = {}) {
-    auto request = server::SimulatorUtils::CreateRequest<bool>();
-    request->SetMessage(std::move(message))
-        .AddResult("Error", [] { return Response::Succeed(false); })
-        .AddResult("Success", [onSuccess = std::move(onSuccess)] {
-            if (onSuccess) onSuccess();
-            return Response::Succeed(true);
-        });
-    return Job(request);
-}
-
 }  // namespace
 
 std::shared_ptr<VehicleDataItem> SimulatorVehiclesApi::CreateVehicle(int32_t index) {
@@ -49,7 +21,7 @@ std::shared_ptr<VehicleDataItem> SimulatorVehiclesApi::CreateVehicle(int32_t ind
     vehicle->isUnlocked = index == 0;
     vehicle->blueprintCount = index == 0 ? 10 : index % 3 == 0 ? 1 : 0;
     vehicle->blueprintMaxCount = 10 * (index + 1);
-    vehicle->unlockPrice = SoftPrice(index * 10000);
+    vehicle->unlockPrice = SimulatorReplies::SoftPrice(index * 10000);
     const auto types = app::DBList::GetItems<vehicles::VehiclePartTypeInfo>();
     const auto parts = app::DBList::GetItems<vehicles::VehiclePartInfo>();
     for (std::size_t t = 0; t < types.size(); ++t) {
@@ -66,7 +38,7 @@ std::shared_ptr<VehicleDataItem> SimulatorVehiclesApi::CreateVehicle(int32_t ind
         if (!fitting.empty()) item->partInfo = fitting[static_cast<std::size_t>(index) % fitting.size()];
         item->level = (index + static_cast<int32_t>(t)) % 5 + 1;
         item->maxLevel = 5;
-        item->upgradePrice = SoftPrice(item->level * 1000 + 1000);
+        item->upgradePrice = SimulatorReplies::SoftPrice(item->level * 1000 + 1000);
         vehicle->parts.push_back(std::move(item));
     }
     return vehicle;
@@ -90,15 +62,15 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::Reload(const 
         manager.Refresh();
         return Response::Succeed(true);
     });
-    return Job(request);
+    return SimulatorReplies::BoolJob(request);
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::EquipVehicle(const std::string&) {
-    return ErrorOrSuccess("Equip vehicle");
+    return SimulatorReplies::FalseOrTrue("Equip vehicle");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::PurchaseVehicle(const std::string& vehicleId) {
-    return ErrorOrSuccess("Purchase vehicle", [self = node(), vehicleId] {
+    return SimulatorReplies::FalseOrTrue("Purchase vehicle", [self = node(), vehicleId] {
         auto manager = self ? self->GetComponent<VehiclesManager>() : nullptr;
         if (!manager) return;
         for (const auto& vehicle : manager->vehicles())
@@ -112,14 +84,14 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::PurchaseVehic
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::UpgradeVehiclePart(const std::string& vehicleId,
                                                                                       const std::string& partId) {
-    return ErrorOrSuccess("Upgrade vehicle part", [self = node(), vehicleId, partId] {
+    return SimulatorReplies::FalseOrTrue("Upgrade vehicle part", [self = node(), vehicleId, partId] {
         auto manager = self ? self->GetComponent<VehiclesManager>() : nullptr;
         if (!manager) return;
         for (const auto& vehicle : manager->vehicles())
             for (const auto& part : vehicle->parts) {
                 if (part->id() != partId || part->level >= part->maxLevel) continue;
                 ++part->level;
-                part->upgradePrice = SoftPrice(part->level * 1000 + 1000);
+                part->upgradePrice = SimulatorReplies::SoftPrice(part->level * 1000 + 1000);
                 part->MarkAsChanged();
                 vehicle->MarkAsChanged();
                 manager->MarkAsChanged();
@@ -129,7 +101,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::UpgradeVehicl
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehiclesApi::UpgradeVehicleStat(const std::string&,
                                                                                       const std::string&) {
-    return ErrorOrSuccess("Upgrade vehicle stat");
+    return SimulatorReplies::FalseOrTrue("Upgrade vehicle stat");
 }
 
 }  // namespace mv8k::meta

@@ -3,12 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/os/system.h"
+#include "meta/build/app_version.h"
 #include "programs/runtime/game.h"
 
 int main(int argc, char** argv) {
     mv8k::programs::GameOptions options;
     CLI::App app{"MV8K: a motorbike trial racing game.", "mv8k"};
-    app.set_version_flag("--version", std::string("mv8k ") + MV8K_VERSION);
+    app.set_version_flag("--version", std::string("mv8k ") + mv8k::meta::applicationVersion);
     std::string dataFolder;
     app.add_option("--data-dir", dataFolder, "Keep the player's files in this folder");
     app.add_option("--scene", options.scene, "Start in this scene")->capture_default_str();

@@ -11,7 +11,8 @@ namespace mv8k::server {
 class IServerRequest;
 
 struct GameErrorData {
-    std::string error;  // shown to the player
+    std::string error;     // shown to the player
+    bool refused = false;  // the server answered and declined: the same request would be declined again
 };
 
 enum class GameErrorResolveCode : int32_t { Succeed = 0, Failed = 1, Canceled = 2 };

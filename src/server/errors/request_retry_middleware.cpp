@@ -11,13 +11,13 @@ bool RequestRetryMiddleware::IsAvailableForRequest(const IServerRequest& request
     return !request.requestOptions().isBackgroundRequest && !request.requestOptions().isCustomRequest;
 }
 
-bool RequestRetryMiddleware::CheckRetry(IServerRequest& request, bool failed, const std::string& error) {
+bool RequestRetryMiddleware::CheckRetry(IServerRequest& request, bool failed, GameErrorData error) {
     if (!failed || !IsAvailableForRequest(request)) return false;
     request.Stop();
     auto queue = app::AppComponentRegistry::Get<GameErrorResolverQueue>();
     auto held = ShareServerRequest(request);
     if (queue && held) {
-        queue->AddError({error}, std::make_shared<ServerErrorResolver>(std::move(held)));
+        queue->AddError(std::move(error), std::make_shared<ServerErrorResolver>(std::move(held)));
     } else {
         // Nobody can decide: the caller gets the failure rather than a request held for ever.
         request.ForceComplete();
@@ -26,12 +26,13 @@ bool RequestRetryMiddleware::CheckRetry(IServerRequest& request, bool failed, co
 }
 
 void RequestRetryMiddleware::After(IServerRequest& request, const GameServerResponse& response, MiddlewareNext next) {
-    CheckRetry(request, response.isException(), response.exception.text);
+    CheckRetry(request, response.isException(),
+               {response.exception.text, response.exception.type == GameServerExceptionType::ServerError});
     next();
 }
 
 void RequestRetryMiddleware::After(IServerRequest& request, const SimulatorResponse& response, MiddlewareNext next) {
-    CheckRetry(request, !response.success, response.error);
+    CheckRetry(request, !response.success, {response.error});
     next();
 }
 

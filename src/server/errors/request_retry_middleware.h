@@ -31,7 +31,7 @@ public:
     static bool IsAvailableForRequest(const IServerRequest& request);
 
 private:
-    static bool CheckRetry(IServerRequest& request, bool failed, const std::string& error);
+    static bool CheckRetry(IServerRequest& request, bool failed, GameErrorData error);
 };
 
 class RequestRetryMiddlewareProviderInfo : public ServerMiddlewareProviderInfo {

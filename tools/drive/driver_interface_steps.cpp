@@ -1,0 +1,156 @@
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "drive/frame_picture.h"
+#include "drive/input_feed.h"
+#include "drive/interface_view.h"
+#include "drive/key_names.h"
+#include "engine/scene/engine_loop.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/json/json_text.h"
+#include "programs/runtime/game.h"
+
+// The steps that look at the interface and work it as a player would: by pointer, keys and text.
+namespace mv8k::drive {
+
+namespace {
+const std::filesystem::path shotsFolder = "build/shots";
+constexpr double settleSeconds = 1;  // game time that a click waits for its control to stand still
+
+// Where a control stands, how clearly it shows and whether a tap on it would reach it.
+struct ControlPose {
+    engine::Rect rect;
+    float alpha = 1;
+    bool reached = true;
+    friend bool operator==(const ControlPose&, const ControlPose&) = default;
+};
+
+std::optional<ControlPose> PoseOf(const ScreenItem& control) {
+    const engine::SceneObject* object = control.object.TryGet();
+    if (!object) return std::nullopt;
+    return ControlPose{control.rect, engine::CanvasGroup::AlphaAt(object->transform()),
+                       InterfaceView::Reaches(control)};
+}
+
+std::string JsonItems(const std::vector<ScreenItem>& items, bool controls) {
+    std::string out = "[";
+    for (const auto& item : items) {
+        if (out.size() > 1) out += ",";
+        out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])",
+                           foundation::JsonText::Write(item.name), foundation::JsonText::Write(item.text), item.rect.x,
+                           item.rect.y, item.rect.width, item.rect.height);
+        if (controls) out += fmt::format(R"(,"interactable":{})", item.interactable);
+        out += "}";
+    }
+    return out + "]";
+}
+}  // namespace
+
+std::optional<std::string> Driver::Await(const std::string& text) {
+    if (text.empty()) return "expected the text of a label";
+    if (FramesUntil([&] { return InterfaceView::AnyLabelHolds(text); }, awaitSeconds)) return std::nullopt;
+    return fmt::format("no visible label held it after {} s of game time", awaitSeconds);
+}
+
+// A form takes no taps while it shows itself (it fades, grows or slides in), and a player taps once it stands
+// still and nothing closing lies over it: so a click waits, a second of game time at most, until its control
+// has kept its place and its fade for two frames with nothing in front of it.
+std::optional<std::string> Driver::Click(const std::string& text) {
+    if (text.empty()) return "expected a control's label or name";
+    if (!InterfaceView::FindControl(InterfaceView::Controls(), text))
+        return "no visible control has this label or name";
+    std::optional<ScreenItem> control;
+    std::optional<ControlPose> last;
+    int stillFrames = 0;
+    FramesUntil(
+        [&] {
+            const auto controls = InterfaceView::Controls();
+            const ScreenItem* found = InterfaceView::FindControl(controls, text);
+            control = found ? std::optional(*found) : std::nullopt;
+            const auto pose = control ? PoseOf(*control) : std::nullopt;
+            stillFrames = pose && pose->reached && last && *pose == *last ? stillFrames + 1 : 0;
+            last = pose;
+            return stillFrames >= 2;
+        },
+        settleSeconds);
+    if (!control) return "the control went away before it could be pressed";
+    if (!control->interactable) return "the control cannot be pressed now";
+    const glm::vec2 at = control->rect.center();
+    using Kind = InputEvent::Kind;
+    for (const Kind kind : {Kind::MovePointer, Kind::PressPointer, Kind::ReleasePointer})
+        if (auto failure = Send({kind, at})) return failure;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Type(const std::string& text) {
+    if (text.empty()) return "expected the text to type";
+    return Send({InputEvent::Kind::Text, {}, engine::Key::None, text});
+}
+
+std::optional<std::string> Driver::KeyStep(const std::string& argument) {
+    const auto space = argument.find(' ');
+    const std::string name = argument.substr(0, space);
+    const std::string action = space == std::string::npos ? "tap" : argument.substr(space + 1);
+    const auto key = KeyFromName(name);
+    if (!key) return fmt::format("no key named '{}'", name);
+    using Kind = InputEvent::Kind;
+    if (action == "down") return Send({Kind::PressKey, {}, *key});
+    if (action == "up") return Send({Kind::ReleaseKey, {}, *key});
+    if (action != "tap") return "expected down, up or tap after the key";
+    if (auto failure = Send({Kind::PressKey, {}, *key})) return failure;
+    return Send({Kind::ReleaseKey, {}, *key});
+}
+
+// scroll NOTCHES [TEXT]: turns the wheel (up is positive) over the control, label or interface object TEXT,
+// or where the pointer is.
+std::optional<std::string> Driver::Scroll(const std::string& argument) {
+    const auto space = argument.find(' ');
+    const auto notches = ParseNumber(argument.substr(0, space));
+    if (!notches || *notches == 0 || std::fabs(*notches) > 100) return "expected notches of the wheel, such as -3";
+    using Kind = InputEvent::Kind;
+    if (space != std::string::npos) {
+        const std::string text = argument.substr(space + 1);
+        auto items = InterfaceView::Controls();
+        const ScreenItem* over = InterfaceView::FindControl(items, text);
+        std::optional<engine::Rect> rect;
+        if (over) {
+            rect = over->rect;
+        } else {
+            items = InterfaceView::Labels();
+            over = InterfaceView::FindControl(items, text);
+            rect = over ? std::optional(over->rect) : InterfaceView::ObjectRect(text);
+        }
+        if (!rect) return fmt::format("nothing visible is labelled or named '{}'", text);
+        if (auto failure = Send({Kind::MovePointer, rect->center()})) return failure;
+    }
+    InputEvent scroll{Kind::Scroll};
+    scroll.notches = static_cast<float>(*notches);
+    return Send(scroll);
+}
+
+std::optional<std::string> Driver::Shot(const std::string& file) {
+    std::filesystem::path path = file;
+    if (path.extension() != ".png") return "expected a file name ending in .png";
+    if (path.is_relative()) path = shotsFolder / path;
+    std::optional<std::string> failure;
+    // Subscribed now, this comes after everything else that draws.
+    auto& loop = engine::EngineLoop::Instance();
+    engine::Subscription reading = loop.rendering.Subscribe([&] {
+        std::string error;
+        if (!SaveFramePicture(path, error)) failure = error;
+    });
+    _game->SetDrawing(true);
+    Frame();
+    _game->SetDrawing(_options.window);
+    return failure;
+}
+
+// Rectangles in pixels, origin bottom left. The game has no forms yet, so that list stays empty.
+void Driver::Dump() {
+    std::printf("{\"forms\":[],\"labels\":%s,\"controls\":%s}\n", JsonItems(InterfaceView::Labels(), false).c_str(),
+                JsonItems(InterfaceView::Controls(), true).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace mv8k::drive
