@@ -17,7 +17,7 @@
 #include "engine/scene/scene_behaviour.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/register_ui_types.h"
-#include "engine/ui/text_layout_types.h"
+#include "engine/ui/text/text_layout_types.h"
 
 namespace mv8k::engine {
 

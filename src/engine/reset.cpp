@@ -15,7 +15,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/debug_panel.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 namespace mv8k::engine {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "app/components/app_component_registry.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/text/text.h"
 #include "forms/loading/form_state_controller.h"
 #include "forms/loading/loading_screen_server_middleware.h"
 #include "forms/manager/gui_form_manager_utils.h"

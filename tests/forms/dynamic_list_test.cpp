@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "forms/lists/dynamic_scroll_gui_list.h"
 #include "forms/lists/engine_scroll_dynamic_list_area.h"
 #include "list_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "forms/binding/data_receiver_gui_list_items.h"
 #include "forms/binding/data_translator_fill_list_with_empty.h"
 #include "forms/binding/gui_view_data_source.h"

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/music/music_manager.h"
 #include "forms/popups/popup_window_job.h"

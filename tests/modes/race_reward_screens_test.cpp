@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/scrollbar.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "forms/model/gui_form_arg_array.h"
 #include "meta/timer/meta_timer.h"
 #include "modes/rewards/race_reward_activity_view.h"

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "forms/layers/gui_default_layer.h"
 #include "forms/manager/gui_form_manager.h"
 #include "forms/manager/gui_form_manager_utils.h"

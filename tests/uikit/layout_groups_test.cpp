@@ -2,7 +2,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/ui_fixture.h"
 #include "uikit/layout/grid_layout_groups.h"
 #include "uikit/layout/wheel_layout.h"

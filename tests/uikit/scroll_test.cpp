@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/ui/layout_element.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/scroll_rect.h"
 #include "kit_fixture.h"
 #include "uikit/scroll/scroll_focus.h"
 #include "uikit/scroll/scroll_spring.h"

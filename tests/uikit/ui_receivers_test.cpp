@@ -12,7 +12,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
-#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/layout/aspect_ratio_fitter.h"
 #include "foundation/register_types.h"
 #include "kit_fixture.h"
 #include "support/reflected_field.h"

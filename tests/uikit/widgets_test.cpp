@@ -1,5 +1,5 @@
-#include "engine/ui/button.h"
-#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "kit_fixture.h"
 #include "uikit/widgets/bubble_root.h"
 #include "uikit/widgets/button_scale.h"

@@ -9,13 +9,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/selectable.h"
 
 namespace mv8k::drive::InterfaceView {
 

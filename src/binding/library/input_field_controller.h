@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/value.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/controls/input_field.h"
 
 namespace mv8k::binding {
 

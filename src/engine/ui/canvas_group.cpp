@@ -6,7 +6,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/controls/selectable.h"
 
 namespace mv8k::engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/internal/gl.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 namespace mv8k::engine {
 

@@ -1,17 +1,17 @@
 #include "engine/ui/register_ui_types.h"
 
 #include "engine/core/type_builder.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/scrollbar.h"
-#include "engine/ui/toggle.h"
 
 namespace mv8k::engine {
 

@@ -1,7 +1,7 @@
 #include "forms/lists/engine_scroll_dynamic_list_area.h"
 
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "foundation/scene/rect_transform_utils.h"
 
 namespace mv8k::forms {

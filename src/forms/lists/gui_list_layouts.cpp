@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/scene/rect_transform_utils.h"
 #include "foundation/scene/transform_utils.h"

@@ -5,7 +5,7 @@
 #include "binding/delegates/binding_record.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 #include "forms/safe_area/safe_area.h"
 
 namespace mv8k::engine {

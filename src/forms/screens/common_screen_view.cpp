@@ -3,7 +3,7 @@
 #include "app/db/db_text_utils.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/time.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "forms/model/gui_form.h"
 #include "forms/model/gui_form_arg_array.h"
 

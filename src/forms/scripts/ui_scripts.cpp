@@ -8,7 +8,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 
 namespace mv8k::forms {

@@ -9,8 +9,8 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/event_handlers.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/events/event_handlers.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace mv8k::engine {
 class RectTransform;

@@ -7,7 +7,7 @@
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "forms/manager/gui_form_manager.h"
 #include "forms/pool/gui_forms_pool.h"
 

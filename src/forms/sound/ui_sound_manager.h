@@ -10,7 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/event_handlers.h"
+#include "engine/ui/events/event_handlers.h"
 #include "forms/pool/pool_events.h"
 #include "uikit/sound/sfx_player.h"
 

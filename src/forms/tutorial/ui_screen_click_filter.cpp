@@ -4,7 +4,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/events/event_system.h"
 
 namespace mv8k::forms {
 

@@ -5,8 +5,8 @@
 #include "app/components/base_app_component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "engine/ui/event_handlers.h"
-#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/events/event_handlers.h"
+#include "engine/ui/events/pointer_event_data.h"
 
 namespace mv8k::forms {
 

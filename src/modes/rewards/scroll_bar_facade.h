@@ -2,7 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/scrollbar.h"
+#include "engine/ui/controls/scrollbar.h"
 
 namespace mv8k::modes {
 

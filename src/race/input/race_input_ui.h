@@ -8,7 +8,7 @@
 #include "app/events/race_input_game_event_data.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/event_handlers.h"
+#include "engine/ui/events/event_handlers.h"
 
 namespace mv8k::uikit {
 class GUIEffectPlayer;

@@ -1,8 +1,8 @@
 #include "uikit/binding/ui_receivers.h"
 
 #include "engine/core/type_builder.h"
-#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/aspect_ratio_fitter.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/scene/scene_object_utils.h"
 #include "uikit/polygons/ui_polygon_renderer.h"

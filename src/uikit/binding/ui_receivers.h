@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "uikit/info/ui_info_records.h"
 
 namespace mv8k::uikit {

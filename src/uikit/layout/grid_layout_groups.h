@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace mv8k::uikit {
 

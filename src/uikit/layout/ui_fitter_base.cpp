@@ -2,7 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace mv8k::uikit {
 

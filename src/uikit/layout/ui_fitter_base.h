@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace mv8k::uikit {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace mv8k::uikit {
 

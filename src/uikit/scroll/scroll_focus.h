@@ -3,8 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/event_handlers.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/events/event_handlers.h"
 
 namespace mv8k::uikit {
 

@@ -7,9 +7,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 
 namespace mv8k::uikit::ScrollUtils {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/events/pointer_event_data.h"
 
 namespace mv8k::uikit {
 

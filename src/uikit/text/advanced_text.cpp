@@ -2,7 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 #include "foundation/utils/string_utils.h"
 #include "uikit/text/rtl_shaping.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/vertex_helper.h"
 
 namespace mv8k::uikit {

@@ -5,7 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/event_handlers.h"
+#include "engine/ui/events/event_handlers.h"
 
 namespace mv8k::uikit {
 

@@ -3,11 +3,11 @@
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/pointer_event_data.h"
 #include "foundation/pools/list_pool.h"
 
 namespace mv8k::uikit {

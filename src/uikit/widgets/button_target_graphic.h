@@ -2,7 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "foundation/scene/hierarchy_utils.h"
 
 namespace mv8k::uikit {

@@ -6,11 +6,11 @@
 #include "engine/render/image_file.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/toggle.h"
 #include "ui_fixture.h"
 
 namespace mv8k::engine {

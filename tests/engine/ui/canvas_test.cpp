@@ -4,7 +4,7 @@
 
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "ui_fixture.h"
 
 namespace mv8k::engine {

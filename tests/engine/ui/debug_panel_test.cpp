@@ -13,7 +13,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 namespace mv8k::engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/ui/event_system.h"
+#include "engine/ui/events/event_system.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/toggle.h"
 #include "ui_fixture.h"
 
 namespace mv8k::engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,8 @@
 #include "engine/core/object_store.h"
 #include "engine/core/type.h"
 #include "engine/render/texture.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text_layout_types.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/text/text_layout_types.h"
 
 namespace mv8k::engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/scrollbar.h"
 #include "ui_fixture.h"
 
 namespace mv8k::engine {

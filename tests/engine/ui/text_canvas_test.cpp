@@ -3,11 +3,11 @@
 #include "engine/render/image_file.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/font.h"
-#include "engine/ui/layout_element.h"
-#include "engine/ui/layout_linear_group.h"
-#include "engine/ui/text.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_linear_group.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
 #include "ui_fixture.h"
 
 namespace mv8k::engine {

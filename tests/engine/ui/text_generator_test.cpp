@@ -1,10 +1,10 @@
-#include "engine/ui/text_generator.h"
+#include "engine/ui/text/text_generator.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/object_store.h"
 #include "engine/core/utf.h"
-#include "engine/ui/text_markup.h"
+#include "engine/ui/text/text_markup.h"
 
 namespace mv8k::engine {
 namespace {

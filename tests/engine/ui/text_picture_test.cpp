@@ -6,7 +6,7 @@
 #include "engine/core/object_store.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture.h"
-#include "engine/ui/text_generator.h"
+#include "engine/ui/text/text_generator.h"
 
 namespace mv8k::engine {
 namespace {

@@ -17,10 +17,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/font.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/ui/text/font.h"
 
 namespace mv8k::engine {
 

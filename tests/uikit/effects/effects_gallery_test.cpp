@@ -6,7 +6,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
-#include "engine/ui/text.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "uikit/effects/base_outline.h"
 #include "uikit/effects/register_effect_types.h"
