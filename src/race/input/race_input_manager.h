@@ -22,7 +22,7 @@ class RacePlayerEntry;
 class RaceInputManager : public app::AppComponent, public app::IUpdatable {
 public:
     bool tiltControlsEnabled() const { return _tiltControlsEnabled; }
-    void SetTiltControls(bool enabled) { _tiltControlsEnabled = enabled; }
+    // Tilt steering as the params ask for it.
     void SetRaceParams(const RaceParams& params);
     void SetPlayer(std::shared_ptr<RacePlayerEntry> entry) { _playerEntry = std::move(entry); }
     void SetFinished(bool finished) { _isFinished = finished; }
