@@ -31,11 +31,6 @@ glm::quat RandomRotation(engine::Random& random) {
     return glm::normalize(glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
 
-std::shared_ptr<uikit::SfxScheme> Scheme(std::shared_ptr<uikit::SfxScheme> RaceSoundManager::*scheme) {
-    auto schemes = LevelObjectSound::Schemes();
-    return schemes ? (*schemes).*scheme : nullptr;
-}
-
 }  // namespace
 
 // Fragment
@@ -61,7 +56,8 @@ void Fragment::Describe(engine::TypeBuilder<Fragment>& type) {
 // Breakable
 
 void Breakable::OnStart() {
-    _sfxPlayer.CreateApart(sceneObject(), "BreakableSFX", Scheme(&RaceSoundManager::breakableSfxScheme), 0.5f);
+    _sfxPlayer.CreateApart(sceneObject(), "BreakableSFX",
+                           LevelObjectSound::Scheme(&RaceSoundManager::breakableSfxScheme), 0.5f);
 }
 
 void Breakable::OnCollisionEnter(const engine::Collision& collision) {
@@ -140,7 +136,7 @@ void Piro::OnStart() {
         engine::ObjectStore::Instance().Destroy(sceneObject());
         return;
     }
-    _sfxPlayer.Create(sceneObject(), Scheme(&RaceSoundManager::piroSfxScheme), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::piroSfxScheme), 1);
 }
 
 void Piro::OnTriggerEnter(engine::Collider&) {

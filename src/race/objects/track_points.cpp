@@ -56,15 +56,6 @@ bool DropToGround(engine::Transform& point) {
 
 }  // namespace LevelObjectUtils
 
-namespace {
-
-std::shared_ptr<uikit::SfxScheme> CheckpointScheme() {
-    auto schemes = LevelObjectSound::Schemes();
-    return schemes ? schemes->checkpointSfxScheme : nullptr;
-}
-
-}  // namespace
-
 // Start point
 
 void RideStartPoint::OnCreated() {
@@ -76,7 +67,7 @@ void RideStartPoint::OnStart() {
     DisableFrontBlocker();
     if (engine::Camera* camera = engine::Camera::main(); camera && cameraPosition)
         camera->transform().SetPositionAndRotation(cameraPosition->position(), cameraPosition->rotation());
-    _sfxPlayer.Create(sceneObject(), CheckpointScheme(), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::checkpointSfxScheme), 1);
 }
 
 void RideStartPoint::DisableFrontBlocker() {
@@ -116,7 +107,7 @@ void RideStartPoint::Describe(engine::TypeBuilder<RideStartPoint>& type) {
 void RideCheckpoint::OnStart() {
     LevelObjectUtils::MakeDetector(sceneObject());
     LevelObjectUtils::StopAll(explodes);
-    _sfxPlayer.Create(sceneObject(), CheckpointScheme(), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::checkpointSfxScheme), 1);
 }
 
 void RideCheckpoint::OnTriggerEnter(engine::Collider& other) {
@@ -146,7 +137,7 @@ void RideFinishPoint::OnCreated() {
 }
 
 void RideFinishPoint::OnStart() {
-    _sfxPlayer.Create(sceneObject(), CheckpointScheme(), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::checkpointSfxScheme), 1);
 }
 
 float RideFinishPoint::positionZ() const {
