@@ -20,7 +20,8 @@ namespace mv8k::race {
 
 class RacePlayerEntry;
 
-// Moves the main camera: after the bike while the racer rides, after the ragdoll after a crash.
+// Moves the main camera: after the bike while the racer rides (bent by the camera areas in effect), after the
+// ragdoll after a crash.
 class RaceCameraManager : public app::AppComponent {
 public:
     static constexpr float restDistance = 4;   // m from the look point at rest
