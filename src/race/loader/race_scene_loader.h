@@ -8,8 +8,7 @@
 
 namespace mv8k::app {
 class AppPackageInfo;
-class AsyncJobCollection;
-}  // namespace mv8k::app
+}
 
 namespace mv8k::race {
 

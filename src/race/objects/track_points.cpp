@@ -16,7 +16,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "forms/rendering/camera_render_request.h"
-#include "race/objects/race_event_queue.h"
+#include "race/events/race_event_queue.h"
 #include "race/objects/race_utils.h"
 
 namespace mv8k::race {
