@@ -12,8 +12,8 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "race/objects/level_object_utils.h"
 #include "race/objects/race_utils.h"
-#include "race/objects/track_points.h"
 #include "vehicles/physics/moto_dynamic.h"
 
 namespace mv8k::race {

@@ -13,7 +13,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "race/objects/track_points.h"
+#include "race/objects/level_object_utils.h"
 
 namespace mv8k::race {
 
