@@ -39,6 +39,7 @@ private:
     std::shared_ptr<foundation::IAsyncJob<bool>> _sceneJob;
 };
 
+// Hands the modes a load job for a race, with the race package it builds.
 class RaceSceneLoader : public app::AppComponent, public IRaceSceneLoader {
 public:
     std::shared_ptr<app::AppPackageInfo> racePackage;
