@@ -70,7 +70,6 @@ public:
     void Start();
     void Stop();
 
-    const std::shared_ptr<GhostReaderClassic>& ghostReader() const { return _ghostReader; }
     const std::shared_ptr<MotoFramePlayer>& framePlayer() const { return _framePlayer; }
 
 private:

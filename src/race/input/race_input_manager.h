@@ -26,7 +26,6 @@ public:
     void SetRaceParams(const RaceParams& params);
     void SetPlayer(std::shared_ptr<RacePlayerEntry> entry) { _playerEntry = std::move(entry); }
     void SetFinished(bool finished) { _isFinished = finished; }
-    const RaceInputContainer& mergedInput() const { return _mergedInput; }
 
     static void UpdateButtons(RaceInputContainer& container);
     // Tilt 0..1 around 0.5, on/off throttle and brake (the brake wins), and a jump request while held.
