@@ -38,7 +38,7 @@
 
 namespace mv8k::race::testing_race {
 
-// The level objects on the bike layer's stand-ins, with the race's types registered.
+// Level objects on their own, with the race's types registered: a stand-in bike and points with a box trigger.
 class LevelObjectsTest : public vehicles::BikeTest {
 protected:
     void SetUp() override {
