@@ -50,7 +50,7 @@ void RegisterTypes() {
     Add<StatProgressionData>("StatProgressionData");
     Add<VehicleStatPreset>("VehicleStatPreset");
     Add<VehicleStatSettings>("VehicleStatSettings");
-    Add<VehicleRecord>("VehicleRecord");
+    Add<RiderRecord>("RiderRecord");
     Add<VehiclePartTypeInfo>("VehiclePartTypeInfo");
     Add<VehicleStatInfo>("VehicleStatInfo");
     Add<VehicleInfo>("VehicleInfo");

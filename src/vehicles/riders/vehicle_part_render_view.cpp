@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "forms/rendering/camera_render_request.h"
 #include "foundation/scene/scene_object_utils.h"
+#include "foundation/scene/transform_utils.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 
@@ -56,10 +57,7 @@ void VehiclePartRenderView::RecreateTarget() {
     std::vector<VehicleConstructorPartParams> parts;
     VehicleConstructorUtils::InitializePartParams(_partRenderSettings->sceneParts, parts);
     Transform& bike = VehicleConstructorUtils::CreateVisualVehicle(parts).transform();
-    bike.SetParent(target, false);
-    bike.SetLocalPosition(glm::vec3(0));
-    bike.SetLocalRotation(glm::quat(1, 0, 0, 0));
-    bike.SetLocalScale(glm::vec3(1));
+    foundation::TransformUtils::ResetPRS(bike, target);
     foundation::SceneObjectUtils::SetLayerInHierarchy(bike.sceneObject(), target->sceneObject().layer());
 }
 

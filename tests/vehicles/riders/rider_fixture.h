@@ -57,7 +57,7 @@ protected:
     void Boot() {
         engine::RegisterTypes();
         auto& types = engine::Types();
-        types.Add<VehicleRecord>("MV8K.Vehicles.VehicleRecord", "MV8K.Vehicles");
+        types.Add<RiderRecord>("MV8K.Vehicles.RiderRecord", "MV8K.Vehicles");
         types.Add<CharacterInfo>("MV8K.Vehicles.CharacterInfo", "MV8K.Vehicles");
         types.Add<CharacterPartType>("MV8K.Vehicles.CharacterPartType", "MV8K.Vehicles");
         types.Add<CharacterPartInfo>("MV8K.Vehicles.CharacterPartInfo", "MV8K.Vehicles");
