@@ -95,7 +95,6 @@ void RegisterTypes() {
     Add<Moto>("Moto");
     Add<MotoRider>("MotoRider");
     Add<Attraction>("Attraction");
-    Add<MotoPoints>("MotoPoints");
     Add<ValueData>("ValueData");
     Add<AnimationRandomInteger>("AnimationRandomInteger");
     Add<MotoSkin>("MotoSkin");

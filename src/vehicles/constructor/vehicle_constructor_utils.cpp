@@ -55,7 +55,6 @@ void VehicleConstructorWork::Begin() {
 void VehicleConstructorWork::InstantiatePart(const VehicleConstructorPartParams& part) {
     SceneObject* clone = engine::SceneContent::Instantiate(part.templatePath, &_tempRoot->transform());
     if (!clone) return;
-    _tempPartList.emplace_back(clone);
     CollectPartComponentsDeep(*clone, part);
 }
 
@@ -89,7 +88,6 @@ void VehicleConstructorWork::Register(VehicleItemModel& model) {
 }
 
 void VehicleConstructorWork::Complete() {
-    _tempPartList.clear();
     _pointsCollection.Clear();
     _physicsCollection.Clear();
     _models.clear();

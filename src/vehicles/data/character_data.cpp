@@ -14,7 +14,7 @@ void CharacterPartInfo::Describe(engine::TypeBuilder<CharacterPartInfo>& type) {
         .Field("partType", &CharacterPartInfo::type);  // "type:" names the record's class
 }
 void CharacterPartType::Describe(engine::TypeBuilder<CharacterPartType>& type) {
-    type.Base<RiderRecord>().Field("defaultPart", &CharacterPartType::defaultPart);
+    type.Base<RiderRecord>();
 }
 void CharacterSuitInfo::Describe(engine::TypeBuilder<CharacterSuitInfo>& type) {
     type.Base<RiderRecord>().Field("characterInfo", &CharacterSuitInfo::characterInfo);

@@ -27,7 +27,6 @@ struct CharacterPartInfo : RiderRecord {
 };
 
 struct CharacterPartType : RiderRecord {
-    std::string defaultPart;  // a record path; designer data that nothing reads
     static void Describe(engine::TypeBuilder<CharacterPartType>& type);
 };
 

@@ -31,11 +31,7 @@ void VehiclePartRenderSettings::Describe(engine::TypeBuilder<VehiclePartRenderSe
     using S = VehiclePartRenderSettings;
     type.Field("renderPositionOffset", &S::renderPositionOffset)
         .Field("renderRotationOffset", &S::renderRotationOffset)
-        .Field("sceneGrayscale", &S::sceneGrayscale)
-        .Field("sceneColorMultiplier", &S::sceneColorMultiplier)
-        .Field("sceneColorAdditive", &S::sceneColorAdditive)
         .Field("fov", &S::fov)
-        .Field("partData", &S::partData)
         .Field("sceneParts", &S::sceneParts);
 }
 
@@ -72,7 +68,6 @@ void VehiclePartRenderView::UpdateTargetPivot() {
 void VehiclePartRenderView::Describe(engine::TypeBuilder<VehiclePartRenderView>& type) {
     type.Base<engine::SceneBehaviour>()
         .Field("_camera", &VehiclePartRenderView::_camera)
-        .Field("_cameraPivot", &VehiclePartRenderView::_cameraPivot)
         .Field("_targetRoot", &VehiclePartRenderView::_targetRoot)
         .Field("_partRenderSettings", &VehiclePartRenderView::_partRenderSettings);
 }
