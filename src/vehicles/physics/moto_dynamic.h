@@ -82,7 +82,4 @@ private:
     glm::vec3 _acc{0};
 };
 
-// Rounds to the nearest whole number, halves to the even neighbour.
-float RoundHalfEven(float value);
-
 }  // namespace mv8k::vehicles
