@@ -19,23 +19,13 @@ namespace {
 
 using namespace engine;
 
-class PartIconTest : public RiderFixture {
+class PartIconTest : public RiderDrawingFixture {
 protected:
+    PartIconTest() : RiderDrawingFixture({64, 64}) {}
+
     void SetUp() override {
-        RiderFixture::SetUp();
+        RiderDrawingFixture::SetUp();
         Types().Add<VehiclePartReference>("MV8K.Vehicles.VehiclePartReference", "MV8K.Vehicles");
-        std::string error;
-        WindowSettings settings;
-        settings.offscreen = true;
-        settings.size = {64, 64};
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
-    }
-    void TearDown() override {
-        RenderPipeline::Reset();
-        RenderSettings::Reset();
-        _window.reset();
-        RiderFixture::TearDown();
     }
     // A bike of two unlit pieces side by side: part 1 red on the left, part 2 green on the right, and a white
     // piece without a part.
@@ -69,7 +59,6 @@ protected:
         return camera;
     }
 
-    std::unique_ptr<Window> _window;
     std::vector<MeshRenderer*> renderers;
 };
 
