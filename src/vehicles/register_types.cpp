@@ -24,6 +24,7 @@
 #include "vehicles/view/engine_audio.h"
 #include "vehicles/view/moto_exhaust.h"
 #include "vehicles/view/moto_skin.h"
+#include "vehicles/view/vehicle_part_render_view.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
 namespace mv8k::vehicles {
@@ -102,6 +103,8 @@ void RegisterTypes() {
     Add<EngineAudio>("EngineAudio");
     Add<SoundHit>("SoundHit");
     Add<VehicleSoundManager>("VehicleSoundManager");
+    Add<VehiclePartRenderSettings>("VehiclePartRenderSettings");
+    Add<VehiclePartRenderView>("VehiclePartRenderView");
     Add<VehiclesFeature>("VehiclesFeature");
     AddContentChecks();
     RegisterRiderTypes();

@@ -1,4 +1,4 @@
-#include "vehicles/riders/vehicle_part_render_view.h"
+#include "vehicles/view/vehicle_part_render_view.h"
 
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
