@@ -96,6 +96,7 @@ void RegisterTypes() {
     Add<Moto>("Moto");
     Add<MotoRider>("MotoRider");
     Add<Attraction>("Attraction");
+    Add<MotoPoints>("MotoPoints");
     Add<ValueData>("ValueData");
     Add<AnimationRandomInteger>("AnimationRandomInteger");
     Add<MotoSkin>("MotoSkin");

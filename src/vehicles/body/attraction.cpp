@@ -31,4 +31,16 @@ void Attraction::Describe(engine::TypeBuilder<Attraction>& type) {
         .Field("_ikPoint", &Attraction::_ikPoint);
 }
 
+void MotoPoints::Describe(engine::TypeBuilder<MotoPoints>& type) {
+    using P = MotoPoints;
+    type.Base<engine::SceneBehaviour>()
+        .Field("_rearWheelPosition", &P::_rearWheelPosition)
+        .Field("_frontWheelPosition", &P::_frontWheelPosition)
+        .Field("_frontFork", &P::_frontFork)
+        .Field("_rearFork", &P::_rearFork)
+        .Field("_rearWheel", &P::_rearWheel)
+        .Field("_frontWheel", &P::_frontWheel)
+        .Field("_riderTransform", &P::_riderTransform);
+}
+
 }  // namespace mv8k::vehicles
