@@ -52,7 +52,11 @@ bool Server::Start(int port, std::string& error) {
 
     Running& self = *running;
     self.http.set_payload_max_length(_options.maxBodyBytes);
-    self.http.set_keep_alive_timeout(1);  // seconds; Stop waits for idle connections that long at most
+    // One request a connection, so that no idle connection holds up Stop. The wait for a request's first byte,
+    // in seconds, is as long as the read of its rest may take: the game's client connects in one frame and
+    // writes in the next, and a loaded machine's frame can take seconds.
+    self.http.set_keep_alive_max_count(1);
+    self.http.set_keep_alive_timeout(5);
     self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
         Answer(response, HandleLogin(*self.store, self.kit, request.body), _failedReplies);
     });
