@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "localserver/handlers/quick_race_record.h"
-#include "localserver/handlers/quick_race_rules.h"
-#include "localserver/handlers/refill_balance.h"
+#include "localserver/handlers/quick_race/quick_race_record.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
+#include "localserver/handlers/quick_race/refill_balance.h"
 #include "server_fixture.h"
 
 namespace mv8k::localserver {

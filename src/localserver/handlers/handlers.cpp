@@ -8,8 +8,8 @@
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/menu_handler.h"
 #include "localserver/handlers/profile_handler.h"
-#include "localserver/handlers/quick_race_handler.h"
-#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/quick_race/quick_race_handler.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/unlock_handler.h"
 

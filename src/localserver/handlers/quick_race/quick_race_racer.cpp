@@ -1,11 +1,11 @@
-#include "localserver/handlers/quick_race_racer.h"
+#include "localserver/handlers/quick_race/quick_race_racer.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 
 #include "localserver/bucket_writer.h"
-#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/transaction.h"
 
 namespace mv8k::localserver {

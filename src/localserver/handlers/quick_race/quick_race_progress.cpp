@@ -1,9 +1,9 @@
-#include "localserver/handlers/quick_race_progress.h"
+#include "localserver/handlers/quick_race/quick_race_progress.h"
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/inventory_handler.h"
-#include "localserver/handlers/quick_race_rules.h"
-#include "localserver/handlers/refill_balance.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
+#include "localserver/handlers/quick_race/refill_balance.h"
 #include "localserver/server_time.h"
 #include "localserver/transaction.h"
 
