@@ -37,16 +37,18 @@ bool IsEquipped(Item& feature, const std::string& key) {
     return false;
 }
 
-// The distinct owned parts named by "items"; a refusal text when the list is not such a list.
+// The distinct owned parts named by "items"; a refusal text when the list is not such a list. Parts are told
+// apart by their stored keys, since a key matches whatever its letter case.
 std::optional<std::string> ListedParts(CommandContext& context, std::vector<Item>& parts) {
     const auto items = context.input.find("items");
     if (items == context.input.end() || !items->is_array() || items->empty()) return "Please choose parts.";
     if (items->size() > maxListedParts) return "Too many parts at once.";
     std::set<std::string> seen;
     for (const auto& key : *items) {
-        if (!key.is_string() || !seen.insert(key.get<std::string>()).second) return "These parts cannot be used.";
+        if (!key.is_string()) return "These parts cannot be used.";
         std::optional<Item> part = FindPart(context, key.get<std::string>());
         if (!part) return "You do not own this part.";
+        if (!seen.insert(part->key).second) return "These parts cannot be used.";
         parts.push_back(std::move(*part));
     }
     return std::nullopt;
