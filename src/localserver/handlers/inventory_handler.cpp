@@ -20,12 +20,6 @@ std::optional<Item> FindPart(CommandContext& context, const std::string& key) {
     return item;
 }
 
-Item Feature(CommandContext& context) {
-    std::optional<Item> item = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
-    if (item && item->type == inventoryFeatureKey) return *item;
-    return Item{metaBucket, inventoryFeatureKey, inventoryFeatureKey, {{"used", nlohmann::json::object()}}};
-}
-
 nlohmann::json& Used(Item& feature) {
     if (!feature.fields["used"].is_object()) feature.fields["used"] = nlohmann::json::object();
     return feature.fields["used"];
@@ -72,6 +66,12 @@ Amounts UpgradePrice(const PartRarity& rarity, int32_t level) {
 }
 
 }  // namespace
+
+Item InventoryFeature(CommandContext& context) {
+    std::optional<Item> item = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
+    if (item && item->type == inventoryFeatureKey) return *item;
+    return Item{metaBucket, inventoryFeatureKey, inventoryFeatureKey, {{"used", nlohmann::json::object()}}};
+}
 
 const PartRarity* PartRules::Find(const std::string& key) const {
     for (const auto& rarity : rarities)
@@ -146,7 +146,7 @@ Refusal UpgradePart(CommandContext& context, const PartRules& rules) {
 Refusal RecycleParts(CommandContext& context, const PartRules& rules) {
     std::vector<Item> parts;
     if (auto refused = ListedParts(context, parts)) return refused;
-    Item feature = Feature(context);
+    Item feature = InventoryFeature(context);
     Amounts rewards;
     for (const auto& part : parts) {
         if (IsEquipped(feature, part.key)) return "An equipped part cannot be recycled.";
@@ -178,7 +178,7 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
     }
     if (Refusal refused = Charge(context, {{"Coins", rarity->fusionCoins}})) return refused;
 
-    Item feature = Feature(context);
+    Item feature = InventoryFeature(context);
     const int64_t number = feature.fields.value("nextPart", int64_t{1});
     feature.fields["nextPart"] = number + 1;
     Item result{metaBucket, "fused-" + std::to_string(number), "InventoryItem", MainFields(first)};
@@ -204,7 +204,7 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
 }
 
 Refusal EquipParts(CommandContext& context) {
-    Item feature = Feature(context);
+    Item feature = InventoryFeature(context);
     nlohmann::json used = nlohmann::json::object();
     const auto items = context.input.find("items");
     if (items == context.input.end() || !items->is_array() || items->size() > maxListedParts)

@@ -23,12 +23,10 @@ std::optional<Item> FirstOfType(CommandContext& context, const std::string& type
 
 // A new part of the reward: its key numbered by the inventory's counter, its other fields by the garage rules.
 nlohmann::json AddPart(CommandContext& context, const PartRules& parts, const nlohmann::json& fields) {
-    std::optional<Item> feature = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
-    if (!feature || feature->type != inventoryFeatureKey)
-        feature = Item{metaBucket, inventoryFeatureKey, inventoryFeatureKey, {{"used", nlohmann::json::object()}}};
-    const int64_t number = feature->fields.value("nextPart", int64_t{1});
-    feature->fields["nextPart"] = number + 1;
-    context.transaction.Put(context.player, std::move(*feature));
+    Item feature = InventoryFeature(context);
+    const int64_t number = feature.fields.value("nextPart", int64_t{1});
+    feature.fields["nextPart"] = number + 1;
+    context.transaction.Put(context.player, std::move(feature));
     Item part{metaBucket, "won-" + std::to_string(number), "InventoryItem", fields};
     parts.Render(part.fields);
     nlohmann::json shown = part.fields;
