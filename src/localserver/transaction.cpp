@@ -101,6 +101,15 @@ std::vector<Item> Transaction::List(int64_t player, std::string_view bucket) {
     return items;
 }
 
+std::optional<Item> Transaction::FirstOfType(int64_t player, std::string_view bucket, std::string_view type) {
+    SqlStatement find(_store->_db,
+                      "SELECT key, type, fields, version, updated_at FROM items "
+                      "WHERE player = ? AND bucket = ? AND type = ? ORDER BY rowid LIMIT 1");
+    find.Bind(1, player).Bind(2, bucket).Bind(3, type);
+    if (!find.Step()) return std::nullopt;
+    return ReadItem(find, bucket);
+}
+
 std::vector<Item> Transaction::ListOthers(int64_t player, std::string_view bucket, std::string_view key,
                                           int64_t limit) {
     SqlStatement list(_store->_db,

@@ -48,15 +48,6 @@ std::optional<std::string> ListedParts(CommandContext& context, std::vector<Item
     return std::nullopt;
 }
 
-// The fields that name a part and its looks, as fuse actions show them.
-nlohmann::json MainFields(const nlohmann::json& part) {
-    nlohmann::json fields = nlohmann::json::object();
-    for (const char* key :
-         {"rarity", "itemType", "info", "logo", "level", "maxLevel", "mainStat", "progression", "stats"})
-        if (part.contains(key)) fields[key] = part[key];
-    return fields;
-}
-
 int32_t Level(const nlohmann::json& part) {
     return part.value("level", 0);
 }
@@ -66,6 +57,14 @@ Amounts UpgradePrice(const PartRarity& rarity, int32_t level) {
 }
 
 }  // namespace
+
+nlohmann::json PartMainFields(const nlohmann::json& part) {
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char* key :
+         {"rarity", "itemType", "info", "logo", "level", "maxLevel", "mainStat", "progression", "stats"})
+        if (part.contains(key)) fields[key] = part[key];
+    return fields;
+}
 
 Item InventoryFeature(CommandContext& context) {
     std::optional<Item> item = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
@@ -181,13 +180,13 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
     Item feature = InventoryFeature(context);
     const int64_t number = feature.fields.value("nextPart", int64_t{1});
     feature.fields["nextPart"] = number + 1;
-    Item result{metaBucket, "fused-" + std::to_string(number), "InventoryItem", MainFields(first)};
+    Item result{metaBucket, "fused-" + std::to_string(number), "InventoryItem", PartMainFields(first)};
     result.fields["rarity"] = next->key;
     result.fields["level"] = std::min(level, next->maxLevel);
     rules.Render(result.fields);
     nlohmann::json inputs = nlohmann::json::array();
     for (const auto& part : parts) {
-        inputs.push_back(MainFields(part.fields));
+        inputs.push_back(PartMainFields(part.fields));
         // An equipped input hands its slot to the result.
         for (auto& [slot, used] : Used(feature).items())
             if (used.is_string() && used.get<std::string>() == part.key) used = result.key;
@@ -197,7 +196,7 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
                             Item{actionsBucket,
                                  "fuse-" + std::to_string(number),
                                  "FuseAction",
-                                 {{"newItem", MainFields(result.fields)}, {"items", std::move(inputs)}}});
+                                 {{"newItem", PartMainFields(result.fields)}, {"items", std::move(inputs)}}});
     context.transaction.Put(context.player, std::move(result));
     context.transaction.Put(context.player, std::move(feature));
     return std::nullopt;

@@ -42,6 +42,8 @@ struct PartRules {
 
 inline constexpr const char* inventoryFeatureKey = "VehicleInventoryFeature";
 
+// The fields that name a part and its looks, as fuse actions and racers show them.
+nlohmann::json PartMainFields(const nlohmann::json& part);
 // The player's inventory feature item ("used": slot to part key, "nextPart": the next new part's number), or
 // a new one when the player has none.
 Item InventoryFeature(CommandContext& context);
