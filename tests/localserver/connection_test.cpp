@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,7 +27,7 @@ std::string LoginAfter(int port, std::chrono::milliseconds wait) {
     std::this_thread::sleep_for(wait);
     const std::string body = R"({"deviceId":"device-1","platform":"Linux"})";
     const std::string request =
-        "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n"
         "Content-Length: " +
         std::to_string(body.size()) + "\r\n\r\n" + body;
     ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
@@ -46,25 +48,30 @@ TEST_F(ConnectionTest, ARequestWrittenWellAfterTheConnectIsAnswered) {
     EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
 }
 
-TEST_F(ConnectionTest, AClientThatKeepsItsConnectionsDoesNotHoldUpTheStop) {
+// A reply written in pieces must not wait for the client's delayed acknowledgements (40 ms each).
+TEST_F(ConnectionTest, RequestsOnAKeptConnectionAreAnsweredWithoutDelay) {
     StartServer();
+    const std::string token = Login("device-1").json.at("token");
     engine::HttpClient client;
-    engine::HttpRequest request;
-    request.method = "POST";
-    request.url = "http://127.0.0.1:" + std::to_string(_server->port()) + "/login";
-    request.body = R"({"deviceId":"device-1","platform":"Linux"})";
-    long status = 0;
-    const auto transfer = client.Send(request, [&status](const engine::HttpResponse& reply) { status = reply.status; });
-    for (const auto until = std::chrono::steady_clock::now() + 10s;
-         status == 0 && std::chrono::steady_clock::now() < until;) {
-        client.Update();
-        client.Wait(0.01);
+    std::vector<double> ms;
+    for (int i = 0; i < 11; ++i) {
+        engine::HttpRequest request;
+        request.method = "POST";
+        request.url = "http://127.0.0.1:" + std::to_string(_server->port()) + "/game-flow";
+        request.body = nlohmann::json{{"token", token}, {"item", "Menu"}, {"command", "open"}}.dump();
+        long status = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto transfer =
+            client.Send(request, [&status](const engine::HttpResponse& reply) { status = reply.status; });
+        while (status == 0 && std::chrono::steady_clock::now() - start < 5s) {
+            client.Update();
+            client.Wait(0.001);
+        }
+        ASSERT_EQ(status, 200);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    ASSERT_EQ(status, 200);
-
-    const auto start = std::chrono::steady_clock::now();
-    _server->Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    std::sort(ms.begin(), ms.end());
+    EXPECT_LT(ms[ms.size() / 2], 35);
 }
 
 }  // namespace
