@@ -52,7 +52,13 @@ bool Server::Start(int port, std::string& error) {
 
     Running& self = *running;
     self.http.set_payload_max_length(_options.maxBodyBytes);
-    self.http.set_keep_alive_timeout(1);  // seconds; Stop waits for idle connections that long at most
+    // Seconds that a connection may wait for a request's first byte, a new one as a kept one: the game's client
+    // connects in one frame and writes in the next, and a loaded machine's frame can take seconds. Stop waits
+    // that long at most for an idle kept connection.
+    self.http.set_keep_alive_timeout(5);
+    // A reply's head and body are written apart: delayed, the body waited 40 ms on a kept connection for the
+    // client's acknowledgement of the head.
+    self.http.set_tcp_nodelay(true);
     self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
         Answer(response, HandleLogin(*self.store, self.kit, request.body), _failedReplies);
     });

@@ -14,8 +14,20 @@ bool SameKey(std::string_view a, std::string_view b) {
                       [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
 }
 
+// Rows of "SELECT key, type, fields, version, updated_at FROM items".
 Item ReadItem(const SqlStatement& row, std::string_view bucket) {
     return {std::string(bucket), row.Text(0), row.Text(1), nlohmann::json::parse(row.Text(2)), row.Int(3), row.Int(4)};
+}
+
+std::optional<Item> ReadFirst(SqlStatement& rows, std::string_view bucket) {
+    if (!rows.Step()) return std::nullopt;
+    return ReadItem(rows, bucket);
+}
+
+std::vector<Item> ReadAll(SqlStatement& rows, std::string_view bucket) {
+    std::vector<Item> items;
+    while (rows.Step()) items.push_back(ReadItem(rows, bucket));
+    return items;
 }
 
 }  // namespace
@@ -87,8 +99,7 @@ std::optional<Item> Transaction::Get(int64_t player, std::string_view bucket, st
                       "SELECT key, type, fields, version, updated_at FROM items "
                       "WHERE player = ? AND bucket = ? AND key = ?");
     find.Bind(1, player).Bind(2, bucket).Bind(3, key);
-    if (!find.Step()) return std::nullopt;
-    return ReadItem(find, bucket);
+    return ReadFirst(find, bucket);
 }
 
 std::vector<Item> Transaction::List(int64_t player, std::string_view bucket) {
@@ -96,9 +107,15 @@ std::vector<Item> Transaction::List(int64_t player, std::string_view bucket) {
                       "SELECT key, type, fields, version, updated_at FROM items "
                       "WHERE player = ? AND bucket = ? ORDER BY rowid");
     list.Bind(1, player).Bind(2, bucket);
-    std::vector<Item> items;
-    while (list.Step()) items.push_back(ReadItem(list, bucket));
-    return items;
+    return ReadAll(list, bucket);
+}
+
+std::optional<Item> Transaction::FirstOfType(int64_t player, std::string_view bucket, std::string_view type) {
+    SqlStatement find(_store->_db,
+                      "SELECT key, type, fields, version, updated_at FROM items "
+                      "WHERE player = ? AND bucket = ? AND type = ? ORDER BY rowid LIMIT 1");
+    find.Bind(1, player).Bind(2, bucket).Bind(3, type);
+    return ReadFirst(find, bucket);
 }
 
 std::vector<Item> Transaction::ListOthers(int64_t player, std::string_view bucket, std::string_view key,
@@ -107,9 +124,7 @@ std::vector<Item> Transaction::ListOthers(int64_t player, std::string_view bucke
                       "SELECT key, type, fields, version, updated_at FROM items "
                       "WHERE bucket = ? AND key = ? AND player <> ? ORDER BY updated_at DESC, rowid DESC LIMIT ?");
     list.Bind(1, bucket).Bind(2, key).Bind(3, player).Bind(4, limit);
-    std::vector<Item> items;
-    while (list.Step()) items.push_back(ReadItem(list, bucket));
-    return items;
+    return ReadAll(list, bucket);
 }
 
 void Transaction::Put(int64_t player, Item item) {

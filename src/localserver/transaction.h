@@ -50,6 +50,8 @@ public:
 
     std::optional<Item> Get(int64_t player, std::string_view bucket, std::string_view key);
     std::vector<Item> List(int64_t player, std::string_view bucket);  // in the order first written
+    // The first written item of the type in the bucket, such as the player's "User".
+    std::optional<Item> FirstOfType(int64_t player, std::string_view bucket, std::string_view type);
     // The items of this bucket and key of every other player, the latest written first, at most `limit`.
     std::vector<Item> ListOthers(int64_t player, std::string_view bucket, std::string_view key, int64_t limit);
     // Writes the item with the next version at `now()`; the reply sends it.

@@ -32,9 +32,13 @@ TEST_F(MenuLoaderTest, QueuedActionsWaitForTheEndOfTheLoad) {
     auto job = Get<MenuLoaderAppComponent>()->CrateSceneLoadingJob("app", nullptr);
     job->Start();
     app::GameEventsRegistry::Invoke(meta::AppInitGameEventData{});
-    for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_TRUE(messages.empty());
-    ASSERT_TRUE(Pump([&] { return job->done(); }));
+    // The stand-in server may answer within a frame or two: whenever the load ends, nothing shows before.
+    bool shownDuringLoad = false;
+    ASSERT_TRUE(Pump([&] {
+        shownDuringLoad = shownDuringLoad || (!job->done() && !messages.empty());
+        return job->done();
+    }));
+    EXPECT_FALSE(shownDuringLoad);
     EXPECT_TRUE(Pump([&] { return messages.size() == 1; }));
     job->Dispose();
     Settle();
@@ -45,7 +49,8 @@ TEST_F(MenuLoaderTest, ALoadDisposedEarlyResumesTheQueue) {
     auto job = Get<MenuLoaderAppComponent>()->CrateSceneLoadingJob("race", nullptr);
     job->Start();
     app::GameEventsRegistry::Invoke(meta::AppInitGameEventData{});
-    for (int i = 0; i < 3; ++i) Frame();
+    Frame();
+    ASSERT_FALSE(job->done());
     EXPECT_TRUE(messages.empty());
     job->Dispose();
     EXPECT_TRUE(Pump([&] { return messages.size() == 1; }));

@@ -82,6 +82,7 @@ TEST_F(GarageHandlerTest, AnUpgradeChargesCoinsAndScrapAndStopsAtTheTop) {
 TEST_F(GarageHandlerTest, RecyclingGrantsTheRewardsOfSpareParts) {
     ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "wheels1"}}}));  // equipped
     ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "wheels4"}}}));
+    ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", {"wheels4", "WHEELS4"}}}));  // one part
     ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", "wheels4"}}));
     ExpectRefused(Command(token, inventoryFeatureKey, "sell", {{"items", nlohmann::json::array()}}));
 
@@ -95,6 +96,7 @@ TEST_F(GarageHandlerTest, RecyclingGrantsTheRewardsOfSpareParts) {
 TEST_F(GarageHandlerTest, AFusionTakesLikePartsAndGivesOneOfTheNextRarity) {
     ExpectRefused(Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2"}}}));
     ExpectRefused(Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2", "wheels4"}}}));
+    ExpectRefused(Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "Wheels1", "WHEELS1"}}}));
 
     const Reply reply = Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2", "wheels3"}}});
     ASSERT_FALSE(reply.json.contains("error")) << reply.json;

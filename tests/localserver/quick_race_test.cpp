@@ -1,125 +1,13 @@
-#include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "localserver/handlers/quick_race_record.h"
-#include "localserver/handlers/quick_race_rules.h"
-#include "localserver/handlers/refill_balance.h"
+#include "ghost_record_fixture.h"
+#include "localserver/handlers/quick_race/quick_race_record.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "server_fixture.h"
 
 namespace mv8k::localserver {
 namespace {
-
-std::string Base64(const std::vector<uint8_t>& bytes) {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        uint32_t group = bytes[i] << 16;
-        if (left > 1) group |= bytes[i + 1] << 8;
-        if (left > 2) group |= bytes[i + 2];
-        text += alphabet[group >> 18 & 63];
-        text += alphabet[group >> 12 & 63];
-        text += left > 1 ? alphabet[group >> 6 & 63] : '=';
-        text += left > 2 ? alphabet[group & 63] : '=';
-    }
-    return text;
-}
-
-// binary16 of a value in the normal range or 0, the significand truncated.
-uint16_t Half(float value) {
-    if (value == 0) return 0;
-    int exponent = 0;
-    const float significand = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
-    const auto bits = static_cast<uint16_t>((exponent + 14) << 10 | (static_cast<int>(significand * 2048) & 0x3ff));
-    return value < 0 ? bits | 0x8000 : bits;
-}
-
-void PutHalf(std::vector<uint8_t>& bytes, uint16_t half) {
-    bytes.push_back(static_cast<uint8_t>(half));
-    bytes.push_back(static_cast<uint8_t>(half >> 8));
-}
-
-// A ride of `seconds` in the race's ghost format, four frames a second; `times` replaces the frame times.
-std::vector<uint8_t> RecordBytes(float seconds, std::vector<float> times = {}) {
-    if (times.empty())
-        for (float t = 0; t <= seconds; t += 0.25f) times.push_back(t);
-    std::vector<uint8_t> bytes{2};
-    const auto count = static_cast<uint32_t>(times.size());
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(count >> (8 * i)));
-    for (const float time : times) {
-        PutHalf(bytes, Half(time));
-        PutHalf(bytes, Half(1));
-        const float along = time * 8;
-        uint8_t raw[4];
-        std::memcpy(raw, &along, 4);
-        bytes.insert(bytes.end(), raw, raw + 4);
-        for (int k = 0; k < 6; ++k) PutHalf(bytes, Half(k == 0 ? 2 : 0.5f));
-    }
-    return bytes;
-}
-
-std::string Record(float seconds) {
-    return Base64(RecordBytes(seconds));
-}
-
-TEST(GhostRecordCheck, AcceptsWholeRecordsOfFiniteFramesInTimeOrderOnly) {
-    const auto summary = CheckGhostRecord(Record(10));
-    ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->frames, 41);
-    EXPECT_FLOAT_EQ(summary->duration, 10);
-
-    std::vector<uint8_t> infinite = RecordBytes(2);
-    infinite[5 + 20 * 3 + 2] = 0x00;
-    infinite[5 + 20 * 3 + 3] = 0x7c;  // the bike's height of the fourth frame: +infinity
-    std::vector<uint8_t> otherVersion = RecordBytes(2);
-    otherVersion[0] = 1;
-    std::vector<uint8_t> cut = RecordBytes(2);
-    cut.pop_back();
-    std::vector<uint8_t> longer = RecordBytes(2);
-    longer.push_back(0);
-    const std::string refused[] = {
-        "",
-        "not base64!",
-        Record(10).substr(1),
-        Base64(infinite),
-        Base64(otherVersion),
-        Base64(cut),
-        Base64(longer),
-        Base64(RecordBytes(0, {0})),           // one frame
-        Base64(RecordBytes(0, {0, 2, 1})),     // time goes back
-        Base64(RecordBytes(0, {-1, 0, 1})),    // starts before 0
-        Base64(RecordBytes(0, {0, 1, 1e9f})),  // beyond binary16: infinity
-        std::string(maxGhostRecordText + 4, 'A'),
-    };
-    for (const std::string& record : refused) EXPECT_FALSE(CheckGhostRecord(record)) << record.substr(0, 40);
-}
-
-TEST(RefillBalance, RefillsAUnitEachPeriodUpToTheMaximumAndKeepsMoreThanThat) {
-    const int64_t at = 700'000'000'000'000'000;
-    const nlohmann::json fuel = {{"baseValue", 4.5},
-                                 {"baseValueAt", FormatRoundTrip(at)},
-                                 {"fillFactor", 300},
-                                 {"maxValue", 10},
-                                 {"unlimited", 0}};
-    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at), 4.5);
-    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at + 600 * ticksPerSecond), 6.5);
-    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at + 86'400 * ticksPerSecond), 10);
-    EXPECT_DOUBLE_EQ(RefillBalance(fuel, at - ticksPerSecond), 4.5);  // a clock that went back
-    nlohmann::json full = fuel;
-    full["baseValue"] = 12;
-    EXPECT_DOUBLE_EQ(RefillBalance(full, at + 600 * ticksPerSecond), 12);
-    full.erase("baseValueAt");
-    full["baseValue"] = 10;
-    EXPECT_DOUBLE_EQ(RefillBalance(full, at), 10);
-    nlohmann::json unlimited = fuel;
-    unlimited["unlimited"] = 1;
-    EXPECT_DOUBLE_EQ(RefillBalance(unlimited, at), 10);
-    EXPECT_EQ(ParseRoundTrip(FormatRoundTrip(at + 1234567)), at + 1234567);
-    for (const char* bad : {"", "2026-12-28T20:39:58", "2026-02-30T00:00:00Z", "2026-12-28T20:39:58.1x"})
-        EXPECT_FALSE(ParseRoundTrip(bad)) << bad;
-}
 
 class QuickRaceTest : public LocalServerTest {
 protected:

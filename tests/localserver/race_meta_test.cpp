@@ -12,10 +12,10 @@ protected:
         StartServer();
         token = Login("device-1").json.at("token");
     }
-    void PutBonus(const std::string& key, int64_t gems) {
+    void PutBonus(const std::string& key, nlohmann::json gems, nlohmann::json coins = 100) {
         const nlohmann::json fields = {
             {"claimBonus", {{"items", {{{"type", "currencyValuePrice"}, {"target", "Gems"}, {"value", gems}}}}}},
-            {"bonusRewards", {{"items", {{{"type", "currencyValueReward"}, {"target", "Coins"}, {"value", 100}}}}}}};
+            {"bonusRewards", {{"items", {{{"type", "currencyValueReward"}, {"target", "Coins"}, {"value", coins}}}}}}};
         Command(token, "Test", "put",
                 {{"bucket", "actions"}, {"key", key}, {"type", "RaceBonusAction"}, {"fields", fields}});
     }
@@ -46,6 +46,18 @@ TEST_F(RaceMetaHandlerTest, AClaimIsRefusedForAnUnaffordablePriceAndForAnythingB
         EXPECT_TRUE(refused.json.contains("error")) << key;
         EXPECT_FALSE(refused.json.contains("meta")) << key;
     }
+}
+
+// A price or reward that cannot be read is neither charged as nothing nor paid as nothing: the claim fails.
+TEST_F(RaceMetaHandlerTest, AMalformedPriceOrRewardFailsTheClaimAndChangesNothing) {
+    PutBonus("text-price", "5");
+    PutBonus("fraction-reward", 5, 2.5);
+    for (const char* key : {"text-price", "fraction-reward"}) {
+        const Reply failed = Command(token, key, "claimBonus");
+        EXPECT_EQ(failed.status, 500) << key;
+    }
+    PutBonus("bonus", 5);
+    EXPECT_EQ(Balance(Command(token, "bonus", "claimBonus"), "Gems"), 45);  // the failed claims took nothing
 }
 
 }  // namespace

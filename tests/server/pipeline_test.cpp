@@ -160,10 +160,14 @@ TEST_F(PipelineTest, StopForceCompleteAndRestartFromHooks) {
     EXPECT_FALSE(stopped->done());
     auto request = std::dynamic_pointer_cast<AdvancedServerRequestJob>(
         std::dynamic_pointer_cast<ConvertedJob<ResponseData<int>>>(stopped)->job());
+    int completions = 0;
+    request->SubscribeCompleted([&completions] { ++completions; });
     request->ForceComplete();
     EXPECT_TRUE(stopped->done());
     EXPECT_TRUE(stopped->result().success);
     EXPECT_EQ(stopped->result().data, -1);
+    request->ForceComplete();  // completes once: its handlers, the queue's among them, do not run again
+    EXPECT_EQ(completions, 1);
 
     hook->before = [](IServerRequest& request, MiddlewareNext& next) {
         request.ForceComplete();

@@ -6,6 +6,7 @@
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "server/data_fixture.h"
+#include "server/errors/request_retry_middleware.h"
 #include "server/middlewares/server_middleware_provider_info.h"
 #include "server/simulator/simulator_api_base.h"
 #include "server/simulator/simulator_request_builder.h"
@@ -175,6 +176,24 @@ TEST_F(SimulatorServerRequestTest, SetUpRegistersTheEnabledProvidersInOrderAndRe
     EXPECT_EQ(api.cleared, 1);
     api.ClearDirty();
     EXPECT_FALSE(api.isDirty());
+}
+
+// A failed simulated request is held for the player's answer as a failed game-server request is.
+TEST_F(SimulatorServerRequestTest, TheRetryRecordServesSimulatedRequestsWhileEnabled) {
+    auto enabled = std::make_shared<RequestRetryMiddlewareProviderInfo>();
+    auto disabled = std::make_shared<RequestRetryMiddlewareProviderInfo>();
+    disabled->_enabled = false;
+    EXPECT_EQ(disabled->CreateSimulatorMiddleware(), nullptr);
+    TestDatabase::Use({enabled, disabled});
+
+    auto node = app::AppNode::CreateNode("Simulators");
+    node->AddFeature(std::make_shared<SimulatorsInitializerFeature>());
+    node->Construct();
+    std::vector<std::shared_ptr<ISimulatorMiddleware>> registered;
+    AppSimulatorMiddlewareRegistry::container().GetMiddlewares(registered);
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<RequestRetryMiddleware>(registered[0]), nullptr);
+    node->Deconstruct();
 }
 
 }  // namespace

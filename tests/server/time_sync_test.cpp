@@ -103,5 +103,19 @@ TEST_F(TimeSyncTest, TheControllerSetsItsClockOnlyFromASuccessfulSynchronisation
     EXPECT_THROW(GameServerTimerApi().SyncTimer()->Start(), engine::Fault);
 }
 
+TEST_F(TimeSyncTest, AControllerDestroyedWhileItSynchronisesIsLeftAlone) {
+    auto api = std::make_shared<FailingTimerApi>(Requests({10, 10}));
+    app::AppComponentRegistry::AddComponent(api);
+    auto controller = std::make_shared<GameServerTimerController>();
+    int called = 0;
+    controller->Sync([&] { ++called; });
+    controller.reset();
+    for (int i = 0; i < 100; ++i) {
+        clock->AdvanceSeconds(0.001);
+        engine::EngineLoop::Instance().Step();
+    }
+    EXPECT_EQ(called, 1);
+}
+
 }  // namespace
 }  // namespace mv8k::server

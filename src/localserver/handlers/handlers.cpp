@@ -3,19 +3,33 @@
 #include <memory>
 #include <string>
 
+#include "localserver/bucket_writer.h"
 #include "localserver/dispatcher.h"
-#include "localserver/handlers/action_consume_handler.h"
 #include "localserver/handlers/inventory_handler.h"
-#include "localserver/handlers/menu_handler.h"
 #include "localserver/handlers/profile_handler.h"
-#include "localserver/handlers/quick_race_handler.h"
-#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/quick_race/quick_race_handler.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/unlock_handler.h"
+#include "localserver/transaction.h"
 
 namespace mv8k::localserver {
 
 namespace {
+
+// "consume" of a queued action, by its key: the action leaves the bucket "actions" and the reply lists it
+// under "deleted". One that comes again, after its reply was lost, succeeds as well: only the player's own
+// bucket is looked at, and an action that is gone is reported gone.
+Refusal ConsumeAction(CommandContext& context) {
+    context.transaction.Delete(context.player, actionsBucket, context.item);
+    return std::nullopt;
+}
+
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): changes nothing; the reply
+// carries the player's data as every reply does.
+Refusal OpenMenu(CommandContext&) {
+    return std::nullopt;
+}
 
 // Parts, bikes and rider suits. Without readable part rules every part command is refused.
 void AddGarageHandlers(Dispatcher& dispatcher, const std::shared_ptr<const PartRules>& rules) {

@@ -20,12 +20,6 @@ std::optional<Item> FindPart(CommandContext& context, const std::string& key) {
     return item;
 }
 
-Item Feature(CommandContext& context) {
-    std::optional<Item> item = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
-    if (item && item->type == inventoryFeatureKey) return *item;
-    return Item{metaBucket, inventoryFeatureKey, inventoryFeatureKey, {{"used", nlohmann::json::object()}}};
-}
-
 nlohmann::json& Used(Item& feature) {
     if (!feature.fields["used"].is_object()) feature.fields["used"] = nlohmann::json::object();
     return feature.fields["used"];
@@ -37,28 +31,21 @@ bool IsEquipped(Item& feature, const std::string& key) {
     return false;
 }
 
-// The distinct owned parts named by "items"; a refusal text when the list is not such a list.
+// The distinct owned parts named by "items"; a refusal text when the list is not such a list. Parts are told
+// apart by their stored keys, since a key matches whatever its letter case.
 std::optional<std::string> ListedParts(CommandContext& context, std::vector<Item>& parts) {
     const auto items = context.input.find("items");
     if (items == context.input.end() || !items->is_array() || items->empty()) return "Please choose parts.";
     if (items->size() > maxListedParts) return "Too many parts at once.";
     std::set<std::string> seen;
     for (const auto& key : *items) {
-        if (!key.is_string() || !seen.insert(key.get<std::string>()).second) return "These parts cannot be used.";
+        if (!key.is_string()) return "These parts cannot be used.";
         std::optional<Item> part = FindPart(context, key.get<std::string>());
         if (!part) return "You do not own this part.";
+        if (!seen.insert(part->key).second) return "These parts cannot be used.";
         parts.push_back(std::move(*part));
     }
     return std::nullopt;
-}
-
-// The fields that name a part and its looks, as fuse actions show them.
-nlohmann::json MainFields(const nlohmann::json& part) {
-    nlohmann::json fields = nlohmann::json::object();
-    for (const char* key :
-         {"rarity", "itemType", "info", "logo", "level", "maxLevel", "mainStat", "progression", "stats"})
-        if (part.contains(key)) fields[key] = part[key];
-    return fields;
 }
 
 int32_t Level(const nlohmann::json& part) {
@@ -70,6 +57,20 @@ Amounts UpgradePrice(const PartRarity& rarity, int32_t level) {
 }
 
 }  // namespace
+
+nlohmann::json PartMainFields(const nlohmann::json& part) {
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char* key :
+         {"rarity", "itemType", "info", "logo", "level", "maxLevel", "mainStat", "progression", "stats"})
+        if (part.contains(key)) fields[key] = part[key];
+    return fields;
+}
+
+Item InventoryFeature(CommandContext& context) {
+    std::optional<Item> item = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
+    if (item && item->type == inventoryFeatureKey) return *item;
+    return Item{metaBucket, inventoryFeatureKey, inventoryFeatureKey, {{"used", nlohmann::json::object()}}};
+}
 
 const PartRarity* PartRules::Find(const std::string& key) const {
     for (const auto& rarity : rarities)
@@ -144,7 +145,7 @@ Refusal UpgradePart(CommandContext& context, const PartRules& rules) {
 Refusal RecycleParts(CommandContext& context, const PartRules& rules) {
     std::vector<Item> parts;
     if (auto refused = ListedParts(context, parts)) return refused;
-    Item feature = Feature(context);
+    Item feature = InventoryFeature(context);
     Amounts rewards;
     for (const auto& part : parts) {
         if (IsEquipped(feature, part.key)) return "An equipped part cannot be recycled.";
@@ -176,16 +177,16 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
     }
     if (Refusal refused = Charge(context, {{"Coins", rarity->fusionCoins}})) return refused;
 
-    Item feature = Feature(context);
+    Item feature = InventoryFeature(context);
     const int64_t number = feature.fields.value("nextPart", int64_t{1});
     feature.fields["nextPart"] = number + 1;
-    Item result{metaBucket, "fused-" + std::to_string(number), "InventoryItem", MainFields(first)};
+    Item result{metaBucket, "fused-" + std::to_string(number), "InventoryItem", PartMainFields(first)};
     result.fields["rarity"] = next->key;
     result.fields["level"] = std::min(level, next->maxLevel);
     rules.Render(result.fields);
     nlohmann::json inputs = nlohmann::json::array();
     for (const auto& part : parts) {
-        inputs.push_back(MainFields(part.fields));
+        inputs.push_back(PartMainFields(part.fields));
         // An equipped input hands its slot to the result.
         for (auto& [slot, used] : Used(feature).items())
             if (used.is_string() && used.get<std::string>() == part.key) used = result.key;
@@ -195,14 +196,14 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
                             Item{actionsBucket,
                                  "fuse-" + std::to_string(number),
                                  "FuseAction",
-                                 {{"newItem", MainFields(result.fields)}, {"items", std::move(inputs)}}});
+                                 {{"newItem", PartMainFields(result.fields)}, {"items", std::move(inputs)}}});
     context.transaction.Put(context.player, std::move(result));
     context.transaction.Put(context.player, std::move(feature));
     return std::nullopt;
 }
 
 Refusal EquipParts(CommandContext& context) {
-    Item feature = Feature(context);
+    Item feature = InventoryFeature(context);
     nlohmann::json used = nlohmann::json::object();
     const auto items = context.input.find("items");
     if (items == context.input.end() || !items->is_array() || items->size() > maxListedParts)

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localserver/dispatcher.h"
+#include "localserver/transaction.h"
 
 namespace mv8k::localserver {
 
@@ -40,6 +41,12 @@ struct PartRules {
 };
 
 inline constexpr const char* inventoryFeatureKey = "VehicleInventoryFeature";
+
+// The fields that name a part and its looks, as fuse actions and racers show them.
+nlohmann::json PartMainFields(const nlohmann::json& part);
+// The player's inventory feature item ("used": slot to part key, "nextPart": the next new part's number), or
+// a new one when the player has none.
+Item InventoryFeature(CommandContext& context);
 
 // "upgrade" to a part's key: one level for its price in coins and scrap.
 Refusal UpgradePart(CommandContext& context, const PartRules& rules);

@@ -2,7 +2,11 @@
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "localserver/bucket_writer.h"
 #include "localserver/transaction.h"
@@ -12,11 +16,21 @@ namespace {
 
 constexpr int64_t maxBalance = std::numeric_limits<int32_t>::max();
 
-nlohmann::json Items(const Amounts& amounts, const char* type) {
-    nlohmann::json items = nlohmann::json::array();
-    for (const auto& [currency, amount] : amounts)
-        if (amount > 0) items.push_back({{"type", type}, {"target", currency}, {"value", amount}});
-    return items;
+// The commands are the server's own records: an item of the kind without a text "target" or a whole "value"
+// is a fault, which rolls the request back, rather than a price or reward of nothing.
+Amounts AmountsOf(const nlohmann::json& command, std::string_view type) {
+    Amounts amounts;
+    if (!command.is_object() || !command.contains("items") || !command["items"].is_array()) return amounts;
+    for (const auto& item : command["items"]) {
+        if (!item.is_object() || item.value("type", "") != type) continue;
+        const auto target = item.find("target");
+        const auto value = item.find("value");
+        if (target == item.end() || value == item.end()) continue;
+        if (!target->is_string() || !value->is_number_integer())
+            throw std::runtime_error(fmt::format("a malformed {} item", type));
+        amounts[target->get<std::string>()] += value->get<int64_t>();
+    }
+    return amounts;
 }
 
 // Applies the signed changes to the balances; none written when one would leave the range.
@@ -39,20 +53,18 @@ Refusal Change(CommandContext& context, const Amounts& amounts, int64_t sign) {
 }  // namespace
 
 Amounts PriceOf(const nlohmann::json& command) {
-    Amounts amounts;
-    if (!command.is_object() || !command.contains("items") || !command["items"].is_array()) return amounts;
-    for (const auto& item : command["items"])
-        if (item.is_object() && item.value("type", "") == "currencyValuePrice" && item.contains("target"))
-            amounts[item.value("target", "")] += item.value("value", int64_t{0});
-    return amounts;
+    return AmountsOf(command, "currencyValuePrice");
+}
+
+Amounts RewardsOf(const nlohmann::json& command) {
+    return AmountsOf(command, "currencyValueReward");
 }
 
 nlohmann::json PriceItems(const Amounts& amounts) {
-    return Items(amounts, "currencyValuePrice");
-}
-
-nlohmann::json RewardItems(const Amounts& amounts) {
-    return Items(amounts, "currencyValueReward");
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& [currency, amount] : amounts)
+        if (amount > 0) items.push_back({{"type", "currencyValuePrice"}, {"target", currency}, {"value", amount}});
+    return items;
 }
 
 Refusal Charge(CommandContext& context, const Amounts& amounts) {

@@ -50,9 +50,8 @@ std::shared_ptr<IServerRequestMiddleware> RequestRetryMiddlewareProviderInfo::Cr
     return std::make_shared<RequestRetryMiddleware>();
 }
 
-bool RequestRetryMiddlewareProviderInfo::CreateMiddleware(std::shared_ptr<ISimulatorMiddleware>& middleware) {
-    middleware = _enabled ? std::make_shared<RequestRetryMiddleware>() : nullptr;
-    return middleware != nullptr;
+std::shared_ptr<ISimulatorMiddleware> RequestRetryMiddlewareProviderInfo::CreateSimulatorMiddleware() {
+    return _enabled ? std::make_shared<RequestRetryMiddleware>() : nullptr;
 }
 
 void RequestRetryMiddlewareProviderInfo::Describe(engine::TypeBuilder<RequestRetryMiddlewareProviderInfo>& type) {

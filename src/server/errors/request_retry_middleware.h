@@ -34,11 +34,11 @@ private:
     static bool CheckRetry(IServerRequest& request, bool failed, GameErrorData error);
 };
 
-class RequestRetryMiddlewareProviderInfo : public ServerMiddlewareProviderInfo {
+class RequestRetryMiddlewareProviderInfo : public ServerMiddlewareProviderInfo, public ISimulatorMiddlewareProvider {
 public:
     std::shared_ptr<IServerRequestMiddleware> CreateMiddleware(const std::shared_ptr<app::AppNode>& node) override;
-    // The simulator chain's form: none while the record is disabled.
-    bool CreateMiddleware(std::shared_ptr<ISimulatorMiddleware>& middleware);
+    // None while the record is disabled.
+    std::shared_ptr<ISimulatorMiddleware> CreateSimulatorMiddleware() override;
 
     static void Describe(engine::TypeBuilder<RequestRetryMiddlewareProviderInfo>& type);
 };

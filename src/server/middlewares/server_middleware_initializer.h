@@ -10,8 +10,6 @@ namespace mv8k::server {
 // Registers one middleware per enabled provider record, in chain order, and unregisters them at teardown.
 class ServerMiddlewareInitializer : public app::AppComponent {
 public:
-    const std::vector<int32_t>& middlewareIds() const { return _middlewares; }
-
     static void Describe(engine::TypeBuilder<ServerMiddlewareInitializer>& type);
 
 protected:

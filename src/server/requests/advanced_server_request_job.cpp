@@ -77,7 +77,7 @@ void AdvancedServerRequestJob::Stop() {
 
 void AdvancedServerRequestJob::ForceComplete() {
     _executionSync.NextSyncIndex();
-    OnCompleted();
+    if (!done()) OnCompleted();
 }
 
 }  // namespace mv8k::server

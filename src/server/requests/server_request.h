@@ -27,7 +27,7 @@ public:
     virtual void Restart() = 0;
     // Voids every pending step of the current run; the request stays unfinished.
     virtual void Stop() = 0;
-    // Voids the current run and completes at once with the result held.
+    // Voids the current run and completes at once with the result held; a completed request stays as it is.
     virtual void ForceComplete() = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "server/requests/server_request.h"
@@ -38,6 +39,14 @@ struct SimulatorResponse {
 class ISimulatorMiddleware {
 public:
     virtual ~ISimulatorMiddleware() = default;
+};
+
+// A middleware provider record whose middleware also serves simulated requests: null while its record
+// cannot serve them, else a middleware of its own, apart from the game-server one.
+class ISimulatorMiddlewareProvider {
+public:
+    virtual ~ISimulatorMiddlewareProvider() = default;
+    virtual std::shared_ptr<ISimulatorMiddleware> CreateSimulatorMiddleware() = 0;
 };
 
 class IBeforeSimulatorMiddleware {

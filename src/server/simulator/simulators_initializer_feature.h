@@ -14,14 +14,6 @@ class TypeBuilder;
 
 namespace mv8k::server {
 
-// A middleware provider record whose middleware also serves simulated requests: null while its record
-// cannot serve them, else a middleware of its own, apart from the game-server one.
-class ISimulatorMiddlewareProvider {
-public:
-    virtual ~ISimulatorMiddlewareProvider() = default;
-    virtual std::shared_ptr<ISimulatorMiddleware> CreateSimulatorMiddleware() = 0;
-};
-
 // Registers the simulator middlewares of the enabled provider records, in their order, for as long as its
 // package stands; it removes exactly those, the last first.
 class SimulatorsInitializerFeature : public app::AssetFeature {

@@ -4,6 +4,7 @@
 #include "app/timing/system_local_timer.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
+#include "engine/core/handle.h"
 #include "foundation/jobs/async_job_utils.h"
 
 namespace mv8k::server {
@@ -44,12 +45,16 @@ void GameServerTimerController::Sync(std::function<void()> callback) {
     _job = api->SyncTimer();
     _synced = false;
     auto* raw = _job.get();
-    _job->SubscribeCompleted([this, raw, callback = std::move(callback)] {
-        const SyncTimeJobResult result = raw->result();
-        _synced = result.success;
-        if (result.success) _serverTimer->Sync(result.GetSyncTime());
-        if (callback) callback();
-    });
+    // The job outlives a controller destroyed while it runs; the caller still hears of its end.
+    _job->SubscribeCompleted(
+        [self = engine::Handle<GameServerTimerController>(this), raw, callback = std::move(callback)] {
+            if (GameServerTimerController* controller = self.TryGet()) {
+                const SyncTimeJobResult result = raw->result();
+                controller->_synced = result.success;
+                if (result.success) controller->_serverTimer->Sync(result.GetSyncTime());
+            }
+            if (callback) callback();
+        });
     SyncTimerJob running = _job;
     running->Start();
 }

@@ -1,4 +1,4 @@
-#include "localserver/handlers/quick_race_record.h"
+#include "localserver/handlers/quick_race/quick_race_record.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "localserver/handlers/quick_race_handler.h"
+#include "localserver/handlers/quick_race/quick_race_handler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/inventory_handler.h"
-#include "localserver/handlers/quick_race_progress.h"
-#include "localserver/handlers/quick_race_racer.h"
-#include "localserver/handlers/quick_race_record.h"
-#include "localserver/handlers/quick_race_rules.h"
-#include "localserver/handlers/refill_balance.h"
+#include "localserver/handlers/quick_race/quick_race_progress.h"
+#include "localserver/handlers/quick_race/quick_race_racer.h"
+#include "localserver/handlers/quick_race/quick_race_record.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
+#include "localserver/handlers/quick_race/refill_balance.h"
 #include "localserver/handlers/wallet.h"
 #include "localserver/secrets.h"
 #include "localserver/server_time.h"

@@ -1,4 +1,4 @@
-#include "localserver/handlers/refill_balance.h"
+#include "localserver/handlers/quick_race/refill_balance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,58 +1,37 @@
-#include "localserver/handlers/quick_race_racer.h"
+#include "localserver/handlers/quick_race/quick_race_racer.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 
 #include "localserver/bucket_writer.h"
-#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/inventory_handler.h"
+#include "localserver/handlers/json_fields.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/transaction.h"
 
 namespace mv8k::localserver {
 namespace {
 
-std::optional<Item> FirstOfType(CommandContext& context, const std::string& type) {
-    for (Item& item : context.transaction.List(context.player, metaBucket))
-        if (item.type == type) return std::move(item);
-    return std::nullopt;
-}
-
-std::string Text(const nlohmann::json& fields, const char* key) {
-    const auto value = fields.find(key);
-    return value != fields.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-double Number(const nlohmann::json& fields, const char* key) {
-    const auto value = fields.find(key);
-    return value != fields.end() && value->is_number() ? value->get<double>() : 0;
-}
-
-nlohmann::json PartMainFields(const nlohmann::json& part) {
-    nlohmann::json fields = nlohmann::json::object();
-    for (const char* key :
-         {"rarity", "itemType", "info", "logo", "level", "maxLevel", "mainStat", "progression", "stats"})
-        if (part.contains(key)) fields[key] = part[key];
-    return fields;
-}
-
 // Each stat's sum over the parts: a part's main stat and its further stats.
 std::map<std::string, double> StatSums(const std::vector<nlohmann::json>& parts) {
     std::map<std::string, double> sums;
     for (const nlohmann::json& part : parts) {
-        sums[Text(part, "mainStat")] += Number(part, "progression");
+        sums[TextOf(part, "mainStat")] += NumberOf(part, "progression");
         const auto stats = part.find("stats");
         if (stats == part.end() || !stats->is_array()) continue;
         for (const nlohmann::json& stat : *stats)
-            if (stat.is_object()) sums[Text(stat, "stat")] += Number(stat, "value");
+            if (stat.is_object()) sums[TextOf(stat, "stat")] += NumberOf(stat, "value");
     }
     return sums;
 }
 
 std::vector<nlohmann::json> EquippedParts(CommandContext& context) {
     std::vector<nlohmann::json> parts;
-    const std::optional<Item> feature = context.transaction.Get(context.player, metaBucket, "VehicleInventoryFeature");
-    if (!feature || !feature->fields.contains("used") || !feature->fields["used"].is_object()) return parts;
-    for (const auto& [slot, key] : feature->fields["used"].items()) {
+    const Item feature = InventoryFeature(context);
+    const auto used = feature.fields.find("used");
+    if (used == feature.fields.end() || !used->is_object()) return parts;
+    for (const auto& [slot, key] : used->items()) {
         if (!key.is_string()) continue;
         const std::optional<Item> part = context.transaction.Get(context.player, metaBucket, key.get<std::string>());
         if (part && part->type == "InventoryItem") parts.push_back(PartMainFields(part->fields));
@@ -61,19 +40,19 @@ std::vector<nlohmann::json> EquippedParts(CommandContext& context) {
 }
 
 std::string SelectedSuit(CommandContext& context) {
-    const std::optional<Item> feature = FirstOfType(context, "CharacterFeature");
+    const std::optional<Item> feature = context.transaction.FirstOfType(context.player, metaBucket, "CharacterFeature");
     if (!feature) return {};
     const std::optional<Item> suit =
-        context.transaction.Get(context.player, metaBucket, Text(feature->fields, "selected"));
-    return suit && suit->type == "Character" ? Text(suit->fields, "info") : std::string();
+        context.transaction.Get(context.player, metaBucket, TextOf(feature->fields, "selected"));
+    return suit && suit->type == "Character" ? TextOf(suit->fields, "info") : std::string();
 }
 
 }  // namespace
 
 nlohmann::json RacerUser(CommandContext& context) {
-    const std::optional<Item> user = FirstOfType(context, "User");
+    const std::optional<Item> user = context.transaction.FirstOfType(context.player, metaBucket, "User");
     nlohmann::json json = nlohmann::json::object();
-    for (const char* key : {"id", "name", "icon", "country"}) json[key] = user ? Text(user->fields, key) : "";
+    for (const char* key : {"id", "name", "icon", "country"}) json[key] = user ? TextOf(user->fields, key) : "";
     return json;
 }
 
@@ -83,7 +62,7 @@ nlohmann::json RacerPlayer(CommandContext& context) {
     nlohmann::json stats = nlohmann::json::object();
     for (const Item& item : context.transaction.List(context.player, metaBucket)) {
         if (item.type != "VehicleItemStat") continue;
-        const double maximum = Number(item.fields, "max");
+        const double maximum = NumberOf(item.fields, "max");
         const auto sum = sums.find(item.key);
         const double value = sum != sums.end() && maximum > 0 ? sum->second / maximum : 0;
         stats[item.key] = std::clamp(value, 0.0, 1.0);

@@ -1,4 +1,4 @@
-#include "localserver/handlers/quick_race_rules.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 
 #include <algorithm>
 #include <stdexcept>

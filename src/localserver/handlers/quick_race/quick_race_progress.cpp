@@ -1,34 +1,22 @@
-#include "localserver/handlers/quick_race_progress.h"
+#include "localserver/handlers/quick_race/quick_race_progress.h"
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/inventory_handler.h"
-#include "localserver/handlers/quick_race_rules.h"
-#include "localserver/handlers/refill_balance.h"
+#include "localserver/handlers/json_fields.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
+#include "localserver/handlers/quick_race/refill_balance.h"
 #include "localserver/server_time.h"
 #include "localserver/transaction.h"
 
 namespace mv8k::localserver {
 namespace {
 
-std::string Text(const nlohmann::json& fields, const char* key) {
-    const auto value = fields.find(key);
-    return value != fields.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-std::optional<Item> FirstOfType(CommandContext& context, const std::string& type) {
-    for (Item& item : context.transaction.List(context.player, metaBucket))
-        if (item.type == type) return std::move(item);
-    return std::nullopt;
-}
-
 // A new part of the reward: its key numbered by the inventory's counter, its other fields by the garage rules.
 nlohmann::json AddPart(CommandContext& context, const PartRules& parts, const nlohmann::json& fields) {
-    std::optional<Item> feature = context.transaction.Get(context.player, metaBucket, inventoryFeatureKey);
-    if (!feature || feature->type != inventoryFeatureKey)
-        feature = Item{metaBucket, inventoryFeatureKey, inventoryFeatureKey, {{"used", nlohmann::json::object()}}};
-    const int64_t number = feature->fields.value("nextPart", int64_t{1});
-    feature->fields["nextPart"] = number + 1;
-    context.transaction.Put(context.player, std::move(*feature));
+    Item feature = InventoryFeature(context);
+    const int64_t number = feature.fields.value("nextPart", int64_t{1});
+    feature.fields["nextPart"] = number + 1;
+    context.transaction.Put(context.player, std::move(feature));
     Item part{metaBucket, "won-" + std::to_string(number), "InventoryItem", fields};
     parts.Render(part.fields);
     nlohmann::json shown = part.fields;
@@ -42,7 +30,8 @@ struct Level {
 };
 
 Level ReadLevel(CommandContext& context) {
-    Level level{FirstOfType(context, "ExpFeature").value_or(Item{metaBucket, "exp", "ExpFeature"})};
+    Level level{context.transaction.FirstOfType(context.player, metaBucket, "ExpFeature")
+                    .value_or(Item{metaBucket, "exp", "ExpFeature"})};
     level.current = level.item.fields.value("currentLevel", int64_t{1});
     level.count = level.item.fields.value("levelsCount", int64_t{0});
     level.exp = level.item.fields.value("value", int64_t{0});
@@ -79,7 +68,7 @@ void CountVictory(CommandContext& context, const QuickRaceRules& rules, const Ra
     state["wins"] = wins;
     const int32_t needed = rules.Division(place.index).winsToRise;
     if (needed <= 0 || wins < needed || place.next.empty()) return;
-    std::optional<Item> leagues = FirstOfType(context, "LeaguesFeature");
+    std::optional<Item> leagues = context.transaction.FirstOfType(context.player, metaBucket, "LeaguesFeature");
     if (!leagues) return;
     leagues->fields["currentDivision"] = place.next;
     context.transaction.Put(context.player, std::move(*leagues));
@@ -95,14 +84,14 @@ void CountVictory(CommandContext& context, const QuickRaceRules& rules, const Ra
 
 LadderPlace FindLadderPlace(CommandContext& context) {
     LadderPlace place;
-    const std::optional<Item> leagues = FirstOfType(context, "LeaguesFeature");
+    const std::optional<Item> leagues = context.transaction.FirstOfType(context.player, metaBucket, "LeaguesFeature");
     if (!leagues) return place;
     const std::optional<Item> division =
-        context.transaction.Get(context.player, metaBucket, Text(leagues->fields, "currentDivision"));
+        context.transaction.Get(context.player, metaBucket, TextOf(leagues->fields, "currentDivision"));
     if (!division || division->type != "Division") return place;
     place.division = division->key;
     place.index = division->fields.value("index", int64_t{0});
-    place.next = Text(division->fields, "nextDivision");
+    place.next = TextOf(division->fields, "nextDivision");
     return place;
 }
 

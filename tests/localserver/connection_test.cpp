@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/net/http_client.h"
+#include "server_fixture.h"
+
+namespace mv8k::localserver {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Connects, waits, then sends one login and reads until the server closes; "" when it answered nothing.
+std::string LoginAfter(int port, std::chrono::milliseconds wait) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(wait);
+    const std::string body = R"({"deviceId":"device-1","platform":"Linux"})";
+    const std::string request =
+        "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n"
+        "Content-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
+    ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(sock, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(got));
+    ::close(sock);
+    return reply;
+}
+
+using ConnectionTest = LocalServerTest;
+
+// The game's client connects in one frame and writes its request in the next, so a long frame lies between.
+TEST_F(ConnectionTest, ARequestWrittenWellAfterTheConnectIsAnswered) {
+    StartServer();
+    const std::string reply = LoginAfter(_server->port(), 1500ms);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+}
+
+// A reply written in pieces must not wait for the client's delayed acknowledgements (40 ms each).
+TEST_F(ConnectionTest, RequestsOnAKeptConnectionAreAnsweredWithoutDelay) {
+    StartServer();
+    const std::string token = Login("device-1").json.at("token");
+    engine::HttpClient client;
+    std::vector<double> ms;
+    for (int i = 0; i < 11; ++i) {
+        engine::HttpRequest request;
+        request.method = "POST";
+        request.url = "http://127.0.0.1:" + std::to_string(_server->port()) + "/game-flow";
+        request.body = nlohmann::json{{"token", token}, {"item", "Menu"}, {"command", "open"}}.dump();
+        long status = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto transfer =
+            client.Send(request, [&status](const engine::HttpResponse& reply) { status = reply.status; });
+        while (status == 0 && std::chrono::steady_clock::now() - start < 5s) {
+            client.Update();
+            client.Wait(0.001);
+        }
+        ASSERT_EQ(status, 200);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    EXPECT_LT(ms[ms.size() / 2], 35);
+}
+
+}  // namespace
+}  // namespace mv8k::localserver
