@@ -10,15 +10,11 @@
 #include <utility>
 
 #include "engine/core/fault.h"
+#include "engine/core/text_hash.h"
 
 namespace mv8k::foundation {
 
 namespace detail {
-inline uint32_t HashOfText(std::string_view text) {
-    uint32_t hash = 2166136261u;  // FNV-1a: the same on every run, unlike std::hash
-    for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    return hash;
-}
 
 template <class T>
 concept HashedByValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
@@ -48,7 +44,7 @@ uint32_t HashOf(const T& value) {
         if (((bits - 1) & 0x7FFFFFFFFFFFFFFFull) >= 0x7FF0000000000000ull) bits &= 0x7FF0000000000000ull;
         return static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return HashOfText(value);
+        return engine::HashText(value);  // the same on every run, unlike std::hash
     } else if constexpr (requires { value.GetHashCode(); }) {
         return static_cast<uint32_t>(value.GetHashCode());
     } else if constexpr (requires {

@@ -2,15 +2,14 @@
 
 #include "app/db/db_reference_fields.h"
 #include "app/db/db_utils.h"
+#include "engine/core/text_hash.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::vehicles {
 
 namespace {
 int32_t NameHash(const std::string& name) {
-    uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    return static_cast<int32_t>(hash);
+    return static_cast<int32_t>(engine::HashText(name));
 }
 template <class T>
 std::shared_ptr<T> Resolve(const app::DBItemReference& reference) {
