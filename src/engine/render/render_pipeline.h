@@ -36,8 +36,6 @@ public:
 
     const RenderStats& stats() const { return _stats; }
     std::span<Camera* const> cameras() const { return _cameras; }
-    std::span<Renderer* const> renderers() const { return _renderers; }
-    std::span<Light* const> lights() const { return _lights; }
 
     // Components join while they exist.
     void Add(Camera& camera) { _cameras.push_back(&camera); }
@@ -51,12 +49,12 @@ public:
 
 private:
     struct Gpu;
+    class CameraPass;
     std::unique_ptr<Gpu> _gpu;
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
     std::vector<Renderer*> _renderers;
     RenderStats _stats;
-    int _frameStatsOf = -1;
 };
 
 }  // namespace mv8k::engine

@@ -1,4 +1,4 @@
-#include "engine/render/static_batching.h"
+#include "engine/render/meshes/static_batching.h"
 
 #include <cmath>
 #include <map>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/object_store.h"
+#include "engine/render/meshes/shapes.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shapes.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine::StaticBatching {

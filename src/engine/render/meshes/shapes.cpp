@@ -1,22 +1,13 @@
-#include "engine/render/shapes.h"
+#include "engine/render/meshes/shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace mv8k::engine::Shapes {
 
 namespace {
-void Clear(Mesh& mesh) {
-    mesh.vertices.clear();
-    mesh.normals.clear();
-    mesh.uv.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
-    mesh.subMeshes.clear();
-}
-
 // A quad from its four corners in clockwise order as seen from the front.
 void Quad(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
@@ -28,7 +19,7 @@ void Quad(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::v
 }  // namespace
 
 void Box(Mesh& mesh, glm::vec3 size) {
-    Clear(mesh);
+    mesh.Clear();
     const glm::vec3 h = size * 0.5f;
     // Each face seen from outside: bottom left, top left, top right, bottom right.
     Quad(mesh, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, {0, 0, -1});
@@ -41,7 +32,7 @@ void Box(Mesh& mesh, glm::vec3 size) {
 }
 
 void Sphere(Mesh& mesh, float radius, int rings, int segments) {
-    Clear(mesh);
+    mesh.Clear();
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
     constexpr float pi = 3.14159265358979f;
@@ -67,7 +58,7 @@ void Sphere(Mesh& mesh, float radius, int rings, int segments) {
 }
 
 void Plane(Mesh& mesh, glm::vec2 size) {
-    Clear(mesh);
+    mesh.Clear();
     const glm::vec2 h = size * 0.5f;
     Quad(mesh, {-h.x, 0, -h.y}, {-h.x, 0, h.y}, {h.x, 0, h.y}, {h.x, 0, -h.y}, {0, 1, 0});
     mesh.RecalculateBounds();
@@ -119,7 +110,7 @@ void Cylinder(Mesh& mesh, float radius, float height, int segments) {
 }
 
 void Lathe(Mesh& mesh, std::span<const glm::vec2> profile, int segments) {
-    Clear(mesh);
+    mesh.Clear();
     segments = std::max(segments, 3);
     if (profile.size() < 2) return;
     for (std::size_t ring = 0; ring < profile.size(); ++ring) {
@@ -145,7 +136,7 @@ void Lathe(Mesh& mesh, std::span<const glm::vec2> profile, int segments) {
 }
 
 void Tube(Mesh& mesh, std::span<const glm::vec3> path, float radius, int segments) {
-    Clear(mesh);
+    mesh.Clear();
     segments = std::max(segments, 3);
     if (path.size() < 2) return;
     // A frame carried along the path, turned as little as possible from one point to the next.
@@ -173,7 +164,7 @@ void Tube(Mesh& mesh, std::span<const glm::vec3> path, float radius, int segment
 }
 
 void Extrude(Mesh& mesh, std::span<const glm::vec2> profile, float depth) {
-    Clear(mesh);
+    mesh.Clear();
     if (profile.size() < 3) return;
     // Signed area in the (z, y) plane tells the outline's direction; walls must face outward.
     float area = 0;
