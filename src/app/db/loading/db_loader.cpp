@@ -1,9 +1,9 @@
-#include "app/db/db_loader.h"
+#include "app/db/loading/db_loader.h"
 
 #include <algorithm>
 
 #include "app/db/db_list.h"
-#include "app/db/load_resource_request.h"
+#include "app/db/loading/load_resource_request.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/time.h"
