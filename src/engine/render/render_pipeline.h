@@ -11,6 +11,9 @@
 
 namespace mv8k::engine {
 
+namespace internal {
+struct PipelineGpu;
+}
 class Camera;
 class Light;
 class Renderer;
@@ -48,9 +51,7 @@ public:
     static constexpr int shadowMapSize = 2048;
 
 private:
-    struct Gpu;
-    class CameraPass;
-    std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<internal::PipelineGpu> _gpu;
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
     std::vector<Renderer*> _renderers;
