@@ -39,7 +39,8 @@ public:
     // Asks for a new size in points, which the platform makes in its own time.
     void SetSize(glm::ivec2 size);
 
-    // Takes the platform's events: input, resizing, minimising (application pause) and closing (quit).
+    // Takes the platform's events: input, minimising (application pause) and closing (quit); sizes are read
+    // when asked.
     void PumpEvents();
     // Shows the frame; without vertical sync it waits for the next 1/60 s itself.
     void Present();
