@@ -9,7 +9,7 @@
 #include "engine/assets/scene_content.h"
 #include "engine/core/object_store.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::race {

@@ -7,7 +7,7 @@
 #include "engine/core/object_store.h"
 #include "engine/physics/physics_material.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "uikit/sound/sfx_scheme.h"
 #include "vehicles/constructor/vehicle_item_model.h"

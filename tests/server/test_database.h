@@ -6,7 +6,7 @@
 
 #include "app/db/db_item.h"
 #include "app/db/db_list.h"
-#include "app/db/db_runtime.h"
+#include "app/db/loading/db_runtime.h"
 
 namespace mv8k::server {
 

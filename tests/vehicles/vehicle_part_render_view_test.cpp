@@ -2,11 +2,11 @@
 
 #include "engine/core/object_store.h"
 #include "engine/render/camera.h"
+#include "engine/render/meshes/shapes.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/db/db_loader.h"
+#include "app/db/loading/db_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/type.h"
@@ -31,6 +31,7 @@ void DBListImplementation::Clear() {
 }
 
 const RawDBItem* DBListImplementation::GetItemData(const IDBItem* item) const {
+    if (!item) return nullptr;  // an entry whose record did not load has none
     auto found = _itemDataCache.find(item);
     return found == _itemDataCache.end() ? nullptr : found->second.get();
 }
@@ -49,10 +50,8 @@ const std::vector<engine::Value>& DBListImplementation::GetItemComponents(const 
 }
 
 const std::string* DBListImplementation::GetItemGuid(const IDBItem* item) const {
-    if (!item) return nullptr;
-    for (const auto& entry : _items)
-        if (entry->item.get() == item) return &entry->guid;
-    return nullptr;
+    const RawDBItem* entry = GetItemData(item);
+    return entry ? &entry->guid : nullptr;
 }
 
 namespace {

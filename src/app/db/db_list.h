@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/db/db_item.h"
-#include "app/db/db_runtime.h"
+#include "app/db/loading/db_runtime.h"
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
 

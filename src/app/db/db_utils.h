@@ -5,7 +5,7 @@
 
 #include "app/db/db_item.h"
 #include "app/db/db_list.h"
-#include "app/db/load_resource_request.h"
+#include "app/db/loading/load_resource_request.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/jobs/async_job_pool.h"
 

@@ -38,10 +38,6 @@ EngineLoopManager::~EngineLoopManager() {
     if (auto* handler = _engineHandler.TryGet()) handler->loopManager = nullptr;
 }
 
-int32_t EngineLoopManager::managerCount() {
-    return ManagerIndex();
-}
-
 void EngineLoopManager::ResetCount() {
     ManagerCount::Reset();
 }

@@ -46,8 +46,7 @@ public:
     const engine::Handle<EngineHandler>& engineHandler() const { return _engineHandler; }
     std::size_t updatableCount() const { return _updatables.size(); }
 
-    // Managers constructed since the start, which numbers the handlers' objects.
-    static int32_t managerCount();
+    // Restarts the numbering of the handlers' objects, which counts the managers constructed since the start.
     static void ResetCount();
 
     static void Describe(engine::TypeBuilder<EngineLoopManager>& type);

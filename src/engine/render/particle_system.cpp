@@ -158,11 +158,7 @@ void ParticleSystemRenderer::PrepareForCamera(const Camera& camera) {
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!_mesh) _mesh = &ObjectStore::Instance().New<Mesh>();
     Mesh& mesh = *_mesh;
-    mesh.vertices.clear();
-    mesh.normals.clear();
-    mesh.uv.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
+    mesh.Clear();
     if (!system) return;
     // Quads in world space facing the camera; the renderer's transform is undone by drawing in its frame.
     const glm::mat4 toLocal = glm::inverse(transform().localToWorldMatrix());

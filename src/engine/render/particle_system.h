@@ -75,7 +75,6 @@ public:
 
     // Advances the simulation by `seconds` (the update does this with the frame's scaled time).
     void Simulate(float seconds);
-    void SetSeed(uint32_t seed) { _random = Random(seed); }
 
     static void Describe(TypeBuilder<ParticleSystem>& type);
 

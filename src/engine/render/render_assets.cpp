@@ -9,9 +9,9 @@
 #include "engine/core/type.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/shape_mesh.h"
-#include "engine/render/shapes.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/shape_mesh.h"
+#include "engine/render/meshes/shapes.h"
 #include "engine/render/texture.h"
 
 namespace mv8k::engine::RenderAssets {

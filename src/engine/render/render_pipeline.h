@@ -11,6 +11,9 @@
 
 namespace mv8k::engine {
 
+namespace internal {
+struct PipelineGpu;
+}
 class Camera;
 class Light;
 class Renderer;
@@ -36,8 +39,6 @@ public:
 
     const RenderStats& stats() const { return _stats; }
     std::span<Camera* const> cameras() const { return _cameras; }
-    std::span<Renderer* const> renderers() const { return _renderers; }
-    std::span<Light* const> lights() const { return _lights; }
 
     // Components join while they exist.
     void Add(Camera& camera) { _cameras.push_back(&camera); }
@@ -50,13 +51,11 @@ public:
     static constexpr int shadowMapSize = 2048;
 
 private:
-    struct Gpu;
-    std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<internal::PipelineGpu> _gpu;
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
     std::vector<Renderer*> _renderers;
     RenderStats _stats;
-    int _frameStatsOf = -1;
 };
 
 }  // namespace mv8k::engine

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/core/log.h"
-#include "engine/core/object_store.h"
 #include "engine/render/internal/gl.h"
 
 namespace mv8k::engine {
@@ -48,11 +47,6 @@ Texture& RenderTexture::ReadPixels(Texture& texture) const {
     }
     texture.Apply();
     return texture;
-}
-
-Texture& RenderTexture::colorTexture() {
-    if (!_texture) _texture = &ObjectStore::Instance().New<Texture>();
-    return ReadPixels(*_texture);
 }
 
 namespace {

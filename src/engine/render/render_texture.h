@@ -19,21 +19,17 @@ public:
 
     // Copies what was drawn into `texture` (resized to fit) and returns it.
     Texture& ReadPixels(Texture& texture) const;
-    // The drawn colour as a texture that materials and images can show; updated by each draw.
-    Texture& colorTexture();
 
     // The texture whose pixels are read back (null: the screen), as one-shot renders leave it.
     static RenderTexture* active();
     static void SetActive(RenderTexture* texture);
 
-    // Drawing side.
+    // Makes it the target of drawing; its storage is made on first use.
     void Bind();
-    uint32_t framebuffer() const { return _framebuffer; }
 
 private:
     int _width, _height;
     uint32_t _framebuffer = 0, _color = 0, _depth = 0;
-    Handle<Texture> _texture;
 };
 
 }  // namespace mv8k::engine

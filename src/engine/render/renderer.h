@@ -5,7 +5,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/component.h"
 
 namespace mv8k::engine {
@@ -26,9 +26,9 @@ public:
     std::vector<Handle<Material>> sharedMaterials;
     Handle<Material> sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
     void SetSharedMaterial(Handle<Material> material);
-    // This renderer's own copy of its first material, made on first use and destroyed with the renderer.
+    // This renderer's own copy of its first material, made on first use and destroyed with the renderer, so
+    // that changes through it (a texture offset, a colour) touch no other renderer.
     Material& material();
-    // Texture offset and colour changes through material() touch no other renderer.
 
     bool isActiveAndEnabled() const override { return enabled && Component::isActiveAndEnabled(); }
     // World bounds for culling.

@@ -79,7 +79,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     result->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-    result->_fullscreen = settings.fullscreen;
     for (int i = 0; i < SDL_NumSensors(); ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
             platform->accelerometer = SDL_SensorOpen(i);
@@ -123,11 +122,6 @@ float Window::dpiScale() const {
 Rect Window::safeArea() const {
     const glm::ivec2 pixels = drawableSize();
     return {0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
-}
-
-void Window::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(_platform->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        _fullscreen = fullscreen;
 }
 
 void Window::SetSize(glm::ivec2 size) {
@@ -185,7 +179,6 @@ void Window::PumpEvents() {
                         if (_minimised) paused(_minimised = false);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: input.ReleaseAll(); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: resized(drawableSize()); break;
                     default: break;
                 }
                 break;

@@ -36,26 +36,23 @@ public:
     float dpiScale() const;
     // The part of the drawable area that no notch or rounded corner covers, in pixels, origin bottom left.
     Rect safeArea() const;
-    bool isFullscreen() const { return _fullscreen; }
-    void SetFullscreen(bool fullscreen);
-    // Asks for a new size in points; `resized` follows once the platform has made it.
+    // Asks for a new size in points, which the platform makes in its own time.
     void SetSize(glm::ivec2 size);
 
-    // Takes the platform's events: input, resizing, minimising (application pause) and closing (quit).
+    // Takes the platform's events: input, minimising (application pause) and closing (quit); sizes are read
+    // when asked.
     void PumpEvents();
     // Shows the frame; without vertical sync it waits for the next 1/60 s itself.
     void Present();
 
     bool quitRequested() const { return _quitRequested; }
-    Event<bool> paused;         // minimised or restored
-    Event<glm::ivec2> resized;  // drawable size in pixels
+    Event<bool> paused;  // minimised or restored
 
 private:
     Window() = default;
 
     struct Platform;
     std::unique_ptr<Platform> _platform;
-    bool _fullscreen = false;
     bool _vsync = false;
     bool _quitRequested = false;
     bool _minimised = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/fault.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace mv8k::engine {
 

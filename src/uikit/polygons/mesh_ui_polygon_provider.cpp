@@ -2,7 +2,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/type_builder.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
-#include "engine/render/mesh.h"
-#include "engine/render/shape_mesh.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/shape_mesh.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::vehicles {

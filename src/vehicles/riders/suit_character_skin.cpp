@@ -5,7 +5,7 @@
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/material.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "vehicles/data/character_data.h"

@@ -1,4 +1,4 @@
-#include "app/db/db_content_check.h"
+#include "app/db/loading/db_content_check.h"
 
 #include "db_test_fixture.h"
 #include "engine/assets/content_check.h"

@@ -1,9 +1,9 @@
 #include "app/db/db_list.h"
 
 #include "app/db/db_item_reference.h"
-#include "app/db/db_loader.h"
 #include "app/db/db_utils.h"
 #include "app/db/json_db_item_utils.h"
+#include "app/db/loading/db_loader.h"
 #include "db_test_fixture.h"
 #include "engine/core/fault.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/reset.h"
 #include "engine/scene/scene.h"

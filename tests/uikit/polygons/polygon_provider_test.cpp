@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/ui/ui_fixture.h"
 #include "uikit/effects/register_effect_types.h"
 #include "uikit/polygons/asset_ui_polygon_provider.h"

@@ -1,6 +1,6 @@
 #include "vehicles/riders/character_skin.h"
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "foundation/utils/common_utils.h"

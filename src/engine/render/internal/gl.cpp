@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/internal/shaders.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/texture.h"
 
 namespace mv8k::engine::internal {
@@ -122,6 +124,56 @@ GLuint CompileProgram(const char* name, const std::string& vertex, const std::st
         Log::Error("Shader {0} does not link: {1}", name, std::string(log));
     }
     return program;
+}
+
+GpuMesh& UploadMesh(const Mesh& mesh) {
+    GpuMesh* gpu = mesh.gpu();
+    if (gpu && gpu->version == mesh.version()) return *gpu;
+    if (!gpu) {
+        auto created = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &created->vertexArray);
+        glGenBuffers(1, &created->vertexBuffer);
+        glGenBuffers(1, &created->indexBuffer);
+        gpu = created.get();
+        mesh.SetGpu(std::move(created));
+    }
+    const bool skinned = mesh.isSkinned();
+    const std::size_t floats = skinned ? 20 : 12;
+    std::vector<float> data;
+    data.reserve(mesh.vertices.size() * floats);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const glm::vec3 p = mesh.vertices[i];
+        const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 t = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
+        const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1);
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y, c.r, c.g, c.b, c.a});
+        if (!skinned) continue;
+        const glm::ivec4 b =
+            i < mesh.boneIndices.size() ? glm::clamp(mesh.boneIndices[i], 0, shaders::maxBones - 1) : glm::ivec4(0);
+        const glm::vec4 w = i < mesh.boneWeights.size() ? mesh.boneWeights[i] : glm::vec4(1, 0, 0, 0);
+        data.insert(data.end(), {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.z),
+                                 static_cast<float>(b.w), w.x, w.y, w.z, w.w});
+    }
+    glBindVertexArray(gpu->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    // The attributes in the order CompileProgram binds them: position, normal, uv, colour, bones, weights.
+    const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+    const int sizes[6] = {3, 3, 2, 4, 4, 4};
+    std::size_t offset = 0;
+    for (GLuint attribute = 0; attribute < (skinned ? 6u : 4u); ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(sizes[attribute]);
+    }
+    glBindVertexArray(0);
+    gpu->version = mesh.version();
+    gpu->indexCount = static_cast<GLsizei>(mesh.indices.size());
+    return *gpu;
 }
 
 GLuint UploadTexture(const Texture& texture) {

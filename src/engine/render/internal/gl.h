@@ -6,8 +6,9 @@
 #include <GLES3/gl3.h>
 
 namespace mv8k::engine {
+class Mesh;
 class Texture;
-}
+}  // namespace mv8k::engine
 
 namespace mv8k::engine::internal {
 
@@ -40,6 +41,10 @@ void SetHasContext(bool hasContext);
 
 // A name "name:A:B 2" compiles both sources with "#define A" and "#define B 2" after their version lines.
 GLuint CompileProgram(const char* name, const std::string& vertex, const std::string& fragment);
+
+// The mesh's drawing-side copy, made or refreshed when its streams changed: interleaved position, normal, uv
+// and colour, 12 floats a vertex; skinned meshes add bone indices and weights (8 more).
+GpuMesh& UploadMesh(const Mesh& mesh);
 
 // The texture's drawing-side copy, made or refreshed when its pixels changed; bound to GL_TEXTURE_2D.
 GLuint UploadTexture(const Texture& texture);

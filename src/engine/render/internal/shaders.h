@@ -12,7 +12,7 @@ inline constexpr const char* skinning = R"(
 #ifdef SKINNED
 in vec4 boneIndices;
 in vec4 boneWeights;
-uniform mat4 bones[32];
+uniform mat4 bones[32];  // maxBones
 mat4 Skin() {
     return bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
            bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;

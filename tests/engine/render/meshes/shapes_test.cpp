@@ -1,8 +1,8 @@
-#include "engine/render/shapes.h"
+#include "engine/render/meshes/shapes.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace mv8k::engine {
 namespace {

@@ -1,13 +1,12 @@
-#include "app/db/db_loader.h"
+#include "app/db/loading/db_loader.h"
 
 #include <algorithm>
 
 #include "app/db/db_list.h"
-#include "app/db/load_resource_request.h"
+#include "app/db/db_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/time.h"
-#include "foundation/jobs/async_job_pool.h"
 
 namespace mv8k::app {
 
@@ -15,19 +14,7 @@ namespace Log = engine::Log;
 using engine::Value;
 
 std::shared_ptr<DBLoader> DBLoader::GetDBLoader() {
-    auto request = foundation::AsyncJobPool::Get<LoadResourceRequest<DBLoader>>();
-    request->SetPath(LoaderPath);
-    request->SetImmediate(true);
-    std::shared_ptr<DBLoader> loader;
-    try {
-        request->Start();
-        loader = request->result();
-    } catch (...) {
-        request->Dispose();
-        throw;
-    }
-    request->Dispose();
-    return loader;
+    return DBUtils::LoadAsset<DBLoader>(nullptr, LoaderPath);
 }
 
 void DBLoader::Clear() {
@@ -56,12 +43,7 @@ void DBLoaderResources::Describe(engine::TypeBuilder<DBLoaderResources>& type) {
 }
 
 std::shared_ptr<IDBRuntime> DBLoaderResources::CreateDBRuntime() {
-    auto request = foundation::AsyncJobPool::Get<LoadResourceRequest<DBLoaderResourcesData>>();
-    request->SetPath(DataPath);
-    request->SetImmediate(true);
-    request->Start();
-    std::shared_ptr<DBLoaderResourcesData> data = request->result();
-    request->Dispose();
+    const std::shared_ptr<DBLoaderResourcesData> data = DBUtils::LoadAsset<DBLoaderResourcesData>(nullptr, DataPath);
     if (!data) {
         Log::Warning("No {0} asset with path Resources/{1}", "DBLoaderResourcesData", DataPath);
         return std::make_shared<DBRuntimeResources>(std::vector<std::shared_ptr<DBItemResourceDescription>>(), debug());

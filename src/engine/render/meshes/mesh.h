@@ -15,8 +15,8 @@ namespace internal {
 struct GpuMesh;
 }
 
-// Triangles with their vertex streams. Change the streams, then call MarkChanged (or a Recalculate), and the
-// next draw uploads them again.
+// Triangles with their vertex streams. Change the streams, then call MarkChanged (or RecalculateBounds), and
+// the next draw uploads them again.
 class Mesh : public EngineObject {
 public:
     struct SubMesh {
@@ -37,11 +37,10 @@ public:
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  // empty: one sub-mesh of all indices
 
+    // Empties every stream and the sub-meshes.
+    void Clear();
     const Bounds& bounds() const { return _bounds; }
-    void SetBounds(const Bounds& bounds) { _bounds = bounds; }
     void RecalculateBounds();
-    // Smooth normals from the triangles; vertices that are not shared stay flat.
-    void RecalculateNormals();
     void MarkChanged() { ++_version; }
     uint64_t version() const { return _version; }
     std::size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }

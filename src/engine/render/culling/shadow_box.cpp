@@ -1,4 +1,4 @@
-#include "engine/render/shadow_box.h"
+#include "engine/render/culling/shadow_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/frustum.h"
+#include "engine/render/culling/frustum.h"
 #include "engine/render/renderer.h"
 
 namespace mv8k::engine {

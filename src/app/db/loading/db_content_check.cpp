@@ -1,9 +1,9 @@
-#include "app/db/db_content_check.h"
+#include "app/db/loading/db_content_check.h"
 
 #include <string>
 
-#include "app/db/db_resources.h"
 #include "app/db/language_info.h"
+#include "app/db/loading/db_resources.h"
 #include "app/db/text_asset.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"

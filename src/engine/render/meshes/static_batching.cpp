@@ -1,4 +1,4 @@
-#include "engine/render/static_batching.h"
+#include "engine/render/meshes/static_batching.h"
 
 #include <cmath>
 #include <map>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/object_store.h"
+#include "engine/render/meshes/shapes.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shapes.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine::StaticBatching {
@@ -21,6 +21,12 @@ struct Key {
     int cell;
     auto operator<=>(const Key&) const = default;
 };
+
+// The stretch of track that a point along z lies in; one far out of any level, or not a number, falls in 0.
+int CellOf(float z) {
+    const float cell = std::floor(z / cellLength);
+    return std::abs(cell) < 1e6f ? static_cast<int>(cell) : 0;
+}
 }  // namespace
 
 int Combine(SceneObject& root) {
@@ -32,9 +38,8 @@ int Combine(SceneObject& root) {
         if (!renderer->isStatic || !renderer->enabled || !mesh || mesh->isSkinned() || mesh->subMeshCount() != 1 ||
             renderer->sharedMaterials.size() != 1 || !renderer->sceneObject().activeInHierarchy())
             continue;
-        const float z = renderer->worldBounds().center.z;
         const Key key{renderer->sharedMaterial().TryGet(), renderer->sceneObject().layer(), renderer->castShadows,
-                      renderer->receiveShadows, static_cast<int>(std::floor(z / cellLength))};
+                      renderer->receiveShadows, CellOf(renderer->worldBounds().center.z)};
         groups[key].push_back(renderer);
     }
     int merged = 0;

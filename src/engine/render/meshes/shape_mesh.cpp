@@ -1,25 +1,18 @@
-#include "engine/render/shape_mesh.h"
+#include "engine/render/meshes/shape_mesh.h"
 
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/type_builder.h"
-#include "engine/render/mesh.h"
-#include "engine/render/shapes.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/shapes.h"
 #include "engine/scene/transform.h"
 
 namespace mv8k::engine {
 
 void ShapeMesh::Build(Mesh& mesh) const {
-    mesh.vertices.clear();
-    mesh.normals.clear();
-    mesh.uv.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
-    mesh.boneIndices.clear();
-    mesh.boneWeights.clear();
-    mesh.bindPoses.clear();
+    mesh.Clear();
     const bool skinned = !bonePositions.empty();
     const int lastBone = static_cast<int>(bonePositions.size()) - 1;
     Mesh piece;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db/db_runtime.h"
+#include "app/db/loading/db_runtime.h"
 #include "engine/core/value.h"
 
 namespace mv8k::engine {
@@ -30,7 +30,6 @@ public:
     void Clear();
 
     bool debug() const { return _debug; }
-    void SetDebug(bool debug) { _debug = debug; }
 
     static void Describe(engine::TypeBuilder<DBLoader>& type);
 

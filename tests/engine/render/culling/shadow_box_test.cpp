@@ -1,9 +1,9 @@
-#include "engine/render/shadow_box.h"
+#include "engine/render/culling/shadow_box.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/render/frustum.h"
+#include "engine/render/culling/frustum.h"
 
 namespace mv8k::engine {
 namespace {

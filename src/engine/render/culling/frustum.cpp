@@ -1,4 +1,4 @@
-#include "engine/render/frustum.h"
+#include "engine/render/culling/frustum.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 #include "engine/render/internal/gl.h"
 
@@ -9,6 +9,19 @@ Mesh::~Mesh() = default;
 
 void Mesh::SetGpu(std::unique_ptr<internal::GpuMesh> gpu) const {
     _gpu = std::move(gpu);
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    colors.clear();
+    boneIndices.clear();
+    boneWeights.clear();
+    bindPoses.clear();
+    indices.clear();
+    subMeshes.clear();
+    MarkChanged();
 }
 
 void Mesh::RecalculateBounds() {
@@ -22,24 +35,6 @@ void Mesh::RecalculateBounds() {
         high = glm::max(high, vertex);
     }
     _bounds = Bounds::FromMinMax(low, high);
-    MarkChanged();
-}
-
-void Mesh::RecalculateNormals() {
-    normals.assign(vertices.size(), glm::vec3(0));
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-        // Area-weighted: the cross product's length is twice the triangle's area.
-        const glm::vec3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        normals[a] += face;
-        normals[b] += face;
-        normals[c] += face;
-    }
-    for (glm::vec3& normal : normals) {
-        const float length = glm::length(normal);
-        normal = length > 0 ? normal / length : glm::vec3(0, 1, 0);
-    }
     MarkChanged();
 }
 

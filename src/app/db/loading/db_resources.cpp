@@ -1,10 +1,10 @@
-#include "app/db/db_resources.h"
+#include "app/db/loading/db_resources.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "app/db/db_item.h"
-#include "app/db/db_loader.h"
+#include "app/db/loading/db_loader.h"
 #include "app/db/text_asset.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_file.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/db/db_resources.h"
+#include "app/db/loading/db_resources.h"
 #include "engine/assets/assets.h"
 #include "engine/core/type.h"
 #include "foundation/jobs/async_job.h"
