@@ -48,11 +48,6 @@ void Assets::AddLoader(AssetLoader loader) {
     _loaders.push_back(std::move(loader));
 }
 
-bool Assets::IsLoaded(std::string_view path) const {
-    const auto found = _cache.find(KeyOf(path));
-    return found != _cache.end() && !found->second.isNull();
-}
-
 Value Assets::LoadValue(const Type* type, std::string_view path, const ContentNode* from) {
     const std::string key = KeyOf(path);
     if (auto found = _cache.find(key); found != _cache.end()) {

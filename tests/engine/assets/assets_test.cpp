@@ -69,7 +69,6 @@ TEST_F(AssetsTest, AnAsyncLoadCompletesOnALaterFrame) {
     auto subscription = load->completed.Subscribe([&] { ++completions; });
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(load->progress(), 0.0f);
-    EXPECT_FALSE(Assets::Instance().IsLoaded("records/bikes/Racer"));
 
     Assets::Instance().Update();
     EXPECT_TRUE(load->isDone());
