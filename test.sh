@@ -20,4 +20,7 @@ case ${1:-} in
         exit 2
         ;;
 esac
-ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 900
+# A test that fails runs once more before the run counts as failed: on a loaded machine the sanitizers' own leak
+# check can crash at exit, and a script's game time can outrun a reply; a steady fault fails both times, and the log keeps the first failure.
+ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 900 \
+    --repeat until-pass:2

@@ -22,11 +22,18 @@
 #include "race/manager/race_manager.h"
 #include "race/models/race_view_models.h"
 #include "race/objects/camera_area.h"
-#include "race/objects/levels_content_check.h"
-#include "race/objects/register_object_types.h"
+#include "race/objects/force_zones.h"
+#include "race/objects/hazards.h"
+#include "race/objects/level_object_sound.h"
+#include "race/objects/props.h"
+#include "race/objects/reward_point.h"
+#include "race/objects/scene_dressing.h"
+#include "race/objects/track_points.h"
+#include "race/objects/triggers.h"
 #include "race/players/race_player_manager.h"
 #include "race/race_content_check.h"
 #include "race/rewards/race_reward_points_manager.h"
+#include "race/screens/race_home_button_handler.h"
 #include "race/screens/race_music_manager.h"
 #include "race/screens/race_progress_marker.h"
 #include "race/screens/race_ui_manager.h"
@@ -39,7 +46,7 @@ namespace {
 constexpr const char* module = "MV8K.Race";
 
 template <class T>
-[[maybe_unused]] void Add(const char* name) {
+void Add(const char* name) {
     engine::Types().Add<T>(std::string("MV8K.Race.") + name, module);
 }
 // The level's line objects: curves and the settings of their generators.
@@ -110,6 +117,43 @@ void RegisterGhostTypes() {
     Add<GhostManager>("GhostManager");
 }
 
+// The level objects that scenes place, and the level package record.
+void RegisterLevelObjectTypes() {
+    Add<RaceSoundManager>("RaceSoundManager");
+    Add<RideStartPoint>("RideStartPoint");
+    Add<RideCheckpoint>("RideCheckpoint");
+    Add<RideFinishPoint>("RideFinishPoint");
+    Add<RideFinalAnimation>("RideFinalAnimation");
+    Add<Ride>("Ride");
+    Add<MapPackageInfo>("MapPackageInfo");
+    Add<SmoothFollower>("SmoothFollower");
+    Add<RaceRewardPoint>("RaceRewardPoint");
+    Add<Mine>("Mine");
+    Add<MotoKiller>("MotoKiller");
+    Add<MotoKillerPhysics>("MotoKillerPhysics");
+    Add<Water>("Water");
+    Add<PushForce>("PushForce");
+    Add<SpeedUp>("SpeedUp");
+    Add<Stream>("Stream");
+    Add<Flow>("Flow");
+    Add<SnowPhysics>("SnowPhysics");
+    Add<CameraArea>("CameraArea");
+    Add<Activator>("Activator");
+    Add<ActivatorTrigger>("ActivatorTrigger");
+    Add<EnablerTrigger>("EnablerTrigger");
+    Add<TweenTrigger>("TweenTrigger");
+    Add<Fragment>("Fragment");
+    Add<Breakable>("Breakable");
+    Add<Piro>("Piro");
+    Add<WakeUpKinematic>("WakeUpKinematic");
+    Add<CenterOfMass>("CenterOfMass");
+    Add<Box1031Massa>("Box1031Massa");
+    Add<Fader>("Fader");
+    Add<Sky>("Sky");
+    Add<ScrollUV>("ScrollUV");
+    Add<EmissionColorAnimation>("EmissionColorAnimation");
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -117,9 +161,8 @@ void RegisterTypes() {
     RegisterBenchTypes();
     RegisterRaceFlowTypes();
     RegisterGhostTypes();
-    RegisterObjectTypes();
+    RegisterLevelObjectTypes();
     AddContentChecks();
-    AddLevelContentChecks();
 }
 
 void ResetState() {

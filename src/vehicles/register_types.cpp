@@ -24,6 +24,7 @@
 #include "vehicles/view/engine_audio.h"
 #include "vehicles/view/moto_exhaust.h"
 #include "vehicles/view/moto_skin.h"
+#include "vehicles/view/vehicle_part_render_view.h"
 #include "vehicles/view/vehicle_sound_manager.h"
 
 namespace mv8k::vehicles {
@@ -50,7 +51,7 @@ void RegisterTypes() {
     Add<StatProgressionData>("StatProgressionData");
     Add<VehicleStatPreset>("VehicleStatPreset");
     Add<VehicleStatSettings>("VehicleStatSettings");
-    Add<VehicleRecord>("VehicleRecord");
+    Add<RiderRecord>("RiderRecord");
     Add<VehiclePartTypeInfo>("VehiclePartTypeInfo");
     Add<VehicleStatInfo>("VehicleStatInfo");
     Add<VehicleInfo>("VehicleInfo");
@@ -103,6 +104,8 @@ void RegisterTypes() {
     Add<EngineAudio>("EngineAudio");
     Add<SoundHit>("SoundHit");
     Add<VehicleSoundManager>("VehicleSoundManager");
+    Add<VehiclePartRenderSettings>("VehiclePartRenderSettings");
+    Add<VehiclePartRenderView>("VehiclePartRenderView");
     Add<VehiclesFeature>("VehiclesFeature");
     AddContentChecks();
     RegisterRiderTypes();

@@ -92,6 +92,14 @@ TEST_F(QuickRaceTest, ADefeatCountsOnlyTheSoftCurrencyAsItsCoins) {
     model.SetItem(engine::Value(std::make_shared<QuickRaceFinishData>(data)));
     EXPECT_EQ(model.coins(), 20);
     EXPECT_EQ(model.rewards().size(), 3u);
+
+    // Coins past the int32 range stop at its top instead of wrapping.
+    auto rich = Item<QuickRaceLoseActionDataItem>(R"({"type":"QuickRace$Fail","key":"lose-2","time":61,
+        "rewards":{"items":[{"type":"currencyValueReward","target":"Coins","value":2000000000},
+                            {"type":"currencyValueReward","target":"Coins","value":2000000000}]}})");
+    ASSERT_NE(rich, nullptr);
+    QuickRaceLoseActionController::FillFinishData(*rich, data);
+    EXPECT_EQ(data.finishCoins, 2147483647);
 }
 
 TEST_F(QuickRaceTest, TheStartPriceFollowsTheFeatureItem) {

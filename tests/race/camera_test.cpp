@@ -1,7 +1,10 @@
-// The side camera: after the bike, pulled back with speed, and after the ragdoll from above a pit.
+// The side camera: after the bike, pulled back with speed and bent by camera areas, and after the ragdoll from
+// above a pit.
 #include "engine/render/camera.h"
 
+#include "engine/physics/collider.h"
 #include "race/camera/race_camera_manager.h"
+#include "race/objects/camera_area.h"
 #include "race_package_fixture.h"
 
 namespace mv8k::race {
@@ -60,6 +63,22 @@ TEST_F(CameraTest, FollowsTheBikeCloseAtRestAndFartherAtSpeed) {
     engine::ObjectStore::Instance().DestroyImmediate(target->sceneObject());
     Run(3);
     EXPECT_TRUE(std::isfinite(Camera().position().z)) << "keeps aiming at the last point";
+}
+
+TEST_F(CameraTest, ACameraAreaHoldsTheCameraOutToTheSideWhileItIsInEffect) {
+    auto& box = engine::SceneObject::Create("Area");
+    auto& collider = box.AddComponent<engine::BoxCollider>();
+    auto& area = box.AddComponent<CameraArea>();  // x 15: the camera stays at world x 15 or beyond
+    manager->SetCameraFollowNormal(*target);
+    Run(10);
+    const float atRest = Camera().position().x;
+    ASSERT_NEAR(atRest, 4 * glm::normalize(glm::vec3(1, 0.3f, 0)).x, 0.05f);
+    area.OnTriggerEnter(collider);
+    Run(4);
+    EXPECT_NEAR(Camera().position().x, area.x, 0.05f) << "faded in over 1 s, then reached";
+    area.OnTriggerExit(collider);
+    Run(4);
+    EXPECT_NEAR(Camera().position().x, atRest, 0.05f) << "faded out, the camera comes back";
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ TEST_F(ThrottleAloneTest, FinishesTheFirstLevel) {
     EXPECT_EQ(mode->crashes, 0);
 }
 
-// Off for now: on the starting bike the throttle alone still rides the level to the finish in about 34 s, without
-// a crash; the level wants a stretch that only a lean, a brake or a jump gets over.
-TEST_F(ThrottleAloneTest, DISABLED_DoesNotFinishTheSummitPass) {
+// The crevasse past the first checkpoint is only crossed by a jump taken at its edge.
+TEST_F(ThrottleAloneTest, DoesNotFinishTheSummitPass) {
     Ride("SummitPass", 120);
     EXPECT_GT(mode->crashes, 0);
     EXPECT_FALSE(Finished());

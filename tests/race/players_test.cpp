@@ -8,15 +8,12 @@
 namespace mv8k::race {
 namespace {
 
-class PlayersTest : public testing_race::RaceTest {
+class PlayersTest : public testing_race::RaceRunTest {
 protected:
     void SetUp() override {
-        RaceTest::SetUp();
+        RaceRunTest::SetUp();
         engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithTrackPoints);
-        mode = std::make_shared<testing_race::TestMode>();
-        mode->self = mode;
     }
-    std::shared_ptr<testing_race::TestMode> mode;
 };
 
 TEST_F(PlayersTest, OpponentsAreNumberedAfterTheLocalRacer) {

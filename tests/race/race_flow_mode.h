@@ -181,6 +181,12 @@ protected:
         auto manager = Manager();
         return manager != previous ? manager : nullptr;
     }
+    // The same, then three frames more, so that the run's screens have opened.
+    std::shared_ptr<RaceManager> AwaitShownRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
+        auto run = AwaitRun(previous);
+        Step(3);
+        return run;
+    }
 
     std::shared_ptr<TestMode> mode;
 };

@@ -26,10 +26,10 @@
 namespace mv8k::race {
 namespace {
 
-class RaceScreensPictureTest : public testing_race::RaceTest {
+class RaceScreensPictureTest : public testing_race::RaceRunTest {
 protected:
     void SetUp() override {
-        RaceTest::SetUp();
+        RaceRunTest::SetUp();
         std::string error;
         engine::WindowSettings settings;
         settings.offscreen = true;
@@ -37,8 +37,6 @@ protected:
         _window = engine::Window::Open(settings, error);
         ASSERT_TRUE(_window) << error;
         engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithTrackPoints);
-        mode = std::make_shared<testing_race::TestMode>();
-        mode->self = mode;
         engine::SceneGraph::Batch batch;
         auto& root = engine::SceneObject::Create<engine::RectTransform>("Interface");
         root.KeepAcrossScenes();
@@ -55,12 +53,10 @@ protected:
         root.AddComponent<forms::GUIFormManager>();
     }
     void TearDown() override {
-        engine::Input::Instance().ReleaseAll();
-        mode = nullptr;
         engine::RenderPipeline::Reset();
         engine::RenderSettings::Reset();
         _window.reset();
-        RaceTest::TearDown();
+        RaceRunTest::TearDown();
     }
     void Shoot(const std::string& name) {
         engine::CanvasUpdateRegistry::Instance().PerformUpdate();
@@ -76,18 +72,6 @@ protected:
         EXPECT_TRUE(engine::ImageFile::SavePng(picture, "build/shots/race_" + name + ".png"));
         engine::ObjectStore::Instance().DestroyImmediate(picture);
     }
-    std::shared_ptr<RaceManager> AwaitRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
-        RunUntil(
-            [&] {
-                auto manager = app::AppComponentRegistry::Get<RaceManager>();
-                return manager && manager != previous && manager->isInitialized();
-            },
-            5);
-        Step(3);
-        return app::AppComponentRegistry::Get<RaceManager>();
-    }
-
-    std::shared_ptr<testing_race::TestMode> mode;
 
 private:
     std::unique_ptr<engine::Window> _window;
@@ -98,7 +82,7 @@ TEST_F(RaceScreensPictureTest, GamePauseFailAndFinish) {
     auto params = mode->FirstParams();
     params->showTutorial = true;
     mode->Start(params);
-    auto run = AwaitRun();
+    auto run = AwaitShownRun();
     ASSERT_NE(run, nullptr);
     Run(0.5f);
     Shoot("game_start");
@@ -114,7 +98,7 @@ TEST_F(RaceScreensPictureTest, GamePauseFailAndFinish) {
     Run(1);
     Shoot("fail");
     run->ContinueFromCheckpoint();
-    auto next = AwaitRun(run);
+    auto next = AwaitShownRun(run);
     ASSERT_NE(next, run);
     Run(0.5f);
     Shoot("continued");

@@ -17,13 +17,11 @@
 namespace mv8k::race {
 namespace {
 
-class RaceScreensTest : public testing_race::RaceTest {
+class RaceScreensTest : public testing_race::RaceRunTest {
 protected:
     void SetUp() override {
-        RaceTest::SetUp();
+        RaceRunTest::SetUp();
         engine::SceneManager::Instance().SetSceneBuilder(&testing_race::BuildLevelWithTrackPoints);
-        mode = std::make_shared<testing_race::TestMode>();
-        mode->self = mode;
         engine::SceneGraph::Batch batch;
         auto& root = engine::SceneObject::Create<engine::RectTransform>("Interface");
         root.KeepAcrossScenes();
@@ -32,11 +30,6 @@ protected:
         layer->loadTemplateImmediate = true;
         layer->SetLayerInfo(app::DBList::GetItem<forms::GUILayerInfo>("RaceLayer").get());
         root.AddComponent<forms::GUIFormManager>();
-    }
-    void TearDown() override {
-        engine::Input::Instance().ReleaseAll();
-        mode = nullptr;
-        RaceTest::TearDown();
     }
     // The names of the forms open on the race layer, in creation order.
     std::vector<std::string> Open() const {
@@ -48,25 +41,13 @@ protected:
                 if (form->sceneObject().activeInHierarchy()) names.push_back(form->sceneObject().name());
         return names;
     }
-    std::shared_ptr<RaceManager> AwaitRun(const std::shared_ptr<RaceManager>& previous = nullptr) {
-        RunUntil(
-            [&] {
-                auto manager = app::AppComponentRegistry::Get<RaceManager>();
-                return manager && manager != previous && manager->isInitialized();
-            },
-            5);
-        Step(3);
-        return app::AppComponentRegistry::Get<RaceManager>();
-    }
-
-    std::shared_ptr<testing_race::TestMode> mode;
     forms::GUIDefaultLayer* layer = nullptr;
 };
 
 TEST_F(RaceScreensTest, EachStepOfARunShowsItsScreenOnTheOneLayer) {
     mode->showFailScreen = true;
     mode->Start(mode->FirstParams());
-    auto run = AwaitRun();
+    auto run = AwaitShownRun();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(Open(), std::vector<std::string>{"GameScreen"});
 
@@ -94,7 +75,7 @@ TEST_F(RaceScreensTest, EachStepOfARunShowsItsScreenOnTheOneLayer) {
     Step(3);
     EXPECT_EQ(Open(), (std::vector<std::string>{"GameScreen", "FailScreen"}));
     run->ContinueFromCheckpoint();
-    auto next = AwaitRun(run);
+    auto next = AwaitShownRun(run);
     ASSERT_NE(next, run);
     EXPECT_EQ(Open(), std::vector<std::string>{"GameScreen"}) << "the new run clears the layer";
     const auto widget = std::find_if(engine::SceneManager::Instance().activeScene().roots().begin(),

@@ -8,6 +8,7 @@
 #include "race/checkpoints/race_checkpoint_data.h"
 #include "race/loader/race_scene_loader.h"
 #include "race/models/race_view_models.h"
+#include "race/screens/race_home_button_handler.h"
 #include "race/screens/race_music_manager.h"
 #include "race/screens/race_ui_map.h"
 #include "race_package_fixture.h"

@@ -53,8 +53,8 @@ TEST(VehiclesUtilsTest, HashesRecordsInOrderWithEmptyEntriesAsZero) {
     const int32_t before = VehiclesUtils::GetHash(a);
     EXPECT_EQ(VehiclesUtils::GetHash(a), before) << "stats take no part";
     a.parts.push_back(std::make_shared<VehiclePartData>());
-    EXPECT_EQ(VehiclesUtils::GetHash(a), MergeHashcode(before, 0)) << "an empty entry hashes as 0";
-    EXPECT_EQ(MergeHashcode(0x7fffffff, 1), static_cast<int32_t>(0x7fffffffu * 31u + 1u + 16337u)) << "wraps";
+    EXPECT_EQ(VehiclesUtils::GetHash(a), static_cast<int32_t>(static_cast<uint32_t>(before) * 31u + 16337u))
+        << "an empty entry hashes as 0, and the sum wraps";
 }
 
 TEST(VehiclesUtilsTest, PrintsTheBikeAndItsParts) {

@@ -55,14 +55,18 @@ std::optional<std::string> Driver::Await(const std::string& text) {
 
 // A form takes no taps while it shows itself (it fades, grows or slides in), and a player taps once it stands
 // still and nothing closing lies over it: so a click waits, a second of game time at most, until its control
-// has kept its place and its fade for two frames with nothing in front of it.
+// has kept its place and its fade for two frames with nothing in front of it. One that keeps moving is pressed
+// after that second; one with something over it (a form that closes once a reply is in) is waited for as long as
+// an await waits.
 std::optional<std::string> Driver::Click(const std::string& text) {
     if (text.empty()) return "expected a control's label or name";
     if (!InterfaceView::FindControl(InterfaceView::Controls(), text))
         return "no visible control has this label or name";
+    const auto settleFrames = static_cast<int64_t>(std::ceil(settleSeconds / frameSeconds));
     std::optional<ScreenItem> control;
     std::optional<ControlPose> last;
     int stillFrames = 0;
+    int64_t frames = 0;
     FramesUntil(
         [&] {
             const auto controls = InterfaceView::Controls();
@@ -71,10 +75,11 @@ std::optional<std::string> Driver::Click(const std::string& text) {
             const auto pose = control ? PoseOf(*control) : std::nullopt;
             stillFrames = pose && pose->reached && last && *pose == *last ? stillFrames + 1 : 0;
             last = pose;
-            return stillFrames >= 2;
+            return stillFrames >= 2 || (++frames >= settleFrames && (!pose || pose->reached));
         },
-        settleSeconds);
-    if (!control) return "the control went away before it could be pressed";
+        awaitSeconds);
+    if (!control || !last) return "the control went away before it could be pressed";
+    if (!last->reached) return fmt::format("something lay over the control for {} s of game time", awaitSeconds);
     if (!control->interactable) return "the control cannot be pressed now";
     const glm::vec2 at = control->rect.center();
     using Kind = InputEvent::Kind;

@@ -128,7 +128,10 @@ std::shared_ptr<PlayerBaseData> DefaultPlayer() {
     auto data = std::make_shared<PlayerBaseData>();
     data->vehicle = std::make_shared<vehicles::VehicleData>();
     vehicles::VehiclesUtils::CheckDefaultPartsWithConstructor(*data->vehicle);
-    data->vehicle->statContainer = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    // As the server sends a new player's bike: each starting part gives its main stat a quarter of the stat's
+    // maximum, and none of them gives speed.
+    data->vehicle->statContainer = {
+        .speed = 0, .power = 0.25f, .jump = 0.25f, .controls = 0.25f, .amortisation = 0.25f, .grip = 0.25f};
     const auto& suits = vehicles::RiderAssets::GetItems<vehicles::CharacterSuitInfo>();
     if (!suits.empty()) data->character = vehicles::CharacterUtils::CreateDefaultCharacterData(suits.front());
     return data;
@@ -141,14 +144,27 @@ engine::Rigidbody* LocalBody() {
     return dynamic ? dynamic->body() : nullptr;
 }
 
-// Degrees the ground rises per metre ahead of `position`, seen from 1.5 m above it.
+// The height of the ground under `position` (ahead of it by `ahead` metres), seen from 1.5 m above; none where
+// no ground lies within 8 m.
+std::optional<float> GroundHeight(glm::vec3 position, float ahead) {
+    engine::RaycastHit hit;
+    const glm::vec3 from = position + glm::vec3(0, 1.5f, ahead);
+    if (!engine::Physics::Raycast(from, glm::vec3(0, -1, 0), hit, 8, LevelObjects::groundMask)) return std::nullopt;
+    return hit.point.y;
+}
+
+// Degrees the ground rises per metre ahead of `position`.
 float GroundSlopeAhead(glm::vec3 position, float ahead) {
-    engine::RaycastHit near, far;
-    const glm::vec3 down(0, -1, 0);
-    const glm::vec3 from = position + glm::vec3(0, 1.5f, 0);
-    if (!engine::Physics::Raycast(from, down, near, 8, LevelObjects::groundMask)) return 0;
-    if (!engine::Physics::Raycast(from + glm::vec3(0, 0, ahead), down, far, 8, LevelObjects::groundMask)) return 0;
-    return glm::degrees(std::atan2(far.point.y - near.point.y, ahead));
+    const auto near = GroundHeight(position, 0), far = GroundHeight(position, ahead);
+    if (!near || !far) return 0;
+    return glm::degrees(std::atan2(*far - *near, ahead));
+}
+
+// The ground `ahead` metres on falls away deeper than a step down from a ledge: a gap to jump.
+bool GapAhead(glm::vec3 position, float ahead) {
+    constexpr float deepestStep = 1.1f;  // m; the drop from a container (1 m) or a kicker is shallower
+    const auto near = GroundHeight(position, 0), far = GroundHeight(position, ahead);
+    return near && (!far || *far < *near - deepestStep);
 }
 
 }  // namespace
@@ -261,13 +277,21 @@ RaceKeys RaceRun::Autopilot(float cruise) {
     RaceKeys keys;
     engine::Rigidbody* body = LocalBody();
     if (!body) return keys;
-    constexpr float pitchLimit = 18;  // degrees off the ground's slope before leaning against it
+    constexpr float pitchLimit = 18;     // degrees off the ground's slope before leaning against it
+    constexpr float runUp = 6;           // m before a gap from which the bike takes it at full speed
+    constexpr float takeOffLead = 0.2f;  // s before the edge to press the jump: the rider crouches first
+    constexpr float onGround = 0.8f;     // m from the bike's centre down to the ground while the wheels touch it
+    const glm::vec3 position = body->position();
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = GroundSlopeAhead(body->position(), 2);
-    keys.throttle = speed < cruise;
-    keys.brake = speed > cruise + 3;
+    const float slope = GroundSlopeAhead(position, 2);
+    const auto ground = GroundHeight(position, 0);
+    const bool grounded = ground && position.y - *ground < onGround;
+    const bool gapNear = GapAhead(position, runUp);
+    keys.throttle = speed < cruise || gapNear;
+    keys.brake = !gapNear && speed > cruise + 3;
+    keys.jump = grounded && GapAhead(position, std::max(speed, 0.0f) * takeOffLead);
     // Lean forward against a wheelie, back against a nose-dive.
     keys.tiltRight = pitch > slope + pitchLimit;
     keys.tiltLeft = pitch < slope - pitchLimit;

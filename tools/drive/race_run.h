@@ -42,7 +42,8 @@ public:
     // added to the time it had there; a message saying what differs when not.
     static std::optional<std::string> CheckContinued(float penalty);
     // Where the keys should stand in this frame, from the bike's pitch, speed and the ground ahead; `cruise` is
-    // the speed it holds, m/s along the track.
+    // the speed it holds, m/s along the track, except on the run-up to a gap, which it takes at full throttle
+    // and jumps at the edge.
     static RaceKeys Autopilot(float cruise = defaultCruise);
     static constexpr float defaultCruise = 9;
 };

@@ -8,6 +8,7 @@
 #include "server/data/buckets/data_bucket.h"
 #include "server/data/buckets/data_bucket_utils.h"
 #include "server/data/commands/data_command_utils.h"
+#include "vehicles/spawn/vehicles_spawn_utils.h"
 #include "vehicles/spawn/vehicles_utils.h"
 
 namespace mv8k::meta {
@@ -37,9 +38,7 @@ void VehicleDataItem::Refresh() {
         if (!part) continue;
         data->parts.push_back(
             std::make_shared<vehicles::VehiclePartData>(vehicles::VehiclePartData{part->partInfo, part->partTypeInfo}));
-        data->statContainer.speed += part->statContainer.speed;
-        data->statContainer.power += part->statContainer.power;
-        data->statContainer.jump += part->statContainer.jump;
+        vehicles::VehicleStatUtils::InsertTo(part->statContainer, data->statContainer);
     }
     for (const auto& stat : stats) {
         if (!stat || !stat->statInfo) continue;

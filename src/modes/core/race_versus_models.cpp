@@ -1,47 +1,41 @@
 #include "modes/core/race_versus_models.h"
 
 #include "engine/core/type_builder.h"
+#include "meta/vehicles/model_read.h"
 
 namespace mv8k::modes {
+using meta::ModelRead::Get;
 
 std::shared_ptr<IRaceVersusMemberData> RaceVersusDescriptionDataModel::player() const {
-    auto versus = data();
-    return versus ? versus->player : nullptr;
+    return Get(data(), [](const RaceVersusDescriptionData& item) { return item.player; });
 }
 
 std::shared_ptr<IRaceVersusMemberData> RaceVersusDescriptionDataModel::opponent() const {
-    auto versus = data();
-    return versus ? versus->opponent : nullptr;
+    return Get(data(), [](const RaceVersusDescriptionData& item) { return item.opponent; });
 }
 
 std::shared_ptr<server::IPriceData> RaceVersusDescriptionDataModel::racePriceData() const {
-    auto versus = data();
-    return versus ? versus->racePriceData : nullptr;
+    return Get(data(), [](const RaceVersusDescriptionData& item) { return item.racePriceData; });
 }
 
 std::shared_ptr<meta::IUserBaseData> RaceVersusMemberDataModel::userBaseData() const {
-    auto member = memberData();
-    return member ? member->userData() : nullptr;
+    return Get(memberData(), [](const IRaceVersusMemberData& item) { return item.userData(); });
 }
 
 std::shared_ptr<meta::IPlayerBaseData> RaceVersusMemberDataModel::playerBaseData() const {
-    auto member = memberData();
-    return member ? member->playerData() : nullptr;
+    return Get(memberData(), [](const IRaceVersusMemberData& item) { return item.playerData(); });
 }
 
 std::shared_ptr<meta::IUserBaseData> RaceFinishMemberDataModel::userData() const {
-    auto member = memberData();
-    return member ? member->userData() : nullptr;
+    return Get(memberData(), [](const RaceFinishMemberData& item) { return item.userData(); });
 }
 
 std::shared_ptr<meta::IPlayerBaseData> RaceFinishMemberDataModel::playerData() const {
-    auto member = memberData();
-    return member ? member->playerData() : nullptr;
+    return Get(memberData(), [](const RaceFinishMemberData& item) { return item.playerData(); });
 }
 
 float RaceFinishMemberDataModel::finishTime() const {
-    auto member = memberData();
-    return member ? member->finishTime : 0.0f;
+    return Get(memberData(), [](const RaceFinishMemberData& item) { return item.finishTime; });
 }
 
 void RaceVersusDescriptionDataModel::Describe(engine::TypeBuilder<RaceVersusDescriptionDataModel>& type) {

@@ -10,6 +10,7 @@
 #include "meta/profile/profile_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/quick/quick_race_manager.h"
+#include "modes/rewards/race_reward_math.h"
 #include "race/screens/race_ui_manager.h"
 
 namespace mv8k::modes {
@@ -142,7 +143,7 @@ void QuickRaceLoseActionController::FillFinishData(const QuickRaceLoseActionData
     for (const auto& reward : action.rewards)
         if (auto coins = std::dynamic_pointer_cast<server::CurrencyRewardData>(reward);
             coins && soft && coins->currencyInfo == soft)
-            finishData.finishCoins += coins->count;
+            finishData.finishCoins = RewardMath::SaturatingAdd(finishData.finishCoins, coins->count);
 }
 
 std::shared_ptr<forms::IGUIFormInfo> QuickRaceLoseActionController::RaceLoseJob::GetScreenInfo() {

@@ -77,7 +77,7 @@ public:
         void FillArgs(forms::GUIFormArgArray& args) override;
     };
 
-    // The coins are the sum of the soft-currency rewards.
+    // The coins are the sum of the soft-currency rewards, held within int32.
     static void FillFinishData(const QuickRaceLoseActionDataItem& action, QuickRaceFinishData& finishData);
 
     std::shared_ptr<server::ActionJob> Start(const std::shared_ptr<QuickRaceLoseActionDataItem>& action) override;

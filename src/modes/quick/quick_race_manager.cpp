@@ -9,6 +9,7 @@
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
 #include "foundation/jobs/async_job_utils.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/quick/quick_race_road.h"
 #include "modes/road/default_race_handlers.h"
@@ -62,21 +63,12 @@ void QuickRaceManager::StartRace(std::function<void(bool)> callback) {
     auto params = std::make_shared<race::RaceParams>();
     RaceUtils::FillDefaultParams(*params);
     params->raceWrapper = wrapper;
-    auto job = wrapper->LoadRace(params, server::TransactionContext{START_SOURCE}, nullptr);
-    foundation::AsyncJobUtils::Start(job, [job, callback = std::move(callback)] {
-        const bool started = job->result();
-        if (callback) callback(started);
-        job->Dispose();
-    });
+    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{START_SOURCE}, nullptr),
+                                       std::move(callback));
 }
 
 void QuickRaceManager::ApplyFinishBonus(const std::string& actionId, std::function<void(bool)> callback) {
-    auto job = _api->ApplyFinishBonus(actionId);
-    foundation::AsyncJobUtils::Start(job, [job, callback = std::move(callback)] {
-        const bool applied = job->result();
-        if (callback) callback(applied);
-        job->Dispose();
-    });
+    meta::RequestJobs::StartAndDispose(_api->ApplyFinishBonus(actionId), std::move(callback));
 }
 
 void QuickRaceManager::ShowVersus(const QuickRaceJoinResultData& joinResult) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/type_builder.h"
 #include "foundation/jobs/async_job_utils.h"
+#include "meta/vehicles/model_read.h"
 #include "modes/core/race_versus_data.h"
 
 namespace mv8k::modes {
+using meta::ModelRead::Get;
 
 namespace {
 
@@ -18,14 +20,6 @@ std::shared_ptr<foundation::IAsyncJob<>> CallJob(std::shared_ptr<QuickRaceManage
         }
         ((*manager).*call)([done](bool) { done(); });
     });
-}
-
-// A field of the finish data; the field's empty value without data.
-template <class F>
-auto Read(const QuickRaceFinishDataModel& model, F read) {
-    using Result = std::decay_t<decltype(read(std::declval<const QuickRaceFinishData&>()))>;
-    auto data = model.finishData();
-    return data ? Result(read(*data)) : Result{};
 }
 
 }  // namespace
@@ -57,46 +51,46 @@ void QuickRaceManagerModel::Describe(engine::TypeBuilder<QuickRaceManagerModel>&
 }
 
 std::shared_ptr<IRaceVersusMemberData> QuickRaceFinishDataModel::user() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.user; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.user; });
 }
 float QuickRaceFinishDataModel::finishTime() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.finishTime; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.finishTime; });
 }
 std::shared_ptr<IRaceVersusMemberData> QuickRaceFinishDataModel::opponent() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.opponent; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.opponent; });
 }
 float QuickRaceFinishDataModel::opponentFinishTime() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.opponentFinishTime; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.opponentFinishTime; });
 }
 meta::RewardList QuickRaceFinishDataModel::rewards() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.rewards; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.rewards; });
 }
 int32_t QuickRaceFinishDataModel::coins() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.finishCoins; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.finishCoins; });
 }
 bool QuickRaceFinishDataModel::isBonusApplied() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.isBonusApplied; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.isBonusApplied; });
 }
 bool QuickRaceFinishDataModel::hasBonus() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.hasBonus; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.hasBonus; });
 }
 float QuickRaceFinishDataModel::bonusCoinsMultiplier() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.bonusMultiplier; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.bonusMultiplier; });
 }
 std::shared_ptr<server::IPriceData> QuickRaceFinishDataModel::bonusPrice() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.bonusPrice; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.bonusPrice; });
 }
 std::shared_ptr<meta::UserRankData> QuickRaceFinishDataModel::userRankData() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.userRankData; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.userRankData; });
 }
 bool QuickRaceFinishDataModel::hasDivisionBonus() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.hasDivisionBonus; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.hasDivisionBonus; });
 }
 int32_t QuickRaceFinishDataModel::bonusDivisionCoins() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.divisionCoins; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.divisionCoins; });
 }
 float QuickRaceFinishDataModel::bonusDivisionCoinsMultiplier() const {
-    return Read(*this, [](const QuickRaceFinishData& data) { return data.divisionMultiplier; });
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.divisionMultiplier; });
 }
 
 void QuickRaceFinishDataModel::Describe(engine::TypeBuilder<QuickRaceFinishDataModel>& type) {

@@ -1,8 +1,15 @@
 #include "modes/rewards/race_reward_activities.h"
 
 #include "engine/core/type_builder.h"
+#include "meta/level/player_level.h"
 
 namespace mv8k::modes {
+
+std::shared_ptr<server::IRewardData> RaceRewardActivity::CreateExpReward(int32_t value) {
+    auto reward = std::make_shared<meta::PlayerExpRewardData>();
+    reward->value = value;
+    return reward;
+}
 
 void RaceRewardActivity::Describe(engine::TypeBuilder<RaceRewardActivity>& type) {
     using T = RaceRewardActivity;

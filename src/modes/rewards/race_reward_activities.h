@@ -38,6 +38,9 @@ public:
     bool hasActiveDivisionReward = false;
     std::shared_ptr<const app::ISyncTimer> syncTimer;
 
+    // An experience reward of `value` points, as the screen lists one.
+    static std::shared_ptr<server::IRewardData> CreateExpReward(int32_t value);
+
     static void Describe(engine::TypeBuilder<RaceRewardActivity>& type);
 };
 

@@ -44,17 +44,13 @@ void RaceRewardActivityView::OnShow() {
     if (_activity) _routine = StartRoutine(C_Animate(engine::Handle<RaceRewardActivityView>(this)));
 }
 
-uikit::GUIEffectBase* RaceRewardActivityView::Effect(const engine::Handle<uikit::GUIEffectBase>& effect) const {
-    return effect.TryGet();
-}
-
 void RaceRewardActivityView::Reset() {
     _currentExp = _raceDeltaExp.startValue;
     _isLevelUp = false;
     _currentProgress = _raceDeltaExp.startProgress;
     for (const auto* effect : {&_raceExpApperianceEffect, &_raceExpGrowEffect, &_divisionExpApperianceEffect,
                                &_divisionExpGrowEffect, &_finishEffect})
-        if (auto* shown = Effect(*effect)) shown->SetNormalizedTime(0);
+        if (auto* shown = effect->TryGet()) shown->SetNormalizedTime(0);
     MarkAsChanged();
 }
 

@@ -60,7 +60,6 @@ private:
                                   engine::Handle<uikit::GUIEffectBase> effect);
     void Reset();
     void ShowGrowth(ExpDeltaData& segment, float t);
-    uikit::GUIEffectBase* Effect(const engine::Handle<uikit::GUIEffectBase>& effect) const;
 
     std::string _paramName = "item";
     engine::Handle<uikit::GUIEffectBase> _raceExpApperianceEffect;

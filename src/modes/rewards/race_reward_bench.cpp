@@ -6,7 +6,6 @@
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
 #include "meta/currencies/currency_records.h"
-#include "meta/level/player_level.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/timer/meta_timer.h"
 #include "modes/core/race_meta_ui_map.h"
@@ -15,12 +14,6 @@
 namespace mv8k::modes {
 
 namespace {
-
-std::shared_ptr<server::IRewardData> Exp(int32_t value) {
-    auto reward = std::make_shared<meta::PlayerExpRewardData>();
-    reward->value = value;
-    return reward;
-}
 
 void Open(const std::shared_ptr<forms::IGUIFormInfo>& info, std::shared_ptr<forms::GUIFormArgArray> args) {
     if (info) forms::GUIFormManagerUtils::SimpleOpen(info, false, std::move(args));
@@ -36,9 +29,9 @@ void RaceRewardBench::ShowReward() {
     activity->currentExp = currentExp;
     activity->nextLevelExp = nextLevelExp;
     activity->raceExp = raceExp;
-    activity->raceExpReward = Exp(raceExp);
+    activity->raceExpReward = RaceRewardActivity::CreateExpReward(raceExp);
     activity->divisionExp = divisionExp;
-    activity->divisionExpReward = Exp(divisionExp);
+    activity->divisionExpReward = RaceRewardActivity::CreateExpReward(divisionExp);
     activity->hasActiveDivisionReward = hasActiveDivisionReward;
     activity->divisionRewardCounterCurrent = divisionRewardCounterCurrent;
     activity->divisionRewardCounterMax = divisionRewardCounterMax;
@@ -61,7 +54,7 @@ void RaceRewardBench::ShowBonus() {
     auto coins = std::make_shared<server::CurrencyRewardData>();
     coins->currencyInfo = currencies->softCurrencyInfo();
     coins->count = bonusCoins;
-    activity->rewards = {coins, Exp(raceExp)};
+    activity->rewards = {coins, RaceRewardActivity::CreateExpReward(raceExp)};
     if (bonusGems > 0) {
         auto price = std::make_shared<server::CurrencyPriceData>();
         price->currencyInfo = currencies->hardCurrencyInfo();

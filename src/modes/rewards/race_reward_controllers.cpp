@@ -4,7 +4,6 @@
 #include "app/db/db_list.h"
 #include "engine/core/log.h"
 #include "foundation/jobs/async_job_pool.h"
-#include "meta/level/player_level.h"
 #include "meta/prices/price_utils.h"
 #include "meta/rewards/reward_utils.h"
 #include "meta/timer/meta_timer.h"
@@ -14,12 +13,6 @@
 namespace mv8k::modes {
 
 namespace {
-
-std::shared_ptr<server::IRewardData> ExpReward(int32_t value) {
-    auto reward = std::make_shared<meta::PlayerExpRewardData>();
-    reward->value = value;
-    return reward;
-}
 
 std::shared_ptr<RaceMetaUIMap> UIMap() {
     auto map = app::DBList::GetItem<RaceMetaUIMap>();
@@ -35,10 +28,10 @@ void RaceRewardActionController::RewardJob::InitializeActivity(RaceRewardActivit
     activity.currentLevel = action.currentLevel;
     activity.nextLevelExp = action.nextLevelExp;
     activity.raceExp = action.raceExp;
-    activity.raceExpReward = ExpReward(action.raceExp);
+    activity.raceExpReward = RaceRewardActivity::CreateExpReward(action.raceExp);
     activity.rankData = action.rankData;
     activity.divisionExp = action.divisionExp;
-    activity.divisionExpReward = ExpReward(action.divisionExp);
+    activity.divisionExpReward = RaceRewardActivity::CreateExpReward(action.divisionExp);
     activity.isLevelRewardActivated = action.isLevelRewardActivated;
     activity.levelRewards = action.levelRewards;
     activity.divisionRewardCounterCurrent = action.divisionRewardCounterCurrent;

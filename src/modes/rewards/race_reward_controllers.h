@@ -16,8 +16,6 @@ public:
     class RewardJob : public meta::ScreenActionJobBase<RaceRewardActionDataItem> {
     public:
         static void InitializeActivity(RaceRewardActivity& activity, const RaceRewardActionDataItem& action);
-        // What the screen shows; null before the start and after the dispose.
-        const std::shared_ptr<RaceRewardActivity>& rewardActivity() const { return _rewardActivity; }
 
     protected:
         bool StartJob() override;

@@ -2,60 +2,53 @@
 
 #include "app/timing/sync_timer_utils.h"
 #include "engine/core/type_builder.h"
+#include "meta/vehicles/model_read.h"
 #include "modes/rewards/race_reward_math.h"
 
 namespace mv8k::modes {
-
-namespace {
-
-template <class T, class A, class F>
-auto Read(const std::shared_ptr<A>& activity, F field, T fallback = T()) {
-    return activity ? static_cast<T>((*activity).*field) : fallback;
-}
-
-}  // namespace
+using meta::ModelRead::Get;
 
 int32_t RaceRewardActivityModel::currentLevel() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::currentLevel);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.currentLevel; });
 }
 int32_t RaceRewardActivityModel::currentExp() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::currentExp);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.currentExp; });
 }
 int32_t RaceRewardActivityModel::nextLevelExp() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::nextLevelExp);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.nextLevelExp; });
 }
 int32_t RaceRewardActivityModel::raceExp() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::raceExp);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.raceExp; });
 }
 std::shared_ptr<server::IRewardData> RaceRewardActivityModel::raceExpReward() const {
-    return Read<std::shared_ptr<server::IRewardData>>(activity(), &RaceRewardActivity::raceExpReward);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.raceExpReward; });
 }
 bool RaceRewardActivityModel::isLevelRewardActivated() const {
-    return Read<bool>(activity(), &RaceRewardActivity::isLevelRewardActivated);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.isLevelRewardActivated; });
 }
 meta::RewardList RaceRewardActivityModel::levelRewards() const {
-    return Read<meta::RewardList>(activity(), &RaceRewardActivity::levelRewards);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.levelRewards; });
 }
 std::shared_ptr<meta::UserRankData> RaceRewardActivityModel::rankData() const {
-    return Read<std::shared_ptr<meta::UserRankData>>(activity(), &RaceRewardActivity::rankData);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.rankData; });
 }
 int32_t RaceRewardActivityModel::divisionExp() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::divisionExp);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.divisionExp; });
 }
 std::shared_ptr<server::IRewardData> RaceRewardActivityModel::divisionExpReward() const {
-    return Read<std::shared_ptr<server::IRewardData>>(activity(), &RaceRewardActivity::divisionExpReward);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.divisionExpReward; });
 }
 int32_t RaceRewardActivityModel::divisionRewardCounterCurrent() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::divisionRewardCounterCurrent);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.divisionRewardCounterCurrent; });
 }
 int32_t RaceRewardActivityModel::divisionRewardCounterMax() const {
-    return Read<int32_t>(activity(), &RaceRewardActivity::divisionRewardCounterMax);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.divisionRewardCounterMax; });
 }
 engine::DateTime RaceRewardActivityModel::divisionRewardCooldownFinishedAt() const {
-    return Read<engine::DateTime>(activity(), &RaceRewardActivity::divisionRewardCooldownFinishedAt);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.divisionRewardCooldownFinishedAt; });
 }
 bool RaceRewardActivityModel::hasActiveDivisionReward() const {
-    return Read<bool>(activity(), &RaceRewardActivity::hasActiveDivisionReward);
+    return Get(activity(), [](const RaceRewardActivity& a) { return a.hasActiveDivisionReward; });
 }
 
 float RaceRewardActivityModel::ExpProgress(int64_t exp) const {
@@ -90,22 +83,22 @@ float RaceRewardActivityModel::divisionRewardCooldownProgress() const {
 }
 
 bool RaceBonusRewardActivityModel::isActivated() const {
-    return Read<bool>(activity(), &RaceBonusRewardActivity::isActivated);
+    return Get(activity(), [](const RaceBonusRewardActivity& a) { return a.isActivated; });
 }
 std::shared_ptr<server::IPriceData> RaceBonusRewardActivityModel::activatePrice() const {
-    return Read<std::shared_ptr<server::IPriceData>>(activity(), &RaceBonusRewardActivity::activatePrice);
+    return Get(activity(), [](const RaceBonusRewardActivity& a) { return a.activatePrice; });
 }
 std::shared_ptr<server::CurrencyPriceData> RaceBonusRewardActivityModel::activateCurrencyPrice() const {
     return std::dynamic_pointer_cast<server::CurrencyPriceData>(activatePrice());
 }
 meta::RewardList RaceBonusRewardActivityModel::rewards() const {
-    return Read<meta::RewardList>(activity(), &RaceBonusRewardActivity::rewards);
+    return Get(activity(), [](const RaceBonusRewardActivity& a) { return a.rewards; });
 }
 std::string RaceBonusRewardActivityModel::title() const {
-    return Read<std::string>(activity(), &RaceBonusRewardActivity::title);
+    return Get(activity(), [](const RaceBonusRewardActivity& a) { return a.title; });
 }
 std::string RaceBonusRewardActivityModel::description() const {
-    return Read<std::string>(activity(), &RaceBonusRewardActivity::description);
+    return Get(activity(), [](const RaceBonusRewardActivity& a) { return a.description; });
 }
 void RaceBonusRewardActivityModel::ActivateBonus() {
     if (auto held = activity()) held->Activate();

@@ -9,6 +9,7 @@
 #include "foundation/scene/scene_object_utils.h"
 #include "foundation/scene/transform_utils.h"
 #include "race/camera/race_camera_manager.h"
+#include "race/input/race_input_manager.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/data/vehicle_contracts.h"
@@ -20,24 +21,6 @@ namespace mv8k::race {
 
 using engine::SceneObject;
 using engine::Transform;
-
-namespace {
-
-// The race's mapping of the five keys onto a bike: the brake wins over the throttle, left and right cancel.
-void RideWithKeys(vehicles::MotoDynamic& bike) {
-    const engine::Input& input = engine::Input::Instance();
-    using engine::Key;
-    const bool brake = input.GetKey(Key::Down);
-    float tilt = 0.5f;
-    if (input.GetKey(Key::Left)) tilt -= 0.5f;
-    if (input.GetKey(Key::Right)) tilt += 0.5f;
-    bike.tilt = tilt;
-    bike.throttle = input.GetKey(Key::Up) && !brake ? 1.f : 0.f;
-    bike.brake = brake ? 1.f : 0.f;
-    if (input.GetKey(Key::Space)) bike.Jump();
-}
-
-}  // namespace
 
 void TestVehicleConstructor::Clear() {
     std::vector<Transform*> children(transform().children().begin(), transform().children().end());
@@ -102,7 +85,9 @@ void TestVehicleInput::OnStart() {
 void TestVehicleInput::OnUpdate() {
     // A rebuilt bench bike replaces the one that was ridden.
     if (!motoDynamic) motoDynamic = sceneObject().GetComponentInChildren<vehicles::MotoDynamic>();
-    if (vehicles::MotoDynamic* bike = motoDynamic.TryGet()) RideWithKeys(*bike);
+    RaceInputManager::UpdateButtons(_inputContainer);
+    if (vehicles::MotoDynamic* bike = motoDynamic.TryGet())
+        RaceInputManager::UpdateControls(_inputContainer, *bike, false);
     if (engine::Input::Instance().GetKeyDown(engine::Key::P)) SetPause(!_hasPause);
 }
 

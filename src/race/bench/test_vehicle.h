@@ -6,6 +6,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_behaviour.h"
+#include "race/input/race_input.h"
 
 namespace mv8k::vehicles {
 class MotoDynamic;
@@ -56,6 +57,7 @@ public:
     static void Describe(engine::TypeBuilder<TestVehicleInput>& type);
 
 private:
+    RaceInputContainer _inputContainer;  // the keyboard of this frame
     bool _hasPause = false;
 };
 

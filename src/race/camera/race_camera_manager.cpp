@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "race/objects/camera_area.h"
 #include "race/players/race_player_entry.h"
 #include "vehicles/riders/character_ragdoll.h"
 
@@ -70,7 +71,7 @@ engine::Routine RaceCameraManager::C_FollowNormal(engine::Handle<engine::Transfo
         }
         const float wanted = restDistance + (fastDistance - restDistance) * Clamp01(speed / fastSpeed);
         distance = distance + (wanted - distance) * Clamp01(2 * dt);
-        const glm::vec3 wantedPosition = characterPos + direction * distance;
+        const glm::vec3 wantedPosition = CameraArea::Check(characterPos + direction * distance);
         camera->SetPosition(Lerp(camera->position(), wantedPosition, std::max(5 * dt, 0.0f)));
         const glm::vec3 look = characterPos + targetError * 0.5f;
         const glm::quat wantedRotation = LookRotation(look - camera->position(), {0, 1, 0}) * rot;

@@ -20,7 +20,8 @@ namespace mv8k::race {
 
 class RacePlayerEntry;
 
-// Moves the main camera: after the bike while the racer rides, after the ragdoll after a crash.
+// Moves the main camera: after the bike while the racer rides (bent by the camera areas in effect), after the
+// ragdoll after a crash.
 class RaceCameraManager : public app::AppComponent {
 public:
     static constexpr float restDistance = 4;   // m from the look point at rest
@@ -28,8 +29,8 @@ public:
     static constexpr float fastSpeed = 20;     // m/s
     static constexpr float pitLimit = -75;     // m; below it the ragdoll camera only turns
 
-    glm::vec3 camVertical{0, 1, 0};
-    glm::vec3 ragdollCamOffset{3, 3, -1};
+    glm::vec3 camVertical{0, 1, 0};        // the ragdoll camera's up
+    glm::vec3 ragdollCamOffset{3, 3, -1};  // m from the ragdoll's root bone
 
     void SetCameraFollowNormal(const RacePlayerEntry& entry);
     void SetCameraFollowNormal(engine::Transform& target);

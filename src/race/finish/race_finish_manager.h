@@ -39,6 +39,8 @@ private:
     void OnReported(bool success);
 };
 
+// Holds the finish code that decides what follows a run (screens shown meanwhile may change it) and makes
+// the finish job.
 class RaceFinishManager : public app::AppComponent, public std::enable_shared_from_this<RaceFinishManager> {
 public:
     RaceFinishCode finishCode() const { return _finishCode; }

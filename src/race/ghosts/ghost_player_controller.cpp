@@ -21,21 +21,16 @@ glm::quat Rotation(glm::quat q) {
 
 }  // namespace
 
-MotoFramePlayer::MotoFramePlayer(engine::Transform& vehicleRoot) : _motoRoot(&vehicleRoot) {
-    engine::Transform *front = nullptr, *rear = nullptr, *rider = nullptr;
-    GhostUtils::InitializePoints(vehicleRoot, front, rear, rider);
-    _frontForkRoot = front;
-    _rearForkRoot = rear;
-    _riderRoot = rider;
-}
+MotoFramePlayer::MotoFramePlayer(engine::Transform& vehicleRoot) : _points(vehicleRoot) {}
 
 void MotoFramePlayer::SetFrame(const IGhostFrame& frame) {
-    engine::Transform* root = _motoRoot.TryGet();
+    engine::Transform* root = _points.motoRoot.TryGet();
     if (!root) return;
     root->SetPositionAndRotation(frame.bikePosition() + offset, Rotation(frame.bikeRotation()));
-    if (engine::Transform* front = _frontForkRoot.TryGet()) front->SetLocalPosition(frame.frontForkPosition());
-    if (engine::Transform* rear = _rearForkRoot.TryGet()) rear->SetLocalRotation(Rotation(frame.rearForkRotation()));
-    if (engine::Transform* rider = _riderRoot.TryGet()) {
+    if (engine::Transform* front = _points.frontForkRoot.TryGet()) front->SetLocalPosition(frame.frontForkPosition());
+    if (engine::Transform* rear = _points.rearForkRoot.TryGet())
+        rear->SetLocalRotation(Rotation(frame.rearForkRotation()));
+    if (engine::Transform* rider = _points.riderRoot.TryGet()) {
         rider->SetLocalPosition(frame.bodyPosition());
         rider->SetLocalRotation(Rotation(frame.bodyRotation()));
     }
@@ -44,7 +39,7 @@ void MotoFramePlayer::SetFrame(const IGhostFrame& frame) {
 void MotoFramePlayer::SetFrame(const IGhostFrame& a, const IGhostFrame& b, glm::vec3 targetPosition,
                                glm::quat targetRotation, float time) {
     SetFrame(b);
-    engine::Transform* root = _motoRoot.TryGet();
+    engine::Transform* root = _points.motoRoot.TryGet();
     const float span = b.time() - a.time();
     const float way = glm::distance(targetPosition, b.bikePosition());
     if (!root || span == 0 || way == 0) return;

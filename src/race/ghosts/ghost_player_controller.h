@@ -10,6 +10,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
+#include "race/ghosts/ghost_utils.h"
 
 namespace mv8k::engine {
 class Transform;
@@ -33,7 +34,7 @@ public:
     // Added to every recorded bike position: the start point plus the ghost's sideways lane.
     glm::vec3 offset{0};
 
-    bool IsAlive() const { return _motoRoot.isAlive(); }
+    bool IsAlive() const { return _points.motoRoot.isAlive(); }
     void SetFrame(const IGhostFrame& frame);
     // After the record ends: from the last frame `b` on towards the target at the speed between `a` and
     // `b`. The target is in the record's coordinates (relative to the start point), so the glide ends at
@@ -42,10 +43,7 @@ public:
                   float time);
 
 private:
-    engine::Handle<engine::Transform> _motoRoot;
-    engine::Handle<engine::Transform> _frontForkRoot;
-    engine::Handle<engine::Transform> _rearForkRoot;
-    engine::Handle<engine::Transform> _riderRoot;
+    GhostBikePoints _points;
 };
 
 // Replays one opponent's record on its puppet while the race runs, then glides it to the finish target.
@@ -72,7 +70,6 @@ public:
     void Start();
     void Stop();
 
-    const std::shared_ptr<GhostReaderClassic>& ghostReader() const { return _ghostReader; }
     const std::shared_ptr<MotoFramePlayer>& framePlayer() const { return _framePlayer; }
 
 private:

@@ -12,26 +12,20 @@
 
 namespace mv8k::race {
 
-MotoFrameRecorder::MotoFrameRecorder(engine::Transform& vehicleRoot) : _motoRoot(&vehicleRoot) {
-    engine::Transform *front = nullptr, *rear = nullptr, *rider = nullptr;
-    GhostUtils::InitializePoints(vehicleRoot, front, rear, rider);
-    _frontForkRoot = front;
-    _rearForkRoot = rear;
-    _riderRoot = rider;
-}
+MotoFrameRecorder::MotoFrameRecorder(engine::Transform& vehicleRoot) : _points(vehicleRoot) {}
 
 std::shared_ptr<GhostFrameClassic> MotoFrameRecorder::CreateEmptyFrame() const {
     return std::make_shared<GhostFrameClassic>();
 }
 
 void MotoFrameRecorder::RecordFrame(IGhostFrame& frame) const {
-    if (engine::Transform* root = _motoRoot.TryGet()) {
+    if (engine::Transform* root = _points.motoRoot.TryGet()) {
         frame.SetBikePosition(root->position() - offset);
         frame.SetBikeRotation(root->rotation());
     }
-    if (engine::Transform* front = _frontForkRoot.TryGet()) frame.SetFrontForkPosition(front->localPosition());
-    if (engine::Transform* rear = _rearForkRoot.TryGet()) frame.SetRearForkRotation(rear->localRotation());
-    if (engine::Transform* rider = _riderRoot.TryGet()) {
+    if (engine::Transform* front = _points.frontForkRoot.TryGet()) frame.SetFrontForkPosition(front->localPosition());
+    if (engine::Transform* rear = _points.rearForkRoot.TryGet()) frame.SetRearForkRotation(rear->localRotation());
+    if (engine::Transform* rider = _points.riderRoot.TryGet()) {
         frame.SetBodyPosition(rider->localPosition());
         frame.SetBodyRotation(rider->localRotation());
     }

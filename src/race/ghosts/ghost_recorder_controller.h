@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
 #include "race/ghosts/binary_io_utils.h"
+#include "race/ghosts/ghost_utils.h"
 
 namespace mv8k::engine {
 class Transform;
@@ -37,10 +38,7 @@ public:
     void RecordFrame(IGhostFrame& frame) const;
 
 private:
-    engine::Handle<engine::Transform> _motoRoot;
-    engine::Handle<engine::Transform> _frontForkRoot;
-    engine::Handle<engine::Transform> _rearForkRoot;
-    engine::Handle<engine::Transform> _riderRoot;
+    GhostBikePoints _points;
 };
 
 // Records the local player's run, four frames a second of race time, into the writer.

@@ -12,7 +12,17 @@
 #include "race/ghosts/ghost_reader_classic.h"
 #include "vehicles/bones/bone_collection.h"
 
-namespace mv8k::race::GhostUtils {
+namespace mv8k::race {
+
+GhostBikePoints::GhostBikePoints(engine::Transform& vehicleRoot) : motoRoot(&vehicleRoot) {
+    engine::Transform *front = nullptr, *rear = nullptr, *rider = nullptr;
+    GhostUtils::InitializePoints(vehicleRoot, front, rear, rider);
+    frontForkRoot = front;
+    rearForkRoot = rear;
+    riderRoot = rider;
+}
+
+namespace GhostUtils {
 
 namespace {
 
@@ -123,4 +133,6 @@ std::shared_ptr<foundation::Hash> GhostRecordToJson(const GhostReaderClassic& re
     return json;
 }
 
-}  // namespace mv8k::race::GhostUtils
+}  // namespace GhostUtils
+
+}  // namespace mv8k::race

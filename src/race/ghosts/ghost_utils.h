@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "race/ghosts/binary_io_utils.h"
 
 namespace mv8k::engine {
@@ -18,6 +19,16 @@ namespace mv8k::race {
 
 class GhostManager;
 class GhostReaderClassic;
+
+// A built bike's visual root and the three parts that a record animates (see InitializePoints).
+struct GhostBikePoints {
+    explicit GhostBikePoints(engine::Transform& vehicleRoot);
+
+    engine::Handle<engine::Transform> motoRoot;
+    engine::Handle<engine::Transform> frontForkRoot;
+    engine::Handle<engine::Transform> rearForkRoot;
+    engine::Handle<engine::Transform> riderRoot;
+};
 
 namespace GhostUtils {
 

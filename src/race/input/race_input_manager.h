@@ -22,11 +22,10 @@ class RacePlayerEntry;
 class RaceInputManager : public app::AppComponent, public app::IUpdatable {
 public:
     bool tiltControlsEnabled() const { return _tiltControlsEnabled; }
-    void SetTiltControls(bool enabled) { _tiltControlsEnabled = enabled; }
+    // Tilt steering as the params ask for it.
     void SetRaceParams(const RaceParams& params);
     void SetPlayer(std::shared_ptr<RacePlayerEntry> entry) { _playerEntry = std::move(entry); }
     void SetFinished(bool finished) { _isFinished = finished; }
-    const RaceInputContainer& mergedInput() const { return _mergedInput; }
 
     static void UpdateButtons(RaceInputContainer& container);
     // Tilt 0..1 around 0.5, on/off throttle and brake (the brake wins), and a jump request while held.

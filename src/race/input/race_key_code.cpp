@@ -9,9 +9,11 @@ int32_t GetItemCode(std::string_view name) {
 }
 
 const std::array<int32_t, 5>& allCodes() {
-    static const std::array<int32_t, 5> codes = {GetItemCode(ThrottleName), GetItemCode(BrakeName),
-                                                 GetItemCode(TiltLeftName), GetItemCode(TiltRightName),
-                                                 GetItemCode(JumpName)};
+    static const std::array<int32_t, 5> codes = [] {
+        std::array<int32_t, 5> made{};
+        for (std::size_t i = 0; i < made.size(); ++i) made[i] = GetItemCode(allCodeNames[i]);
+        return made;
+    }();
     return codes;
 }
 

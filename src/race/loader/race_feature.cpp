@@ -16,6 +16,7 @@
 #include "race/objects/level_object_sound.h"
 #include "race/players/race_player_manager.h"
 #include "race/rewards/race_reward_points_manager.h"
+#include "race/screens/race_home_button_handler.h"
 #include "race/screens/race_music_manager.h"
 #include "race/screens/race_ui_manager.h"
 #include "race/tutorial/race_tutorial_manager.h"

@@ -8,8 +8,7 @@
 
 namespace mv8k::app {
 class AppPackageInfo;
-class AsyncJobCollection;
-}  // namespace mv8k::app
+}
 
 namespace mv8k::race {
 
@@ -40,6 +39,7 @@ private:
     std::shared_ptr<foundation::IAsyncJob<bool>> _sceneJob;
 };
 
+// Hands the modes a load job for a race, with the race package it builds.
 class RaceSceneLoader : public app::AppComponent, public IRaceSceneLoader {
 public:
     std::shared_ptr<app::AppPackageInfo> racePackage;

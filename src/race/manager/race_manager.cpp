@@ -66,7 +66,7 @@ void RaceManager::SetParams(std::shared_ptr<RaceParams> params) {
 
 void RaceManager::StartRace() {
     engine::Check(_raceParams != nullptr, "The race has no params");
-    if (_inputManager) _inputManager->SetTiltControls(_raceParams->tileControls);
+    if (_inputManager) _inputManager->SetRaceParams(*_raceParams);
     if (_uiManager) _uiManager->PrepareUI();
     SpawnLocalPlayer();
     raceCreated(_localPlayer, _raceParams);

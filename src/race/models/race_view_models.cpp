@@ -7,6 +7,7 @@
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_manager.h"
 #include "race/rewards/race_reward_points_manager.h"
+#include "server/data/commands/price_data.h"
 
 namespace mv8k::race {
 
@@ -77,6 +78,8 @@ void RaceManagerModel::Describe(engine::TypeBuilder<RaceManagerModel>& type) {
         .Property("hasCheckpoint", &RaceManagerModel::hasCheckpoint)
         .Property("canRestartFromCheckpoint", &RaceManagerModel::canRestartFromCheckpoint)
         .Property("canRestart", &RaceManagerModel::canRestart)
+        .Property("restartPrice", &RaceManagerModel::restartPrice)
+        .Property("checkpointPrice", &RaceManagerModel::checkpointPrice)
         .Method("RestartRace", &RaceManagerModel::RestartRace)
         .Method("ContinueFromCheckpoint", &RaceManagerModel::ContinueFromCheckpoint)
         .Method("ExitRace", &RaceManagerModel::ExitRace)

@@ -22,6 +22,8 @@ class RacePlayerEntry;
 class RacePlayerManager;
 class RaceRewardPointsManager;
 
+// The race screens' view of the run: its clock, progress, restart offers and prices, and the actions of the
+// pause and fail screens.
 class RaceManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceManager> manager() const;
@@ -47,6 +49,7 @@ public:
     static void Describe(engine::TypeBuilder<RaceManagerModel>& type);
 };
 
+// The run's checkpoints and the one entered latest, for the progress bar.
 class RaceCheckpointManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceCheckpointManager> manager() const;
@@ -82,6 +85,7 @@ private:
     engine::Subscription _unlocked;
 };
 
+// Whether tilt steering is on.
 class RaceInputManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceInputManager> manager() const;
@@ -90,6 +94,7 @@ public:
     static void Describe(engine::TypeBuilder<RaceInputManagerModel>& type);
 };
 
+// The racers, for the progress bar's markers.
 class RacePlayerManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RacePlayerManager> manager() const;
@@ -98,6 +103,7 @@ public:
     static void Describe(engine::TypeBuilder<RacePlayerManagerModel>& type);
 };
 
+// One racer's progress, and whether it is the local one.
 class RacePlayerEntryModel : public binding::ItemModel {
 public:
     std::shared_ptr<RacePlayerEntry> playerEntry() const;
@@ -110,6 +116,7 @@ public:
     static void Describe(engine::TypeBuilder<RacePlayerEntryModel>& type);
 };
 
+// Whether the local racer holds a collected bonus.
 class RaceRewardPointsManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<RaceRewardPointsManager> manager() const;

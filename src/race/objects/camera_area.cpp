@@ -16,7 +16,7 @@ std::vector<engine::Handle<CameraArea>>& CameraArea::current() {
 
 glm::vec3 CameraArea::Check(glm::vec3 pos) {
     glm::vec3 p = pos;
-    for (const auto& area : std::vector(current()))
+    for (const auto& area : current())
         if (const CameraArea* live = area.TryGet()) p += (live->check(p) - p) * live->_time;
     return p;
 }

@@ -14,12 +14,13 @@ namespace mv8k::race {
 // Its influence fades in over 1 s while something is inside and out over 1 s after it leaves.
 class CameraArea : public engine::SceneBehaviour, public engine::IContactReceiver {
 public:
-    float y = 0;   // height in the box's own coordinates
+    float y = 0;   // height in the box's own coordinates, with useY
     float z = 0;   // a depth in the box, for the editor only
-    float x = 15;  // the least world x of the camera
+    float x = 15;  // m, the least world x of the camera, with useX
     bool useX = true;
     bool useY = false;
     bool useZ = false;
+    // m; offered through MinDistance, MaxDistance and LagLimit, which the camera does not read.
     float minDistance = 4;
     float maxDistance = 11;
     float lagLimit = 0;
@@ -49,7 +50,7 @@ private:
     void Leave();
 
     float _time = 0;
-    float _mult = 0;
+    float _mult = 0;  // +1 fading in after an entry, -1 fading out after an exit
 };
 
 }  // namespace mv8k::race

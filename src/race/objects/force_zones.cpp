@@ -12,8 +12,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "forms/rendering/camera_render_request.h"
+#include "race/objects/level_object_utils.h"
 #include "race/objects/race_utils.h"
-#include "race/objects/track_points.h"
 #include "vehicles/physics/moto_dynamic.h"
 #include "vehicles/physics/moto_wheel.h"
 

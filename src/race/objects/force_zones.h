@@ -19,9 +19,9 @@ namespace mv8k::race {
 // Moves its joint's target to the touched pose while touched, back to the default pose after a delay.
 class PushForce : public engine::SceneBehaviour, public engine::IContactReceiver {
 public:
-    glm::vec3 defaultPosition{0};
-    glm::vec3 touchedPosition{0};
-    float delay = 0.2f;  // s after the last contact
+    glm::vec3 defaultPosition{0};  // the joint's target position when untouched
+    glm::vec3 touchedPosition{0};  // and while touched
+    float delay = 0.2f;            // s after the last contact
 
     void OnCreated() override;
     void OnFixedStep() override;

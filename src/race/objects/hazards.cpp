@@ -12,26 +12,17 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "race/objects/level_object_utils.h"
 #include "race/objects/race_utils.h"
-#include "race/objects/track_points.h"
 #include "vehicles/physics/moto_dynamic.h"
 
 namespace mv8k::race {
-
-namespace {
-
-std::shared_ptr<uikit::SfxScheme> Scheme(std::shared_ptr<uikit::SfxScheme> RaceSoundManager::*scheme) {
-    auto schemes = LevelObjectSound::Schemes();
-    return schemes ? (*schemes).*scheme : nullptr;
-}
-
-}  // namespace
 
 // Mine
 
 void Mine::OnStart() {
     LevelObjectUtils::MakeDetector(sceneObject());
-    _sfxPlayer.CreateApart(sceneObject(), "MineSFX", Scheme(&RaceSoundManager::mineSfxScheme), 0.5f);
+    _sfxPlayer.CreateApart(sceneObject(), "MineSFX", LevelObjectSound::Scheme(&RaceSoundManager::mineSfxScheme), 0.5f);
 }
 
 void Mine::OnTriggerEnter(engine::Collider& other) {
@@ -82,7 +73,7 @@ void MotoKillerPhysics::Describe(engine::TypeBuilder<MotoKillerPhysics>& type) {
 void Water::OnStart() {
     LevelObjectUtils::MakeDetector(sceneObject());
     _collider = GetComponent<engine::BoxCollider>();
-    _sfxPlayer.Create(sceneObject(), Scheme(&RaceSoundManager::waterSfxScheme), 0.5f);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::waterSfxScheme), 0.5f);
 }
 
 void Water::OnTriggerEnter(engine::Collider& other) {

@@ -18,8 +18,9 @@ void RaceSoundManager::Describe(engine::TypeBuilder<RaceSoundManager>& type) {
         .Field("waterSfxScheme", &RaceSoundManager::waterSfxScheme);
 }
 
-std::shared_ptr<RaceSoundManager> LevelObjectSound::Schemes() {
-    return app::AppComponentRegistry::Get<RaceSoundManager>();
+std::shared_ptr<uikit::SfxScheme> LevelObjectSound::Scheme(SchemeField field) {
+    auto schemes = app::AppComponentRegistry::Get<RaceSoundManager>();
+    return schemes ? (*schemes).*field : nullptr;
 }
 
 void LevelObjectSound::Create(engine::SceneObject& owner, std::shared_ptr<uikit::SfxScheme> scheme,

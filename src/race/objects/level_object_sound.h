@@ -34,8 +34,10 @@ public:
 // trigger at volume 1 and pitch 1.
 class LevelObjectSound {
 public:
-    // The race's schemes, or null outside a race.
-    static std::shared_ptr<RaceSoundManager> Schemes();
+    using SchemeField = std::shared_ptr<uikit::SfxScheme> RaceSoundManager::*;
+
+    // One of the race's schemes, or null outside a race.
+    static std::shared_ptr<uikit::SfxScheme> Scheme(SchemeField field);
 
     void Create(engine::SceneObject& owner, std::shared_ptr<uikit::SfxScheme> scheme, float spatialBlend);
     // On a new object of that name at the owner's position, so that it outlives the owner.

@@ -13,7 +13,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "race/objects/track_points.h"
+#include "race/objects/level_object_utils.h"
 
 namespace mv8k::race {
 
@@ -29,11 +29,6 @@ glm::quat RandomRotation(engine::Random& random) {
     const float u1 = random.value(), u2 = random.value() * tau, u3 = random.value() * tau;
     const float a = std::sqrt(1 - u1), b = std::sqrt(u1);
     return glm::normalize(glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
-}
-
-std::shared_ptr<uikit::SfxScheme> Scheme(std::shared_ptr<uikit::SfxScheme> RaceSoundManager::*scheme) {
-    auto schemes = LevelObjectSound::Schemes();
-    return schemes ? (*schemes).*scheme : nullptr;
 }
 
 }  // namespace
@@ -61,7 +56,8 @@ void Fragment::Describe(engine::TypeBuilder<Fragment>& type) {
 // Breakable
 
 void Breakable::OnStart() {
-    _sfxPlayer.CreateApart(sceneObject(), "BreakableSFX", Scheme(&RaceSoundManager::breakableSfxScheme), 0.5f);
+    _sfxPlayer.CreateApart(sceneObject(), "BreakableSFX",
+                           LevelObjectSound::Scheme(&RaceSoundManager::breakableSfxScheme), 0.5f);
 }
 
 void Breakable::OnCollisionEnter(const engine::Collision& collision) {
@@ -140,7 +136,7 @@ void Piro::OnStart() {
         engine::ObjectStore::Instance().Destroy(sceneObject());
         return;
     }
-    _sfxPlayer.Create(sceneObject(), Scheme(&RaceSoundManager::piroSfxScheme), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::piroSfxScheme), 1);
 }
 
 void Piro::OnTriggerEnter(engine::Collider&) {

@@ -9,7 +9,6 @@
 #include "engine/scene/time.h"
 #include "race/objects/race_utils.h"
 #include "uikit/sound/sfx_scheme.h"
-#include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
 
 namespace mv8k::race {

@@ -62,9 +62,9 @@ private:
 class EmissionColorAnimation : public engine::SceneBehaviour {
 public:
     engine::Color baseColor{1, 0, 0, 1};
-    float from = 0;
+    float from = 0;  // emission strength, before the conversion to gamma
     float to = 1;
-    float timeScale = 1;
+    float timeScale = 1;  // strength units a second
 
     void OnCreated() override;
     void OnUpdate() override;

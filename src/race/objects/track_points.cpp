@@ -10,60 +10,15 @@
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "forms/rendering/camera_render_request.h"
-#include "race/objects/race_event_queue.h"
+#include "race/events/race_event_queue.h"
+#include "race/objects/level_object_utils.h"
 #include "race/objects/race_utils.h"
 
 namespace mv8k::race {
-
-namespace LevelObjectUtils {
-
-void StopAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems) {
-    for (const auto& system : systems)
-        if (engine::ParticleSystem* live = system.TryGet()) live->Stop();
-}
-
-void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems) {
-    for (const auto& system : systems)
-        if (engine::ParticleSystem* live = system.TryGet()) live->Play();
-}
-
-void MakeDetector(engine::SceneObject& object) {
-    object.SetLayer(forms::SceneObjectLayers::Detector);
-    if (auto* collider = object.GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
-}
-
-engine::SceneObject& Spawn(const engine::SceneObject& original, glm::vec3 position, glm::quat rotation) {
-    engine::SceneObject& copy = engine::Instantiate(original, position, rotation);
-    copy.SetActive(true);
-    return copy;
-}
-
-bool DropToGround(engine::Transform& point) {
-    constexpr float raise = 3, reach = 100;  // units
-    engine::RaycastHit hit;
-    const engine::LayerMask mask = engine::allLayers & ~(1u << forms::SceneObjectLayers::Detector);
-    if (!engine::Physics::Raycast(point.position() + glm::vec3(0, raise, 0), {0, -1, 0}, hit, reach, mask))
-        return false;
-    point.SetPosition(hit.point);
-    return true;
-}
-
-}  // namespace LevelObjectUtils
-
-namespace {
-
-std::shared_ptr<uikit::SfxScheme> CheckpointScheme() {
-    auto schemes = LevelObjectSound::Schemes();
-    return schemes ? schemes->checkpointSfxScheme : nullptr;
-}
-
-}  // namespace
 
 // Start point
 
@@ -76,7 +31,7 @@ void RideStartPoint::OnStart() {
     DisableFrontBlocker();
     if (engine::Camera* camera = engine::Camera::main(); camera && cameraPosition)
         camera->transform().SetPositionAndRotation(cameraPosition->position(), cameraPosition->rotation());
-    _sfxPlayer.Create(sceneObject(), CheckpointScheme(), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::checkpointSfxScheme), 1);
 }
 
 void RideStartPoint::DisableFrontBlocker() {
@@ -116,7 +71,7 @@ void RideStartPoint::Describe(engine::TypeBuilder<RideStartPoint>& type) {
 void RideCheckpoint::OnStart() {
     LevelObjectUtils::MakeDetector(sceneObject());
     LevelObjectUtils::StopAll(explodes);
-    _sfxPlayer.Create(sceneObject(), CheckpointScheme(), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::checkpointSfxScheme), 1);
 }
 
 void RideCheckpoint::OnTriggerEnter(engine::Collider& other) {
@@ -146,7 +101,7 @@ void RideFinishPoint::OnCreated() {
 }
 
 void RideFinishPoint::OnStart() {
-    _sfxPlayer.Create(sceneObject(), CheckpointScheme(), 1);
+    _sfxPlayer.Create(sceneObject(), LevelObjectSound::Scheme(&RaceSoundManager::checkpointSfxScheme), 1);
 }
 
 float RideFinishPoint::positionZ() const {

@@ -6,7 +6,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
-#include "race/objects/track_points.h"
+#include "race/objects/level_object_utils.h"
 #include "uikit/tweens/gui_effect_player.h"
 
 namespace mv8k::race {

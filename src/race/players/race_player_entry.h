@@ -41,7 +41,7 @@ public:
     bool isAlive = false;
     std::shared_ptr<PlayerCheckpointData> lastCheckpoint;  // entered in this run
     std::vector<int32_t> collectedRewardPoints;
-    float normalizedPosition = 0;
+    float normalizedPosition = 0;  // 0 start, 1 finish; kept from the crash on
     bool isLocalPlayer = false;
 
     glm::vec3 GetVehiclePosition() const;

@@ -5,11 +5,7 @@
 #include "app/events/game_events_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/type_builder.h"
-#include "forms/manager/gui_form_manager.h"
-#include "forms/model/gui_form_info.h"
-#include "forms/model/gui_layer.h"
 #include "forms/music/music_manager.h"
-#include "race/screens/race_ui_map.h"
 
 namespace mv8k::race {
 
@@ -35,18 +31,15 @@ void RaceMusicManager::OnDeconstruct() {
     app::GameEventsRegistry::Unsubscribe<RaceCrashGameEventData>(*this);
 }
 
+void RaceMusicMap::Describe(engine::TypeBuilder<RaceMusicMap>& type) {
+    type.Base<app::DBItem>()
+        .Field("raceAudioClip", &RaceMusicMap::raceAudioClip)
+        .Field("failAudioClip", &RaceMusicMap::failAudioClip)
+        .Field("finishAudioClip", &RaceMusicMap::finishAudioClip);
+}
+
 void RaceMusicManager::Describe(engine::TypeBuilder<RaceMusicManager>& type) {
     type.Base<app::AppComponent>();
-}
-
-bool RaceHomeButtonHandler::GoHome() {
-    auto popup = app::DBList::GetItem<forms::GUILayerInfo>("Popup");
-    if (forms::IGUILayer* layer = popup ? forms::GUIForms::GetLayer(popup.get()) : nullptr) layer->CloseAllForms();
-    return true;
-}
-
-void RaceHomeButtonHandler::Describe(engine::TypeBuilder<RaceHomeButtonHandler>& type) {
-    type.Base<app::AppComponent>().Method("GoHome", &RaceHomeButtonHandler::GoHome);
 }
 
 }  // namespace mv8k::race

@@ -3,17 +3,29 @@
 #include <memory>
 
 #include "app/components/app_component.h"
+#include "app/db/db_item.h"
 #include "app/events/game_event_handler.h"
-#include "forms/screens/go_home_button.h"
+#include "engine/core/handle.h"
 #include "race/core/race_game_events.h"
 
+namespace mv8k::engine {
+class AudioClip;
+}
 namespace mv8k::forms {
 class MusicManager;
 }
 
 namespace mv8k::race {
 
-class RaceMusicMap;
+// The ride, fail and finish music.
+class RaceMusicMap : public app::DBItem {
+public:
+    engine::Handle<engine::AudioClip> raceAudioClip;
+    engine::Handle<engine::AudioClip> failAudioClip;
+    engine::Handle<engine::AudioClip> finishAudioClip;
+
+    static void Describe(engine::TypeBuilder<RaceMusicMap>& type);
+};
 
 // Ride music from the start, the fail clip on every crash event, the finish clip on every finish event.
 class RaceMusicManager : public app::AppComponent,
@@ -32,14 +44,6 @@ protected:
 private:
     std::shared_ptr<RaceMusicMap> _musicMap;
     std::shared_ptr<forms::MusicManager> _musicManager;
-};
-
-// While a race is loaded the home button only closes popups.
-class RaceHomeButtonHandler : public app::AppComponent, public forms::IHomeButtonHandler {
-public:
-    bool GoHome() override;
-
-    static void Describe(engine::TypeBuilder<RaceHomeButtonHandler>& type);
 };
 
 }  // namespace mv8k::race

@@ -1,7 +1,6 @@
 #include "race/screens/race_ui_map.h"
 
 #include "app/db/db_reference_fields.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/type_builder.h"
 #include "forms/model/gui_form_info.h"
 
@@ -32,13 +31,6 @@ void RaceUIMap::Describe(engine::TypeBuilder<RaceUIMap>& type) {
     app::ReferenceField(type, "failScreenReference", &RaceUIMap::failScreenReference);
     app::ReferenceField(type, "pauseScreenReference", &RaceUIMap::pauseScreenReference);
     app::ReferenceField(type, "finishScreenReference", &RaceUIMap::finishScreenReference);
-}
-
-void RaceMusicMap::Describe(engine::TypeBuilder<RaceMusicMap>& type) {
-    type.Base<app::DBItem>()
-        .Field("raceAudioClip", &RaceMusicMap::raceAudioClip)
-        .Field("failAudioClip", &RaceMusicMap::failAudioClip)
-        .Field("finishAudioClip", &RaceMusicMap::finishAudioClip);
 }
 
 }  // namespace mv8k::race

@@ -4,11 +4,7 @@
 
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
-#include "engine/core/handle.h"
 
-namespace mv8k::engine {
-class AudioClip;
-}
 namespace mv8k::forms {
 class IGUIFormInfo;
 }
@@ -30,16 +26,6 @@ public:
     std::shared_ptr<forms::IGUIFormInfo> finishScreenInfo() const;
 
     static void Describe(engine::TypeBuilder<RaceUIMap>& type);
-};
-
-// The ride, fail and finish music.
-class RaceMusicMap : public app::DBItem {
-public:
-    engine::Handle<engine::AudioClip> raceAudioClip;
-    engine::Handle<engine::AudioClip> failAudioClip;
-    engine::Handle<engine::AudioClip> finishAudioClip;
-
-    static void Describe(engine::TypeBuilder<RaceMusicMap>& type);
 };
 
 }  // namespace mv8k::race

@@ -26,7 +26,7 @@ private:
     engine::Handle<engine::Rigidbody> _body;
 };
 
-// Reference points of a bike template; nothing reads them.
+// Reference points that designers name on a bike template; nothing in the game reads them.
 class MotoPoints : public engine::SceneBehaviour {
 public:
     engine::Handle<engine::Transform> _rearWheelPosition, _frontWheelPosition, _frontFork, _rearFork, _rearWheel,

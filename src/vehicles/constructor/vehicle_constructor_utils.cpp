@@ -8,6 +8,7 @@
 #include "engine/core/type.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/scene/transform_utils.h"
 #include "vehicles/constructor/vehicle_constructor_components.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/spawn/vehicle_physics_root.h"
@@ -18,13 +19,6 @@ using engine::SceneObject;
 using engine::Transform;
 
 namespace {
-
-void ResetPRS(Transform& transform, Transform* parent) {
-    transform.SetParent(parent, false);
-    transform.SetLocalPosition(glm::vec3(0));
-    transform.SetLocalRotation({1, 0, 0, 0});
-    transform.SetLocalScale(glm::vec3(1));
-}
 
 // The first piece whose object carries an R becomes the root; else a new object named `name`, after a warning.
 template <class R>
@@ -37,7 +31,7 @@ R& GetOrCreateConstructorRoot(VehicleConstructorWork& work, const char* name, co
     }
     engine::Log::Warning("No \"{0}\" component", std::string(typeName));
     SceneObject& object = SceneObject::Create(name);
-    ResetPRS(object.transform(), &work.tempRoot()->transform());
+    foundation::TransformUtils::ResetPRS(object.transform(), &work.tempRoot()->transform());
     return object.AddComponent<R>();
 }
 
@@ -61,7 +55,6 @@ void VehicleConstructorWork::Begin() {
 void VehicleConstructorWork::InstantiatePart(const VehicleConstructorPartParams& part) {
     SceneObject* clone = engine::SceneContent::Instantiate(part.templatePath, &_tempRoot->transform());
     if (!clone) return;
-    _tempPartList.emplace_back(clone);
     CollectPartComponentsDeep(*clone, part);
 }
 
@@ -95,7 +88,6 @@ void VehicleConstructorWork::Register(VehicleItemModel& model) {
 }
 
 void VehicleConstructorWork::Complete() {
-    _tempPartList.clear();
     _pointsCollection.Clear();
     _physicsCollection.Clear();
     _models.clear();
@@ -193,7 +185,7 @@ void CreatePart(const VehicleConstructorPartParams& part, Transform& root,
                 const std::function<bool(const VehicleItemModel&)>& filter) {
     SceneObject* clone = engine::SceneContent::Instantiate(part.templatePath, &root);
     if (!clone) return;
-    ResetPRS(clone->transform(), &root);
+    foundation::TransformUtils::ResetPRS(clone->transform(), &root);
     std::vector<VehicleItemModel*> found;
     clone->GetComponentsInChildren(found, true);
     for (VehicleItemModel* model : found) {

@@ -49,7 +49,6 @@ private:
     engine::Handle<engine::SceneObject> _tempRoot;
     BoneCollection _pointsCollection{true};
     BoneCollection _physicsCollection{true};
-    std::vector<engine::Handle<engine::SceneObject>> _tempPartList;
     std::vector<engine::Handle<VehicleItemModel>> _models;
 };
 

@@ -6,21 +6,21 @@
 namespace mv8k::vehicles {
 
 void CharacterInfo::Describe(engine::TypeBuilder<CharacterInfo>& type) {
-    type.Base<VehicleRecord>();
+    type.Base<RiderRecord>();
 }
 void CharacterPartInfo::Describe(engine::TypeBuilder<CharacterPartInfo>& type) {
-    type.Base<VehicleRecord>()
+    type.Base<RiderRecord>()
         .Field("character", &CharacterPartInfo::character)
         .Field("partType", &CharacterPartInfo::type);  // "type:" names the record's class
 }
 void CharacterPartType::Describe(engine::TypeBuilder<CharacterPartType>& type) {
-    type.Base<VehicleRecord>().Field("defaultPart", &CharacterPartType::defaultPart);
+    type.Base<RiderRecord>();
 }
 void CharacterSuitInfo::Describe(engine::TypeBuilder<CharacterSuitInfo>& type) {
-    type.Base<VehicleRecord>().Field("characterInfo", &CharacterSuitInfo::characterInfo);
+    type.Base<RiderRecord>().Field("characterInfo", &CharacterSuitInfo::characterInfo);
 }
 void CharacterSuitStyleInfo::Describe(engine::TypeBuilder<CharacterSuitStyleInfo>& type) {
-    type.Base<VehicleRecord>().Field("suit", &CharacterSuitStyleInfo::suit);
+    type.Base<RiderRecord>().Field("suit", &CharacterSuitStyleInfo::suit);
 }
 void ObjectRefInfo::Describe(engine::TypeBuilder<ObjectRefInfo>& type) {
     type.Field("target", &ObjectRefInfo::target);

@@ -16,27 +16,26 @@ struct CharacterInfo;
 struct CharacterPartType;
 
 // The rider records. Sub-assets ("Character", "IK", "Ragdoll", "Mesh") are the riders' concern.
-struct CharacterInfo : VehicleRecord {
+struct CharacterInfo : RiderRecord {
     static void Describe(engine::TypeBuilder<CharacterInfo>& type);
 };
 
-struct CharacterPartInfo : VehicleRecord {
+struct CharacterPartInfo : RiderRecord {
     std::shared_ptr<CharacterInfo> character;
     std::shared_ptr<CharacterPartType> type;  // written "partType:" in content
     static void Describe(engine::TypeBuilder<CharacterPartInfo>& type);
 };
 
-struct CharacterPartType : VehicleRecord {
-    std::string defaultPart;  // a record path; designer data that nothing reads
+struct CharacterPartType : RiderRecord {
     static void Describe(engine::TypeBuilder<CharacterPartType>& type);
 };
 
-struct CharacterSuitInfo : VehicleRecord {
+struct CharacterSuitInfo : RiderRecord {
     std::shared_ptr<CharacterInfo> characterInfo;
     static void Describe(engine::TypeBuilder<CharacterSuitInfo>& type);
 };
 
-struct CharacterSuitStyleInfo : VehicleRecord {
+struct CharacterSuitStyleInfo : RiderRecord {
     std::shared_ptr<CharacterSuitInfo> suit;
     static void Describe(engine::TypeBuilder<CharacterSuitStyleInfo>& type);
 };

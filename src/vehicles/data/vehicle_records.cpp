@@ -18,7 +18,7 @@ std::shared_ptr<T> Resolve(const app::DBItemReference& reference) {
 }
 }  // namespace
 
-int32_t RecordHash(const VehicleRecord* record) {
+int32_t RecordHash(const RiderRecord* record) {
     return record ? NameHash(record->name) : 0;
 }
 int32_t RecordHash(const app::IDBItem* record) {
@@ -29,8 +29,8 @@ std::string VehicleTemplatePath(const app::IDBItem& record) {
     return app::DBUtils::TemplatePath(&record);
 }
 
-void VehicleRecord::Describe(engine::TypeBuilder<VehicleRecord>& type) {
-    type.Field("name", &VehicleRecord::name).Field("template", &VehicleRecord::templatePath);
+void RiderRecord::Describe(engine::TypeBuilder<RiderRecord>& type) {
+    type.Field("name", &RiderRecord::name).Field("template", &RiderRecord::templatePath);
 }
 
 void VehiclePartTypeInfo::Describe(engine::TypeBuilder<VehiclePartTypeInfo>& type) {

@@ -17,16 +17,16 @@ namespace mv8k::vehicles {
 
 // Base of the rider records: data assets under content/riders/records/. `templatePath` is the record's
 // scene-object template, empty when it has none.
-struct VehicleRecord {
-    virtual ~VehicleRecord() = default;
+struct RiderRecord {
+    virtual ~RiderRecord() = default;
     std::string name;
     std::string templatePath;
 
-    static void Describe(engine::TypeBuilder<VehicleRecord>& type);
+    static void Describe(engine::TypeBuilder<RiderRecord>& type);
 };
 
 // The identity of a record: a hash of its name, stable from run to run; 0 for none.
-int32_t RecordHash(const VehicleRecord* record);
+int32_t RecordHash(const RiderRecord* record);
 int32_t RecordHash(const app::IDBItem* record);
 
 // The bike records are records of the static game database under content/db/vehicles/. A record's object

@@ -20,11 +20,12 @@ namespace mv8k::vehicles {
 using engine::ForceMode;
 using engine::Rigidbody;
 
+namespace {
+// Rounds to the nearest whole number, halves to the even neighbour (the default rounding mode).
 float RoundHalfEven(float value) {
-    return std::nearbyint(value);  // the default rounding mode rounds halves to even
+    return std::nearbyint(value);
 }
 
-namespace {
 constexpr auto planeLock = engine::RigidbodyConstraints::FreezePositionX |
                            engine::RigidbodyConstraints::FreezeRotationY |
                            engine::RigidbodyConstraints::FreezeRotationZ;
@@ -136,7 +137,7 @@ void MotoDynamic::ApplyContactForces(Rigidbody& body, Rigidbody* rider) {
 void MotoDynamic::LockPlane(Rigidbody& body) {
     const glm::quat rotation = body.rotation();
     const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
-    if (std::abs(std::sqrt(forward.x * forward.x + forward.z * forward.z)) < 1e-4f) return;  // pitch at ±90°
+    if (std::sqrt(forward.x * forward.x + forward.z * forward.z) < 1e-4f) return;  // pitch at ±90°
     glm::vec3 angles = engine::EulerFromQuaternion(rotation);
     angles.y = RoundHalfEven(angles.y);
     angles.z = RoundHalfEven(angles.z);

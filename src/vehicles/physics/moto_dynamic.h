@@ -53,7 +53,6 @@ public:
     engine::Rigidbody* riderRigidbody() const { return _riderRigidbody.TryGet(); }
     engine::Rigidbody* body() const { return _rigidbody.TryGet(); }
     bool died() const { return _died; }
-    bool isJumping() const { return _isJumping; }
     const std::vector<MotoWheelComponent>& wheels() const { return _wheels; }
 
     void Initialize(engine::Transform& root) override;
@@ -82,8 +81,5 @@ private:
     glm::vec3 _previousVelocity{0};
     glm::vec3 _acc{0};
 };
-
-// Rounds to the nearest whole number, halves to the even neighbour.
-float RoundHalfEven(float value);
 
 }  // namespace mv8k::vehicles

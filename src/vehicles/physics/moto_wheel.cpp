@@ -12,6 +12,7 @@
 #include "engine/scene/clone.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "foundation/scene/transform_utils.h"
 
 namespace mv8k::vehicles {
 
@@ -161,11 +162,7 @@ void MotoWheel::OnGhost() {
     if (ParticleSystem* fx = _additionalFx.TryGet()) engine::ObjectStore::Instance().Destroy(fx->sceneObject());
     if (engine::HingeJoint* joint = _joint.TryGet()) engine::ObjectStore::Instance().Destroy(*joint);
     engine::ObjectStore::Instance().Destroy(*this);
-    if (engine::Transform* geometry = _geometry.TryGet()) {
-        transform().SetParent(geometry, false);
-        transform().SetLocalPosition(glm::vec3(0));
-        transform().SetLocalRotation({1, 0, 0, 0});
-    }
+    if (engine::Transform* geometry = _geometry.TryGet()) foundation::TransformUtils::ResetPR(transform(), geometry);
 }
 
 void MotoWheel::Describe(engine::TypeBuilder<MotoWheel>& type) {

@@ -40,7 +40,6 @@ public:
     float drag() const { return _drag; }
     engine::Rigidbody* body() const { return _rigidbody.TryGet(); }
     engine::HingeJoint* joint() const { return _joint.TryGet(); }
-    engine::ParticleSystem* additionalFx() const { return _additionalFx.TryGet(); }
 
     // Target velocity in degrees per second, brake force in N·m.
     void UpdateMotor(float targetVelocity, float brakeForce);

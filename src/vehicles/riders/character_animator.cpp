@@ -87,9 +87,7 @@ void CharacterAnimator::OnStart() {
 }
 
 void CharacterAnimator::Describe(engine::TypeBuilder<CharacterAnimator>& type) {
-    type.Base<engine::SceneBehaviour>()
-        .Field("_mainIdle", &CharacterAnimator::_mainIdle)
-        .Method("PlayAnimation", &CharacterAnimator::PlayAnimation);
+    type.Base<engine::SceneBehaviour>().Method("PlayAnimation", &CharacterAnimator::PlayAnimation);
 }
 
 }  // namespace mv8k::vehicles

@@ -10,7 +10,6 @@
 
 namespace mv8k::engine {
 class Animation;
-class AnimationClip;
 class AnimationState;
 }  // namespace mv8k::engine
 
@@ -39,7 +38,6 @@ private:
     engine::Routine C_PlayAnimation(float delay, std::string prefix);
 
     engine::Handle<engine::Animation> _animation;
-    engine::Handle<engine::AnimationClip> _mainIdle;  // designer data
 };
 
 }  // namespace mv8k::vehicles

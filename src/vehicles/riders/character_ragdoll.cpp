@@ -28,11 +28,6 @@ using engine::Transform;
 
 namespace {
 
-void Gather(Transform& transform, std::vector<Transform*>& result) {
-    result.push_back(&transform);
-    for (Transform* child : transform.children()) Gather(*child, result);
-}
-
 bool CarriesBody(const Transform& transform) {
     std::vector<Rigidbody*> bodies;
     transform.sceneObject().GetComponentsInChildren(bodies, true);
@@ -47,12 +42,12 @@ void CharacterRagdoll::CopyPlacement(const Transform& source, Transform& destina
 
 void CharacterRagdoll::Initialize(Transform& riderRoot, Rigidbody& riderBody) {
     std::vector<Transform*> riderTransforms;
-    Gather(riderRoot, riderTransforms);
+    riderRoot.sceneObject().GetComponentsInChildren(riderTransforms, true);
     std::unordered_map<std::string, Transform*> byName;
     for (Transform* t : riderTransforms) byName.emplace(t->sceneObject().name(), t);
 
     std::vector<Transform*> bones;
-    Gather(transform(), bones);
+    sceneObject().GetComponentsInChildren(bones, true);
     auto& random = engine::Random::Shared();
     for (Transform* bone : bones) {
         const auto found = byName.find(bone->sceneObject().name());

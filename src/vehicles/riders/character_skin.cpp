@@ -19,15 +19,6 @@ namespace mv8k::vehicles {
 using engine::SkinnedMeshRenderer;
 using engine::Transform;
 
-namespace {
-
-void GatherAll(Transform& transform, std::vector<Transform*>& result) {
-    result.push_back(&transform);
-    for (Transform* child : transform.children()) GatherAll(*child, result);
-}
-
-}  // namespace
-
 void BindSkinToSkeleton(SkinnedMeshRenderer& mesh, const std::string& rootName,
                         const std::vector<std::string>& boneNames,
                         const std::function<Transform*(const std::string&)>& find) {
@@ -85,7 +76,7 @@ void CharacterSkin::OnCreated() {
     Transform* root = _root.TryGet();
     if (!root) return;
     std::vector<Transform*> all;
-    GatherAll(*root, all);
+    root->sceneObject().GetComponentsInChildren(all, true);
     for (Transform* bone : all) _bones[bone->sceneObject().name()] = bone;  // a later name replaces
 }
 

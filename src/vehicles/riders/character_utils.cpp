@@ -37,7 +37,7 @@ std::shared_ptr<T> First() {
     return items.empty() ? nullptr : items.front();
 }
 
-std::string NameOf(const std::shared_ptr<VehicleRecord>& record) {
+std::string NameOf(const std::shared_ptr<RiderRecord>& record) {
     return record ? record->name : std::string();
 }
 

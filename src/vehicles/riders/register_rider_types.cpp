@@ -9,7 +9,6 @@
 #include "vehicles/riders/rider_ik.h"
 #include "vehicles/riders/skinned_shape_body.h"
 #include "vehicles/riders/suit_character_skin.h"
-#include "vehicles/riders/vehicle_part_render_view.h"
 
 namespace mv8k::vehicles {
 
@@ -37,8 +36,6 @@ void RegisterRiderTypes() {
     Types().Add<RiderIKPointAvatarHint>("MV8K.Vehicles.RiderIKPointAvatarHint", module);
     Types().Add<RiderIK>("MV8K.Vehicles.RiderIK", module);
     Types().Add<EditorRiderIK>("MV8K.Vehicles.EditorRiderIK", module);
-    Types().Add<VehiclePartRenderSettings>("MV8K.Vehicles.VehiclePartRenderSettings", module);
-    Types().Add<VehiclePartRenderView>("MV8K.Vehicles.VehiclePartRenderView", module);
 }
 
 }  // namespace mv8k::vehicles

@@ -16,10 +16,10 @@ namespace RiderAssets {
 
 inline constexpr const char* recordsFolder = "riders/records";
 
-inline std::string TemplatePath(const VehicleRecord& record, std::string_view key) {
+inline std::string TemplatePath(const RiderRecord& record, std::string_view key) {
     return "riders/templates/" + record.name + "/" + std::string(key);
 }
-inline std::string AssetPath(const VehicleRecord& record, std::string_view key) {
+inline std::string AssetPath(const RiderRecord& record, std::string_view key) {
     return "riders/assets/" + record.name + "/" + std::string(key);
 }
 

@@ -11,17 +11,6 @@ using engine::Animator;
 using engine::Handle;
 using engine::Transform;
 
-namespace {
-
-// The transform and its descendants, parents first; inactive branches only when asked.
-void Gather(Transform& transform, bool includeInactive, std::vector<Transform*>& result) {
-    if (!includeInactive && !transform.sceneObject().activeInHierarchy()) return;
-    result.push_back(&transform);
-    for (Transform* child : transform.children()) Gather(*child, includeInactive, result);
-}
-
-}  // namespace
-
 bool RiderIKPoint::CanUpdate(Animator& animator) const {
     (void)animator;
     return point != nullptr;
@@ -77,7 +66,7 @@ void RiderIK::Init(Transform& root) {
     for (RiderIKPoint* point : found) _points.emplace_back(point);
 
     std::vector<Transform*> gathered;
-    Gather(root, false, gathered);
+    root.sceneObject().GetComponentsInChildren(gathered);
     for (const Handle<RiderIKPoint>& handle : _points) {
         RiderIKPoint& point = *handle;
         if (!point.runtimePoint) continue;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/scene/transform_utils.h"
 #include "vehicles/bones/sync_points.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
@@ -17,15 +18,6 @@ using engine::SceneObject;
 using engine::Transform;
 
 namespace VehiclesSpawnUtils {
-
-namespace {
-void PlaceUnder(Transform& child, Transform& parent) {
-    child.SetParent(&parent, false);
-    child.SetLocalPosition(glm::vec3(0));
-    child.SetLocalRotation({1, 0, 0, 0});
-    child.SetLocalScale(glm::vec3(1));
-}
-}  // namespace
 
 SceneObject& CreateVehicleWithConstructor(const VehicleData& data) {
     SceneObject& vehicle = SceneObject::Create("Vehicle");
@@ -49,8 +41,8 @@ void CreateVehicleWithConstructor(const VehicleData& data, Transform& root, Vehi
     }
     physicsRoot = &VehicleConstructorUtils::CreatePhysicsVehicle(parts);
     visualRoot = &VehicleConstructorUtils::CreateVisualVehicle(parts);
-    PlaceUnder(physicsRoot->transform(), root);
-    PlaceUnder(visualRoot->transform(), root);
+    foundation::TransformUtils::ResetPRS(physicsRoot->transform(), &root);
+    foundation::TransformUtils::ResetPRS(visualRoot->transform(), &root);
     InitVehicle(visualRoot->sceneObject(), physicsRoot->sceneObject());
     ApplyStats(physicsRoot->sceneObject(), data.statContainer);
 }

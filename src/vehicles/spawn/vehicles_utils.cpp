@@ -4,14 +4,11 @@
 #include "engine/assets/scene_content.h"
 #include "engine/core/text/text_format.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/utils/common_utils.h"
 #include "vehicles/body/moto.h"
 #include "vehicles/data/vehicle_contracts.h"
 
 namespace mv8k::vehicles {
-
-int32_t MergeHashcode(int32_t hash, int32_t value) {
-    return static_cast<int32_t>(static_cast<uint32_t>(hash) * 31u + static_cast<uint32_t>(value) + 16337u);
-}
 
 namespace VehiclesUtils {
 
@@ -44,10 +41,11 @@ void CheckDefaultParts(VehicleData& data, const std::vector<std::shared_ptr<Vehi
 }
 
 int32_t GetHash(const VehicleData& data) {
-    int32_t hash = 0;
-    if (data.info) hash = MergeHashcode(0, RecordHash(data.info.get()));
+    using foundation::CommonUtils::MergeHashcode;
+    uint32_t hash = 0;
+    if (data.info) hash = MergeHashcode(0u, RecordHash(data.info.get()));
     for (const auto& entry : data.parts) hash = MergeHashcode(hash, entry ? RecordHash(entry->info.get()) : 0);
-    return hash;
+    return static_cast<int32_t>(hash);
 }
 
 std::string PrintVehicleData(const VehicleData& data) {

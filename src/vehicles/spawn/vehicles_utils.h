@@ -27,7 +27,4 @@ Moto* CreateRandomVehicle();
 
 }  // namespace VehiclesUtils
 
-// h × 31 + value + 16337, wrapping.
-int32_t MergeHashcode(int32_t hash, int32_t value);
-
 }  // namespace mv8k::vehicles

@@ -7,6 +7,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/scene/transform_utils.h"
 #include "vehicles/physics/moto_dynamic.h"
 
 namespace mv8k::vehicles {
@@ -14,9 +15,7 @@ namespace mv8k::vehicles {
 void MotoExhaust::OnCreated() {
     engine::SceneObject* smoke = engine::SceneContent::Instantiate(smokeTemplate, &transform());
     if (!smoke) return engine::Log::Error(engine::LogContext{this}, "No smoke template \"{0}\"", smokeTemplate);
-    smoke->transform().SetLocalPosition(glm::vec3(0));
-    smoke->transform().SetLocalRotation({1, 0, 0, 0});
-    smoke->transform().SetLocalScale(glm::vec3(1));
+    foundation::TransformUtils::ResetPRS(smoke->transform());
     _emitter = smoke->GetComponentInChildren<engine::ParticleSystem>(true);
 }
 

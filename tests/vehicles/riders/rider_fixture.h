@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 #include "engine/physics/physics_loop.h"
 #include "engine/register_types.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/window.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
@@ -57,7 +61,7 @@ protected:
     void Boot() {
         engine::RegisterTypes();
         auto& types = engine::Types();
-        types.Add<VehicleRecord>("MV8K.Vehicles.VehicleRecord", "MV8K.Vehicles");
+        types.Add<RiderRecord>("MV8K.Vehicles.RiderRecord", "MV8K.Vehicles");
         types.Add<CharacterInfo>("MV8K.Vehicles.CharacterInfo", "MV8K.Vehicles");
         types.Add<CharacterPartType>("MV8K.Vehicles.CharacterPartType", "MV8K.Vehicles");
         types.Add<CharacterPartInfo>("MV8K.Vehicles.CharacterPartInfo", "MV8K.Vehicles");
@@ -87,6 +91,32 @@ protected:
 
 private:
     engine::Log::Sink _previousSink;
+};
+
+// A rider fixture that draws: an offscreen window of `size` points, closed with the render state after each test.
+class RiderDrawingFixture : public RiderFixture {
+protected:
+    explicit RiderDrawingFixture(glm::ivec2 size) : _size(size) {}
+
+    void SetUp() override {
+        RiderFixture::SetUp();
+        std::string error;
+        engine::WindowSettings settings;
+        settings.offscreen = true;
+        settings.size = _size;
+        _window = engine::Window::Open(settings, error);
+        ASSERT_TRUE(_window) << error;
+    }
+    void TearDown() override {
+        engine::RenderPipeline::Reset();
+        engine::RenderSettings::Reset();
+        _window.reset();
+        RiderFixture::TearDown();
+    }
+
+private:
+    glm::ivec2 _size;
+    std::unique_ptr<engine::Window> _window;
 };
 
 }  // namespace mv8k::vehicles

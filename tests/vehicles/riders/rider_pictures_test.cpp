@@ -26,23 +26,9 @@ using namespace engine;
 
 // Close-ups of the race rider on a stand-in bike with the rider points of a bike template, saved under
 // build/shots/ to be looked at; the test checks that the rider is in the picture and the limbs are on the bike.
-class RiderPicturesTest : public RiderFixture {
+class RiderPicturesTest : public RiderDrawingFixture {
 protected:
-    void SetUp() override {
-        RiderFixture::SetUp();
-        std::string error;
-        WindowSettings settings;
-        settings.offscreen = true;
-        settings.size = {480, 360};
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
-    }
-    void TearDown() override {
-        RenderPipeline::Reset();
-        RenderSettings::Reset();
-        _window.reset();
-        RiderFixture::TearDown();
-    }
+    RiderPicturesTest() : RiderDrawingFixture({480, 360}) {}
 
     Material& Paint(Color color) {
         auto& material = ObjectStore::Instance().New<Material>();
@@ -127,7 +113,6 @@ protected:
         return data;
     }
 
-    std::unique_ptr<Window> _window;
     Camera* _camera = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "vehicles/riders/vehicle_part_render_view.h"
+#include "vehicles/view/vehicle_part_render_view.h"
 
 #include "engine/core/object_store.h"
 #include "engine/core/type_builder.h"
@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "forms/rendering/camera_render_request.h"
 #include "foundation/scene/scene_object_utils.h"
+#include "foundation/scene/transform_utils.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 
@@ -30,11 +31,7 @@ void VehiclePartRenderSettings::Describe(engine::TypeBuilder<VehiclePartRenderSe
     using S = VehiclePartRenderSettings;
     type.Field("renderPositionOffset", &S::renderPositionOffset)
         .Field("renderRotationOffset", &S::renderRotationOffset)
-        .Field("sceneGrayscale", &S::sceneGrayscale)
-        .Field("sceneColorMultiplier", &S::sceneColorMultiplier)
-        .Field("sceneColorAdditive", &S::sceneColorAdditive)
         .Field("fov", &S::fov)
-        .Field("partData", &S::partData)
         .Field("sceneParts", &S::sceneParts);
 }
 
@@ -56,10 +53,7 @@ void VehiclePartRenderView::RecreateTarget() {
     std::vector<VehicleConstructorPartParams> parts;
     VehicleConstructorUtils::InitializePartParams(_partRenderSettings->sceneParts, parts);
     Transform& bike = VehicleConstructorUtils::CreateVisualVehicle(parts).transform();
-    bike.SetParent(target, false);
-    bike.SetLocalPosition(glm::vec3(0));
-    bike.SetLocalRotation(glm::quat(1, 0, 0, 0));
-    bike.SetLocalScale(glm::vec3(1));
+    foundation::TransformUtils::ResetPRS(bike, target);
     foundation::SceneObjectUtils::SetLayerInHierarchy(bike.sceneObject(), target->sceneObject().layer());
 }
 
@@ -74,7 +68,6 @@ void VehiclePartRenderView::UpdateTargetPivot() {
 void VehiclePartRenderView::Describe(engine::TypeBuilder<VehiclePartRenderView>& type) {
     type.Base<engine::SceneBehaviour>()
         .Field("_camera", &VehiclePartRenderView::_camera)
-        .Field("_cameraPivot", &VehiclePartRenderView::_cameraPivot)
         .Field("_targetRoot", &VehiclePartRenderView::_targetRoot)
         .Field("_partRenderSettings", &VehiclePartRenderView::_partRenderSettings);
 }

@@ -1,4 +1,4 @@
-#include "vehicles/riders/vehicle_part_render_view.h"
+#include "vehicles/view/vehicle_part_render_view.h"
 
 #include "engine/core/object_store.h"
 #include "engine/render/camera.h"
@@ -11,7 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/transform.h"
 #include "forms/rendering/camera_render_request.h"
-#include "rider_fixture.h"
+#include "riders/rider_fixture.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 
 namespace mv8k::vehicles {
@@ -19,23 +19,15 @@ namespace {
 
 using namespace engine;
 
-class PartIconTest : public RiderFixture {
+class PartIconTest : public RiderDrawingFixture {
 protected:
+    PartIconTest() : RiderDrawingFixture({64, 64}) {}
+
     void SetUp() override {
-        RiderFixture::SetUp();
+        RiderDrawingFixture::SetUp();
         Types().Add<VehiclePartReference>("MV8K.Vehicles.VehiclePartReference", "MV8K.Vehicles");
-        std::string error;
-        WindowSettings settings;
-        settings.offscreen = true;
-        settings.size = {64, 64};
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
-    }
-    void TearDown() override {
-        RenderPipeline::Reset();
-        RenderSettings::Reset();
-        _window.reset();
-        RiderFixture::TearDown();
+        Types().Add<VehiclePartRenderSettings>("MV8K.Vehicles.VehiclePartRenderSettings", "MV8K.Vehicles");
+        Types().Add<VehiclePartRenderView>("MV8K.Vehicles.VehiclePartRenderView", "MV8K.Vehicles");
     }
     // A bike of two unlit pieces side by side: part 1 red on the left, part 2 green on the right, and a white
     // piece without a part.
@@ -69,7 +61,6 @@ protected:
         return camera;
     }
 
-    std::unique_ptr<Window> _window;
     std::vector<MeshRenderer*> renderers;
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 
@@ -21,12 +19,8 @@ namespace mv8k::vehicles {
 // How a bike of chosen part templates stands before the icon camera.
 struct VehiclePartRenderSettings {
     glm::vec3 renderPositionOffset{0};
-    glm::vec3 renderRotationOffset{0};  // Euler angles, degrees
-    bool sceneGrayscale = false;
-    engine::Color sceneColorMultiplier{1, 1, 1, 0.5f};
-    engine::Color sceneColorAdditive{0, 0, 0, 0};
-    float fov = 60;  // degrees
-    std::string partData;
+    glm::vec3 renderRotationOffset{0};    // Euler angles, degrees
+    float fov = 60;                       // degrees
     std::vector<std::string> sceneParts;  // part template paths
 
     static void Describe(engine::TypeBuilder<VehiclePartRenderSettings>& type);
@@ -38,7 +32,6 @@ struct PartRenderParams {
     glm::ivec2 textureSize{256, 256};  // pixels
     engine::Transform* vehicleRoot = nullptr;
     int32_t partId = 0;
-    std::function<engine::Color(engine::Color)> sceneColorAdjuster;  // not applied here
 };
 
 // Keeps a bike built from the settings' parts before its camera.
@@ -57,7 +50,6 @@ public:
 
 private:
     engine::Handle<engine::Camera> _camera;
-    engine::Handle<engine::Transform> _cameraPivot;
     engine::Handle<engine::Transform> _targetRoot;
     std::shared_ptr<VehiclePartRenderSettings> _partRenderSettings;
 };
