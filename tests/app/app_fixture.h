@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "app/register_types.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
+#include "engine/core/time/clock.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "foundation/jobs/async_job_pool.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
+#include "engine/core/time/clock.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"

@@ -8,8 +8,8 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/events/game_events_registry.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 #include "engine/reset.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/json/hash.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 namespace mv8k::server {
 namespace {

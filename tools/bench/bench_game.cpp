@@ -3,7 +3,7 @@
 #include "app/components/app_component_registry.h"
 #include "drive/input_feed.h"
 #include "drive/interface_view.h"
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/net/http_client.h"
 #include "entry/loader/app_loader_manager.h"
 #include "meta/core/menu_loader_interfaces.h"

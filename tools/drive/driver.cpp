@@ -9,9 +9,9 @@
 
 #include "drive/input_feed.h"
 #include "drive/race_run.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clock.h"
 #include "engine/net/http_client.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"

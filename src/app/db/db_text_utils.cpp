@@ -1,6 +1,6 @@
 #include "app/db/db_text_utils.h"
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 namespace mv8k::app {
 

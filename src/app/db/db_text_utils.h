@@ -7,7 +7,7 @@
 
 #include "app/db/db_item.h"
 #include "app/db/db_text.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type.h"
 
 namespace mv8k::app {

@@ -6,7 +6,7 @@
 #include "app/delayed_events/delayed_event.h"
 #include "app/disposable.h"
 #include "app/timing/sync_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 namespace mv8k::app {
 

@@ -1,6 +1,6 @@
 #include "app/events/ui_code_game_event_data.h"
 
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 
 namespace mv8k::app {
 

@@ -3,7 +3,7 @@
 #include "app/features/asset_feature.h"
 #include "app/features/scene_behaviour_feature.h"
 #include "engine/core/object_store.h"
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 
 namespace mv8k::app {
 

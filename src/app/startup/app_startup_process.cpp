@@ -1,8 +1,8 @@
 #include "app/startup/app_startup_process.h"
 
 #include "app/startup/app_init_provider.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 
 namespace mv8k::app {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 namespace mv8k::app {
 

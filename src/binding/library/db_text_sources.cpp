@@ -3,7 +3,7 @@
 #include "app/db/db_resource.h"
 #include "app/db/db_text.h"
 #include "app/db/db_text_utils.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 

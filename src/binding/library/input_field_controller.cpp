@@ -1,8 +1,8 @@
 #include "binding/library/input_field_controller.h"
 
 #include "binding/library/input_field_filters.h"
+#include "engine/core/text/utf.h"
 #include "engine/core/type_builder.h"
-#include "engine/core/utf.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::binding {

@@ -7,8 +7,8 @@
 #include <locale.h>
 
 #include "engine/core/fault.h"
+#include "engine/core/text/utf.h"
 #include "engine/core/type_builder.h"
-#include "engine/core/utf.h"
 
 namespace mv8k::binding {
 

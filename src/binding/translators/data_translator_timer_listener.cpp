@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "foundation/routines/scene_behaviour_utils.h"
 

@@ -4,7 +4,7 @@
 
 #include "binding/core/data_translator.h"
 #include "binding/delegates/property_delegate.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/routine.h"
 
 namespace mv8k::binding {

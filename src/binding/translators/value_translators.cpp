@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "foundation/reflection/component_storage.h"
 #include "foundation/reflection/reflection_utils.h"

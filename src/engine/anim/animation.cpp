@@ -58,10 +58,6 @@ void Animation::SetClips(std::vector<Handle<AnimationClip>> newClips) {
         if (each) AddClip(std::move(each));
 }
 
-void Animation::RemoveClip(const std::string& name) {
-    std::erase_if(_states, [&](const auto& state) { return state->name() == name; });
-}
-
 std::shared_ptr<AnimationState> Animation::GetState(const std::string& name) const {
     for (const auto& state : _states)
         if (state->name() == name) return state;

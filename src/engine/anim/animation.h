@@ -26,11 +26,9 @@ public:
 
     // Adds a state for `clip`, named `name` (the clip's name when empty); a state of that name is replaced.
     AnimationState& AddClip(Handle<AnimationClip> clip, std::string name = {});
-    void RemoveClip(const std::string& name);
     // nullptr when there is no such state.
     std::shared_ptr<AnimationState> GetState(const std::string& name) const;
     std::span<const std::shared_ptr<AnimationState>> states() const { return _states; }
-    std::size_t GetClipCount() const { return _states.size(); }
     // The states' clips in order; setting them makes one stopped state per clip, named after it.
     std::vector<Handle<AnimationClip>> clips() const;
     void SetClips(std::vector<Handle<AnimationClip>> clips);

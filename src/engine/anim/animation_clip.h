@@ -49,7 +49,6 @@ public:
 
     void SetCurve(std::string path, std::string type, std::string property, AnimationCurve curve);
     std::span<const CurveBinding> curves() const { return _curves; }
-    void ClearCurves() { _curves.clear(); }
 
     // Kept in time order.
     void AddEvent(AnimationEvent event);

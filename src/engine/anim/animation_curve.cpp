@@ -75,10 +75,6 @@ std::size_t AnimationCurve::AddKey(Keyframe key) {
     return static_cast<std::size_t>(at - _keys.begin());
 }
 
-void AnimationCurve::RemoveKey(std::size_t index) {
-    if (index < _keys.size()) _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 float AnimationCurve::WrapTime(float time) const {
     float first = _keys.front().time, last = _keys.back().time, span = last - first;
     if (span <= 0 || std::isnan(time)) return first;

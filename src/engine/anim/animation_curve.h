@@ -47,7 +47,6 @@ public:
     // Inserts in time order and returns the index; a key at the time of another replaces it.
     std::size_t AddKey(Keyframe key);
     std::size_t AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
-    void RemoveKey(std::size_t index);
     void SetKeys(std::vector<Keyframe> keys);
     std::vector<Keyframe> CopyKeys() const { return _keys; }
 

@@ -1,7 +1,6 @@
 #include "engine/anim/animation_system.h"
 
 #include <exception>
-#include <memory>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -10,11 +9,6 @@
 namespace mv8k::engine {
 
 namespace {
-
-std::unique_ptr<AnimationSystem>& Current() {
-    static std::unique_ptr<AnimationSystem> system;
-    return system;
-}
 
 template <class T, class F>
 void ForEachLive(std::vector<Handle<T>>& list, F&& step) {
@@ -33,15 +27,6 @@ void ForEachLive(std::vector<Handle<T>>& list, F&& step) {
 }
 
 }  // namespace
-
-AnimationSystem& AnimationSystem::Instance() {
-    if (!Current()) Current() = std::make_unique<AnimationSystem>();
-    return *Current();
-}
-
-void AnimationSystem::Reset() {
-    Current().reset();
-}
 
 void AnimationSystem::Update(float deltaTime) {
     ForEachLive(_animations, [&](Animation& animation) { animation.Step(deltaTime); });

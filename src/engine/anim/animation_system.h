@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/process_wide.h"
 
 namespace mv8k::engine {
 
@@ -11,11 +12,8 @@ class Animator;
 
 // Runs every animation component and animator once a frame, after the behaviours' update and before their
 // late update: time moves on, poses are sampled, then the animators' inverse kinematics.
-class AnimationSystem {
+class AnimationSystem : public ProcessWide<AnimationSystem> {
 public:
-    static AnimationSystem& Instance();
-    static void Reset();
-
     // Scaled seconds of this frame.
     void Update(float deltaTime);
 

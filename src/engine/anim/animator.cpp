@@ -8,17 +8,11 @@
 #include "engine/anim/internal/clip_events.h"
 #include "engine/anim/internal/pose_mixer.h"
 #include "engine/core/log.h"
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
-
-const AnimatorState* AnimatorController::FindState(std::string_view name) const {
-    for (const auto& state : states)
-        if (state.name == name) return &state;
-    return nullptr;
-}
 
 int Animator::StringToHash(const std::string& name) {
     return static_cast<int>(HashText(name));
@@ -79,13 +73,11 @@ void Animator::Rebind() {
     if (first >= 0 && first < static_cast<int>(_controller->states.size())) _current = _pendingEnter = first;
 }
 
-Animator::Parameter* Animator::FindParameter(int id, std::string_view forName) {
+Animator::Parameter* Animator::FindParameter(const std::string& name) {
+    const int id = StringToHash(name);
     for (auto& parameter : _parameters)
         if (parameter.id == id) return &parameter;
-    if (forName.empty())
-        Log::Warning(LogContext{this}, "Parameter '{0}' does not exist.", id);
-    else
-        Log::Warning(LogContext{this}, "Parameter '{0}' does not exist.", std::string(forName));
+    Log::Warning(LogContext{this}, "Parameter '{0}' does not exist.", name);
     return nullptr;
 }
 
@@ -96,10 +88,7 @@ const Animator::Parameter* Animator::FindParameter(int id) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (auto* parameter = FindParameter(StringToHash(name), name)) parameter->value = value;
-}
-void Animator::SetInteger(int id, int value) {
-    if (auto* parameter = FindParameter(id, {})) parameter->value = value;
+    if (auto* parameter = FindParameter(name)) parameter->value = value;
 }
 int Animator::GetInteger(const std::string& name) const {
     return GetInteger(StringToHash(name));
@@ -109,16 +98,10 @@ int Animator::GetInteger(int id) const {
     return parameter ? parameter->value : 0;
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (auto* parameter = FindParameter(StringToHash(name), name)) parameter->value = 1;
-}
-void Animator::SetTrigger(int id) {
-    if (auto* parameter = FindParameter(id, {})) parameter->value = 1;
+    if (auto* parameter = FindParameter(name)) parameter->value = 1;
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (auto* parameter = FindParameter(StringToHash(name), name)) parameter->value = 0;
-}
-void Animator::ResetTrigger(int id) {
-    if (auto* parameter = FindParameter(id, {})) parameter->value = 0;
+    if (auto* parameter = FindParameter(name)) parameter->value = 0;
 }
 bool Animator::GetTrigger(const std::string& name) const {
     const auto* parameter = FindParameter(StringToHash(name));
@@ -134,9 +117,6 @@ int Animator::StateIndex(const std::string& name) const {
 
 const AnimatorState* Animator::currentState() const {
     return _current >= 0 ? &_controller->states[static_cast<std::size_t>(_current)] : nullptr;
-}
-const AnimatorState* Animator::nextState() const {
-    return _next >= 0 ? &_controller->states[static_cast<std::size_t>(_next)] : nullptr;
 }
 bool Animator::IsInState(const std::string& name) const {
     const auto* state = currentState();
@@ -341,16 +321,6 @@ void Animator::SetLookAtPosition(glm::vec3 position) {
     _lookAt = position;
 }
 
-glm::vec3 Animator::bodyPosition() const {
-    if (_bodyPositionSet) return _bodyPosition;
-    auto* body = _body.TryGet();
-    return body ? body->position() : transform().position();
-}
-glm::quat Animator::bodyRotation() const {
-    if (_bodyRotationSet) return _bodyRotation;
-    auto* body = _body.TryGet();
-    return body ? body->rotation() : transform().rotation();
-}
 void Animator::SetBodyPosition(glm::vec3 position) {
     _bodyPosition = position;
     _bodyPositionSet = true;

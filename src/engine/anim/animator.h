@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,13 +43,10 @@ public:
 
     // Unknown parameters log a warning and read 0.
     void SetInteger(const std::string& name, int value);
-    void SetInteger(int id, int value);
     int GetInteger(const std::string& name) const;
     int GetInteger(int id) const;
     void SetTrigger(const std::string& name);
-    void SetTrigger(int id);
     void ResetTrigger(const std::string& name);
-    void ResetTrigger(int id);
     bool GetTrigger(const std::string& name) const;
 
     // Jumps to the state at the time given in lengths of its clip; its enter callback runs at the next update.
@@ -59,7 +55,6 @@ public:
     void Update(float deltaTime);
 
     const AnimatorState* currentState() const;
-    const AnimatorState* nextState() const;
     bool IsInState(const std::string& name) const;
     float currentNormalizedTime() const;
     bool isInTransition() const { return _next >= 0; }
@@ -71,7 +66,6 @@ public:
     void SetLimb(AvatarIKGoal goal, Transform* upper, Transform* lower, Transform* end);
     std::vector<Handle<Transform>> LimbBones(AvatarIKGoal goal) const;
     void SetHeadBone(Transform* head) { _head = head; }
-    void SetBodyBone(Transform* body) { _body = body; }
 
     // Goals and weights hold for the pass they are set in; weights go back to 0 after it.
     void SetIKPosition(AvatarIKGoal goal, glm::vec3 position);
@@ -86,8 +80,6 @@ public:
                          float clampWeight = 0.5f);
     void SetLookAtPosition(glm::vec3 position);
     // The body bone's world placement for this pass.
-    glm::vec3 bodyPosition() const;
-    glm::quat bodyRotation() const;
     void SetBodyPosition(glm::vec3 position);
     void SetBodyRotation(glm::quat rotation);
 
@@ -111,7 +103,8 @@ private:
         int value = 0;
     };
 
-    Parameter* FindParameter(int id, std::string_view forName);
+    // Unknown ones log a warning.
+    Parameter* FindParameter(const std::string& name);
     const Parameter* FindParameter(int id) const;
     int StateIndex(const std::string& name) const;
     WrapMode WrapOf(const AnimatorState& state) const;

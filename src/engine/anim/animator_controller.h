@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
@@ -67,8 +66,6 @@ struct AnimatorController {
     std::vector<AnimatorTransition> transitions;
     // The state entered first; the first state when empty.
     std::string defaultState;
-
-    const AnimatorState* FindState(std::string_view name) const;
 };
 
 }  // namespace mv8k::engine

@@ -20,8 +20,7 @@ glm::vec3 AnyPerpendicular(glm::vec3 axis) {
     return glm::normalize(glm::cross(axis, other));
 }
 
-}  // namespace
-
+// The shortest rotation that takes direction `from` to direction `to`.
 glm::quat RotationBetween(glm::vec3 from, glm::vec3 to) {
     float lengths = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (lengths < epsilon) return glm::quat(1, 0, 0, 0);
@@ -31,6 +30,8 @@ glm::quat RotationBetween(glm::vec3 from, glm::vec3 to) {
     glm::quat q(lengths + glm::dot(from, to), axis.x, axis.y, axis.z);
     return glm::normalize(q);
 }
+
+}  // namespace
 
 void SolveTwoBoneIK(Transform& upper, Transform& lower, Transform& end, glm::vec3 goal, glm::vec3 hint,
                     float hintWeight) {

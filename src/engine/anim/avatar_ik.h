@@ -23,7 +23,4 @@ void SolveTwoBoneIK(Transform& upper, Transform& lower, Transform& end, glm::vec
 // degrees away from where it pointed.
 void TurnToward(Transform& bone, glm::vec3 target, float weight, float clamp);
 
-// The shortest rotation that takes direction `from` to direction `to`.
-glm::quat RotationBetween(glm::vec3 from, glm::vec3 to);
-
 }  // namespace mv8k::engine

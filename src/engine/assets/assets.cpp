@@ -23,11 +23,9 @@ bool Serves(const AssetLoader& loader, const Type* type) {
     return !type || type->IsA(*loader.type) || loader.type->IsA(*type);
 }
 
-constexpr int maxUseDepth = 16;  // records that use each other deeper than this are a cycle
-
 // The type that a record file names, itself or through the records it uses; nullptr when none does.
 const Type* DeclaredType(std::shared_ptr<const ContentFile> file) {
-    for (int depth = 0; depth < maxUseDepth && file->ok(); ++depth) {
+    for (int depth = 0; depth < ContentFiles::maxUseDepth && file->ok(); ++depth) {
         if (const ContentNode* named = file->root.Find("type")) return Types().Find(named->text);
         const ContentNode* use = file->root.Find("use");
         if (!use) return nullptr;
@@ -48,11 +46,6 @@ void ReportAt(const ContentNode* from, const std::string& fileName, std::string 
 void Assets::AddLoader(AssetLoader loader) {
     Check(loader.type && loader.load, "An asset loader needs a type and a load function");
     _loaders.push_back(std::move(loader));
-}
-
-bool Assets::IsLoaded(std::string_view path) const {
-    const auto found = _cache.find(KeyOf(path));
-    return found != _cache.end() && !found->second.isNull();
 }
 
 Value Assets::LoadValue(const Type* type, std::string_view path, const ContentNode* from) {

@@ -89,7 +89,6 @@ public:
     // The asset of `type` (nullptr: whatever the file holds) at `path`. Mistakes are reported at `from` when given.
     Value LoadValue(const Type* type, std::string_view path, const ContentNode* from = nullptr);
     std::vector<Value> LoadAllValues(const Type& type, std::string_view folder);
-    bool IsLoaded(std::string_view path) const;
 
     void AddLoader(AssetLoader loader);
     // Once a frame: finishes the loads that were asked for before it.

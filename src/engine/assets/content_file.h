@@ -44,6 +44,9 @@ struct ContentFile {
 // Parses YAML files under the content root and keeps them: every restart builds the same scenes again.
 namespace ContentFiles {
 
+// Files whose `use:` chains run deeper than this use each other in a cycle.
+constexpr int maxUseDepth = 16;
+
 // The folder that content paths start from: `DefaultRoot()` unless set.
 const std::string& root();
 // The content folder beside the program's folder (a build tree), else the installed one (PREFIX/share/mv8k/content

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -16,23 +17,17 @@ namespace {
 
 using Kind = Value::Kind;
 
-constexpr int maxUseDepth = 16;  // templates of records that use each other deeper than this are a cycle
-
-std::optional<int64_t> ParseInt(std::string_view text) {
+// The whole text as a number, with an optional "+".
+template <class N>
+std::optional<N> ParseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int64_t value = 0;
+    N value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
-
-std::optional<double> ParseFloat(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
+constexpr auto ParseInt = ParseNumber<int64_t>;
+constexpr auto ParseFloat = ParseNumber<double>;
 
 std::optional<bool> ParseBool(std::string_view text) {
     if (text == "true" || text == "True" || text == "TRUE") return true;
@@ -54,17 +49,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-// Days of a proleptic Gregorian date from a fixed epoch; only differences are used.
-int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
-    year -= month <= 2;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra;
-}
-
-// "2026-12-28", "2026-12-28T20:56:08" and the same with a "Z" for UTC.
+// "2026-12-28", "2026-12-28T20:56:08" and the same with a "Z" for UTC; a day that the month lacks is none.
 std::optional<DateTime> ParseDate(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char zone = 0;
@@ -72,10 +57,11 @@ std::optional<DateTime> ParseDate(std::string_view text) {
     const int read =
         std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &zone);
     if (read != 3 && read != 6 && !(read == 7 && zone == 'Z')) return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    const int64_t days = DaysFromCivil(year, month, day) - DaysFromCivil(1, 1, 1);
-    const int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
-    return DateTime{seconds * TimeSpan::ticksPerSecond, zone == 'Z' ? DateTimeKind::Utc : DateTimeKind::Unspecified};
+    if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
+    if (day < 1 || day > DateTime::DaysInMonth(year, month)) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    return DateTime::Create(year, month, day, hour, minute, second, 0,
+                            zone == 'Z' ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
 std::string TypeText(const ValueType& type) {
@@ -164,7 +150,7 @@ void ContentReader::AddTypeReader(std::type_index type, TypeReader read) {
 Value ContentReader::ResolveObject(const ContentNode& at, std::string_view path, const ValueType& type,
                                    bool& ok) const {
     ok = true;
-    if (!_resolver) return Fail(at, "object references only work in scenes and templates", ok);
+    if (!_resolver) return Fail(at, "object references (\"$path\") only work in scenes and templates", ok);
     Value object = _resolver(at, path, type);
     ok = !object.isNone();
     return object;
@@ -292,10 +278,7 @@ Value ContentReader::ReadReference(const ContentNode& node, const ValueType& typ
         ok = !asset.isNone();
         return asset;
     }
-    if (!_resolver) return Fail(node, "object references (\"$path\") only work in scenes and templates", ok);
-    Value object = _resolver(node, path, type);
-    ok = !object.isNone();
-    return object;
+    return ResolveObject(node, path, type, ok);
 }
 
 bool ContentReader::SetMember(void* self, const Member& member, const ContentNode& node) const {
@@ -335,7 +318,7 @@ Value ContentReader::ReadObject(const ContentNode& mapping, const Type* expected
     std::vector<const ContentNode*> chain{&mapping};
     std::vector<std::shared_ptr<const ContentFile>> files;
     while (const ContentNode* use = chain.back()->Find("use")) {
-        if (chain.size() > maxUseDepth) {
+        if (chain.size() > ContentFiles::maxUseDepth) {
             ContentErrors::Report(*use, "these files use each other in a cycle");
             return {};
         }

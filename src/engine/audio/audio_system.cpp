@@ -53,11 +53,6 @@ struct AudioSystem::Device {
 
 namespace {
 
-std::unique_ptr<AudioSystem>& Current() {
-    static std::unique_ptr<AudioSystem> system;
-    return system;
-}
-
 // Voices of a device closed before stay invalid in every later one, across resets too.
 uint64_t NextGeneration() {
     static uint64_t generation = 0;
@@ -70,15 +65,6 @@ glm::vec3 ToDevice(glm::vec3 position) {
 }
 
 }  // namespace
-
-AudioSystem& AudioSystem::Instance() {
-    if (!Current()) Current() = std::make_unique<AudioSystem>();
-    return *Current();
-}
-
-void AudioSystem::Reset() {
-    Current().reset();
-}
 
 AudioSystem::AudioSystem() : _generation(NextGeneration()) {}
 
@@ -201,27 +187,9 @@ void AudioSystem::Start(AudioSource& source) {
         source._voiceGeneration = _generation;
         _device->voices.push_back(voice);
     }
-    auto& buffer = _device->buffers[clip->instanceId()];
-    if (buffer.id == 0 || buffer.version != clip->version()) {
-        if (buffer.id != 0) {
-            for (ALuint voice : _device->voices) {
-                ALint bound = 0;
-                alGetSourcei(voice, AL_BUFFER, &bound);
-                if (static_cast<ALuint>(bound) == buffer.id) {
-                    alSourceStop(voice);
-                    alSourcei(voice, AL_BUFFER, 0);
-                }
-            }
-            alDeleteBuffers(1, &buffer.id);
-        }
-        alGenBuffers(1, &buffer.id);
-        auto data = clip->data();
-        alBufferData(buffer.id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
-                     static_cast<ALsizei>(data.size_bytes()), clip->frequency());
-        buffer.version = clip->version();
-    }
+    const ALuint buffer = BufferOf(*clip);
     alSourceStop(source._voice);
-    alSourcei(source._voice, AL_BUFFER, static_cast<ALint>(buffer.id));
+    alSourcei(source._voice, AL_BUFFER, static_cast<ALint>(buffer));
     Apply(source);
     alSourcef(source._voice, AL_SEC_OFFSET, static_cast<float>(source._time));
     alSourcePlay(source._voice);
@@ -236,9 +204,7 @@ void AudioSystem::Apply(AudioSource& source) {
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(voice, AL_REFERENCE_DISTANCE, std::max(source.minDistance, 1e-3f));
     alSourcef(voice, AL_MAX_DISTANCE, std::max(source.maxDistance, source.minDistance));
-    glm::vec3 position = source.transform().position();
-    if (AudioListener* listener = Listener()) position = listener->transform().InverseTransformPoint(position);
-    glm::vec3 placed = ToDevice(position) * source._spatialBlend;
+    const glm::vec3 placed = DevicePosition(source);
     alSource3f(voice, AL_POSITION, placed.x, placed.y, placed.z);
 }
 
@@ -254,11 +220,29 @@ void AudioSystem::ReleaseClip(AudioClip& clip) {
     if (!_device) return;
     auto found = _device->buffers.find(clip.instanceId());
     if (found == _device->buffers.end()) return;
-    ALuint id = found->second.id;
-    auto detach = [&](ALuint voice) {
+    DeleteBuffer(found->second.id);
+    _device->buffers.erase(found);
+}
+
+ALuint AudioSystem::BufferOf(AudioClip& clip) {
+    auto& buffer = _device->buffers[clip.instanceId()];
+    if (buffer.id != 0 && buffer.version == clip.version()) return buffer.id;
+    // A buffer that voices hold takes no new samples: changed ones go into a new buffer.
+    if (buffer.id != 0) DeleteBuffer(buffer.id);
+    alGenBuffers(1, &buffer.id);
+    const auto data = clip.data();
+    alBufferData(buffer.id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                 static_cast<ALsizei>(data.size_bytes()), clip.frequency());
+    buffer.version = clip.version();
+    return buffer.id;
+}
+
+void AudioSystem::DeleteBuffer(ALuint buffer) {
+    // The voices that play it stop first, else the device keeps it; one-shots on it end.
+    auto detach = [buffer](ALuint voice) {
         ALint bound = 0;
         alGetSourcei(voice, AL_BUFFER, &bound);
-        if (static_cast<ALuint>(bound) != id) return false;
+        if (static_cast<ALuint>(bound) != buffer) return false;
         alSourceStop(voice);
         alSourcei(voice, AL_BUFFER, 0);
         return true;
@@ -269,8 +253,7 @@ void AudioSystem::ReleaseClip(AudioClip& clip) {
         alDeleteSources(1, &shot.voice);
         return true;
     });
-    alDeleteBuffers(1, &id);
-    _device->buffers.erase(found);
+    alDeleteBuffers(1, &buffer);
 }
 
 void AudioSystem::PlayOneShot(AudioSource& source, AudioClip& clip, float volumeScale) {
@@ -279,15 +262,8 @@ void AudioSystem::PlayOneShot(AudioSource& source, AudioClip& clip, float volume
     ALuint voice = 0;
     alGenSources(1, &voice);
     if (alGetError() != AL_NO_ERROR) return;
-    auto& buffer = _device->buffers[clip.instanceId()];
-    if (buffer.id == 0 || buffer.version != clip.version()) {
-        if (buffer.id == 0) alGenBuffers(1, &buffer.id);
-        auto data = clip.data();
-        alBufferData(buffer.id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
-                     static_cast<ALsizei>(data.size_bytes()), clip.frequency());
-        buffer.version = clip.version();
-    }
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer.id));
+    const ALuint buffer = BufferOf(clip);
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
     _device->oneShots.push_back({voice, Handle<AudioSource>(&source), std::max(volumeScale, 0.0f)});
     PlaceShot(voice, source, std::max(volumeScale, 0.0f));
@@ -374,12 +350,16 @@ void AudioSystem::Update(float deltaTime) {
 }
 
 void AudioSystem::PlaceShot(uint32_t voice, AudioSource& owner, float volumeScale) {
-    glm::vec3 position = owner.transform().position();
-    if (AudioListener* listener = Listener()) position = listener->transform().InverseTransformPoint(position);
-    glm::vec3 placed = ToDevice(position) * owner.spatialBlend();
+    const glm::vec3 placed = DevicePosition(owner);
     alSource3f(voice, AL_POSITION, placed.x, placed.y, placed.z);
     alSourcef(voice, AL_GAIN, owner.mute() ? 0.0f : owner.volume() * volumeScale);
     alSourcef(voice, AL_PITCH, std::max(owner.pitch(), 1e-3f));
+}
+
+glm::vec3 AudioSystem::DevicePosition(const AudioSource& source) {
+    glm::vec3 position = source.transform().position();
+    if (AudioListener* listener = Listener()) position = listener->transform().InverseTransformPoint(position);
+    return ToDevice(position) * source.spatialBlend();
 }
 
 void AudioSystem::StopOneShots(AudioSource& source) {

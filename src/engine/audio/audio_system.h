@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/handle.h"
+#include "engine/core/process_wide.h"
 
 namespace mv8k::engine {
 
@@ -15,11 +18,9 @@ class AudioSource;
 
 // The sound device and the mix. Open it once at start-up; without a device the game runs silent, with one
 // warning. Update once a frame (after the late update) so that sources follow their transforms.
-class AudioSystem {
+// Reset closes the device and forgets all state, the warning given included.
+class AudioSystem : public ProcessWide<AudioSystem> {
 public:
-    static AudioSystem& Instance();
-    // Closes the device and forgets all state, the warning given included.
-    static void Reset();
     AudioSystem();
     ~AudioSystem();
 
@@ -62,6 +63,11 @@ private:
 
     void Advance(AudioSource& source, float deltaTime);
     void PlaceShot(uint32_t voice, AudioSource& owner, float volumeScale);
+    // The device's buffer of the clip's samples as they are now.
+    uint32_t BufferOf(AudioClip& clip);
+    void DeleteBuffer(uint32_t buffer);
+    // Where the device hears the source: relative to the listener, pulled to it as the blend falls.
+    glm::vec3 DevicePosition(const AudioSource& source);
     AudioListener* Listener();
 
     std::unique_ptr<Device> _device;

@@ -56,9 +56,6 @@ struct Bounds {
     bool Contains(glm::vec3 point) const {
         return glm::all(glm::lessThanEqual(min(), point)) && glm::all(glm::lessThanEqual(point, max()));
     }
-    bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(min(), other.max())) && glm::all(glm::lessThanEqual(other.min(), max()));
-    }
 
     friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };

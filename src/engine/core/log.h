@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 namespace mv8k::engine {
 

@@ -26,25 +26,6 @@ inline float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
 }
 
-// The unit vector along `v`; a zero (or denormal-short) vector normalises to zero.
-template <class V>
-V SafeNormalize(V v) {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : V(0.0f);
-}
-
-// Steps `current` towards `target` by at most `maxDelta`, never past it.
-inline float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + std::copysign(maxDelta, target - current);
-}
-inline glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDelta) {
-    const glm::vec3 offset = target - current;
-    const float distance = glm::length(offset);
-    if (distance <= maxDelta || distance == 0.0f) return target;
-    return current + offset / distance * maxDelta;
-}
-
 // Wraps `t` into [0, length).
 inline float Repeat(float t, float length) {
     return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
@@ -59,11 +40,6 @@ inline float DeltaAngle(float current, float target) {
 // Lerp of angles in degrees along the shortest turn; t clamps.
 inline float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
-}
-inline float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) return target;
-    return MoveTowards(current, current + delta, maxDelta);
 }
 
 }  // namespace mv8k::engine::math

@@ -4,19 +4,6 @@
 
 namespace mv8k::engine {
 
-namespace {
-std::unique_ptr<ObjectStore>& Slot() {
-    static std::unique_ptr<ObjectStore> store;
-    return store;
-}
-}  // namespace
-
-ObjectStore& ObjectStore::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<ObjectStore>();
-    return *slot;
-}
-
 void ObjectStore::Reset() {
     auto& slot = Slot();
     if (!slot) return;

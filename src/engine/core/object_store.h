@@ -6,14 +6,14 @@
 
 #include "engine/core/engine_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/process_wide.h"
 
 namespace mv8k::engine {
 
 // Owns every engine object. Destruction is asked for and happens at the end of the frame (or at once), but
 // memory is freed only in Collect, which the frame loop calls when no game code is on the stack.
-class ObjectStore {
+class ObjectStore : public ProcessWide<ObjectStore> {
 public:
-    static ObjectStore& Instance();
     // Destroys every object and forgets all state: for a new boot of the game in the same process.
     static void Reset();
 

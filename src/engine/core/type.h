@@ -24,7 +24,6 @@ struct ValueType {
     std::type_index element = typeid(void);
 
     const Type* type() const { return FindTypeOf(element); }
-    bool isVoid() const { return cpp == typeid(void); }
 };
 
 enum class MemberKind : uint8_t { Field, Property, Method, Event };

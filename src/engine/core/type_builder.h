@@ -224,20 +224,7 @@ public:
         return *this;
     }
 
-    // Process-wide state of the type.
-    template <class F>
-    TypeBuilder& StaticField(std::string name, F* variable) {
-        Member& member = Add(std::move(name), MemberKind::Field, reflection::ValueTypeOf<F>());
-        member.isStatic = true;
-        member.get = [variable](void*) { return ToValue<F>(*variable); };
-        member.set = [variable](void*, const Value& value) {
-            auto converted = FromValue<F>(value);
-            if (!converted) return false;
-            *variable = std::move(*converted);
-            return true;
-        };
-        return *this;
-    }
+    // A read-only property of the type itself (no object needed).
     template <class R>
     TypeBuilder& StaticProperty(std::string name, R (*getter)()) {
         Member& member = Add(std::move(name), MemberKind::Property, reflection::ValueTypeOf<R>());

@@ -1,12 +1,20 @@
 #include "engine/core/value.h"
 
-#include "engine/core/text_format.h"
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/text/text_format.h"
 #include "engine/core/type.h"
 
 namespace mv8k::engine {
 
 double FloatAsDouble(float value) {
-    return text::SingleAsDecimal(value);
+    if (!std::isfinite(value)) return value;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double widened = 0;
+    std::from_chars(buffer, written.ptr, widened);
+    return widened;
 }
 
 bool Value::isNull() const {

@@ -13,10 +13,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/date_time.h"
 #include "engine/core/engine_object.h"
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "engine/core/time/date_time.h"
 
 namespace mv8k::engine {
 
@@ -26,14 +26,15 @@ class Value;
 using ValueList = std::vector<Value>;
 using Callback = std::function<Value(std::span<const Value>)>;
 
-// The reflected type of T, or nullptr when T was never registered (type_registry.cpp).
+// The reflected type of T, or nullptr when T was never registered.
 const Type* FindTypeOf(std::type_index type);
 template <class T>
 const Type* TypeOf() {
     return FindTypeOf(typeid(T));
 }
 bool TypeMatches(const Type& type, std::type_index cppType);
-// The double nearest to the shortest decimal text of a float.
+// The double nearest to a float's shortest decimal text (0.1f gives 0.1), so that a float prints with the digits
+// it was written with, not those of its binary value.
 double FloatAsDouble(float value);
 // Moves `object`, an instance of `from`, to its base or interface `to`; nullptr when `to` is no base of it.
 void* CastObject(void* object, const Type& from, const Type& to);
@@ -174,8 +175,6 @@ public:
     friend bool operator==(const Value& a, const Value& b);
     // None first; numbers by value, texts by ordinal, other kinds by their kind's order.
     friend std::partial_ordering operator<=>(const Value& a, const Value& b);
-    // The same object, list or callback, or equal plain values.
-    bool SameAs(const Value& other) const { return *this == other; }
 
     // Plain invariant text: "True"/"False", integers, round-trip floats, enum names.
     std::string ToString() const;

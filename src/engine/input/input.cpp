@@ -8,7 +8,6 @@ namespace mv8k::engine {
 void Input::BeginFrame() {
     _down.fill(false);
     _up.fill(false);
-    _anyDown = false;
     _mouseDown.fill(false);
     _mouseUp.fill(false);
     _scroll = {};
@@ -27,7 +26,6 @@ void Input::PressKey(Key key) {
     if (key == Key::None || _held[Index(key)]) return;  // auto-repeat is no new press
     _held[Index(key)] = true;
     _down[Index(key)] = true;
-    _anyDown = true;
 }
 
 void Input::ReleaseKey(Key key) {
@@ -45,7 +43,6 @@ void Input::PressMouse(int button, glm::vec2 position) {
     if (button < 0 || button >= 3 || _mouseHeld[button]) return;
     _mouseHeld[button] = true;
     _mouseDown[button] = true;
-    _anyDown = true;
 }
 
 void Input::ReleaseMouse(int button, glm::vec2 position) {

@@ -102,7 +102,6 @@ public:
     bool GetKey(Key key) const { return _held[Index(key)]; }
     bool GetKeyDown(Key key) const { return _down[Index(key)]; }
     bool GetKeyUp(Key key) const { return _up[Index(key)]; }
-    bool anyKeyDown() const { return _anyDown; }
 
     // Mouse buttons 0 (left), 1 (right), 2 (middle); position in pixels with the origin bottom left.
     bool GetMouseButton(int button) const { return button >= 0 && button < 3 && _mouseHeld[button]; }
@@ -140,7 +139,6 @@ private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     std::array<bool, keyCount> _held{}, _down{}, _up{};
-    bool _anyDown = false;
     std::array<bool, 3> _mouseHeld{}, _mouseDown{}, _mouseUp{};
     glm::vec2 _mousePosition{0};
     glm::vec2 _scroll{0};

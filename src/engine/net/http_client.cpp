@@ -13,6 +13,11 @@ namespace {
 struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
+
+// Whole milliseconds of `seconds`, from 0 up to about 24 days (the most a 32-bit count holds); NaN gives 0.
+int Milliseconds(double seconds) {
+    return seconds > 0 ? static_cast<int>(std::min(seconds * 1000, 2e9)) : 0;
+}
 }  // namespace
 
 struct HttpTransfer::Native {
@@ -72,7 +77,8 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request,
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (request.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::max(Milliseconds(request.timeoutSeconds), 1)));
     if (request.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, native.body.data());
@@ -165,7 +171,7 @@ void HttpClient::Update() {
 void HttpClient::Wait(double seconds) {
     if (_transfers.empty()) return;
     int events = 0;
-    curl_multi_poll(_native->multi, nullptr, 0, static_cast<int>(seconds * 1000), &events);
+    curl_multi_poll(_native->multi, nullptr, 0, Milliseconds(seconds), &events);
 }
 
 }  // namespace mv8k::engine

@@ -16,7 +16,7 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    double timeoutSeconds = 0;         // 0: none
+    double timeoutSeconds = 0;         // 0: none; at most about 24 days
     std::size_t maxResponseBytes = 0;  // 0: no bound; a longer reply ends as a network error
 };
 
@@ -31,6 +31,9 @@ struct HttpResponse {
 // callback and the transfer.
 class HttpTransfer {
 public:
+    HttpTransfer();
+    ~HttpTransfer();
+
     bool isDone() const { return _done; }
     // Of the reply's body, 0 to 1; 0 while its size is unknown.
     float progress() const { return _progress; }
@@ -45,10 +48,6 @@ private:
     float _progress = 0;
     bool _done = false;
     bool _cancelled = false;
-
-public:
-    HttpTransfer();
-    ~HttpTransfer();
 };
 
 // The engine's HTTP client. Transfers run inside the network library's own event loop, polled once a frame

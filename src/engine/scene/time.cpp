@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 
 namespace mv8k::engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "entry/device/device_identifier.h"
 #include "entry/login/login_utils.h"
 #include "foundation/json/hash.h"

@@ -6,9 +6,9 @@
 #include <openssl/rand.h>
 
 #include "engine/core/log.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/utf.h"
 #include "engine/core/type_builder.h"
-#include "engine/core/utf.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
 #include "engine/os/safe_file.h"

@@ -7,7 +7,7 @@
 #include "app/features/app_node.h"
 #include "app/startup/app_startup_initiator.h"
 #include "engine/core/log.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/value_traits.h"
 #include "engine/scene/scene.h"

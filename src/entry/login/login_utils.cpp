@@ -1,7 +1,7 @@
 #include "entry/login/login_utils.h"
 
 #include "app/components/app_component_registry.h"
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "entry/device/device_identifier.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/timer/meta_timer.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "foundation/jobs/async_job.h"
 #include "foundation/json/hash.h"
 #include "meta/core/login_records.h"

@@ -1,6 +1,6 @@
 #include "entry/login/simulator_login_api.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/core/type_builder.h"
 #include "entry/device/device_identifier.h"
 #include "entry/login/login_utils.h"

@@ -1,6 +1,6 @@
 #include "forms/lists/dynamic_scroll_gui_list.h"
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/scroll_rect.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "forms/lists/gui_list_utils.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/db/db_text_utils.h"
-#include "engine/core/date_time.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/time/date_time.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::forms {

@@ -4,7 +4,7 @@
 
 #include "app/components/app_component_changes.h"
 #include "app/components/app_component_registry.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/collections/array_utils.h"

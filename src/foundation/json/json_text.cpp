@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/text_format.h"
-#include "engine/core/utf.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/utf.h"
 #include "foundation/json/hash.h"
 
 namespace mv8k::foundation::JsonText {

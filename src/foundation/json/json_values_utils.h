@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/date_time.h"
 #include "engine/core/fault.h"
+#include "engine/core/time/date_time.h"
 #include "foundation/json/json_base_utils.h"
 
 // Typed getters and setters over a JSON object. Values of another stored kind convert through their text

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/core/fault.h"
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 
 namespace mv8k::foundation {
 

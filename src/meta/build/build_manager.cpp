@@ -3,7 +3,7 @@
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "app/features/app_node.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "server/requests/server_request_input.h"
 #include "server/transport/game_server_response.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/features/app_node.h"
 #include "app/timing/sync_timer_utils.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "meta/timer/meta_timer.h"
 

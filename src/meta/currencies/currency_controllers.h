@@ -5,7 +5,7 @@
 
 #include "app/components/app_component.h"
 #include "app/timing/sync_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "meta/currencies/currency_data.h"
 
 namespace mv8k::engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "foundation/change/changeable.h"
 #include "meta/prices/price_spend.h"
 #include "meta/rewards/reward_data.h"

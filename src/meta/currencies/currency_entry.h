@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/timing/sync_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "meta/currencies/currency_controllers.h"
 #include "server/data/buckets/entry_base.h"
 

@@ -4,7 +4,7 @@
 #include "app/events/game_events_registry.h"
 #include "app/events/price_state_changed_game_event_data.h"
 #include "app/features/app_node.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/currencies/currencies_manager.h"

@@ -5,7 +5,7 @@
 
 #include "app/db/db_list.h"
 #include "app/features/app_node.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "foundation/jobs/callback_job.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/simulator_replies.h"

@@ -4,7 +4,7 @@
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "app/db/db_text_utils.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "foundation/change/changeable.h"
 #include "foundation/json/json_values_utils.h"

@@ -6,7 +6,7 @@
 
 #include "app/delayed_events/timer_delayed_event.h"
 #include "app/timing/sync_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "server/data/buckets/entry_base.h"
 
 namespace mv8k::meta {

@@ -1,7 +1,7 @@
 #include "meta/timer/meta_timer.h"
 
 #include "app/timing/system_local_timer.h"
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::meta {

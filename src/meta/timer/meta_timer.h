@@ -5,7 +5,7 @@
 #include "app/components/app_component.h"
 #include "app/features/asset_feature.h"
 #include "app/timing/sync_date_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 namespace mv8k::engine {
 template <class T>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/timing/sync_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 namespace mv8k::meta::TimerUtils {
 

@@ -4,7 +4,7 @@
 
 #include "app/db/db_list.h"
 #include "app/features/app_node.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "meta/core/simulator_replies.h"
 #include "server/simulator/simulator_request_builder.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
 #include "server/actions/action_data.h"

@@ -7,7 +7,7 @@
 
 #include "app/activities/activity_base.h"
 #include "app/timing/sync_timer.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
 

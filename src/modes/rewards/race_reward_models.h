@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "forms/binding/item_model_subscriber.h"
 #include "modes/rewards/race_reward_activities.h"
 

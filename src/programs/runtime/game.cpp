@@ -4,8 +4,8 @@
 
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clock.h"
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"

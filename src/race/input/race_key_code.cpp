@@ -1,6 +1,6 @@
 #include "race/input/race_key_code.h"
 
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 
 namespace mv8k::race::RaceKeyCode {
 

@@ -3,7 +3,7 @@
 #include "app/features/app_node.h"
 #include "app/loop/engine_loop_manager.h"
 #include "engine/core/object_store.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
-#include "engine/core/utf.h"
+#include "engine/core/text/utf.h"
 
 namespace mv8k::server::AESUtils {
 namespace {

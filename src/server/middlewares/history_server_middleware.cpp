@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
 #include "engine/core/fault.h"
+#include "engine/core/time/clock.h"
 #include "engine/core/type_builder.h"
 #include "server/requests/advanced_server_request_job.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/components/app_component.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "server/middlewares/server_middleware_provider_info.h"
 #include "server/requests/game_server_request_params.h"
 #include "server/requests/server_request_middleware.h"

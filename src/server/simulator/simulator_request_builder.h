@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/jobs/converted_async_job.h"
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "server/requests/game_server_utils.h"
 #include "server/simulator/app_simulator_middleware_registry.h"

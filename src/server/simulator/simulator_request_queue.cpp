@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/clock.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/time/clock.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "server/simulator/simulator_request_builder.h"
 
 namespace mv8k::server {

@@ -2,9 +2,9 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/timing/system_local_timer.h"
-#include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/handle.h"
+#include "engine/core/time/clock.h"
 #include "foundation/jobs/async_job_utils.h"
 
 namespace mv8k::server {

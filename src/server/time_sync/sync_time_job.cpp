@@ -1,6 +1,6 @@
 #include "server/time_sync/sync_time_job.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/scene/time.h"
 #include "engine/scene/timer_queue.h"
 

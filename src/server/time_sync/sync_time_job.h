@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "foundation/jobs/async_job.h"
 
 namespace mv8k::server {

@@ -1,7 +1,7 @@
 #include "server/transport/game_server_error_resolver.h"
 
 #include "app/db/db_text_utils.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "server/transport/credential_text.h"
 
 namespace mv8k::server {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "uikit/polygons/triangle.h"
 
 namespace mv8k::uikit {

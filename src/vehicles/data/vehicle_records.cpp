@@ -2,7 +2,7 @@
 
 #include "app/db/db_reference_fields.h"
 #include "app/db/db_utils.h"
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 #include "engine/core/type_builder.h"
 
 namespace mv8k::vehicles {

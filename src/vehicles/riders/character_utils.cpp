@@ -1,7 +1,7 @@
 #include "vehicles/riders/character_utils.h"
 
 #include "engine/assets/scene_content.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/collections/array_utils.h"
 #include "foundation/utils/common_utils.h"

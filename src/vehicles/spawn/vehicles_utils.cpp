@@ -2,7 +2,7 @@
 
 #include "app/db/db_list.h"
 #include "engine/assets/scene_content.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/utils/common_utils.h"
 #include "vehicles/body/moto.h"

@@ -1,5 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "content_fixture.h"
 
 namespace mv8k::engine::testing_content {
@@ -66,7 +69,6 @@ TEST_F(AssetsTest, AnAsyncLoadCompletesOnALaterFrame) {
     auto subscription = load->completed.Subscribe([&] { ++completions; });
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(load->progress(), 0.0f);
-    EXPECT_FALSE(Assets::Instance().IsLoaded("records/bikes/Racer"));
 
     Assets::Instance().Update();
     EXPECT_TRUE(load->isDone());
@@ -97,6 +99,28 @@ TEST_F(AssetsTest, ABrokenOrMissingFileIsReportedAndGivesNothing) {
     EXPECT_THAT(lines, ElementsAre(HasSubstr("broken.yaml:3")));
     Log::SetSink({});
     _errors = std::make_unique<ContentErrors::Collector>();
+}
+
+// A date that no calendar has is a mistake, not a day of the next month or a time before the first year.
+TEST_F(AssetsTest, ImpossibleDatesAreMistakes) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "mv8k-assets-dates-test";
+    std::filesystem::create_directories(root);
+    ContentFiles::SetRoot(root.string());
+    const struct {
+        const char* when;
+        bool valid;
+    } cases[] = {{"2024-02-29", true},          {"2023-02-29", false},          {"2026-04-31", false},
+                 {"0000-01-01", false},         {"2026-01-01T-1:00:00", false}, {"2026-01-01T23:59:59Z", true},
+                 {"2026-13-01T00:00:00", false}};
+    int index = 0;
+    for (const auto& test : cases) {
+        const std::string name = fmt::format("Date{}", index++);
+        std::ofstream(root / (name + ".yaml")) << "type: Sample\nwhen: " << test.when << "\n";
+        ClearErrors();
+        EXPECT_EQ(Assets::Load<Sample>(name) != nullptr, test.valid) << test.when;
+        EXPECT_EQ(Errors().empty(), test.valid) << test.when;
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

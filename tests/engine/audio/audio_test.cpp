@@ -155,6 +155,20 @@ TEST_F(AudioTest, ClipsEndOneShotsOverlapAndDestroyedSourcesFallSilent) {
     ObjectStore::Instance().DestroyImmediate(clip);  // with no voice left on it
 }
 
+TEST_F(AudioTest, NewSamplesOfAClipSoundWhileAnOldOneShotOfItPlays) {
+    if (!Loopback()) GTEST_SKIP() << "no loopback mixing";
+    auto& clip = Tone(500, 1);
+    auto& source = Source(clip);
+    clip.SetSamples(std::vector<float>(rate, 0.0f), 1, rate);
+    source.PlayOneShot(&clip, 1);
+    Listen(rate / 20);
+    clip.SetSamples(std::vector<float>(rate, 0.5f), 1, rate);
+    source.PlayOneShot(&clip, 1);
+    EXPECT_GT(Rms(AudioSystem::Instance().Render(rate / 20), 0), 0.2f);
+    source.Play();
+    EXPECT_GT(Rms(AudioSystem::Instance().Render(rate / 20), 0), 0.2f);
+}
+
 TEST_F(AudioTest, WithoutADeviceTheGameRunsSilentWithOneWarning) {
     // Without a sound card the default device fails too; with one it opens, and only the named one warns.
     if (AudioSystem::Instance().Open()) AudioSystem::Instance().Close();

@@ -1,6 +1,6 @@
 #include "engine/physics/physics_loop.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/reset.h"
 #include "engine/scene/engine_loop.h"
 #include "physics_fixture.h"

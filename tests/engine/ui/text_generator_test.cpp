@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object_store.h"
-#include "engine/core/utf.h"
+#include "engine/core/text/utf.h"
 #include "engine/ui/text/text_markup.h"
 
 namespace mv8k::engine {

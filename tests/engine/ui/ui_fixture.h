@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/clock.h"
 #include "engine/core/object_store.h"
+#include "engine/core/time/clock.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_pipeline.h"

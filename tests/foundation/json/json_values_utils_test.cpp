@@ -1,9 +1,8 @@
 #include "foundation/json/json_values_utils.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include <gtest/gtest.h>
+
+#include "support/time_zone.h"
 
 namespace mv8k::foundation {
 namespace {
@@ -141,25 +140,13 @@ TEST(JsonValuesUtils, VectorsAreListsOfThreeFloats) {
 // Dates in a zone two hours east of UTC.
 class JsonDateTimes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) _saved = tz;
-        setenv("TZ", "XYZ-2", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (_saved)
-            setenv("TZ", _saved->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
     static engine::DateTime At(int hour, engine::DateTimeKind kind) {
         constexpr int64_t may1st2021 = 637554240000000000;  // 2021-05-01 00:00
         return {may1st2021 + hour * 3600 * engine::TimeSpan::ticksPerSecond, kind};
     }
 
 private:
-    std::optional<std::string> _saved;
+    test::TimeZone _zone{"XYZ-2"};
 };
 
 TEST_F(JsonDateTimes, ZonesComeBackInLocalTime) {

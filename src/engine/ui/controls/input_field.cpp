@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/text/utf.h"
 #include "engine/core/type.h"
 #include "engine/core/type_builder.h"
-#include "engine/core/utf.h"
 #include "engine/input/input.h"
 #include "engine/os/system.h"
 #include "engine/scene/scene_object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
+#include "engine/core/time/clock.h"
 #include "engine/core/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine_object.h"
 #include "engine/core/log.h"
-#include "engine/core/utf.h"
+#include "engine/core/text/utf.h"
 #include "engine/ui/text/text_markup.h"
 
 namespace mv8k::engine {

@@ -1,6 +1,6 @@
 #include "server/data/types/common_meta_utils.h"
 
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 
 namespace mv8k::server::CommonMetaUtils {
 

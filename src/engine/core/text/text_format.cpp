@@ -1,20 +1,24 @@
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 #include <fmt/format.h>
 
+#include "engine/core/text/internal/format_parts.h"
 #include "engine/core/type.h"
 
 namespace mv8k::engine::text {
+
+void internal::BadFormat(std::string_view format) {
+    ThrowFault(fmt::format("Format specifier was invalid: \"{}\"", format));
+}
+
 namespace {
+
+using internal::BadFormat;
 
 constexpr std::string_view badComposite = "Input string was not in a correct format";
 constexpr std::string_view monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                            "July",    "August",   "September", "October", "November", "December"};
 constexpr std::string_view dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-[[noreturn]] void BadFormat(std::string_view format) {
-    ThrowFault(fmt::format("Format specifier was invalid: \"{}\"", format));
-}
 
 std::string Padded(int64_t value, std::size_t digits) {
     std::string text = std::to_string(value < 0 ? -value : value);
@@ -47,6 +51,20 @@ std::size_t Literal(std::string_view format, std::size_t at, std::string& text) 
     return std::string_view::npos;
 }
 
+// Calls `field(letter, count)` for each run of one pattern letter in `format`; literals go to `text` as they are.
+template <class Field>
+void ForEachField(std::string_view format, std::string& text, Field&& field) {
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (const auto end = Literal(format, i, text); end != std::string_view::npos) {
+            i = end;
+            continue;
+        }
+        const std::size_t count = RunLength(format, i);
+        field(format[i], count);
+        i += count - 1;
+    }
+}
+
 // f and F digits of the fraction of a second; F drops trailing zeros and, when none are left, a point
 // written just before it.
 void Fraction(std::string& text, int64_t ticksOfSecond, std::size_t count, bool trim) {
@@ -71,13 +89,7 @@ std::string Offset(TimeSpan offset, std::size_t count) {
 std::string CustomDate(DateTime value, std::string_view format) {
     std::string text;
     const int hour12 = value.hour() % 12 == 0 ? 12 : value.hour() % 12;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (const auto end = Literal(format, i, text); end != std::string_view::npos) {
-            i = end;
-            continue;
-        }
-        const char c = format[i];
-        const std::size_t n = RunLength(format, i);
+    ForEachField(format, text, [&](char c, std::size_t n) {
         switch (c) {
             case 'y':
                 text +=
@@ -111,8 +123,7 @@ std::string CustomDate(DateTime value, std::string_view format) {
                 break;
             default: text.append(n, c); break;
         }
-        i += n - 1;
-    }
+    });
     return text;
 }
 
@@ -120,13 +131,7 @@ std::string CustomTimeSpan(TimeSpan value, std::string_view format) {
     std::string text;
     const int64_t ticks = value.ticks < 0 ? -value.ticks : value.ticks;
     const TimeSpan span{ticks};
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (const auto end = Literal(format, i, text); end != std::string_view::npos) {
-            i = end;
-            continue;
-        }
-        const char c = format[i];
-        const std::size_t n = RunLength(format, i);
+    ForEachField(format, text, [&](char c, std::size_t n) {
         switch (c) {
             case 'd': text += Padded(span.days(), n); break;
             case 'h': text += Padded(span.hours(), std::min<std::size_t>(n, 2)); break;
@@ -136,8 +141,7 @@ std::string CustomTimeSpan(TimeSpan value, std::string_view format) {
             case 'F': Fraction(text, ticks % TimeSpan::ticksPerSecond, n, c == 'F'); break;
             default: BadFormat(format);
         }
-        i += n - 1;
-    }
+    });
     return text;
 }
 

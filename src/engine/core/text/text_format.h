@@ -14,10 +14,6 @@ namespace mv8k::engine::text {
 
 std::string Format(std::string_view composite, std::span<const Value> arguments);
 
-// The double nearest to a float's shortest decimal text (0.1f gives 0.1), so that a float argument prints
-// with the digits it was written with, not those of its binary value.
-double SingleAsDecimal(float value);
-
 template <class... Args>
 std::string Format(std::string_view composite, const Args&... arguments) {
     const Value values[] = {Value(), Value(arguments)...};

@@ -1,4 +1,4 @@
-#include "engine/core/utf.h"
+#include "engine/core/text/utf.h"
 
 namespace mv8k::engine::Utf {
 

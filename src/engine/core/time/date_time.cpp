@@ -1,4 +1,4 @@
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 #include <algorithm>
 #include <cmath>

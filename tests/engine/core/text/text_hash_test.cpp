@@ -1,4 +1,4 @@
-#include "engine/core/text_hash.h"
+#include "engine/core/text/text_hash.h"
 
 #include <gtest/gtest.h>
 

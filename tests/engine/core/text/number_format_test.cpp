@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 namespace mv8k::engine::text {
 namespace {

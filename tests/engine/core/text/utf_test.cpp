@@ -1,4 +1,4 @@
-#include "engine/core/utf.h"
+#include "engine/core/text/utf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,36 +1,20 @@
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <time.h>
 
 #include "engine/core/fault.h"
+#include "support/time_zone.h"
 
 namespace mv8k::engine {
 namespace {
 
-// Runs each test in Central European time (+01:00, +02:00 in summer) and restores the zone afterwards.
+// Runs each test in Central European time (+01:00, +02:00 in summer).
 class DateTimeTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* zone = getenv("TZ")) _saved = zone;
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (_saved)
-            setenv("TZ", _saved->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _saved;
+    test::TimeZone _zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0) {
