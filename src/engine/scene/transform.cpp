@@ -153,7 +153,7 @@ Transform& Transform::root() {
 
 void Transform::Touch() {
     ++_version;
-    _worldValid = false;
+    _cached = 0;
     for (Transform* child : _children) child->Touch();
 }
 
@@ -180,13 +180,21 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-    if (!_worldValid) {
+    if (!(_cached & worldMatrix)) {
         glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
                           glm::scale(glm::mat4(1), _localScale);
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
-        _worldValid = true;
+        _cached |= worldMatrix;
     }
     return _world;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (!(_cached & inverseMatrix)) {
+        _inverse = glm::inverse(localToWorldMatrix());
+        _cached |= inverseMatrix;
+    }
+    return _inverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -194,11 +202,19 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!(_cached & worldRotation)) {
+        _rotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _cached |= worldRotation;
+    }
+    return _rotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    if (!(_cached & worldScale)) {
+        _scale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _cached |= worldScale;
+    }
+    return _scale;
 }
 
 void Transform::SetPosition(glm::vec3 position) {
@@ -230,7 +246,7 @@ glm::vec3 Transform::TransformVector(glm::vec3 vector) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 point) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(point, 1));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1));
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 direction) const {
