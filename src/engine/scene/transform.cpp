@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/fault.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -181,8 +179,10 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (!(_cached & worldMatrix)) {
-        glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(glm::mat4(1), _localScale);
+        // Translation, rotation and scale, written out: the same values as the product of their matrices.
+        const glm::mat3 turn = glm::mat3_cast(_localRotation);
+        const glm::mat4 local(glm::vec4(turn[0] * _localScale.x, 0), glm::vec4(turn[1] * _localScale.y, 0),
+                              glm::vec4(turn[2] * _localScale.z, 0), glm::vec4(_localPosition, 1));
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
         _cached |= worldMatrix;
     }
@@ -226,8 +226,10 @@ void Transform::SetRotation(glm::quat rotation) {
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // One change for both, so that the tree below is marked once.
+    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * rotation : rotation);
+    Touch();
 }
 
 glm::vec3 Transform::eulerAngles() const {
