@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 
@@ -71,6 +73,13 @@ private:
     // The device's voice, valid while its generation is the system's.
     uint32_t _voice = 0;
     uint64_t _voiceGeneration = 0;
+    // What the voice was last given, so that a setting that did not change is not sent again.
+    struct VoiceSettings {
+        bool known = false;  // false for a fresh voice: everything is sent
+        float gain = 0, pitch = 0, minDistance = 0, maxDistance = 0;
+        bool loop = false;
+        glm::vec3 position{0};
+    } _sent;
 };
 
 }  // namespace mv8k::engine

@@ -185,6 +185,7 @@ void AudioSystem::Start(AudioSource& source) {
         if (alGetError() != AL_NO_ERROR) return;
         source._voice = voice;
         source._voiceGeneration = _generation;
+        source._sent.known = false;
         _device->voices.push_back(voice);
     }
     const ALuint buffer = BufferOf(*clip);
@@ -198,14 +199,26 @@ void AudioSystem::Start(AudioSource& source) {
 void AudioSystem::Apply(AudioSource& source) {
     if (!HasVoice(source)) return;
     ALuint voice = source._voice;
-    alSourcef(voice, AL_GAIN, source._mute ? 0.0f : source._volume);
-    alSourcef(voice, AL_PITCH, std::max(source._pitch, 1e-3f));
-    alSourcei(voice, AL_LOOPING, source._loop ? AL_TRUE : AL_FALSE);
-    alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(voice, AL_REFERENCE_DISTANCE, std::max(source.minDistance, 1e-3f));
-    alSourcef(voice, AL_MAX_DISTANCE, std::max(source.maxDistance, source.minDistance));
-    const glm::vec3 placed = DevicePosition(source);
-    alSource3f(voice, AL_POSITION, placed.x, placed.y, placed.z);
+    AudioSource::VoiceSettings wanted;
+    wanted.gain = source._mute ? 0.0f : source._volume;
+    wanted.pitch = std::max(source._pitch, 1e-3f);
+    wanted.loop = source._loop;
+    wanted.minDistance = std::max(source.minDistance, 1e-3f);
+    wanted.maxDistance = std::max(source.maxDistance, source.minDistance);
+    wanted.position = DevicePosition(source);
+    // Each call takes the library's lock, and sources are applied every frame and on every change.
+    const AudioSource::VoiceSettings& sent = source._sent;
+    if (!sent.known) alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+    if (!sent.known || sent.gain != wanted.gain) alSourcef(voice, AL_GAIN, wanted.gain);
+    if (!sent.known || sent.pitch != wanted.pitch) alSourcef(voice, AL_PITCH, wanted.pitch);
+    if (!sent.known || sent.loop != wanted.loop) alSourcei(voice, AL_LOOPING, wanted.loop ? AL_TRUE : AL_FALSE);
+    if (!sent.known || sent.minDistance != wanted.minDistance)
+        alSourcef(voice, AL_REFERENCE_DISTANCE, wanted.minDistance);
+    if (!sent.known || sent.maxDistance != wanted.maxDistance) alSourcef(voice, AL_MAX_DISTANCE, wanted.maxDistance);
+    if (!sent.known || sent.position != wanted.position)
+        alSource3f(voice, AL_POSITION, wanted.position.x, wanted.position.y, wanted.position.z);
+    wanted.known = true;
+    source._sent = wanted;
 }
 
 void AudioSystem::Release(AudioSource& source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,13 @@ public:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // The hooks of each step and frame that a class leaves as they are mark themselves idle when they run,
+    // and the scene graph calls them no more; an override never calls the hook that it overrides.
+    virtual void OnFixedStep() { _idleHooks |= fixedStepHook; }
+    virtual void OnUpdate() { _idleHooks |= updateHook; }
+    virtual void OnLateUpdate() { _idleHooks |= lateUpdateHook; }
     // After the frame is drawn, before the routines that wait for the end of the frame.
-    virtual void OnEndOfFrame() {}
+    virtual void OnEndOfFrame() { _idleHooks |= endOfFrameHook; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -57,6 +60,9 @@ private:
     friend class SceneObject;
     friend class SceneGraph;
 
+    enum FrameHook : uint8_t { fixedStepHook = 1, updateHook = 2, lateUpdateHook = 4, endOfFrameHook = 8 };
+
+    uint8_t _idleHooks = 0;  // frame hooks whose default ran
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

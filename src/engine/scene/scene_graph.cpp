@@ -89,7 +89,7 @@ void SceneGraph::Sync(SceneBehaviour& behaviour) {
 void SceneGraph::Enable(SceneBehaviour& behaviour) {
     behaviour._enabledCalled = true;
     // One that was disabled during this pass still has its place.
-    if (!behaviour._listed) _enabled.emplace_back(&behaviour);
+    if (!behaviour._listed) _enabled.push_back({Handle<SceneBehaviour>(&behaviour)});
     behaviour._listed = true;
     if (!behaviour._started) _pendingStart.emplace_back(&behaviour);
     Guarded("OnEnabled", behaviour, [&] { behaviour.OnEnabled(); });
@@ -101,7 +101,8 @@ void SceneGraph::Disable(SceneBehaviour& behaviour) {
     if (_passes > 0) {
         _unlistPending = true;
     } else {
-        std::erase(_enabled, Handle<SceneBehaviour>(&behaviour));
+        const Handle<SceneBehaviour> handle(&behaviour);
+        std::erase_if(_enabled, [&](const Listed& listed) { return listed.behaviour == handle; });
         behaviour._listed = false;
     }
     // Routines end with their object's activity; a behaviour that is only disabled keeps them.
@@ -141,7 +142,7 @@ void SceneGraph::RunStarts() {
 }
 
 template <class F>
-void SceneGraph::ForEachEnabled(const char* hook, F&& call) {
+void SceneGraph::ForEachEnabled(const char* hook, uint8_t idleHook, F&& call) {
     // The behaviours enabled when the pass begins, in place: those enabled during it are appended and wait
     // for the next pass, those disabled or destroyed during it keep their place and are skipped. A nested
     // pass (a hook that steps the engine) walks the same list.
@@ -154,16 +155,19 @@ void SceneGraph::ForEachEnabled(const char* hook, F&& call) {
     } pass(*this);
     const std::size_t count = _enabled.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SceneBehaviour* behaviour = _enabled[i].TryGet();
+        if (_enabled[i].idleHooks & idleHook) continue;
+        SceneBehaviour* behaviour = _enabled[i].behaviour.TryGet();
         if (!behaviour || !behaviour->_enabledCalled || !behaviour->_started) continue;
         Guarded(hook, *behaviour, [&] { call(*behaviour); });
+        // The list may have grown during the call; the place stays.
+        if (_enabled[i].behaviour.isAlive()) _enabled[i].idleHooks |= behaviour->_idleHooks & idleHook;
     }
 }
 
 void SceneGraph::Unlist() {
     _unlistPending = false;
-    std::erase_if(_enabled, [](const Handle<SceneBehaviour>& handle) {
-        SceneBehaviour* behaviour = handle.TryGet();
+    std::erase_if(_enabled, [](const Listed& listed) {
+        SceneBehaviour* behaviour = listed.behaviour.TryGet();
         if (behaviour && behaviour->_enabledCalled) return false;
         if (behaviour) behaviour->_listed = false;
         return true;
@@ -172,28 +176,32 @@ void SceneGraph::Unlist() {
 
 void SceneGraph::FixedStep() {
     RunStarts();
-    ForEachEnabled("OnFixedStep", [](SceneBehaviour& behaviour) { behaviour.OnFixedStep(); });
+    ForEachEnabled("OnFixedStep", SceneBehaviour::fixedStepHook,
+                   [](SceneBehaviour& behaviour) { behaviour.OnFixedStep(); });
 }
 
 void SceneGraph::Update() {
     RunStarts();
-    ForEachEnabled("OnUpdate", [](SceneBehaviour& behaviour) { behaviour.OnUpdate(); });
+    ForEachEnabled("OnUpdate", SceneBehaviour::updateHook, [](SceneBehaviour& behaviour) { behaviour.OnUpdate(); });
 }
 
 void SceneGraph::LateUpdate() {
-    ForEachEnabled("OnLateUpdate", [](SceneBehaviour& behaviour) { behaviour.OnLateUpdate(); });
+    ForEachEnabled("OnLateUpdate", SceneBehaviour::lateUpdateHook,
+                   [](SceneBehaviour& behaviour) { behaviour.OnLateUpdate(); });
 }
 
 void SceneGraph::EndOfFrame() {
-    ForEachEnabled("OnEndOfFrame", [](SceneBehaviour& behaviour) { behaviour.OnEndOfFrame(); });
+    ForEachEnabled("OnEndOfFrame", SceneBehaviour::endOfFrameHook,
+                   [](SceneBehaviour& behaviour) { behaviour.OnEndOfFrame(); });
 }
 
 void SceneGraph::ApplicationPause(bool paused) {
-    ForEachEnabled("OnApplicationPause", [paused](SceneBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    ForEachEnabled("OnApplicationPause", 0,
+                   [paused](SceneBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void SceneGraph::ApplicationQuit() {
-    ForEachEnabled("OnApplicationQuit", [](SceneBehaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    ForEachEnabled("OnApplicationQuit", 0, [](SceneBehaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
 }  // namespace mv8k::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -48,12 +49,19 @@ private:
     void Enable(SceneBehaviour& behaviour);
     void Disable(SceneBehaviour& behaviour);
     void RunStarts();
+    // `idleHook` is the frame hook that the pass calls, whose idle behaviours it skips; 0 for other hooks.
     template <class F>
-    void ForEachEnabled(const char* hook, F&& call);
+    void ForEachEnabled(const char* hook, uint8_t idleHook, F&& call);
     // Drops the places of behaviours that were disabled or destroyed while passes walked the list.
     void Unlist();
 
-    std::vector<Handle<SceneBehaviour>> _enabled;  // may hold places of disabled ones while passes run
+    // A place in the list of enabled behaviours, with the frame hooks that the behaviour leaves idle: a pass
+    // skips those without reaching the behaviour.
+    struct Listed {
+        Handle<SceneBehaviour> behaviour;
+        uint8_t idleHooks = 0;
+    };
+    std::vector<Listed> _enabled;  // may hold places of disabled ones while passes run
     std::vector<Handle<SceneBehaviour>> _pendingStart;
     std::vector<Handle<SceneObject>> _batched;
     int _batchDepth = 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/fault.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -153,7 +151,7 @@ Transform& Transform::root() {
 
 void Transform::Touch() {
     ++_version;
-    _worldValid = false;
+    _cached = 0;
     for (Transform* child : _children) child->Touch();
 }
 
@@ -180,13 +178,23 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-    if (!_worldValid) {
-        glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(glm::mat4(1), _localScale);
+    if (!(_cached & worldMatrix)) {
+        // Translation, rotation and scale, written out: the same values as the product of their matrices.
+        const glm::mat3 turn = glm::mat3_cast(_localRotation);
+        const glm::mat4 local(glm::vec4(turn[0] * _localScale.x, 0), glm::vec4(turn[1] * _localScale.y, 0),
+                              glm::vec4(turn[2] * _localScale.z, 0), glm::vec4(_localPosition, 1));
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
-        _worldValid = true;
+        _cached |= worldMatrix;
     }
     return _world;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (!(_cached & inverseMatrix)) {
+        _inverse = glm::inverse(localToWorldMatrix());
+        _cached |= inverseMatrix;
+    }
+    return _inverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -194,11 +202,19 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!(_cached & worldRotation)) {
+        _rotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _cached |= worldRotation;
+    }
+    return _rotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    if (!(_cached & worldScale)) {
+        _scale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _cached |= worldScale;
+    }
+    return _scale;
 }
 
 void Transform::SetPosition(glm::vec3 position) {
@@ -210,8 +226,10 @@ void Transform::SetRotation(glm::quat rotation) {
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // One change for both, so that the tree below is marked once.
+    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * rotation : rotation);
+    Touch();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -230,7 +248,7 @@ glm::vec3 Transform::TransformVector(glm::vec3 vector) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 point) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(point, 1));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1));
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 direction) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
 
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 point) const;
     glm::vec3 TransformDirection(glm::vec3 direction) const { return rotation() * direction; }
     glm::vec3 TransformVector(glm::vec3 vector) const;
@@ -88,8 +89,13 @@ private:
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
+    // What the world pose gives, made on first use after a change of this transform or of an ancestor.
+    enum Cached : uint8_t { worldMatrix = 1, inverseMatrix = 2, worldRotation = 4, worldScale = 8 };
+    mutable uint8_t _cached = 0;
     mutable glm::mat4 _world{1};
-    mutable bool _worldValid = false;
+    mutable glm::mat4 _inverse{1};
+    mutable glm::quat _rotation{1, 0, 0, 0};
+    mutable glm::vec3 _scale{1};
     uint64_t _version = 0;
 };
 

@@ -155,6 +155,31 @@ TEST_F(EngineLoopTest, TimedDestroysFollowScaledTime) {
     EXPECT_TRUE(handle.isDestroyed());
 }
 
+// Hooks that a class leaves as they are are skipped after their first frame; those overridden anywhere in
+// the class's line run every frame, in the order of the behaviours.
+struct Counted : SceneBehaviour {
+    std::vector<std::string>* journal = nullptr;
+    void OnUpdate() override { journal->push_back(sceneObject().name() + " update"); }
+};
+struct LateToo : Counted {
+    void OnLateUpdate() override { journal->push_back(sceneObject().name() + " late"); }
+};
+
+TEST_F(EngineLoopTest, EachFrameHookReachesTheBehavioursThatHaveIt) {
+    auto& first = SceneObject::Create("a").AddComponent<LateToo>();
+    SceneObject::Create("plain").AddComponent<Plain>();
+    auto& second = SceneObject::Create("b").AddComponent<Counted>();
+    first.journal = second.journal = &journal;
+    Step(3);
+    second.SetEnabled(false);
+    second.SetEnabled(true);
+    Step();
+    const std::vector<std::string> frame = {"a update", "b update", "a late"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 4; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(EngineLoopTest, PauseAndQuitReachEveryEnabledBehaviourOnce) {
     Hooks& hooks = MakeHooks();
     Step();

@@ -124,6 +124,28 @@ TEST_F(SceneObjectTest, KeepsWorldPlacementWhenReparenting) {
     EXPECT_NEAR(b.transform().localPosition().z, 1, 1e-5);  // turned right: local forward is world +x
 }
 
+TEST_F(SceneObjectTest, AWorldPoseReadOnceFollowsEveryChangeAbove) {
+    auto& root = SceneObject::Create("root");
+    auto& middle = SceneObject::Create("middle", &root.transform());
+    auto& leaf = SceneObject::Create("leaf", &middle.transform());
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const Transform& t = leaf.transform();
+    const auto near = [](glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-5f; };
+    EXPECT_TRUE(near(t.forward(), {0, 0, 1}));
+    EXPECT_TRUE(near(t.lossyScale(), {1, 1, 1}));
+    EXPECT_TRUE(near(t.InverseTransformPoint({0, 0, 2}), {0, 0, 1}));
+    root.transform().SetLocalEulerAngles({0, 90, 0});  // forward turns to +x
+    EXPECT_TRUE(near(t.forward(), {1, 0, 0}));
+    EXPECT_TRUE(near(t.InverseTransformPoint({2, 0, 0}), {0, 0, 1}));
+    middle.transform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(t.lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(near(t.position(), {2, 0, 0}));
+    auto& other = SceneObject::Create("other");
+    middle.transform().SetParent(&other.transform(), false);
+    EXPECT_TRUE(near(t.forward(), {0, 0, 1}));
+    EXPECT_TRUE(near(t.worldToLocalMatrix() * glm::vec4(0, 0, 2, 1), {0, 0, 0}));
+}
+
 TEST_F(SceneObjectTest, EulerAnglesTurnNoseDownAndReadBackInRange) {
     auto& a = SceneObject::Create("a");
     a.transform().SetLocalEulerAngles({30, 0, 0});

@@ -20,23 +20,23 @@ constexpr float bodyBoxMargin = 0.01f;
 
 // The shape's centre in the collider's local space.
 glm::vec3 CenterOf(const Collider& collider) {
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return sphere->center();
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->center();
-    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return capsule->center();
+    if (auto* sphere = collider.As<SphereCollider>()) return sphere->center();
+    if (auto* box = collider.As<BoxCollider>()) return box->center();
+    if (auto* capsule = collider.As<CapsuleCollider>()) return capsule->center();
     return glm::vec3(0);
 }
 
 float VolumeOf(const Collider& collider, glm::vec3 scale) {
     constexpr float pi = 3.14159265f;
-    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    if (auto* sphere = collider.As<SphereCollider>()) {
         const float r = sphere->radius() * std::max({scale.x, scale.y, scale.z});
         return 4.0f / 3.0f * pi * r * r * r;
     }
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    if (auto* box = collider.As<BoxCollider>()) {
         const glm::vec3 size = box->size() * scale;
         return size.x * size.y * size.z;
     }
-    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    if (auto* capsule = collider.As<CapsuleCollider>()) {
         const float r = capsule->radius();
         return pi * r * r * std::max(capsule->height() - 2 * r, 0.0f) + 4.0f / 3.0f * pi * r * r * r;
     }
@@ -98,15 +98,15 @@ bool Builder::BuildShape(WorldNative& world, ColliderNative& native, bool onBody
     const glm::vec3 scale = glm::abs(collider.transform().lossyScale());
     native.shape.reset();
     native.mesh.reset();
-    if (auto* sphere = dynamic_cast<SphereCollider*>(&collider)) {
+    if (auto* sphere = collider.As<SphereCollider>()) {
         native.shape = std::make_unique<btSphereShape>(sphere->radius() * std::max({scale.x, scale.y, scale.z}));
-    } else if (auto* box = dynamic_cast<BoxCollider*>(&collider)) {
+    } else if (auto* box = collider.As<BoxCollider>()) {
         const glm::vec3 half = box->size() * scale * 0.5f;
         auto shape = std::make_unique<btBoxShape>(ToBt(half));
         const float smallest = std::min({half.x, half.y, half.z});
         shape->setMargin(onBody ? std::min(bodyBoxMargin, smallest * 0.2f) : std::min(staticBoxMargin, smallest));
         native.shape = std::move(shape);
-    } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
+    } else if (auto* capsule = collider.As<CapsuleCollider>()) {
         const int along = capsule->direction();
         const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
         const float radius = capsule->radius() * across;
@@ -117,7 +117,7 @@ bool Builder::BuildShape(WorldNative& world, ColliderNative& native, bool onBody
             native.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
         else
             native.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-    } else if (auto* mesh = dynamic_cast<MeshCollider*>(&collider)) {
+    } else if (auto* mesh = collider.As<MeshCollider>()) {
         if (!mesh->mesh() || mesh->mesh()->indices.size() < 3) return false;
         native.mesh = MeshFor(world, *mesh->mesh());
         native.shape = std::make_unique<btScaledBvhTriangleMeshShape>(native.mesh->shape.get(), ToBt(scale));
@@ -134,7 +134,7 @@ BodyNative* Builder::OwnerOf(Collider& collider, bool& take) {
     if (!take) return nullptr;
     Rigidbody* owner = collider.sceneObject().GetComponentInParent<Rigidbody>();
     if (!owner) return nullptr;
-    if (dynamic_cast<MeshCollider*>(&collider)) {
+    if (collider.As<MeshCollider>()) {
         ColliderNative& n = *collider._native;
         if (!n.warnedMeshOnBody)
             Log::Warning(LogContext{&collider}, "A mesh collider takes no part on a rigid body: {0}",

@@ -131,7 +131,7 @@ void Builder::CreateJoint(WorldNative& world, JointNative& n) {
         const Transform& ownTransform = own->transform();
         const glm::quat ownTurn = glm::normalize(ownTransform.rotation());
         const glm::vec3 worldAnchor = ownTransform.TransformPoint(joint._anchor);
-        const auto* configurable = dynamic_cast<const ConfigurableJoint*>(&joint);
+        const auto* configurable = joint.As<ConfigurableJoint>();
         n.ownPosition = glm::inverse(ownTurn) * (worldAnchor - ownTransform.position());
         n.ownRotation = FrameRotation(joint._axis, configurable ? configurable->secondaryAxis() : glm::vec3(0, 1, 0));
         const glm::quat worldTurn = ownTurn * n.ownRotation;
@@ -172,15 +172,16 @@ void Builder::TuneJoint(WorldNative&, JointNative& n, float h, float erp) {
     if (!n.constraint) return;
     btGeneric6DofSpring2Constraint& c = *n.constraint;
     for (int axis = 0; axis < 6; ++axis) c.setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);
-    if (auto* hinge = dynamic_cast<const HingeJoint*>(n.joint))
+    if (auto* hinge = n.joint->As<HingeJoint>())
         TuneHinge(c, *hinge);
-    else if (auto* configurable = dynamic_cast<const ConfigurableJoint*>(n.joint))
+    else if (auto* configurable = n.joint->As<ConfigurableJoint>())
         TuneConfigurable(c, *configurable, h, erp);
 }
 
 void Builder::DriveJoint(JointNative& n) {
-    auto* hinge = dynamic_cast<const HingeJoint*>(n.joint);
-    if (!n.constraint || !hinge || !hinge->useMotor() || !hinge->motor().freeSpin) return;
+    if (!n.constraint) return;
+    auto* hinge = n.joint->As<HingeJoint>();
+    if (!hinge || !hinge->useMotor() || !hinge->motor().freeSpin) return;
     // Free spin: the motor only ever speeds the hinge up toward its target.
     const float target = hinge->motor().targetVelocity;
     const float speed = hinge->velocity();

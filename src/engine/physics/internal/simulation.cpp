@@ -136,7 +136,7 @@ PairState& PairOf(WorldNative& owner, Collider& a, Collider& b, bool& swapped) {
 }
 
 bool IsRollingSphere(const Collider& collider, const btCollisionObject* object) {
-    return IsDynamic(object) && dynamic_cast<const SphereCollider*>(&collider) != nullptr;
+    return IsDynamic(object) && collider.As<SphereCollider>() != nullptr;
 }
 
 // Drops the contacts of each rolling sphere that lie on or just above the plane of a deeper contact of the
