@@ -3,12 +3,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_file.h"
-#include "engine/assets/scene_content.h"
-#include "engine/core/object_store.h"
 #include "engine/physics/physics_material.h"
 #include "engine/render/material.h"
 #include "engine/render/meshes/mesh.h"
-#include "engine/scene/scene_object.h"
 #include "uikit/sound/sfx_scheme.h"
 #include "vehicles/constructor/vehicle_item_model.h"
 #include "vehicles/data/vehicle_stat_settings.h"
@@ -27,11 +24,7 @@ void Check() {
     for (const auto& path : ContentFiles::List("vehicles/bench")) Assets::Load<VehiclePartTemplatesContainer>(path);
     for (const auto& path : ContentFiles::List("vehicles/presets")) Assets::Load<VehicleStatPreset>(path);
     for (const auto& path : ContentFiles::List("vehicles/sounds")) Assets::Load<uikit::SfxScheme>(path);
-    SceneObject& holder = SceneObject::Create("VehiclesContentCheck");
-    holder.SetActive(false);
-    for (const char* folder : templateFolders)
-        for (const auto& path : ContentFiles::List(folder)) SceneContent::Instantiate(path, &holder.transform());
-    ObjectStore::Instance().DestroyImmediate(holder);
+    for (const char* folder : templateFolders) ContentCheck::BuildTemplatesIn(folder);
 }
 }  // namespace
 

@@ -52,11 +52,12 @@ void CheckRecords() {
     }
 }
 
-// Objects are built under an inactive holder, so no behaviour's hook runs, and destroyed afterwards.
+// Objects are built under an inactive holder in a scene of their own, so no behaviour's hook runs, and dropped
+// with the scene afterwards.
 template <class Build>
-void BuildAndDrop(std::string_view sceneName, Build&& build) {
+void BuildDetached(Build&& build) {
     auto& scenes = SceneManager::Instance();
-    Scene& scene = scenes.CreateScene(std::string(sceneName));
+    Scene& scene = scenes.CreateScene("ContentCheck");
     Scene* previous = &scenes.activeScene();
     scenes.SetActiveScene(scene);
     SceneObject& holder = SceneObject::Create("ContentCheck");
@@ -68,18 +69,14 @@ void BuildAndDrop(std::string_view sceneName, Build&& build) {
 }
 
 void CheckTemplates() {
-    for (const auto& path : ContentFiles::List("templates")) {
-        if (!ContentFiles::Get(path)->ok()) continue;
-        BuildAndDrop("ContentCheck", [&](Scene&, Transform& holder) { SceneContent::Instantiate(path, &holder); });
-    }
+    ContentCheck::BuildTemplatesIn("templates");
 }
 
 void CheckScenes() {
     for (const auto& path : ContentFiles::List("scenes")) {
         if (!ContentFiles::Get(path)->ok()) continue;
         const std::string name = path.substr(std::string_view("scenes/").size());
-        BuildAndDrop("ContentCheck",
-                     [&](Scene& scene, Transform& holder) { SceneContent::BuildScene(name, scene, &holder); });
+        BuildDetached([&](Scene& scene, Transform& holder) { SceneContent::BuildScene(name, scene, &holder); });
     }
 }
 
@@ -96,6 +93,15 @@ std::vector<NamedCheck>& List() {
 }
 
 }  // namespace
+
+void BuildTemplate(const std::string& path) {
+    BuildDetached([&](Scene&, Transform& holder) { SceneContent::Instantiate(path, &holder); });
+}
+
+void BuildTemplatesIn(std::string_view folder) {
+    for (const auto& path : ContentFiles::List(folder))
+        if (ContentFiles::Get(path)->ok()) BuildTemplate(path);
+}
 
 void Add(std::string name, std::function<void()> run, std::vector<std::string> owns) {
     auto& list = List();

@@ -29,6 +29,12 @@ std::span<const NamedCheck> checks();
 // Folders that no check reads as records: those that checks own, and "server" (the stand-in server's).
 bool IsOwned(std::string_view path);
 
+// Builds the template `path` under an inactive holder in a scene of its own, so that no behaviour's hook runs,
+// then drops the scene: what is wrong in it is reported on the way.
+void BuildTemplate(const std::string& path);
+// Each template under `folder` that parses, built as BuildTemplate does.
+void BuildTemplatesIn(std::string_view folder);
+
 // Runs every check over the content root and gives each mistake once, in the order found.
 std::vector<ContentError> Run();
 // Takes the added checks away, leaving the engine's own.

@@ -9,10 +9,7 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
-#include "engine/assets/scene_content.h"
-#include "engine/core/object_store.h"
 #include "engine/render/material.h"
-#include "engine/scene/scene_object.h"
 #include "vehicles/riders/character_skin.h"
 #include "vehicles/riders/skinned_shape_body.h"
 
@@ -25,11 +22,7 @@ std::string_view KeyOf(std::string_view path) {
 }
 
 void CheckTemplates() {
-    auto& holder = engine::SceneObject::Create("RiderContentCheck");
-    holder.SetActive(false);  // no behaviour's hook runs
-    for (const auto& path : engine::ContentFiles::List("riders/templates"))
-        if (engine::ContentFiles::Get(path)->ok()) engine::SceneContent::Instantiate(path, &holder.transform());
-    engine::ObjectStore::Instance().DestroyImmediate(holder);
+    engine::ContentCheck::BuildTemplatesIn("riders/templates");
 }
 
 void CheckAssets() {

@@ -9,10 +9,6 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
-#include "engine/assets/scene_content.h"
-#include "engine/core/object_store.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_object.h"
 #include "foundation/json/hash.h"
 
 namespace mv8k::app::DBContentCheck {
@@ -23,20 +19,6 @@ namespace ContentFiles = engine::ContentFiles;
 namespace {
 
 constexpr const char* templateKey = "@Template";
-
-// Built under an inactive holder in a scene of its own, so that no hook runs, then dropped.
-void BuildTemplate(const std::string& path) {
-    auto& scenes = engine::SceneManager::Instance();
-    engine::Scene& scene = scenes.CreateScene("DBContentCheck");
-    engine::Scene* previous = &scenes.activeScene();
-    scenes.SetActiveScene(scene);
-    engine::SceneObject& holder = engine::SceneObject::Create("DBContentCheck");
-    holder.SetActive(false);
-    scenes.SetActiveScene(*previous);
-    engine::SceneContent::Instantiate(path, &holder.transform());
-    scenes.UnloadScene(scene);
-    engine::ObjectStore::Instance().Collect();
-}
 
 void CheckTexts(const std::string& path, const engine::Value& record) {
     if (!record.AsObject<LanguageInfo>()) return;
@@ -54,7 +36,7 @@ void Run() {
         auto file = ContentFiles::Get(path);
         if (!file->ok()) continue;  // reported by the engine's check of files
         if (path.ends_with(templateKey)) {
-            BuildTemplate(path);
+            engine::ContentCheck::BuildTemplate(path);
             continue;
         }
         if (!file->root.isMapping() || !(file->root.Find("type") || file->root.Find("use"))) {
