@@ -18,6 +18,9 @@
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/costumes_feature.h"
 #include "meta/costumes/simulator_characters_api.h"
+#include "meta/counters/counter_entry.h"
+#include "meta/counters/counters_manager.h"
+#include "meta/crates/crate_records.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
@@ -125,6 +128,12 @@ void AddEconomyTypes() {
     Add<FillableCurrencyEntryModel>("Currencies.FillableCurrencyEntryModel");
     Add<CurrencyInfoModel>("Currencies.CurrencyInfoModel");
     Add<CurrenciesManagerModel>("Currencies.CurrenciesManagerModel");
+    Add<CounterEntry>("Counters.CounterEntry");
+    Add<CountersManager>("Counters.CountersManager");
+    Add<MetaCountersFeature>("Counters.MetaCountersFeature");
+    Add<CrateInfo>("Crates.CrateInfo");
+    Add<CrateDescriptionData>("Crates.CrateDescriptionData");
+    Add<CratesUIMap>("Crates.CratesUIMap");
 }
 
 void AddPlayerTypes() {
