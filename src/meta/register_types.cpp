@@ -8,6 +8,11 @@
 #include "meta/actions/common_screens.h"
 #include "meta/actions/meta_action_queue_feature.h"
 #include "meta/actions/meta_ui_feature.h"
+#include "meta/ads/ads_feature.h"
+#include "meta/ads/ads_manager.h"
+#include "meta/ads/ads_prices.h"
+#include "meta/ads/ads_providers.h"
+#include "meta/ads/editor_ads_api.h"
 #include "meta/build/build_manager.h"
 #include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
@@ -134,6 +139,12 @@ void AddEconomyTypes() {
     Add<CrateInfo>("Crates.CrateInfo");
     Add<CrateDescriptionData>("Crates.CrateDescriptionData");
     Add<CratesUIMap>("Crates.CratesUIMap");
+    Add<AdsManager>("Ads.AdsManager");
+    Add<AdsPricesInitializer>("Ads.AdsPricesInitializer");
+    Add<EditorAdsApi>("Ads.EditorAdsApi");
+    Add<AdsProviderBase>("Ads.AdsProviderBase");
+    Add<ProviderAdsApi>("Ads.ProviderAdsApi");
+    Add<AdsFeature>("Ads.AdsFeature");
 }
 
 void AddPlayerTypes() {
