@@ -60,7 +60,7 @@ protected:
     void OnCreated() override;
 
 private:
-    std::shared_ptr<CrateInfo> _crateInfo;
+    std::shared_ptr<CrateInfo> _crateInfo;  // bound as "crateInfo"; setting it is SetCrate
     engine::Handle<engine::SceneObject> _crateGO;
     engine::Handle<CrateAnimationController> _crateAnimationController;
     engine::Subscription _openedSubscription;
