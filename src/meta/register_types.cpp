@@ -28,6 +28,7 @@
 #include "meta/crates/crate_models.h"
 #include "meta/crates/crate_open_activity.h"
 #include "meta/crates/crate_records.h"
+#include "meta/crates/crate_stage_image.h"
 #include "meta/crates/crate_view.h"
 #include "meta/crates/crates_feature.h"
 #include "meta/currencies/currencies_manager.h"
@@ -148,6 +149,7 @@ void AddEconomyTypes() {
     Add<CrateDescriptionDataModel>("Crates.CrateDescriptionDataModel");
     Add<CrateAnimationController>("Crates.CrateAnimationController");
     Add<CrateGUIView>("Crates.CrateGUIView");
+    Add<CrateStageImage>("Crates.CrateStageImage");
     Add<CratesManager>("Crates.CratesManager");
     Add<CratesFeature>("Crates.CratesFeature");
     Add<AdsManager>("Ads.AdsManager");

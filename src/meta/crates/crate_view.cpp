@@ -91,7 +91,8 @@ void CrateGUIView::BounceCrate() {
 void CrateGUIView::Describe(engine::TypeBuilder<CrateGUIView>& type) {
     type.Base<forms::GUIView>()
         .Field("_cratePoint", &CrateGUIView::_cratePoint)
-        .Property("crateInfo", [](const CrateGUIView& view) { return view._crateInfo; }, &CrateGUIView::SetCrate)
+        .Property(
+            "crateInfo", [](const CrateGUIView& view) { return view._crateInfo; }, &CrateGUIView::SetCrate)
         .Method("SetCrate", &CrateGUIView::SetCrate)
         .Method("ClearCrate", &CrateGUIView::ClearCrate)
         .Method("OpenCrate", &CrateGUIView::OpenCrate)
