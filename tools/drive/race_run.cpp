@@ -216,6 +216,12 @@ bool RaceRun::IsRiding() {
     return LocalBody() != nullptr;
 }
 
+std::optional<glm::vec3> RaceRun::BikePosition() {
+    engine::Rigidbody* body = LocalBody();
+    if (!body) return std::nullopt;
+    return body->position();
+}
+
 std::string RaceRun::State() {
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
     if (!manager) {
@@ -273,7 +279,7 @@ std::optional<std::string> RaceRun::CheckContinued(float penalty) {
     return std::nullopt;
 }
 
-RaceKeys RaceRun::Autopilot(float cruise) {
+RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     RaceKeys keys;
     engine::Rigidbody* body = LocalBody();
     if (!body) return keys;
@@ -285,13 +291,13 @@ RaceKeys RaceRun::Autopilot(float cruise) {
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = GroundSlopeAhead(position, 2);
+    const float slope = reach > 0.5f ? GroundSlopeAhead(position, std::min(2.0f, reach)) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
-    const bool gapNear = GapAhead(position, runUp);
+    const bool gapNear = reach > 0.5f && GapAhead(position, std::min(runUp, reach));
     keys.throttle = speed < cruise || gapNear;
     keys.brake = !gapNear && speed > cruise + 3;
-    keys.jump = grounded && GapAhead(position, std::max(speed, 0.0f) * takeOffLead);
+    keys.jump = grounded && GapAhead(position, std::min(std::max(speed, 0.0f) * takeOffLead, reach));
     // Lean forward against a wheelie, back against a nose-dive.
     keys.tiltRight = pitch > slope + pitchLimit;
     keys.tiltLeft = pitch < slope - pitchLimit;
