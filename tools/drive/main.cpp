@@ -12,6 +12,8 @@
 //   race LEVEL          start a race level with the default bike and rider
 //   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
 //                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
+//   ride human [SECONDS] the same with a person's limits: it reacts 0.25 s after a thing comes into view, knows
+//                       nothing beyond the camera and changes keys at most four times a second
 //   pace M/S            the speed that the autopilot holds from then on (9)
 //   continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
 //   monkey SECONDS      random input through menus and races, the server down now and then; fails on a
