@@ -1,6 +1,12 @@
 #include "entry/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "entry/analytics/desktop_dive.h"
+#include "entry/analytics/dive_feature.h"
+#include "entry/analytics/dive_handlers.h"
+#include "entry/analytics/dive_server_middleware.h"
+#include "entry/attribution/apps_flyer_feature.h"
+#include "entry/attribution/desktop_attribution.h"
 #include "entry/contact/contact_us.h"
 #include "entry/device/device_identifier.h"
 #include "entry/entry_content_check.h"
@@ -65,17 +71,30 @@ void AddContactTypes() {
     Add<ContactUsButton>("Contact.ContactUsButton");
     Add<ContactUsFeature>("Contact.ContactUsFeature");
 }
+void AddServiceTypes() {
+    Add<DiveGameEventsHandler>("Analytics.DiveGameEventsHandler");
+    Add<DiveCustomParamsHandler>("Analytics.DiveCustomParamsHandler");
+    Add<DiveScreenEventHandler>("Analytics.DiveScreenEventHandler");
+    Add<DiveTutorialGameEventsHandler>("Analytics.DiveTutorialGameEventsHandler");
+    Add<DiveServerMiddlewareProviderInfo>("Analytics.DiveServerMiddlewareProviderInfo");
+    Add<DiveFeature>("Analytics.DiveFeature");
+    Add<AppsFlyerLoginHandler>("Attribution.AppsFlyerLoginHandler");
+    Add<AppsFlyerFeature>("Attribution.AppsFlyerFeature");
+}
 }  // namespace
 
 void RegisterTypes() {
     AddStartTypes();
     AddMenuTypes();
     AddContactTypes();
+    AddServiceTypes();
     AddEntryContentCheck();
 }
 
 void ResetState() {
     AppExternalSettingsManager::builtInHost().clear();
+    DesktopDive::Reset();
+    DesktopAttribution::Reset();
 }
 
 }  // namespace mv8k::entry

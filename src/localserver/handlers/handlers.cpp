@@ -10,6 +10,7 @@
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
+#include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
@@ -69,6 +70,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     AddGarageHandlers(dispatcher, parts);
     dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
+    AddServiceHandlers(dispatcher);
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     QuickRaceHandler::AddHandlers(
         dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts);

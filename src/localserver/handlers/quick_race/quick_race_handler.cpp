@@ -300,6 +300,17 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
     if (finished) KeepRun(context, race.value("level", ""), *inputs);
+    if (context.analytics)
+        context.analytics->push_back({{"type", "DiveRecord"},
+                                      {"event", "raceCompleted"},
+                                      {"data",
+                                       {{"mode", "quickRace"},
+                                        {"level", race.value("level", "")},
+                                        {"finished", finished},
+                                        {"victory", victory},
+                                        {"time", inputs->time},
+                                        {"raceProgress", inputs->progress},
+                                        {"division_before", place.index + 1}}}});
 
     nlohmann::json keys = nlohmann::json::array();
     for (const Transaction::Change& change : context.transaction.changes())
