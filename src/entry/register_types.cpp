@@ -21,6 +21,7 @@
 #include "entry/menu/menu_loader.h"
 #include "entry/menu/menu_views.h"
 #include "entry/settings/app_external_settings_manager.h"
+#include "entry/social/social_platforms.h"
 
 namespace mv8k::entry {
 
@@ -80,6 +81,10 @@ void AddServiceTypes() {
     Add<DiveFeature>("Analytics.DiveFeature");
     Add<AppsFlyerLoginHandler>("Attribution.AppsFlyerLoginHandler");
     Add<AppsFlyerFeature>("Attribution.AppsFlyerFeature");
+    Add<FacebookManager>("Social.FacebookManager");
+    Add<FacebookFeature>("Social.FacebookFeature");
+    Add<GooglePlayGamesManager>("Social.GooglePlayGamesManager");
+    Add<GooglePlayGamesFeature>("Social.GooglePlayGamesFeature");
 }
 }  // namespace
 
