@@ -20,6 +20,7 @@
 #include "entry/menu/key_point.h"
 #include "entry/menu/menu_loader.h"
 #include "entry/menu/menu_views.h"
+#include "entry/push/firebase_manager.h"
 #include "entry/settings/app_external_settings_manager.h"
 #include "entry/social/social_platforms.h"
 
@@ -85,6 +86,8 @@ void AddServiceTypes() {
     Add<FacebookFeature>("Social.FacebookFeature");
     Add<GooglePlayGamesManager>("Social.GooglePlayGamesManager");
     Add<GooglePlayGamesFeature>("Social.GooglePlayGamesFeature");
+    Add<FirebaseManager>("Push.FirebaseManager");
+    Add<FirebaseFeature>("Push.FirebaseFeature");
 }
 }  // namespace
 
