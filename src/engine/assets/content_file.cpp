@@ -228,7 +228,7 @@ std::string DefaultRoot() {
     if (error) return "content";
     const fs::path prefix = program.parent_path().parent_path();
     if (fs::is_directory(prefix / "content", error)) return (prefix / "content").string();
-    return (prefix / "share" / "mv8k" / "content").string();
+    return (prefix / MV8K_INSTALLED_CONTENT).string();
 }
 
 const std::string& root() {

@@ -49,8 +49,9 @@ constexpr int maxUseDepth = 16;
 
 // The folder that content paths start from: `DefaultRoot()` unless set.
 const std::string& root();
-// The content folder beside the program's folder (a build tree), else the installed one (PREFIX/share/mv8k/content
-// for PREFIX/bin/mv8k); "content" in the working folder when the program's place is unknown.
+// The content folder beside the program's folder (a build tree), else the installed one
+// (PREFIX/share/games/mv8k/content for PREFIX/bin/mv8k, apart from the player's files); "content" in the working
+// folder when the program's place is unknown.
 std::string DefaultRoot();
 void SetRoot(std::string root);
 
