@@ -13,13 +13,14 @@ struct ContentFile;
 struct ContentNode {
     enum class Kind : uint8_t { Null, Scalar, Sequence, Mapping };
 
-    Kind kind = Kind::Null;
+    // In this order a node takes 96 bytes: a launch keeps tens of thousands of them.
     std::string text;  // scalars
-    bool quoted = false;
-    int line = 0;
     const ContentFile* file = nullptr;
     std::vector<ContentNode> keys;   // mappings: the keys, in file order
     std::vector<ContentNode> items;  // sequence items; mapping values beside their keys
+    int line = 0;
+    Kind kind = Kind::Null;
+    bool quoted = false;
 
     bool isNull() const { return kind == Kind::Null; }
     bool isScalar() const { return kind == Kind::Scalar; }
