@@ -23,6 +23,7 @@ struct Row {
 constexpr Row rows[] = {{"launch_ms", &Figures::launchMs, 400, false, "ms"},
                         {"race_load_ms", &Figures::raceLoadMs, 300, false, "ms"},
                         {"restart_ms", &Figures::restartMs, 33, false, "ms"},
+                        {"restart_drawn_ms", &Figures::restartDrawnMs, 400, false, "ms"},
                         {"sim_speedup", &Figures::simSpeedup, 100, true, "x"},
                         {"frame_over_physics", &Figures::frameOverPhysics, 1.5, false, ""},
                         {"allocs_per_frame", &Figures::allocsPerFrame, 0, false, ""},

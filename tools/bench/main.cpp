@@ -1,8 +1,9 @@
-// mv8k-bench [--json] [--quick] [--level NAME] [--stage launch|race|drawn]
+// mv8k-bench [--json] [--quick] [--level NAME] [--stage launch|race|drawn|restart]
 // Runs the whole game with its real content, off screen, and measures it: the launch to a drawn menu as a
 // returning player, the first load of a level, a race against a ghost without drawing, crashes and restarts, a
-// drawn ride at 1280x720, and the peak memory. A first start fills a data folder; then each stage runs in a
-// process of its own on that folder, as the game would. Prints a table of the figures with their targets, or with
+// drawn ride at 1280x720, crashes and restarts as the player sees them, and the peak memory. A first start fills a data
+// folder; then each stage runs in a process of its own on that folder, as the game would. Prints a table of the figures
+// with their targets, or with
 // --json one object of them. Exits with 1 when a stage could not run; a missed target is a figure, not a failure.
 //
 // mv8k-bench --run STAGE --data-dir DIR runs one stage in this process on a data folder that a first start filled,
@@ -54,7 +55,8 @@ double PeakRssMib() {
 std::optional<std::string> RunStage(const std::string& stage, const StageOptions& options, Figures& figures) {
     if (stage == "launch") return MeasureLaunch(options, figures);
     if (stage == "race") return MeasureRace(options, figures);
-    return MeasureDrawnRide(options, figures);
+    if (stage == "drawn") return MeasureDrawnRide(options, figures);
+    return MeasureDrawnRestart(options, figures);
 }
 
 // Runs `stage` in a process of its own and takes in its figures; a one-line reason when it failed.
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
     app.add_flag("--quick", options.quick, "Short rides and few repeats: shows only that every stage runs");
     app.add_option("--level", options.level, "The level to race (SummitPass, the heaviest)");
     std::string only, run, dataFolder;
-    const std::vector<std::string> stageNames = {"launch", "race", "drawn"};
+    const std::vector<std::string> stageNames = {"launch", "race", "drawn", "restart"};
     app.add_option("--stage", only, "Run only this stage after the first start")->check(CLI::IsMember(stageNames));
     app.add_option("--run", run, "Run this stage in this process and print its figures as JSON, as for a profiler")
         ->check(CLI::IsMember(stageNames))
