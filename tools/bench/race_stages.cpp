@@ -2,8 +2,6 @@
 #include <chrono>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "app/components/app_component_registry.h"
 #include "bench/allocation_count.h"
 #include "bench/bench_game.h"
@@ -35,9 +33,10 @@ double Median(std::vector<double> values) {
 }
 
 // The game booted to the menu as a returning player.
-std::optional<std::string> BootToMenu(BenchGame& game) {
+std::optional<std::string> BootToMenu(BenchGame& game, bool drawn = false) {
     std::string error;
     if (!game.Start(error)) return error;
+    game.SetDrawing(drawn);
     if (!game.FramesUntil(BenchGame::MenuUsable, patience)) return "the menu did not come up";
     return std::nullopt;
 }
@@ -124,12 +123,6 @@ std::optional<std::string> BackToMenu(BenchGame& game) {
     return std::nullopt;
 }
 
-double PeakRssMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // ru_maxrss is in KiB
-}
-
 }  // namespace
 
 std::optional<std::string> MeasureRace(const StageOptions& options, Figures& figures) {
@@ -170,23 +163,20 @@ std::optional<std::string> MeasureRace(const StageOptions& options, Figures& fig
     figures.restartMs = Median(restartSeconds);
     figures.restartWorstMs = *std::max_element(restartSeconds.begin(), restartSeconds.end());
 
-    if (auto failure = BackToMenu(game)) return failure;
-    figures.peakRssMib = PeakRssMib();
-    return std::nullopt;
+    return BackToMenu(game);
 }
 
 std::optional<std::string> MeasureDrawnRide(const StageOptions& options, Figures& figures) {
     BenchGame game(options.dataFolder, true, {1280, 720});
-    if (auto failure = BootToMenu(game)) return failure;
+    if (auto failure = BootToMenu(game, true)) return failure;
     double seconds = 0;
     if (auto failure = StartRace(game, options, {}, seconds)) return failure;
-    game.SetDrawing(true);
     Ride ride;
     if (auto failure = RideOn(game, options.quick ? std::optional<double>(quickRide) : std::nullopt, ride))
         return failure;
     figures.fps720p = static_cast<double>(ride.frames) / ride.seconds;
     figures.drawCalls = ride.maxDrawCalls;
-    return std::nullopt;
+    return BackToMenu(game);
 }
 
 std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figures& figures) {

@@ -39,9 +39,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
         return nullptr;
+    } else if (!std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // no other desktop to try when its display cannot be opened
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR) != 0) {
-        error = std::string("No display to open a window on: ") + SDL_GetError();
+        const char* display = settings.offscreen || std::getenv("WAYLAND_DISPLAY") ? nullptr : std::getenv("DISPLAY");
+        error = display ? "The display " + std::string(display) + " cannot be opened"
+                        : std::string("No display to open a window on: ") + SDL_GetError();
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

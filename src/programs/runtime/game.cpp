@@ -1,5 +1,7 @@
 #include "programs/runtime/game.h"
 
+#include <future>
+
 #include <unistd.h>
 
 #include "engine/assets/content_file.h"
@@ -86,21 +88,26 @@ bool Game::Start(std::string& error) {
     server.content = std::filesystem::path(engine::ContentFiles::root()) / "server";
     server.clock = [this] { return _serverNow.load(); };
     _server = std::make_unique<localserver::Server>(std::move(server));
-    if (!_server->Start(0, error)) {
-        error = "The game server could not start: " + error;
-        return false;
-    }
-    _serverPort = _server->port();
-    // The game's server unless the external settings file names another.
-    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
+    // The server opens its database on a thread of its own while the window, the drawing library and the sound
+    // open on this one.
+    std::string serverError;
+    auto serverStarted =
+        std::async(std::launch::async, [this, &serverError] { return _server->Start(0, serverError); });
     engine::WindowSettings settings;
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;
     settings.offscreen = _options.offscreen;
     _window = engine::Window::Open(settings, error);
-    if (!_window) return false;
     // Without a sound device the game runs silent, and says so once.
-    engine::AudioSystem::Instance().Open();
+    if (_window) engine::AudioSystem::Instance().Open();
+    if (!serverStarted.get()) {
+        error = "The game server could not start: " + serverError;
+        return false;
+    }
+    if (!_window) return false;
+    _serverPort = _server->port();
+    // The game's server unless the external settings file names another.
+    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.frameStarted.Subscribe([this] {
         _serverNow = engine::Clock::Current().utcNow().ticks;
