@@ -158,6 +158,14 @@ bool GapAhead(glm::vec3 position, float ahead) {
     return near && (!far || *far < *near - deepestStep);
 }
 
+// A gap begins somewhere in the next `distance` metres, looked for a metre apart, so that a narrow one is not
+// stepped over.
+bool GapWithin(glm::vec3 position, float distance) {
+    for (float ahead = 1; ahead <= distance; ++ahead)
+        if (GapAhead(position, ahead)) return true;
+    return false;
+}
+
 }  // namespace
 
 void HoldRaceKeys(InputFeed& feed, const RaceKeys& wanted, RaceKeys& held) {
@@ -284,7 +292,7 @@ RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     const float slope = reach > 0.5f ? GroundSlopeAhead(position, std::min(2.0f, reach)) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
-    const bool gapNear = reach > 0.5f && GapAhead(position, std::min(runUp, reach));
+    const bool gapNear = GapWithin(position, std::min(runUp, reach));
     keys.throttle = speed < cruise || gapNear;
     keys.brake = !gapNear && speed > cruise + 3;
     keys.jump = grounded && GapAhead(position, std::min(std::max(speed, 0.0f) * takeOffLead, reach));
