@@ -289,7 +289,9 @@ RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = reach > 0.5f ? GroundSlopeAhead(position, std::min(2.0f, reach)) : 0;
+    // Over the edge of a gap the ground ahead is its floor: the bike goes over level rather than nose down.
+    const float slopeAhead = std::min(2.0f, reach);
+    const float slope = reach > 0.5f && !GapAhead(position, slopeAhead) ? GroundSlopeAhead(position, slopeAhead) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
     const bool gapNear = GapWithin(position, std::min(runUp, reach));
