@@ -42,7 +42,7 @@ std::optional<std::string> BootToMenu(BenchGame& game, bool drawn = false) {
 }
 
 // Starts the level and waits until the bike stands on the track; the real seconds that took.
-// The race starts straight through the race loader, as the driver's `race` step does, until the menu offers a
+// The race starts as the driver's `race` step starts it, loaded as a race mode loads it, until the menu offers a
 // quick race of its own.
 std::optional<std::string> StartRace(BenchGame& game, const StageOptions& options,
                                      const std::vector<std::string>& opponents, double& seconds) {
@@ -87,25 +87,28 @@ std::optional<std::string> RideOn(BenchGame& game, std::optional<double> seconds
     return std::nullopt;
 }
 
-// Crashes the bike and waits for the next run to ride; the real seconds from the crash.
-std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds) {
-    auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
-    if (!crashed) return "no race to crash in";
-    const auto started = std::chrono::steady_clock::now();
-    crashed->InvokeCrash();
-    const auto ridingAgain = [&] {
-        return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding();
-    };
-    if (!game.FramesUntil(ridingAgain, patience)) return "the race did not start again: " + RaceRun::State();
-    seconds = SecondsSince(started);
-    return std::nullopt;
-}
-
 // A screen that covers the race while a scene is swapped or something loads is up (or still fading).
 bool RaceCovered() {
     for (const char* screen : {"TransitionScreen", "LoadingScreen", "LoadingOpaqueScreen"})
         if (drive::InterfaceView::ObjectRect(screen)) return true;
     return false;
+}
+
+// Crashes the bike and waits for the next run to ride; the real seconds from the crash. `seen`: until the player
+// sees it, with nothing over the race, and the frame that shows it.
+std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds, bool seen = false) {
+    auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
+    if (!crashed) return "no race to crash in";
+    const auto started = std::chrono::steady_clock::now();
+    crashed->InvokeCrash();
+    const auto ridingAgain = [&] {
+        return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding() &&
+               !(seen && RaceCovered());
+    };
+    if (!game.FramesUntil(ridingAgain, patience)) return "the race did not start again: " + RaceRun::State();
+    if (seen) game.Frame();
+    seconds = SecondsSince(started);
+    return std::nullopt;
 }
 
 // Leaves the race and goes back to the menu, as the menu's own races will.
@@ -189,17 +192,8 @@ std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figu
     for (int i = 0; i < (options.quick ? 2 : restarts); ++i) {
         Ride before;
         if (auto failure = RideOn(game, beforeCrash, before)) return failure;
-        auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
-        if (!crashed) return "no race to crash in";
-        const auto started = std::chrono::steady_clock::now();
-        crashed->InvokeCrash();
-        const auto ridingInView = [&] {
-            return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding() &&
-                   !RaceCovered();
-        };
-        if (!game.FramesUntil(ridingInView, patience)) return "the race did not start again: " + RaceRun::State();
-        game.Frame();  // the frame that shows it
-        restartSeconds.push_back(SecondsSince(started) * 1000);
+        if (auto failure = CrashAndRestart(game, seconds, true)) return failure;
+        restartSeconds.push_back(seconds * 1000);
     }
     figures.restartDrawnMs = Median(restartSeconds);
     return std::nullopt;

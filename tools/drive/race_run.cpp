@@ -185,6 +185,14 @@ bool GapAhead(glm::vec3 position, float ahead) {
     return near && (!far || *far < *near - deepestStep);
 }
 
+// A gap begins somewhere in the next `distance` metres, looked for a metre apart, so that a narrow one is not
+// stepped over.
+bool GapWithin(glm::vec3 position, float distance) {
+    for (float ahead = 1; ahead <= distance; ++ahead)
+        if (GapAhead(position, ahead)) return true;
+    return false;
+}
+
 }  // namespace
 
 void HoldRaceKeys(InputFeed& feed, const RaceKeys& wanted, RaceKeys& held) {
@@ -317,10 +325,12 @@ RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = reach > 0.5f ? GroundSlopeAhead(position, std::min(2.0f, reach)) : 0;
+    // Over the edge of a gap the ground ahead is its floor: the bike goes over level rather than nose down.
+    const float slopeAhead = std::min(2.0f, reach);
+    const float slope = reach > 0.5f && !GapAhead(position, slopeAhead) ? GroundSlopeAhead(position, slopeAhead) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
-    const bool gapNear = reach > 0.5f && GapAhead(position, std::min(runUp, reach));
+    const bool gapNear = GapWithin(position, std::min(runUp, reach));
     keys.throttle = speed < cruise || gapNear;
     keys.brake = !gapNear && speed > cruise + 3;
     keys.jump = grounded && GapAhead(position, std::min(std::max(speed, 0.0f) * takeOffLead, reach));
