@@ -62,6 +62,7 @@ void QuickRaceRewardActionController::FillFinishData(const QuickRaceRewardAction
     coins->count = action.finishCoins;
     finishData.rewards = {coins};
     finishData.finishCoins = action.finishCoins;
+    finishData.pointCoins = action.pointCoins;
     finishData.bonusMultiplier = action.bonusMultiplier;
     finishData.isBonusApplied = action.isBonusApplied;
     finishData.bonusPrice = action.bonusPrice;

@@ -23,6 +23,7 @@ public:
     float opponentFinishTime = 0;  // s
     meta::RewardList rewards;
     int32_t finishCoins = 0;
+    int32_t pointCoins = 0;  // of the finish coins, those of the lit reward point
     bool hasBonus = false;
     std::shared_ptr<server::IPriceData> bonusPrice;
     float bonusMultiplier = 0;

@@ -44,6 +44,7 @@ void QuickRaceRewardActionDataItemSerializer::Deserialize(QuickRaceRewardActionD
     item.opponentUser = opponent.opponentUser;
     item.opponentFinishTime = opponent.opponentFinishTime;
     item.finishCoins = Json::GetInt32(json, "victoryCoins");
+    item.pointCoins = Json::GetInt32(json, "pointCoins");
     const auto owner = OwnerOf(item, context);
     item.consumeCommand = server::DataCommandUtils::TryCreateDataCommandFromJson(owner, context, "consume");
     item.rewards.clear();

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
     int32_t finishCoins = 0;
+    int32_t pointCoins = 0;  // of the finish coins, those of the lit reward point
     std::shared_ptr<server::DataCommand> consumeCommand;
     meta::RewardList rewards;  // those of the consume command; the victory screen shows only the coins
     std::shared_ptr<server::IPriceData> bonusPrice;

@@ -68,6 +68,9 @@ meta::RewardList QuickRaceFinishDataModel::rewards() const {
 int32_t QuickRaceFinishDataModel::coins() const {
     return Get(finishData(), [](const QuickRaceFinishData& data) { return data.finishCoins; });
 }
+int32_t QuickRaceFinishDataModel::pointCoins() const {
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.pointCoins; });
+}
 bool QuickRaceFinishDataModel::isBonusApplied() const {
     return Get(finishData(), [](const QuickRaceFinishData& data) { return data.isBonusApplied; });
 }
@@ -103,6 +106,9 @@ void QuickRaceFinishDataModel::Describe(engine::TypeBuilder<QuickRaceFinishDataM
         .Property("opponentFinishTime", &T::opponentFinishTime)
         .Property("rewards", &T::rewards)
         .Property("coins", &T::coins)
+        .Property("raceCoins", &T::raceCoins)
+        .Property("pointCoins", &T::pointCoins)
+        .Property("hasPointCoins", &T::hasPointCoins)
         .Property("isBonusApplied", &T::isBonusApplied)
         .Property("hasBonus", &T::hasBonus)
         .Property("bonusCoinsMultiplier", &T::bonusCoinsMultiplier)

@@ -32,6 +32,10 @@ public:
     float opponentFinishTime() const;
     meta::RewardList rewards() const;
     int32_t coins() const;
+    // The coins told apart: the race's own and the lit reward point's, which together make `coins`.
+    int32_t raceCoins() const { return coins() - pointCoins(); }
+    int32_t pointCoins() const;
+    bool hasPointCoins() const { return pointCoins() > 0; }
     bool isBonusApplied() const;
     bool hasBonus() const;
     float bonusCoinsMultiplier() const;

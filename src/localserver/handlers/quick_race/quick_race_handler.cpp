@@ -308,7 +308,8 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     const QuickRaceDivision& division = _rules->Division(place.index);
     if (victory) {
         const int64_t lit = race.value("point", -1) >= 0 ? 1 : 0;
-        const int64_t victoryCoins = level.coins + std::min(inputs->bonuses, lit) * _rules->pointCoins;
+        const int64_t pointCoins = std::min(inputs->bonuses, lit) * _rules->pointCoins;
+        const int64_t victoryCoins = level.coins + pointCoins;
         const int64_t divisionCoins =
             division.coinsMultiplier > 0 ? std::llround(victoryCoins * (division.coinsMultiplier - 1)) : 0;
         if (Refusal refused = Grant(context, {{coins, victoryCoins + divisionCoins}})) return refused;
@@ -324,6 +325,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
               {"time", inputs->time},
               {"opponents", OpponentTimes(race)},
               {"victoryCoins", victoryCoins},
+              {"pointCoins", pointCoins},  // of the victory's coins, those of the lit reward point
               {"consume", {{"items", {CurrencyRewardItem(context, coins, victoryCoins + divisionCoins)}}}},
               {"applyBonus",
                {{"items",
