@@ -46,6 +46,7 @@ std::shared_ptr<meta::IUserBaseData> ProfileUser() {
 
 template <class TAction>
 void FillRacers(const TAction& action, QuickRaceFinishData& finishData) {
+    finishData.level = action.level;
     finishData.user = Member(ProfileUser(), action.finishTime);
     finishData.finishTime = action.finishTime;
     finishData.opponent = Member(action.opponentUser, action.opponentFinishTime);

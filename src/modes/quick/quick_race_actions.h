@@ -17,6 +17,7 @@ class IRaceVersusMemberData;
 // What the victory and defeat screens show.
 class QuickRaceFinishData {
 public:
+    std::shared_ptr<app::SceneInfo> level;  // the level raced, or none
     std::shared_ptr<IRaceVersusMemberData> user;
     std::shared_ptr<IRaceVersusMemberData> opponent;
     float finishTime = 0;          // s

@@ -7,6 +7,7 @@
 #include "meta/profile/user_data.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
+#include "race/core/race_scene_info.h"
 #include "server/actions/action_data.h"
 #include "server/data/buckets/data_item.h"
 #include "server/data/commands/data_command.h"
@@ -31,6 +32,7 @@ struct QuickRaceOpponentResult {
 // "QuickRace$Reward": a victory, its coins, the paid bonus offer and the division bonus.
 class QuickRaceRewardActionDataItem : public server::ActionDataItemBase {
 public:
+    std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
     float finishTime = 0;  // s
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
@@ -49,6 +51,7 @@ public:
 // "QuickRace$Fail": a defeat and its consolation rewards.
 class QuickRaceLoseActionDataItem : public server::ActionDataItemBase {
 public:
+    std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
     float finishTime = 0;  // s
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
@@ -73,6 +76,8 @@ public:
 namespace QuickRaceItemUtils {
 // "opponents": the user and "time" of the last element; an element without "user" gives an empty user.
 QuickRaceOpponentResult ReadOpponent(const std::shared_ptr<foundation::Hash>& json);
+// "level": the level's record.
+std::shared_ptr<race::RaceSceneInfo> ReadLevel(const std::shared_ptr<foundation::Hash>& json);
 }  // namespace QuickRaceItemUtils
 
 }  // namespace mv8k::modes

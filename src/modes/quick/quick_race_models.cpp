@@ -68,6 +68,9 @@ meta::RewardList QuickRaceFinishDataModel::rewards() const {
 int32_t QuickRaceFinishDataModel::coins() const {
     return Get(finishData(), [](const QuickRaceFinishData& data) { return data.finishCoins; });
 }
+std::shared_ptr<app::SceneInfo> QuickRaceFinishDataModel::level() const {
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.level; });
+}
 int32_t QuickRaceFinishDataModel::pointCoins() const {
     return Get(finishData(), [](const QuickRaceFinishData& data) { return data.pointCoins; });
 }
@@ -100,6 +103,7 @@ void QuickRaceFinishDataModel::Describe(engine::TypeBuilder<QuickRaceFinishDataM
     using T = QuickRaceFinishDataModel;
     type.Base<binding::ItemModel>()
         .Property("finishData", &T::finishData)
+        .Property("level", &T::level)
         .Property("user", &T::user)
         .Property("finishTime", &T::finishTime)
         .Property("opponent", &T::opponent)

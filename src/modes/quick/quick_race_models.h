@@ -26,6 +26,7 @@ public:
 class QuickRaceFinishDataModel : public binding::ItemModel {
 public:
     std::shared_ptr<QuickRaceFinishData> finishData() const { return GetItem<QuickRaceFinishData>(); }
+    std::shared_ptr<app::SceneInfo> level() const;
     std::shared_ptr<IRaceVersusMemberData> user() const;
     float finishTime() const;
     std::shared_ptr<IRaceVersusMemberData> opponent() const;

@@ -322,6 +322,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
              "QuickRace$Reward",
              {{"group", prefix},
               {"nonConsumable", false},
+              {"level", race.value("level", "")},
               {"time", inputs->time},
               {"opponents", OpponentTimes(race)},
               {"victoryCoins", victoryCoins},
@@ -348,6 +349,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                  "QuickRace$Fail",
                                                  {{"group", prefix},
                                                   {"nonConsumable", false},
+                                                  {"level", race.value("level", "")},
                                                   {"time", finished ? inputs->time : 0.0},  // none for a race left
                                                   {"opponents", OpponentTimes(race)},
                                                   {"rewards", {{"items", rewards}}}}});
