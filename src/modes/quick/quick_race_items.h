@@ -33,7 +33,7 @@ struct QuickRaceOpponentResult {
 class QuickRaceRewardActionDataItem : public server::ActionDataItemBase {
 public:
     std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
-    float finishTime = 0;  // s
+    float finishTime = 0;                        // s
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
     int32_t finishCoins = 0;
@@ -52,7 +52,7 @@ public:
 class QuickRaceLoseActionDataItem : public server::ActionDataItemBase {
 public:
     std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
-    float finishTime = 0;  // s
+    float finishTime = 0;                        // s
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
     meta::RewardList rewards;
