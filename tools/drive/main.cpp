@@ -4,7 +4,7 @@
 //   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
 //   click TEXT          the visible control with this label or object name, by pointer events
 //   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
-//   scene NAME          shot FILE.png (relative names go to build/shots/)
+//   scene NAME          shot FILE.png (relative names go to build/shots/; "{size}" in one is the window's)
 //   resize WxH          dump (one JSON line: "forms", "labels", "controls")
 //   server down|up      stop the in-process game server, or start it again on its port
 //   relaunch            quit the game and start it anew on the same data folder and server database
