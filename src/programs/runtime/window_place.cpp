@@ -27,8 +27,16 @@ void WindowPlace::Restore(engine::WindowSettings& settings) {
 void WindowPlace::Keep(const engine::Window& window) {
     engine::Preferences& preferences = engine::Preferences::Instance();
     const int fullscreen = window.fullscreen() ? 1 : 0;
-    if (fullscreen != _fullscreen) preferences.SetInt(fullscreenKey, _fullscreen = fullscreen);
+    if (fullscreen != _fullscreen) {
+        preferences.SetInt(fullscreenKey, _fullscreen = fullscreen);
+        _settling = settleFrames;
+    }
     if (fullscreen) return;
+    // Leaving full screen, the desktop gives the window its size and place back in its own time.
+    if (_settling > 0) {
+        --_settling;
+        return;
+    }
     if (const glm::ivec2 size = window.size(); size != _size && size.x > 0 && size.y > 0) {
         _size = size;
         preferences.SetInt(widthKey, size.x);

@@ -19,8 +19,11 @@ public:
     void Keep(const engine::Window& window);
 
 private:
+    static constexpr int settleFrames = 30;  // frames after a switch of full screen whose size is not kept
+
     glm::ivec2 _size{0}, _position{0};
     int _fullscreen = -1;
+    int _settling = 0;
 };
 
 }  // namespace mv8k::programs
