@@ -18,9 +18,9 @@ namespace mv8k::race {
 // one. Each renderer under the object gets copies of its materials, owned here and destroyed with it.
 class GhostLook : public engine::Component {
 public:
-    engine::Color tint{0.55f, 0.8f, 1.0f, 1.0f};
-    float tintStrength = 0.6f;  // 0 keeps the colours, 1 is the tint alone
-    float opacity = 0.45f;      // alpha of every surface
+    engine::Color tint{0.4f, 0.75f, 1.0f, 1.0f};
+    float tintStrength = 0.75f;  // 0 keeps the colours, 1 is the tint alone
+    float opacity = 0.42f;       // alpha of every surface
 
     // Gives every renderer under the object, active or not, its ghost materials; renderers done before are
     // left as they are.
