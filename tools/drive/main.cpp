@@ -22,7 +22,7 @@ constexpr const char* steps = R"(A script's steps, one a line (# starts a commen
   notices             answer the first start's notices as a new player does (Ok, then Accept)
   file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
-  scene NAME          shot FILE.png (relative names go to build/shots/)
+  scene NAME          shot FILE.png (relative names go to build/shots/; "{size}" in one is the window's)
   resize WxH          dump (one JSON line: "forms", "labels", "controls")
   server down|up      stop the in-process game server, or start it again on its port
   relaunch            quit the game and start it anew on the same data folder and server database

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clock.h"
+#include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
@@ -97,6 +98,11 @@ bool Game::Start(std::string& error) {
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;
     settings.offscreen = _options.offscreen;
+    if (_options.size == glm::ivec2(0) && !_options.offscreen) {
+        WindowPlace::Restore(settings);
+        _windowPlace.emplace();
+    }
+    if (_options.offscreen && settings.size == glm::ivec2(0)) settings.size = {1280, 720};
     _window = engine::Window::Open(settings, error);
     // Without a sound device the game runs silent, and says so once.
     if (_window) engine::AudioSystem::Instance().Open();
@@ -135,6 +141,7 @@ bool Game::Start(std::string& error) {
 void Game::Frame() {
     _window->PumpEvents();
     engine::EngineLoop::Instance().Step();
+    KeepWindow();
     KeepData();
     if (_drawing) _window->Present();
 }
@@ -158,6 +165,12 @@ void Game::KeepData() {
     _writeProblemTold = true;
     engine::Log::Error("{0}", *problem);
     meta::CommonScreens::ShowMessageScreen(*problem, {});
+}
+
+void Game::KeepWindow() {
+    if (!_windowPlace) return;
+    if (engine::Input::Instance().GetKeyDown(engine::Key::F11)) _window->SetFullscreen(!_window->fullscreen());
+    _windowPlace->Keep(*_window);
 }
 
 bool Game::quitRequested() const {
