@@ -2,12 +2,11 @@
 #include <chrono>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "app/components/app_component_registry.h"
 #include "bench/allocation_count.h"
 #include "bench/bench_game.h"
 #include "bench/stages.h"
+#include "drive/interface_view.h"
 #include "drive/race_run.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_pipeline.h"
@@ -34,15 +33,16 @@ double Median(std::vector<double> values) {
 }
 
 // The game booted to the menu as a returning player.
-std::optional<std::string> BootToMenu(BenchGame& game) {
+std::optional<std::string> BootToMenu(BenchGame& game, bool drawn = false) {
     std::string error;
     if (!game.Start(error)) return error;
+    game.SetDrawing(drawn);
     if (!game.FramesUntil(BenchGame::MenuUsable, patience)) return "the menu did not come up";
     return std::nullopt;
 }
 
 // Starts the level and waits until the bike stands on the track; the real seconds that took.
-// The race starts straight through the race loader, as the driver's `race` step does, until the menu offers a
+// The race starts as the driver's `race` step starts it, loaded as a race mode loads it, until the menu offers a
 // quick race of its own.
 std::optional<std::string> StartRace(BenchGame& game, const StageOptions& options,
                                      const std::vector<std::string>& opponents, double& seconds) {
@@ -87,16 +87,26 @@ std::optional<std::string> RideOn(BenchGame& game, std::optional<double> seconds
     return std::nullopt;
 }
 
-// Crashes the bike and waits for the next run to ride; the real seconds from the crash.
-std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds) {
+// A screen that covers the race while a scene is swapped or something loads is up (or still fading).
+bool RaceCovered() {
+    for (const char* screen : {"TransitionScreen", "LoadingScreen", "LoadingOpaqueScreen"})
+        if (drive::InterfaceView::ObjectRect(screen)) return true;
+    return false;
+}
+
+// Crashes the bike and waits for the next run to ride; the real seconds from the crash. `seen`: until the player
+// sees it, with nothing over the race, and the frame that shows it.
+std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds, bool seen = false) {
     auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
     if (!crashed) return "no race to crash in";
     const auto started = std::chrono::steady_clock::now();
     crashed->InvokeCrash();
     const auto ridingAgain = [&] {
-        return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding();
+        return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding() &&
+               !(seen && RaceCovered());
     };
     if (!game.FramesUntil(ridingAgain, patience)) return "the race did not start again: " + RaceRun::State();
+    if (seen) game.Frame();
     seconds = SecondsSince(started);
     return std::nullopt;
 }
@@ -114,12 +124,6 @@ std::optional<std::string> BackToMenu(BenchGame& game) {
     job->Dispose();
     if (!back) return "the menu did not come back after the race";
     return std::nullopt;
-}
-
-double PeakRssMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // ru_maxrss is in KiB
 }
 
 }  // namespace
@@ -162,22 +166,36 @@ std::optional<std::string> MeasureRace(const StageOptions& options, Figures& fig
     figures.restartMs = Median(restartSeconds);
     figures.restartWorstMs = *std::max_element(restartSeconds.begin(), restartSeconds.end());
 
-    if (auto failure = BackToMenu(game)) return failure;
-    figures.peakRssMib = PeakRssMib();
-    return std::nullopt;
+    return BackToMenu(game);
 }
 
 std::optional<std::string> MeasureDrawnRide(const StageOptions& options, Figures& figures) {
     BenchGame game(options.dataFolder, true, {1280, 720});
-    if (auto failure = BootToMenu(game)) return failure;
+    if (auto failure = BootToMenu(game, true)) return failure;
     double seconds = 0;
     if (auto failure = StartRace(game, options, {}, seconds)) return failure;
-    game.SetDrawing(true);
     Ride ride;
     if (auto failure = RideOn(game, options.quick ? std::optional<double>(quickRide) : std::nullopt, ride))
         return failure;
     figures.fps720p = static_cast<double>(ride.frames) / ride.seconds;
     figures.drawCalls = ride.maxDrawCalls;
+    return BackToMenu(game);
+}
+
+std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figures& figures) {
+    BenchGame game(options.dataFolder, false, {1280, 720});
+    if (auto failure = BootToMenu(game)) return failure;
+    double seconds = 0;
+    if (auto failure = StartRace(game, options, {}, seconds)) return failure;
+    game.SetDrawing(true);
+    std::vector<double> restartSeconds;
+    for (int i = 0; i < (options.quick ? 2 : restarts); ++i) {
+        Ride before;
+        if (auto failure = RideOn(game, beforeCrash, before)) return failure;
+        if (auto failure = CrashAndRestart(game, seconds, true)) return failure;
+        restartSeconds.push_back(seconds * 1000);
+    }
+    figures.restartDrawnMs = Median(restartSeconds);
     return std::nullopt;
 }
 

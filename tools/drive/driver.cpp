@@ -110,6 +110,7 @@ bool Driver::Start(const Script& script, std::string& error) {
     _game = std::make_unique<programs::Game>(game);
     if (_options.seed) engine::Random::Reset(*_options.seed);
     if (!_game->Start(error)) return false;
+    RaceRun::WatchResults();
     _game->SetDrawing(_options.window);
     _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
     if (!_feed) return false;
@@ -124,6 +125,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "wait") return Wait(argument);
     if (verb == "await") return Await(argument);
     if (verb == "click") return Click(argument);
+    if (verb == "notices") return Notices();
+    if (verb == "file") return FileStep(argument);
     if (verb == "type") return Type(argument);
     if (verb == "key") return KeyStep(argument);
     if (verb == "scroll") return Scroll(argument);
@@ -142,7 +145,9 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, relaunch, race, "
+        "no such step; expected wait, await, click, notices, file, type, key, scroll, scene, shot, resize, server, "
+        "relaunch, "
+        "race, "
         "ride, pace, continued, monkey or dump");
 }
 
@@ -213,6 +218,7 @@ std::optional<std::string> Driver::Relaunch() {
     _game = std::make_unique<programs::Game>(*_gameOptions);
     std::string error;
     if (!_game->Start(error)) return "the game could not start again: " + error;
+    RaceRun::WatchResults();
     _game->SetDrawing(_options.window);
     _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
     if (!_feed) return "the input could not reach the game again: " + error;

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "drive/driver.h"
@@ -5,6 +8,8 @@
 #include "drive/input_feed.h"
 #include "drive/interface_view.h"
 #include "drive/key_names.h"
+#include "engine/os/data_folder.h"
+#include "engine/render/window.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -51,6 +56,36 @@ std::optional<std::string> Driver::Await(const std::string& text) {
     if (text.empty()) return "expected the text of a label";
     if (FramesUntil([&] { return InterfaceView::AnyLabelHolds(text); }, awaitSeconds)) return std::nullopt;
     return fmt::format("no visible label held it after {} s of game time", awaitSeconds);
+}
+
+// notices: the two notices of a first start answered as a new player answers them, Ok to the early access and
+// Accept to the terms of use, each waited for until it has gone.
+std::optional<std::string> Driver::Notices() {
+    const std::pair<const char*, const char*> answers[] = {{"EARLY ACCESS", "Ok"}, {"TERMS OF USE", "Accept"}};
+    for (const auto& [notice, answer] : answers) {
+        if (auto failure = Await(notice)) return fmt::format("the notice {}: {}", notice, *failure);
+        if (auto failure = Click(answer)) return fmt::format("{} on the notice {}: {}", answer, notice, *failure);
+        if (!FramesUntil([notice = notice] { return !InterfaceView::AnyLabelHolds(notice); }, awaitSeconds))
+            return fmt::format("the notice {} stayed after {}", notice, answer);
+    }
+    return std::nullopt;
+}
+
+// file NAME TEXT: what the game keeps in its data folder, read as the player's files are, whole, each frame.
+std::optional<std::string> Driver::FileStep(const std::string& argument) {
+    const auto space = argument.find(' ');
+    if (space == std::string::npos || space == 0 || space + 1 == argument.size())
+        return "expected a file name of the data folder and the text it should hold";
+    const std::string name = argument.substr(0, space);
+    const std::string text = argument.substr(space + 1);
+    if (name.find('/') != std::string::npos || name == "..") return "expected a file name, without folders";
+    const auto holds = [&] {
+        std::ifstream file(engine::DataFolder::Path() / name, std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return content.find(text) != std::string::npos;
+    };
+    if (FramesUntil(holds, awaitSeconds)) return std::nullopt;
+    return fmt::format("the data folder's {} did not hold it after {} s of game time", name, awaitSeconds);
 }
 
 // A form takes no taps while it shows itself (it fades, grows or slides in), and a player taps once it stands
@@ -135,7 +170,12 @@ std::optional<std::string> Driver::Scroll(const std::string& argument) {
 }
 
 std::optional<std::string> Driver::Shot(const std::string& file) {
-    std::filesystem::path path = file;
+    // One script run at several sizes names its pictures apart.
+    std::string name = file;
+    const glm::ivec2 size = _game->window().size();
+    for (auto at = name.find("{size}"); at != std::string::npos; at = name.find("{size}"))
+        name.replace(at, 6, fmt::format("{}x{}", size.x, size.y));
+    std::filesystem::path path = name;
     if (path.extension() != ".png") return "expected a file name ending in .png";
     if (path.is_relative()) path = shotsFolder / path;
     std::optional<std::string> failure;

@@ -2,28 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
-#include "app/packages/app_package_info.h"
+#include "app/events/game_events_registry.h"
 #include "drive/input_feed.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
-#include "forms/screens/ui_helper_utils.h"
 #include "foundation/jobs/callback_job.h"
+#include "modes/road/race_utils.h"
 #include "race/checkpoints/race_checkpoint_data.h"
 #include "race/core/level_objects.h"
+#include "race/core/race_game_events.h"
 #include "race/core/race_player_data.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
 #include "race/ghosts/ghost_manager.h"
 #include "race/ghosts/ghost_utils.h"
-#include "race/loader/race_scene_loader.h"
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_entry.h"
 #include "vehicles/data/character_data.h"
@@ -43,7 +44,6 @@ using namespace race;
 class DirectRace final : public IRaceWrapper {
 public:
     std::weak_ptr<DirectRace> self;
-    std::shared_ptr<RaceSceneLoader> sceneLoader = std::make_shared<RaceSceneLoader>();
     bool finished = false;
     float finishTime = 0;
     int crashes = 0;
@@ -52,25 +52,19 @@ public:
     int crashCheckpointId = -1;
     std::optional<bool> lastLoad;  // whether the latest load built the race
 
-    DirectRace() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
-
+    // The level loads as a mode's does: behind the transition screen, at once when it goes on from a checkpoint.
     std::shared_ptr<foundation::IAsyncJob<bool>> LoadRace(std::shared_ptr<RaceParams> params,
                                                           server::TransactionContext,
                                                           std::function<void()> beforeRaceLoad) override {
         params->raceWrapper = self.lock();
         auto job = std::make_shared<foundation::CallbackJob<int, bool>>();
-        job->Set(
-            0, [loader = sceneLoader, params, beforeRaceLoad, self = self](const int&, std::function<void(bool)> done) {
-                beforeRaceLoad();
-                auto load = loader->LoadRace(params);
-                load->SubscribeCompleted([load, done, self] {
-                    const bool loaded = load->result();
-                    if (auto race = self.lock()) race->lastLoad = loaded;
-                    load->Dispose();
-                    done(loaded);
-                });
-                load->Start();
+        job->Set(0, [params, beforeRaceLoad, self = self](const int&, std::function<void(bool)> done) {
+            beforeRaceLoad();
+            modes::RaceUtils::LoadRace(params, [done, self](bool loaded) {
+                if (auto race = self.lock()) race->lastLoad = loaded;
+                done(loaded);
             });
+        });
         return job;
     }
 
@@ -124,6 +118,30 @@ std::shared_ptr<DirectRace>& Current() {
     return current;
 }
 
+// The result of the latest run that ended, whoever started it: a race that a mode started through the menu
+// reports its time and record here. A run ending in a race not started here leaves the driver's own race behind.
+class ResultWatch final : public app::IGameEventHandler<RaceLocalResultInitGameEventData>,
+                          public app::IGameEventHandler<RaceCrashGameEventData> {
+public:
+    std::shared_ptr<RaceLocalResult> latest;
+    int latestCrashes = 0;  // the crashes of that run
+    int crashes = 0;        // since the latest result
+
+    void HandleEvent(const RaceCrashGameEventData&) override { ++crashes; }
+    void HandleEvent(const RaceLocalResultInitGameEventData& eventData) override {
+        latest = eventData.localResult;  // its ghost record is filled in by the handlers after this one
+        latestCrashes = std::exchange(crashes, 0);
+        auto manager = app::AppComponentRegistry::Get<RaceManager>();
+        const auto* params = manager ? manager->raceParams().get() : nullptr;
+        if (Current() && params && params->raceWrapper != Current()) Current().reset();
+    }
+};
+
+ResultWatch& Results() {
+    static ResultWatch watch;
+    return watch;
+}
+
 std::shared_ptr<PlayerBaseData> DefaultPlayer() {
     auto data = std::make_shared<PlayerBaseData>();
     data->vehicle = std::make_shared<vehicles::VehicleData>();
@@ -167,6 +185,14 @@ bool GapAhead(glm::vec3 position, float ahead) {
     return near && (!far || *far < *near - deepestStep);
 }
 
+// A gap begins somewhere in the next `distance` metres, looked for a metre apart, so that a narrow one is not
+// stepped over.
+bool GapWithin(glm::vec3 position, float distance) {
+    for (float ahead = 1; ahead <= distance; ++ahead)
+        if (GapAhead(position, ahead)) return true;
+    return false;
+}
+
 }  // namespace
 
 void HoldRaceKeys(InputFeed& feed, const RaceKeys& wanted, RaceKeys& held) {
@@ -206,14 +232,25 @@ std::optional<std::string> RaceRun::Start(const std::string& level, const std::v
         opponent->ghostRecord = record;
         params->opponents.push_back(opponent);
     }
-    forms::UIHelperUtils::CloseAllBaseForms();  // the race leaves the menu, as a race mode does
     auto job = race->LoadRace(params, {"Start"}, [] {});
     job->Start();
     return std::nullopt;
 }
 
+void RaceRun::WatchResults() {
+    Results() = {};
+    app::GameEventsRegistry::Subscribe<RaceLocalResultInitGameEventData>(Results());
+    app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(Results());
+}
+
 bool RaceRun::IsRiding() {
     return LocalBody() != nullptr;
+}
+
+std::optional<glm::vec3> RaceRun::BikePosition() {
+    engine::Rigidbody* body = LocalBody();
+    if (!body) return std::nullopt;
+    return body->position();
 }
 
 std::string RaceRun::State() {
@@ -239,20 +276,23 @@ bool RaceRun::Finished() {
 }
 
 std::string RaceRun::Record() {
-    if (!Current()) return {};
+    if (!Current()) return Results().latest ? Results().latest->playerGhostRecord : std::string();
     Finished();  // takes the record at the finish line
     return Current()->record;
 }
 
 float RaceRun::FinishTime() {
-    if (!Current()) return 0;
-    if (Current()->finished) return Current()->finishTime;
+    if (Current() && Current()->finished) return Current()->finishTime;
+    if (!Current() && Results().latest && Results().latest->finished) return Results().latest->time;
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
     return manager && manager->isFinished() ? manager->raceTime() : 0;
 }
 
 int RaceRun::Crashes() {
-    return Current() ? Current()->crashes : 0;
+    if (Current()) return Current()->crashes;
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    const bool underWay = manager && manager->isInitialized() && !manager->isFinished();
+    return underWay ? Results().crashes : Results().latestCrashes;
 }
 
 std::optional<std::string> RaceRun::CheckContinued(float penalty) {
@@ -273,7 +313,7 @@ std::optional<std::string> RaceRun::CheckContinued(float penalty) {
     return std::nullopt;
 }
 
-RaceKeys RaceRun::Autopilot(float cruise) {
+RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     RaceKeys keys;
     engine::Rigidbody* body = LocalBody();
     if (!body) return keys;
@@ -285,13 +325,15 @@ RaceKeys RaceRun::Autopilot(float cruise) {
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = GroundSlopeAhead(position, 2);
+    // Over the edge of a gap the ground ahead is its floor: the bike goes over level rather than nose down.
+    const float slopeAhead = std::min(2.0f, reach);
+    const float slope = reach > 0.5f && !GapAhead(position, slopeAhead) ? GroundSlopeAhead(position, slopeAhead) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
-    const bool gapNear = GapAhead(position, runUp);
+    const bool gapNear = GapWithin(position, std::min(runUp, reach));
     keys.throttle = speed < cruise || gapNear;
     keys.brake = !gapNear && speed > cruise + 3;
-    keys.jump = grounded && GapAhead(position, std::max(speed, 0.0f) * takeOffLead);
+    keys.jump = grounded && GapAhead(position, std::min(std::max(speed, 0.0f) * takeOffLead, reach));
     // Lean forward against a wheelie, back against a nose-dive.
     keys.tiltRight = pitch > slope + pitchLimit;
     keys.tiltLeft = pitch < slope - pitchLimit;

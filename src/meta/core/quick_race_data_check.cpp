@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/db/db_list.h"
+#include "app/db/db_text_utils.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
@@ -49,17 +50,7 @@ void CheckReward(const engine::ContentNode& reward) {
             if (!IsCurrency(key.text))
                 engine::ContentErrors::Report(key, "the currency \"" + key.text + "\" is not known");
     if (const engine::ContentNode* parts = reward.Find("parts"); parts && parts->isSequence())
-        for (const auto& part : parts->items) {
-            Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
-            Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
-            Expect(part, "itemType",
-                   VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr,
-                   "the slot");
-            Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
-                   "the part");
-            Expect(part, "mainStat",
-                   VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr, "the stat");
-        }
+        for (const auto& part : parts->items) CheckServerPart(part);
 }
 
 void CheckRider(const engine::ContentNode& rider) {
@@ -130,14 +121,22 @@ void Check() {
     for (const char* key : {"price"})
         if (const engine::ContentNode* price = root.Find(key))
             Expect(*price, "target", IsCurrency(Text(*price, "target")), "the currency");
-    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price"))
-        Expect(*bonus->Find("price"), "target", IsCurrency(Text(*bonus->Find("price"), "target")), "the currency");
+    // The bonus costs an ad of a placement, which is any name, or a currency.
+    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price")) {
+        const engine::ContentNode& price = *bonus->Find("price");
+        if (Text(price, "type") != "adCreditPrice")
+            Expect(price, "target", IsCurrency(Text(price, "target")), "the currency");
+    }
     std::set<std::string> levels;
     if (const engine::ContentNode* list = root.Find("levels"); list && list->isSequence())
         for (const auto& level : list->items) {
             const std::string name = Text(level, "level");
             Expect(level, "level", IsLevel(name), "the level");
             if (IsLevel(name)) CheckRides(name, level);
+            // The screens name the level by its record's title.
+            if (IsLevel(name) &&
+                !app::DBTextUtils::HasLocale(*app::DBList::GetItem<race::RaceSceneInfo>(name), "Title"))
+                engine::ContentErrors::Report(level, "the level \"" + name + "\" has no text \"" + name + "@Title\"");
             levels.insert(name);
         }
     if (const engine::ContentNode* divisions = root.Find("divisions"); divisions && divisions->isSequence())
@@ -156,6 +155,17 @@ void Check() {
 }
 
 }  // namespace
+
+void CheckServerPart(const engine::ContentNode& part) {
+    Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
+    Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
+    Expect(part, "itemType",
+           VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr, "the slot");
+    Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
+           "the part");
+    Expect(part, "mainStat", VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr,
+           "the stat");
+}
 
 void AddQuickRaceDataCheck() {
     engine::ContentCheck::Add("quick race server data", Check, {"server"});
