@@ -17,6 +17,10 @@
 #include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
+#include "modes/storyline/storyline_api.h"
+#include "modes/storyline/storyline_feature.h"
+#include "modes/storyline/storyline_manager.h"
+#include "modes/storyline/storyline_models.h"
 
 namespace mv8k::modes {
 
@@ -65,12 +69,29 @@ void AddQuickRaceTypes() {
     Add<QuickRaceFinishData>("QuickRace.QuickRaceFinishData");
     Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
+
+void AddStorylineTypes() {
+    Add<StorylineFeature>("Storyline.StorylineFeature");
+    Add<StorylineUIMap>("Storyline.StorylineUIMap");
+    Add<MapLevelRestrictionComponent>("Storyline.MapLevelRestrictionComponent");
+    Add<ServerStorylineApi>("Storyline.ServerStorylineApi");
+    Add<StorylineManager>("Storyline.StorylineManager");
+    Add<StorylineManagerModel>("Storyline.StorylineManagerModel");
+    Add<MapPointEntryModel>("Storyline.MapPointEntryModel");
+    Add<MapLevelTaskEntryModel>("Storyline.MapLevelTaskEntryModel");
+    Add<StorylineRaceFinishDataModel>("Storyline.StorylineRaceFinishDataModel");
+    Add<StorylineRaceFinishData>("Storyline.StorylineRaceFinishData");
+    Add<MapPointEntry>("Storyline.MapPointEntry").Base<foundation::IChangeable>();
+    Add<MapLevelEntry>("Storyline.MapLevelEntry").Base<foundation::IChangeable>();
+    Add<MapLevelTaskEntry>("Storyline.MapLevelTaskEntry").Base<foundation::IChangeable>();
+}
 }  // namespace
 
 void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
     AddQuickRaceTypes();
+    AddStorylineTypes();
 }
 
 void ResetState() {}

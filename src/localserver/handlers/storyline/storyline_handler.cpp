@@ -83,6 +83,7 @@ struct MapState {
                                  {"stars", level.stars},
                                  {"minDivisionIndex", level.division},
                                  {"tasks", tasks}};
+        if (best <= maxRaceSeconds) fields["bestTime"] = best;
         if (!level.unlockPrice.is_null() && !Bought(state, level.id))
             fields["unlock"] = {{"items", {level.unlockPrice}}};
         return fields;
