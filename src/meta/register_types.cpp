@@ -8,6 +8,11 @@
 #include "meta/actions/common_screens.h"
 #include "meta/actions/meta_action_queue_feature.h"
 #include "meta/actions/meta_ui_feature.h"
+#include "meta/ads/ads_feature.h"
+#include "meta/ads/ads_manager.h"
+#include "meta/ads/ads_prices.h"
+#include "meta/ads/ads_providers.h"
+#include "meta/ads/editor_ads_api.h"
 #include "meta/build/build_manager.h"
 #include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
@@ -18,6 +23,9 @@
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/costumes_feature.h"
 #include "meta/costumes/simulator_characters_api.h"
+#include "meta/counters/counter_entry.h"
+#include "meta/counters/counters_manager.h"
+#include "meta/crates/crate_records.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
@@ -131,6 +139,18 @@ void AddEconomyTypes() {
     Add<FillableCurrencyEntryModel>("Currencies.FillableCurrencyEntryModel");
     Add<CurrencyInfoModel>("Currencies.CurrencyInfoModel");
     Add<CurrenciesManagerModel>("Currencies.CurrenciesManagerModel");
+    Add<CounterEntry>("Counters.CounterEntry");
+    Add<CountersManager>("Counters.CountersManager");
+    Add<MetaCountersFeature>("Counters.MetaCountersFeature");
+    Add<CrateInfo>("Crates.CrateInfo");
+    Add<CrateDescriptionData>("Crates.CrateDescriptionData");
+    Add<CratesUIMap>("Crates.CratesUIMap");
+    Add<AdsManager>("Ads.AdsManager");
+    Add<AdsPricesInitializer>("Ads.AdsPricesInitializer");
+    Add<EditorAdsApi>("Ads.EditorAdsApi");
+    Add<AdsProviderBase>("Ads.AdsProviderBase");
+    Add<ProviderAdsApi>("Ads.ProviderAdsApi");
+    Add<AdsFeature>("Ads.AdsFeature");
 }
 
 void AddPlayerTypes() {

@@ -130,8 +130,12 @@ void Check() {
     for (const char* key : {"price"})
         if (const engine::ContentNode* price = root.Find(key))
             Expect(*price, "target", IsCurrency(Text(*price, "target")), "the currency");
-    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price"))
-        Expect(*bonus->Find("price"), "target", IsCurrency(Text(*bonus->Find("price"), "target")), "the currency");
+    // The bonus costs an ad of a placement, which is any name, or a currency.
+    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price")) {
+        const engine::ContentNode& price = *bonus->Find("price");
+        if (Text(price, "type") != "adCreditPrice")
+            Expect(price, "target", IsCurrency(Text(price, "target")), "the currency");
+    }
     std::set<std::string> levels;
     if (const engine::ContentNode* list = root.Find("levels"); list && list->isSequence())
         for (const auto& level : list->items) {
