@@ -288,6 +288,8 @@ void AddShopTypes() {
     Add<ShopCategoryEntryModel>("Shop.ShopCategoryEntryModel");
     Add<GameShopItemDataModel>("Shop.GameShopItemDataModel");
     Add<CurrencyShopItemDataModel>("Shop.CurrencyShopItemDataModel");
+    Add<CrateShopItemDataModel>("Shop.CrateShopItemDataModel");
+    Add<ShopProductCooldownItemModel>("Shop.ShopProductCooldownItemModel");
     Add<SpecialOfferProductDataItemModel>("Shop.SpecialOfferProductDataItemModel");
     Add<RemoteOfferDescriptionDataModel>("Shop.RemoteOfferDescriptionDataModel");
     Add<CurrencyLackResolveActivityModel>("Shop.CurrencyLackResolveActivityModel");
@@ -298,6 +300,7 @@ void AddShopTypes() {
     Add<ShopProductDataItemBase>("Shop.ShopProductDataItemBase").Base<foundation::IChangeable>().Base<IShopProduct>();
     Add<CurrencyShopProductDataItem>("Shop.CurrencyShopProductDataItem").Base<ShopProductDataItemBase>();
     Add<SpecialOfferProductDataItem>("Shop.SpecialOfferProductDataItem").Base<ShopProductDataItemBase>();
+    Add<CrateShopProductDataItem>("Shop.CrateShopProductDataItem").Base<ShopProductDataItemBase>();
     Add<RemoteOfferDescriptionData>("Shop.RemoteOfferDescriptionData");
 }
 

@@ -27,6 +27,7 @@ void ShopFeature::OnConstruct() {
 
 void ShopFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
     Setup<CurrencyShopProductDataItem, CurrencyShopProductDataItemSerializer>(settings, "CurrencyProduct");
+    Setup<CrateShopProductDataItem, CrateShopProductDataItemSerializer>(settings, "CrateProduct");
     Setup<RemoteOfferActionDataItem, RemoteOfferActionDataItemSerializer>(settings, "RemoteOfferAction");
     Setup<SpecialOfferProductDataItem, SpecialOfferProductDataItemSerializer>(settings, "SpecialOfferProduct");
 }

@@ -10,9 +10,10 @@
 
 namespace mv8k::localserver {
 
-// content/server/shop.yaml: the products on sale, as the "meta" items that every player's shop holds.
+// content/server/shop.yaml: the "meta" items that every player's shop holds: the products on sale and the
+// counters that their cooldowns read.
 struct ShopRules {
-    std::vector<Item> products;
+    std::vector<Item> items;
 
     // None and a reason naming the file when it cannot be read.
     static std::optional<ShopRules> Load(const std::filesystem::path& content, std::string& error);
@@ -21,12 +22,13 @@ struct ShopRules {
 // Whether a "meta" item is a product of the shop.
 bool IsShopProduct(const Item& item);
 
-// Brings the player's products in line with the rules: missing or changed ones are written, products that
-// the rules no longer list are removed.
+// Brings the player's shop in line with the rules: missing or changed products are written, products that the
+// rules no longer list are removed, and counters the player lacks are given full.
 void StockShop(CommandContext& context, const ShopRules& rules);
 
-// "consume" to a product of the player's shop: charges the prices of its "consume" command, grants its
-// rewards and queues a "RewardAction" that shows them. A price of a kind this server does not take is refused.
+// "consume" to a product of the player's shop: pays the prices of its "consume" command, takes the counter
+// values it needs (the counter's period starts again), grants its currency rewards and queues a "RewardAction"
+// that shows them. Any refusal rolls all of it back.
 Refusal BuyShopItem(CommandContext& context);
 
 }  // namespace mv8k::localserver
