@@ -1,6 +1,9 @@
 #include "entry/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "entry/ads/desktop_ads.h"
+#include "entry/ads/iron_source_feature.h"
+#include "entry/ads/iron_source_providers.h"
 #include "entry/contact/contact_us.h"
 #include "entry/device/device_identifier.h"
 #include "entry/entry_content_check.h"
@@ -60,6 +63,17 @@ void AddMenuTypes() {
     Add<MenuVehicleView>("Menu.MenuVehicleView");
     Add<MenuMusic>("Menu.MenuMusic");
 }
+void AddAdsTypes() {
+    Add<DesktopAd>("Ads.DesktopAd");
+    Add<DesktopAdModel>("Ads.DesktopAdModel");
+    Add<DesktopAdView>("Ads.DesktopAdView");
+    Add<DesktopAdsUIMap>("Ads.DesktopAdsUIMap");
+    Add<IronSourceRewardedAdsProvider>("Ads.IronSourceRewardedAdsProvider");
+    Add<IronSourceInterstitialAdsProvider>("Ads.IronSourceInterstitialAdsProvider");
+    Add<IronSourceManager>("Ads.IronSourceManager");
+    Add<IronSourceFeature>("Ads.IronSourceFeature");
+}
+
 void AddContactTypes() {
     Add<ContactUsManager>("Contact.ContactUsManager");
     Add<ContactUsButton>("Contact.ContactUsButton");
@@ -71,11 +85,13 @@ void RegisterTypes() {
     AddStartTypes();
     AddMenuTypes();
     AddContactTypes();
+    AddAdsTypes();
     AddEntryContentCheck();
 }
 
 void ResetState() {
     AppExternalSettingsManager::builtInHost().clear();
+    DesktopAdNetwork::Reset();
 }
 
 }  // namespace mv8k::entry

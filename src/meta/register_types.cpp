@@ -25,7 +25,12 @@
 #include "meta/costumes/simulator_characters_api.h"
 #include "meta/counters/counter_entry.h"
 #include "meta/counters/counters_manager.h"
+#include "meta/crates/crate_models.h"
+#include "meta/crates/crate_open_activity.h"
 #include "meta/crates/crate_records.h"
+#include "meta/crates/crate_stage_image.h"
+#include "meta/crates/crate_view.h"
+#include "meta/crates/crates_feature.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
@@ -145,6 +150,14 @@ void AddEconomyTypes() {
     Add<CrateInfo>("Crates.CrateInfo");
     Add<CrateDescriptionData>("Crates.CrateDescriptionData");
     Add<CratesUIMap>("Crates.CratesUIMap");
+    Add<CrateOpenActivity>("Crates.CrateOpenActivity").Base<foundation::IChangeable>();
+    Add<CrateOpenActivityModel>("Crates.CrateOpenActivityModel");
+    Add<CrateDescriptionDataModel>("Crates.CrateDescriptionDataModel");
+    Add<CrateAnimationController>("Crates.CrateAnimationController");
+    Add<CrateGUIView>("Crates.CrateGUIView");
+    Add<CrateStageImage>("Crates.CrateStageImage");
+    Add<CratesManager>("Crates.CratesManager");
+    Add<CratesFeature>("Crates.CratesFeature");
     Add<AdsManager>("Ads.AdsManager");
     Add<AdsPricesInitializer>("Ads.AdsPricesInitializer");
     Add<EditorAdsApi>("Ads.EditorAdsApi");
