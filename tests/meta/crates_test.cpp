@@ -35,9 +35,8 @@ TEST_F(CratesTest, RewardsAreRevealedOneAtATimeAndEachStepHappensOnce) {
     engine::Subscriptions events;
     events += activity.crateOpenBegin.Subscribe([&] { raised.push_back("begin"); });
     events += activity.crateOpenEnd.Subscribe([&] { raised.push_back("end"); });
-    events += activity.rewardOpening.Subscribe([&](const auto& reward) {
-        raised.push_back(reward == activity.currentReward() ? "reward" : "wrong reward");
-    });
+    events += activity.rewardOpening.Subscribe(
+        [&](const auto& reward) { raised.push_back(reward == activity.currentReward() ? "reward" : "wrong reward"); });
     events += activity.resultOpening.Subscribe([&] { raised.push_back("result"); });
     int changes = 0;
     events += activity.changed.Subscribe([&] { ++changes; });
@@ -73,10 +72,9 @@ TEST_F(CratesTest, RewardsAreRevealedOneAtATimeAndEachStepHappensOnce) {
 }
 
 TEST_F(CratesTest, ACrateActionIsReadWithItsRecordOrWithoutOne) {
-    const nlohmann::json consume = {
-        {"items",
-         {{{"type", "currencyValueReward"}, {"target", "Coins"}, {"value", 120}},
-          {{"type", "currencyValueReward"}, {"target", "Scrap"}, {"value", 9}}}}};
+    const nlohmann::json consume = {{"items",
+                                     {{{"type", "currencyValueReward"}, {"target", "Coins"}, {"value", 120}},
+                                      {{"type", "currencyValueReward"}, {"target", "Scrap"}, {"value", 9}}}}};
     auto reply = foundation::Hash::FromString(
         nlohmann::json{{"actions",
                         {{"all", true},

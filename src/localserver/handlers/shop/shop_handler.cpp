@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/crates/crate_draw.h"
 #include "localserver/handlers/json_fields.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
@@ -82,7 +83,7 @@ void StockShop(CommandContext& context, const ShopRules& rules) {
     }
 }
 
-Refusal BuyShopItem(CommandContext& context) {
+Refusal BuyShopItem(CommandContext& context, const CrateRules& crates, const PartRules& parts) {
     std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
     if (!product || !IsShopProduct(*product)) return "This item is not available.";
     const nlohmann::json consume = product->fields.value("consume", nlohmann::json::object());
@@ -104,11 +105,11 @@ Refusal BuyShopItem(CommandContext& context) {
                 rewards.push_back(entry);
             }
         }
-    context.transaction.Put(context.player,
-                            Item{actionsBucket,
-                                 "shop-" + product->key + "-" + std::to_string(context.transaction.now()),
-                                 "RewardAction",
-                                 {{"consume", {{"items", std::move(rewards)}}}}});
+    const std::string action = "shop-" + product->key + "-" + std::to_string(context.transaction.now());
+    if (product->type == "CrateProduct")
+        return QueueCrate(context, crates, parts, TextOf(product->fields, "info"), action, "shop");
+    context.transaction.Put(
+        context.player, Item{actionsBucket, action, "RewardAction", {{"consume", {{"items", std::move(rewards)}}}}});
     return std::nullopt;
 }
 

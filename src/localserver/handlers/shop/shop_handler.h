@@ -10,6 +10,9 @@
 
 namespace mv8k::localserver {
 
+struct CrateRules;
+struct PartRules;
+
 // content/server/shop.yaml: the "meta" items that every player's shop holds: the products on sale and the
 // counters that their cooldowns read.
 struct ShopRules {
@@ -26,9 +29,10 @@ bool IsShopProduct(const Item& item);
 // rules no longer list are removed, and counters the player lacks are given full.
 void StockShop(CommandContext& context, const ShopRules& rules);
 
-// "consume" to a product of the player's shop: pays the prices of its "consume" command, takes the counter
-// values it needs (the counter's period starts again), grants its currency rewards and queues a "RewardAction"
-// that shows them. Any refusal rolls all of it back.
-Refusal BuyShopItem(CommandContext& context);
+// "consume" to a product of the player's shop: pays the prices of its "consume" command and takes the counter
+// values it needs (the counter's period starts again). A crate product ("info": the crate record) then opens
+// its crate, which queues the crate's action; any other product grants the currency rewards of its command and
+// queues a "RewardAction" that shows them. Any refusal rolls all of it back.
+Refusal BuyShopItem(CommandContext& context, const CrateRules& crates, const PartRules& parts);
 
 }  // namespace mv8k::localserver
