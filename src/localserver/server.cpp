@@ -9,6 +9,7 @@
 #include "localserver/game_flow.h"
 #include "localserver/handlers/handlers.h"
 #include "localserver/handlers/login_handler.h"
+#include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/new_player_kit.h"
 #include "localserver/server_time.h"
 #include "localserver/store.h"
@@ -63,8 +64,19 @@ bool Server::Start(int port, std::string& error) {
         Answer(response, HandleLogin(*self.store, self.kit, request.body), _failedReplies);
     });
     self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body), _failedReplies);
+        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body, request.get_header_value("Host")),
+               _failedReplies);
     });
+    // The pictures of offers, by file name only.
+    self.http.Get(R"(/pictures/([A-Za-z0-9_-]+\.png))",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      std::optional<std::string> picture = ReadPicture(_options.content, request.matches[1].str());
+                      if (!picture) {
+                          response.status = 404;
+                          return;
+                      }
+                      response.set_content(std::move(*picture), "image/png");
+                  });
     if (port == 0)
         self.port = self.http.bind_to_any_port(_options.bind);
     else if (self.http.bind_to_port(_options.bind, port))

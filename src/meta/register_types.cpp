@@ -72,6 +72,7 @@
 #include "meta/shop/shop_models.h"
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_ui.h"
+#include "meta/shop/simulator_shop_api.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
@@ -295,6 +296,7 @@ void AddShopTypes() {
     Add<ShopManager>("Shop.ShopManager");
     Add<ShopCurrencyManager>("Shop.ShopCurrencyManager");
     Add<ShopFeature>("Shop.ShopFeature");
+    Add<SimulatorShopApi>("Shop.SimulatorShopApi");
     Add<ShopScrollerController>("Shop.ShopScrollerController");
     Add<ShowShopCategory>("Shop.ShowShopCategory");
     Add<ShopManagerModel>("Shop.ShopManagerModel");

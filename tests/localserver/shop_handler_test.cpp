@@ -88,6 +88,44 @@ TEST_F(ShopHandlerTest, AnAdPricedRefillNeedsAWatchedAd) {
     EXPECT_NEAR(Written(bought, "Fuel").value("baseValue", 0.0), 13, 1e-6);
 }
 
+TEST_F(ShopHandlerTest, ACrateIsOpenedByTheServerAsItIsBought) {
+    const Reply bought = Buy("crate_wooden");
+    ASSERT_FALSE(bought.json.contains("error")) << bought.json.dump();
+    const auto actions = bought.json["actions"].value("data", nlohmann::json::array());
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].value("type", ""), "CrateRewardAction");
+    EXPECT_EQ(actions[0].value("info", ""), "WoodenCrate");
+    EXPECT_FALSE(actions[0]["consume"]["items"].empty());
+    EXPECT_TRUE(Buy("crate_wooden").json.contains("error"));  // the free one waits for its cooldown
+}
+
+TEST_F(ShopHandlerTest, OffersComeOnceFromTheirLevelWithPicturesThisServerServes) {
+    ASSERT_FALSE(
+        Command(token, "Test", "put", {{"key", "exp"}, {"type", "ExpFeature"}, {"fields", {{"currentLevel", 2}}}})
+            .json.contains("error"));
+    const Reply opened = Command(token, "Menu", "open", {{"source", "race"}});
+    const nlohmann::json offer = Written(opened, "starter_offer");
+    ASSERT_EQ(offer.value("type", ""), "SpecialOfferProduct") << opened.json.dump();
+    EXPECT_FALSE(offer.contains("fromLevel"));
+    const std::string url = offer.value("imageUrl", "");
+    const std::string prefix = "http://127.0.0.1:" + std::to_string(_server->port()) + "/pictures/";
+    ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
+    httplib::Client client("127.0.0.1", _server->port());
+    const auto picture = client.Get("/pictures/" + url.substr(prefix.size()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+    EXPECT_EQ(client.Get("/pictures/..%2Fshop.yaml")->status, 404);
+    EXPECT_EQ(client.Get("/pictures/missing.png")->status, 404);
+    // Given once; the pushed offer waits for its own level.
+    EXPECT_TRUE(Written(Command(token, "Menu", "open", {{"source", "race"}}), "starter_offer").is_null());
+
+    // Bought once, then gone; one that has run out is no longer sold.
+    const Reply bought = Buy("starter_offer");
+    ASSERT_FALSE(bought.json.contains("error")) << bought.json.dump();
+    EXPECT_EQ(bought.json["meta"].value("deleted", nlohmann::json::array()), nlohmann::json::array({"starter_offer"}));
+}
+
 TEST_F(ShopHandlerTest, AConsumeOfAnActionStillConsumesIt) {
     ASSERT_FALSE(Command(token, "Test", "put", {{"bucket", "actions"}, {"key", "note-1"}, {"type", "MessageAction"}})
                      .json.contains("error"));

@@ -13,6 +13,7 @@
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_utils.h"
+#include "meta/shop/simulator_shop_api.h"
 #include "meta_fixture.h"
 
 namespace mv8k::meta {
@@ -33,6 +34,8 @@ protected:
         auto hidden = Category("LackOnly", 3, true);
         auto categories = Record<ShopCategoryMap>("ShopCategoryMap");
         categories->_offersCategoryReference = app::DBItemReference("LackOnly");
+        categories->_softCurrencyCategoryReference = app::DBItemReference("Packs");
+        categories->_energyCurrencyCategoryReference = app::DBItemReference("Refuel");
         UseRecords({map, packs, fuel, hidden, categories, Record<forms::UIHelperMap>("UIHelperMap"),
                     Record<CurrencyInfo>("Stars")});
         dbReady = true;
@@ -287,6 +290,20 @@ TEST_F(ShopTest, ABoughtPackRaisesTheBalanceOnTheServersReplyAndResolvesTheLack)
     ASSERT_TRUE(Pump([&] { return resolved; }));
     EXPECT_EQ(Get<CurrenciesManager>()->GetCurrencyValue(Info("Coins").get()), 2500);
     EXPECT_EQ(Get<CurrenciesManager>()->GetCurrencyValue(Info("Gems").get()), 40);
+}
+
+TEST_F(ShopTest, TheSimulatorFillsTheStandardPacksAndRefusesPurchasesAsAValue) {
+    shop->SetProducts(SimulatorShopApi::CreateStandardItems());
+    shop->Refresh();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"energy_ads", "coins_1", "coins_2", "coins_3", "coins_4", "coins_5",
+                                                 "coins_6"}));
+    EXPECT_EQ(Categories(), (std::vector<std::string>{"Refuel", "Packs"}));
+    auto last = std::dynamic_pointer_cast<CurrencyShopProductDataItem>(shop->shopItems().back());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->amount, 300000);
+    EXPECT_EQ(last->title, "Coins pack #6");
+    SimulatorShopApi api;
+    EXPECT_FALSE(Run(api.Purchase("coins_1", {})));
 }
 
 }  // namespace

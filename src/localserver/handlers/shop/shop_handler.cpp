@@ -1,8 +1,14 @@
 #include "localserver/handlers/shop/shop_handler.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/crates/crate_draw.h"
@@ -51,15 +57,77 @@ Refusal TakeCounter(CommandContext& context, const nlohmann::json& entry) {
     return std::nullopt;
 }
 
+bool IsPictureName(std::string_view name) {
+    if (name.size() <= 4 || name.substr(name.size() - 4) != ".png") return false;
+    for (const char c : name.substr(0, name.size() - 4))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+// "http://HOST/pictures/NAME"; empty for a host that is no plain host and port.
+std::string PictureUrl(std::string_view host, const std::string& name) {
+    if (host.empty() || name.empty()) return {};
+    for (const char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != ':' && c != '-' && c != '[' && c != ']')
+            return {};
+    return fmt::format("http://{}/pictures/{}", host, name);
+}
+
+bool HasRunOut(const Item& item, int64_t now) {
+    if (item.type != "SpecialOfferProduct") return false;
+    const std::optional<int64_t> finish = ParseRoundTrip(TextOf(item.fields, "finishAt"));
+    return !finish || *finish <= now;
+}
+
+// The offers the player reaches at their level and has not been given yet.
+void GiveOffers(CommandContext& context, const ShopRules& rules) {
+    const std::optional<Item> exp = context.transaction.FirstOfType(context.player, metaBucket, "ExpFeature");
+    const int64_t level = exp ? exp->fields.value("currentLevel", int64_t{0}) : 0;
+    Item state =
+        context.transaction.Get(context.player, serverBucket, "shop").value_or(Item{serverBucket, "shop", "Shop"});
+    nlohmann::json& given = state.fields["givenOffers"];
+    if (!given.is_array()) given = nlohmann::json::array();
+    bool changed = false;
+    const int64_t now = context.transaction.now();
+    for (const Item& offer : rules.offers) {
+        if (offer.fields.value("fromLevel", int64_t{0}) > level) continue;
+        if (std::find(given.begin(), given.end(), offer.key) != given.end()) continue;
+        Item item = offer;
+        item.fields.erase("fromLevel");
+        for (const char* picture : {"iconUrl", "imageUrl"})
+            if (item.fields.contains(picture))
+                item.fields[picture] = PictureUrl(context.host, TextOf(offer.fields, picture));
+        if (item.bucket == metaBucket) {
+            item.fields.erase("hours");
+            item.fields["startedAt"] = FormatRoundTrip(now);
+            item.fields["finishAt"] =
+                FormatRoundTrip(now + offer.fields.value("hours", int64_t{0}) * 3600 * ticksPerSecond);
+        }
+        context.transaction.Put(context.player, std::move(item));
+        given.push_back(offer.key);
+        changed = true;
+    }
+    if (changed) context.transaction.Put(context.player, std::move(state));
+}
+
 }  // namespace
 
 std::optional<ShopRules> ShopRules::Load(const std::filesystem::path& content, std::string& error) {
     std::optional<std::vector<Item>> items = LoadBucketItems(content / "shop.yaml", error);
-    if (!items) return std::nullopt;
+    std::optional<std::vector<Item>> offers = items ? LoadBucketItems(content / "offers.yaml", error) : std::nullopt;
+    if (!offers) return std::nullopt;
     ShopRules rules;
     for (auto& item : *items)
         if (item.bucket == metaBucket) rules.items.push_back(std::move(item));
+    rules.offers = std::move(*offers);
     return rules;
+}
+
+std::optional<std::string> ReadPicture(const std::filesystem::path& content, const std::string& name) {
+    if (!IsPictureName(name)) return std::nullopt;
+    std::ifstream file(content / "pictures" / name, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 bool IsShopProduct(const Item& item) {
@@ -69,12 +137,15 @@ bool IsShopProduct(const Item& item) {
 }
 
 void StockShop(CommandContext& context, const ShopRules& rules) {
+    const int64_t now = context.transaction.now();
     for (const auto& held : context.transaction.List(context.player, metaBucket)) {
         if (!IsShopProduct(held)) continue;
         bool listed = false;
         for (const auto& item : rules.items) listed = listed || item.key == held.key;
+        for (const auto& offer : rules.offers) listed = listed || (offer.key == held.key && !HasRunOut(held, now));
         if (!listed) context.transaction.Delete(context.player, metaBucket, held.key);
     }
+    GiveOffers(context, rules);
     for (const auto& item : rules.items) {
         std::optional<Item> held = context.transaction.Get(context.player, metaBucket, item.key);
         // A counter keeps its state once the player has it; a product follows the rules.
@@ -86,6 +157,10 @@ void StockShop(CommandContext& context, const ShopRules& rules) {
 Refusal BuyShopItem(CommandContext& context, const CrateRules& crates, const PartRules& parts) {
     std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
     if (!product || !IsShopProduct(*product)) return "This item is not available.";
+    if (product->type == "SpecialOfferProduct") {
+        if (HasRunOut(*product, context.transaction.now())) return "This offer has ended.";
+        context.transaction.Delete(context.player, metaBucket, product->key);
+    }
     const nlohmann::json consume = product->fields.value("consume", nlohmann::json::object());
     if (Refusal refused = PayPrice(context, consume)) return refused;
     nlohmann::json rewards = nlohmann::json::array();
