@@ -25,6 +25,7 @@
 #include "meta/costumes/simulator_characters_api.h"
 #include "meta/counters/counter_entry.h"
 #include "meta/counters/counters_manager.h"
+#include "meta/crates/crate_data_check.h"
 #include "meta/crates/crate_models.h"
 #include "meta/crates/crate_open_activity.h"
 #include "meta/crates/crate_records.h"
@@ -341,6 +342,7 @@ void RegisterTypes() {
     AddServerDataCheck();
     AddGarageDataCheck();
     AddQuickRaceDataCheck();
+    AddCrateDataCheck();
     AddPreviewContentCheck();
 }
 

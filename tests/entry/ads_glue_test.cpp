@@ -6,7 +6,9 @@
 
 #include "app/events/game_events_registry.h"
 #include "engine/core/time/clock.h"
+#include "entry/ads/editor_iron_source.h"
 #include "entry/ads/iron_source_providers.h"
+#include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::entry {
 namespace {
@@ -106,6 +108,44 @@ TEST_F(AdsGlueTest, ARewardedAdClosedBeforeItsRewardIsCanceled) {
     rewardedApi->adClosed();
     EXPECT_EQ(result, AdsWatchResultCode::Succeed);
     rewarded.Deconstruct();
+}
+
+// Answers the panel's question with the answer of that name (shown as "[key] name"); gives its message.
+std::string Answer(const std::string& name) {
+    auto head = server::SimulatorRequestQueue::Head();
+    if (!head) return "no question";
+    for (std::size_t i = 0; i < head->resultVariants.size(); ++i)
+        if (head->resultVariants[i].header.ends_with("] " + name)) {
+            const std::string message = head->message.value_or("");
+            server::SimulatorRequestQueue::FinishRequest(head, static_cast<int32_t>(i));
+            return message;
+        }
+    return "no answer " + name;
+}
+
+TEST_F(AdsGlueTest, ThePanelsStandInsOfTheNetworkAnswerTheProviders) {
+    auto rewardedApi = std::make_shared<EditorIronSourceRewardedApi>();
+    IronSourceRewardedAdsProvider rewarded(rewardedApi);
+    rewarded.Construct();
+    Watch(rewarded);
+    EXPECT_EQ(Answer("Success"), "Iron source preload rewarded ad \"between_races\"");
+    EXPECT_EQ(Answer("Close with reward"), "Iron source rewarded ad \"between_races\"");
+    EXPECT_EQ(result, AdsWatchResultCode::Succeed);
+    Watch(rewarded);
+    Answer("Error");
+    EXPECT_EQ(result, AdsWatchResultCode::Failed);
+    rewarded.Deconstruct();
+
+    auto editorApi = std::make_shared<EditorIronSourceInterstitialApi>();
+    IronSourceInterstitialAdsProvider editor(editorApi);
+    editor.Construct();
+    Watch(editor);
+    EXPECT_EQ(Answer("Success"), "Iron source load interstitial");
+    EXPECT_EQ(Answer("Close"), "Iron source interstitial ad \"between_races\"");
+    EXPECT_EQ(result, AdsWatchResultCode::Succeed);
+    EXPECT_EQ(Answer("Error"), "Iron source load interstitial");  // the next one, loaded after the close
+    editor.Deconstruct();
+    server::SimulatorRequestQueue::Reset();
 }
 
 }  // namespace

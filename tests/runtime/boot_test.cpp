@@ -107,7 +107,7 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     EXPECT_EQ(handler->node->featureCount(), 4u) << "the core initializer, sounds, bikes and riders";
     EXPECT_EQ(engine::SceneManager::Instance().activeScene().name(), "Boot");
     EXPECT_EQ(forms::GUIForms::GetInstances().size(), 1u);
-    EXPECT_EQ(forms::GUIForms::GetLayers().size(), 7u) << "base, race, popup, error, transition, loading, toast";
+    EXPECT_EQ(forms::GUIForms::GetLayers().size(), 8u) << "base, race, popup, error, transition, loading, ads, toast";
     const auto sounds = app::AppComponentRegistry::Get<forms::UISoundManager>();
     ASSERT_NE(sounds, nullptr) << (logs.empty() ? "" : logs.front());
     EXPECT_EQ(sounds->poolHandlerCount(), 1u) << "the interface stood before the sounds were built";

@@ -49,17 +49,7 @@ void CheckReward(const engine::ContentNode& reward) {
             if (!IsCurrency(key.text))
                 engine::ContentErrors::Report(key, "the currency \"" + key.text + "\" is not known");
     if (const engine::ContentNode* parts = reward.Find("parts"); parts && parts->isSequence())
-        for (const auto& part : parts->items) {
-            Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
-            Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
-            Expect(part, "itemType",
-                   VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr,
-                   "the slot");
-            Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
-                   "the part");
-            Expect(part, "mainStat",
-                   VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr, "the stat");
-        }
+        for (const auto& part : parts->items) CheckServerPart(part);
 }
 
 void CheckRider(const engine::ContentNode& rider) {
@@ -160,6 +150,17 @@ void Check() {
 }
 
 }  // namespace
+
+void CheckServerPart(const engine::ContentNode& part) {
+    Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
+    Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
+    Expect(part, "itemType",
+           VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr, "the slot");
+    Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
+           "the part");
+    Expect(part, "mainStat", VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr,
+           "the stat");
+}
 
 void AddQuickRaceDataCheck() {
     engine::ContentCheck::Add("quick race server data", Check, {"server"});
