@@ -74,6 +74,7 @@
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_ui.h"
 #include "meta/shop/simulator_shop_api.h"
+#include "meta/social/social_manager.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
@@ -290,6 +291,16 @@ void AddGarageTypes() {
     Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }
 
+// The outside sign-in platforms.
+void AddSocialTypes() {
+    Add<ISocialPlatformManager>("Social.ISocialPlatformManager");
+    Add<SocialManager>("Social.SocialManager");
+    Add<SocialManagerFeature>("Social.SocialManagerFeature");
+    Add<SocialManagerAppInit>("Social.SocialManagerAppInit");
+    Add<DataSourceSocialPlatformFromCode>("Social.DataSourceSocialPlatformFromCode");
+    Add<SocialPlatformManagerModel>("Social.SocialPlatformManagerModel");
+}
+
 // The shop and the currency lack screens.
 void AddShopTypes() {
     Add<ShopCategoryInfo>("Shop.ShopCategoryInfo");
@@ -339,6 +350,7 @@ void RegisterTypes() {
     AddPlayerTypes();
     AddGarageTypes();
     AddShopTypes();
+    AddSocialTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
     AddQuickRaceDataCheck();

@@ -12,6 +12,7 @@
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
+#include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
@@ -76,6 +77,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<AdRules> adRules = AdRules::Load(content, error);
     auto ads = adRules ? std::make_shared<const AdRules>(std::move(*adRules)) : nullptr;
     AddAdsHandlers(dispatcher, ads);
+    AddServiceHandlers(dispatcher);
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     QuickRaceHandler::AddHandlers(
         dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts, ads);

@@ -301,6 +301,17 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     if (finished) KeepRun(context, race.value("level", ""), *inputs);
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
+    if (context.analytics)
+        context.analytics->push_back({{"type", "DiveRecord"},
+                                      {"event", "raceCompleted"},
+                                      {"data",
+                                       {{"mode", "quickRace"},
+                                        {"level", race.value("level", "")},
+                                        {"finished", finished},
+                                        {"victory", victory},
+                                        {"time", inputs->time},
+                                        {"raceProgress", inputs->progress},
+                                        {"division_before", place.index + 1}}}});
 
     nlohmann::json keys = nlohmann::json::array();
     for (const Transaction::Change& change : context.transaction.changes())
