@@ -75,6 +75,7 @@ void AddStorylineTypes() {
     Add<StorylineUIMap>("Storyline.StorylineUIMap");
     Add<MapLevelRestrictionComponent>("Storyline.MapLevelRestrictionComponent");
     Add<ServerStorylineApi>("Storyline.ServerStorylineApi");
+    Add<SimulatorStorylineApi>("Storyline.SimulatorStorylineApi");
     Add<StorylineManager>("Storyline.StorylineManager");
     Add<StorylineManagerModel>("Storyline.StorylineManagerModel");
     Add<MapPointEntryModel>("Storyline.MapPointEntryModel");

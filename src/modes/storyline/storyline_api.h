@@ -10,6 +10,7 @@
 #include "server/data/buckets/data_observer.h"
 #include "server/data/buckets/generic_data_item_storage.h"
 #include "server/requests/response_data.h"
+#include "server/simulator/simulator_api_base.h"
 #include "server/transport/game_server_response.h"
 
 namespace mv8k::modes {
@@ -61,6 +62,31 @@ public:
 private:
     server::GenericDataItemStorage<StorylineFeatureDataItem> _storylineStorage;
     server::GenericDataItemStorage<MapLevelDataItem> _levelStorage;
+};
+
+// The storyline offline: each command is answered on the request-simulation panel, and every reload makes a
+// generated test map of 61 points. A build that wants it adds it in place of ServerStorylineApi.
+class SimulatorStorylineApi : public server::ObserverSimulatorApiBase<StorylineManager>, public IStorylineApi {
+public:
+    static constexpr int32_t POINT_COUNT = 61;
+
+    std::shared_ptr<foundation::IAsyncJob<bool>> Reload(const server::DataObserverInput& input,
+                                                        StorylineManager& manager) override;
+
+    std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StorylineRaceStartResultData>>> StartRace(
+        const std::string& levelId) override;
+    std::shared_ptr<race::RaceCompleteJob> LevelComplete(const std::string& levelId,
+                                                         std::shared_ptr<race::RaceLocalResult> result) override;
+    std::shared_ptr<race::RaceCompleteJob> AbandonLevel(const std::string& levelId,
+                                                        std::shared_ptr<race::RaceLocalResult> result) override;
+    std::shared_ptr<foundation::IAsyncJob<bool>> UnlockLevel(const std::string& levelId) override;
+    std::shared_ptr<foundation::IAsyncJob<bool>> ApplyFinishBonus(const std::string& actionId) override;
+    std::shared_ptr<foundation::IAsyncJob<bool>> ClaimMilestone() override;
+
+    // The test map into the manager: points, then its refresh.
+    static void GenerateMap(StorylineManager& manager);
+
+    static void Describe(engine::TypeBuilder<SimulatorStorylineApi>& type);
 };
 
 namespace StorylineReplies {
