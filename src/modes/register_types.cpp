@@ -18,6 +18,7 @@
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
 #include "modes/storyline/storyline_api.h"
+#include "modes/storyline/storyline_data_check.h"
 #include "modes/storyline/storyline_feature.h"
 #include "modes/storyline/storyline_manager.h"
 #include "modes/storyline/storyline_models.h"
@@ -93,6 +94,7 @@ void RegisterTypes() {
     AddRaceRewardTypes();
     AddQuickRaceTypes();
     AddStorylineTypes();
+    AddStorylineDataCheck();
 }
 
 void ResetState() {}

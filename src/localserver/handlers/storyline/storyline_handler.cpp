@@ -121,6 +121,16 @@ void PutIfChanged(CommandContext& context, const std::string& key, const std::st
 
 }  // namespace
 
+std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const StorylineRules& rules) {
+    const Item state = LoadState(context);
+    const MapState map(rules, state.fields, FindLadderPlace(context).index);
+    std::vector<std::string> scenes;
+    for (const StorylineLevel& level : rules.levels)
+        if (map.Unlocked(level) && std::find(scenes.begin(), scenes.end(), level.scene) == scenes.end())
+            scenes.push_back(level.scene);
+    return scenes;
+}
+
 StorylineHandler::StorylineHandler(std::shared_ptr<const StorylineRules> rules,
                                    std::shared_ptr<const QuickRaceRules> divisions)
     : _rules(std::move(rules)), _divisions(std::move(divisions)) {}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "localserver/dispatcher.h"
 
@@ -10,6 +12,9 @@ struct QuickRaceRules;
 struct StorylineRules;
 
 inline constexpr const char* storylineFeatureKey = "Storyline";
+
+// The race levels (scenes) of the storyline levels the player has unlocked, in map order, each once.
+std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const StorylineRules& rules);
 
 // The storyline: each command goes to a level by its id. "start" charges the energy of a level the player has
 // unlocked and sends it, with the player's own best run of it as a ghost to beat; "complete" keeps the best
