@@ -89,9 +89,10 @@ void LoginManager::Login() {
     _loginJob = std::make_shared<LoginJob>();
     _loginJob->loginApi = _loginApi;
     std::weak_ptr<LoginJob> job = _loginJob;
-    foundation::AsyncJobUtils::Start(_loginJob, [this, job] {
-        if (auto pinned = job.lock(); pinned && pinned == _loginJob) HandleLoginJobResult(pinned->result());
-    });
+    foundation::AsyncJobUtils::Start(_loginJob, Guard([this, job] {
+                                         if (auto pinned = job.lock(); pinned && pinned == _loginJob)
+                                             HandleLoginJobResult(pinned->result());
+                                     }));
     MarkAsChanged();
 }
 
