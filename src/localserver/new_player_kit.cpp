@@ -45,7 +45,8 @@ Item ReadItem(const std::string& bucket, const YAML::Node& node) {
 
 }  // namespace
 
-std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file, const PartRules& rules,
+                                               std::string& error) {
     try {
         const YAML::Node root = YAML::LoadFile(file.string());
         NewPlayerKit kit;
@@ -54,6 +55,10 @@ std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file
             if (!list) continue;
             if (!list.IsSequence()) throw std::runtime_error(fmt::format("\"{}\" is not a list", bucket));
             for (const auto& node : list) kit.items.push_back(ReadItem(bucket, node));
+        }
+        for (Item& item : kit.items) {
+            if (item.type == "InventoryItem") rules.Render(item.fields);
+            if (item.type == "InventoryRarity") rules.RenderRarity(item.key, item.fields);
         }
         return kit;
     } catch (const std::exception& fault) {
