@@ -47,11 +47,11 @@ std::string PriceDataModel::title() const {
 
 void PriceDataModel::OnEnabled() {
     ItemModel::OnEnabled();
-    app::GameEventsRegistry::Subscribe<app::PriceStateChangedGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::PriceStateChangedGameEventData>(*this);
 }
 
 void PriceDataModel::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe<app::PriceStateChangedGameEventData>(*this);
+    _gameEvents.Clear();
     ItemModel::OnDisabled();
 }
 
