@@ -1,6 +1,15 @@
 #include "entry/register_types.h"
 
 #include "engine/core/type_builder.h"
+#include "entry/ads/desktop_ads.h"
+#include "entry/ads/iron_source_feature.h"
+#include "entry/ads/iron_source_providers.h"
+#include "entry/analytics/desktop_dive.h"
+#include "entry/analytics/dive_feature.h"
+#include "entry/analytics/dive_handlers.h"
+#include "entry/analytics/dive_server_middleware.h"
+#include "entry/attribution/apps_flyer_feature.h"
+#include "entry/attribution/desktop_attribution.h"
 #include "entry/contact/contact_us.h"
 #include "entry/device/device_identifier.h"
 #include "entry/entry_content_check.h"
@@ -14,7 +23,9 @@
 #include "entry/menu/key_point.h"
 #include "entry/menu/menu_loader.h"
 #include "entry/menu/menu_views.h"
+#include "entry/push/firebase_manager.h"
 #include "entry/settings/app_external_settings_manager.h"
+#include "entry/social/social_platforms.h"
 
 namespace mv8k::entry {
 
@@ -60,10 +71,37 @@ void AddMenuTypes() {
     Add<MenuVehicleView>("Menu.MenuVehicleView");
     Add<MenuMusic>("Menu.MenuMusic");
 }
+void AddAdsTypes() {
+    Add<DesktopAd>("Ads.DesktopAd");
+    Add<DesktopAdModel>("Ads.DesktopAdModel");
+    Add<DesktopAdView>("Ads.DesktopAdView");
+    Add<DesktopAdsUIMap>("Ads.DesktopAdsUIMap");
+    Add<IronSourceRewardedAdsProvider>("Ads.IronSourceRewardedAdsProvider");
+    Add<IronSourceInterstitialAdsProvider>("Ads.IronSourceInterstitialAdsProvider");
+    Add<IronSourceManager>("Ads.IronSourceManager");
+    Add<IronSourceFeature>("Ads.IronSourceFeature");
+}
+
 void AddContactTypes() {
     Add<ContactUsManager>("Contact.ContactUsManager");
     Add<ContactUsButton>("Contact.ContactUsButton");
     Add<ContactUsFeature>("Contact.ContactUsFeature");
+}
+void AddServiceTypes() {
+    Add<DiveGameEventsHandler>("Analytics.DiveGameEventsHandler");
+    Add<DiveCustomParamsHandler>("Analytics.DiveCustomParamsHandler");
+    Add<DiveScreenEventHandler>("Analytics.DiveScreenEventHandler");
+    Add<DiveTutorialGameEventsHandler>("Analytics.DiveTutorialGameEventsHandler");
+    Add<DiveServerMiddlewareProviderInfo>("Analytics.DiveServerMiddlewareProviderInfo");
+    Add<DiveFeature>("Analytics.DiveFeature");
+    Add<AppsFlyerLoginHandler>("Attribution.AppsFlyerLoginHandler");
+    Add<AppsFlyerFeature>("Attribution.AppsFlyerFeature");
+    Add<FacebookManager>("Social.FacebookManager");
+    Add<FacebookFeature>("Social.FacebookFeature");
+    Add<GooglePlayGamesManager>("Social.GooglePlayGamesManager");
+    Add<GooglePlayGamesFeature>("Social.GooglePlayGamesFeature");
+    Add<FirebaseManager>("Push.FirebaseManager");
+    Add<FirebaseFeature>("Push.FirebaseFeature");
 }
 }  // namespace
 
@@ -71,11 +109,16 @@ void RegisterTypes() {
     AddStartTypes();
     AddMenuTypes();
     AddContactTypes();
+    AddAdsTypes();
+    AddServiceTypes();
     AddEntryContentCheck();
 }
 
 void ResetState() {
     AppExternalSettingsManager::builtInHost().clear();
+    DesktopAdNetwork::Reset();
+    DesktopDive::Reset();
+    DesktopAttribution::Reset();
 }
 
 }  // namespace mv8k::entry

@@ -48,8 +48,7 @@ struct QuickRaceRules {
     std::string energy;  // the refilling currency that a start costs
     int64_t energyPrice = 0;
     double bonusMultiplier = 0;
-    std::string bonusCurrency;
-    int64_t bonusPrice = 0;
+    nlohmann::json bonusPrice;           // the price item of the victory bonus, such as one rewarded ad
     std::vector<QuickRaceLevel> levels;  // easiest first
     int64_t pointCoins = 0;
     int64_t defeatCoins = 0;
