@@ -256,10 +256,10 @@ void StorylineManager::MarkMapAsChanged() {
 
 void StorylineManager::OpenStorylineScreen(bool tryAsync, std::function<void()> callback) {
     if (!_isStorylineScreenCreated && tryAsync) {
-        StorylineUIUtils::OpenStorylineScreenAsync([this, callback = std::move(callback)] {
+        StorylineUIUtils::OpenStorylineScreenAsync(Guard([this, callback = std::move(callback)] {
             _isStorylineScreenCreated = true;
             if (callback) callback();
-        });
+        }));
         return;
     }
     StorylineUIUtils::OpenStorylineScreen();
