@@ -80,12 +80,21 @@ void AddStorylineTypes() {
     Add<StorylineManager>("Storyline.StorylineManager");
     Add<StorylineManagerModel>("Storyline.StorylineManagerModel");
     Add<MapPointEntryModel>("Storyline.MapPointEntryModel");
+    Add<MapLevelEntryModel>("Storyline.MapLevelEntryModel");
+    Add<MapLevelDataModel>("Storyline.MapLevelDataModel");
     Add<MapLevelTaskEntryModel>("Storyline.MapLevelTaskEntryModel");
+    Add<TimerMapLevelTaskDataModel>("Storyline.TimerMapLevelTaskDataModel");
+    Add<NoCrashMapLevelTaskDataModel>("Storyline.NoCrashMapLevelTaskDataModel");
+    Add<StorylineMilestoneEntryModel>("Storyline.StorylineMilestoneEntryModel");
     Add<StorylineRaceFinishDataModel>("Storyline.StorylineRaceFinishDataModel");
     Add<StorylineRaceFinishData>("Storyline.StorylineRaceFinishData");
     Add<MapPointEntry>("Storyline.MapPointEntry").Base<foundation::IChangeable>();
     Add<MapLevelEntry>("Storyline.MapLevelEntry").Base<foundation::IChangeable>();
     Add<MapLevelTaskEntry>("Storyline.MapLevelTaskEntry").Base<foundation::IChangeable>();
+    Add<StorylineMilestoneEntry>("Storyline.StorylineMilestoneEntry").Base<foundation::IChangeable>();
+    Add<MapLevelData>("Storyline.MapLevelData");
+    Add<TimerMapLevelTaskData>("Storyline.TimerMapLevelTaskData");
+    Add<NoCrashMapLevelTaskData>("Storyline.NoCrashMapLevelTaskData");
 }
 }  // namespace
 

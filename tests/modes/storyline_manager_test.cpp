@@ -83,6 +83,7 @@ TEST_F(StorylineManagerTest, TheMapIsRebuiltFromItsItemsWithItsUnlocksAndAPointW
     EXPECT_TRUE(second.sideLevel->isUnlocked);  // bought open: whatever its stars and previous level say
     EXPECT_EQ(manager->activePoint(), manager->mapPoints()[1]);
     EXPECT_TRUE(manager->currentMilestoneEntry()->isCompleted());
+    EXPECT_EQ(manager->currentMilestoneEntry()->storylineManager.lock(), manager);  // its claim goes there
 
     meta::RestrictionControllerList& conditions = *Get<meta::RestrictionControllerList>();
     auto condition = std::make_shared<StorylineLevelCompleteRestrictionData>();

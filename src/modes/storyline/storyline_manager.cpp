@@ -38,13 +38,14 @@ std::shared_ptr<forms::IGUIFormInfo> StorylineScreen() {
 }  // namespace
 
 void StorylineUIUtils::OpenStorylineScreen() {
-    forms::GUIFormManagerUtils::SimpleOpen(StorylineScreen(), true);
+    forms::GUIFormManagerUtils::SimpleOpen(StorylineScreen(), false);
 }
 
 void StorylineUIUtils::OpenStorylineScreenAsync(std::function<void()> callback) {
-    forms::UIHelperUtils::ShowTransitionScreen([callback = std::move(callback)]() mutable {
+    forms::UIHelperUtils::ShowTransitionScreen([callback = std::move(callback)] {
         OpenStorylineScreen();
-        forms::UIHelperUtils::HideTransitionScreen(std::move(callback));
+        forms::UIHelperUtils::HideTransitionScreen(nullptr);
+        if (callback) callback();
     });
 }
 
@@ -119,6 +120,7 @@ void StorylineManager::OnConstruct() {
     _priceController = node()->GetComponent<meta::PriceSpendManager>();
     if (!_priceController) _priceController = app::AppComponentRegistry::Get<meta::PriceSpendManager>();
     _ranksManager = app::AppComponentRegistry::Get<meta::RanksManager>();
+    _milestoneEntry->storylineManager = node()->GetComponent<StorylineManager>();
 }
 
 void StorylineManager::OnDeconstruct() {
@@ -151,11 +153,6 @@ std::shared_ptr<MapLevelEntry> StorylineManager::FindLevel(const std::string& le
 void StorylineManager::SelectLevel(std::string levelId) {
     _selectedLevelId = std::move(levelId);
     MarkAsChanged();
-}
-
-int32_t StorylineManager::targetPointIndex() const {
-    if (_activePoint) return _activePoint->index;
-    return _mapPoints.empty() ? 0 : static_cast<int32_t>(_mapPoints.size()) - 1;
 }
 
 void StorylineManager::SetPoints(std::vector<std::shared_ptr<MapPointEntry>> points) {

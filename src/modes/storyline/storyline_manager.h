@@ -112,8 +112,6 @@ public:
     // The level the card shows, by id: every reload replaces the entries.
     const std::string& selectedLevelId() const { return _selectedLevelId; }
     void SelectLevel(std::string levelId);
-    // The point the map scrolls to: the active one, else the last.
-    int32_t targetPointIndex() const;
 
     // The rebuild of the map.
     void SetPoints(std::vector<std::shared_ptr<MapPointEntry>> points);

@@ -2,26 +2,23 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
+#include "app/events/game_events_registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
+#include "foundation/jobs/async_job_utils.h"
+#include "meta/ranks/ranks_manager.h"
 #include "meta/vehicles/model_read.h"
+#include "race/objects/track_points.h"
 
 namespace mv8k::modes {
 using meta::ModelRead::Get;
 
 namespace {
 
-const TimerMapLevelTaskData* Timer(const MapLevelTaskEntry& task) {
-    return dynamic_cast<const TimerMapLevelTaskData*>(task.taskData.get());
-}
-
-void OpenCard(const std::shared_ptr<MapLevelEntry>& level) {
-    auto manager = level ? level->storylineManager.lock() : nullptr;
-    if (!manager) return;
-    manager->SelectLevel(level->levelId);
+std::shared_ptr<forms::IGUIFormInfo> LevelCard() {
     auto map = app::DBList::GetItem<StorylineUIMap>();
-    forms::GUIFormManagerUtils::SimpleOpen(map ? map->levelCardScreenInfo() : nullptr, false);
+    return map ? map->levelCardScreenInfo() : nullptr;
 }
 
 }  // namespace
@@ -29,83 +26,43 @@ void OpenCard(const std::shared_ptr<MapLevelEntry>& level) {
 std::vector<std::shared_ptr<MapPointEntry>> StorylineManagerModel::mapPoints() const {
     return Get(manager(), [](const StorylineManager& m) { return m.mapPoints(); });
 }
-int32_t StorylineManagerModel::completedTaskCount() const {
-    return Get(manager(), [](const StorylineManager& m) { return m.completedTaskCount(); });
-}
 int32_t StorylineManagerModel::totalTaskCount() const {
     return Get(manager(), [](const StorylineManager& m) { return m.totalTaskCount(); });
 }
-int32_t StorylineManagerModel::targetPointIndex() const {
-    return Get(manager(), [](const StorylineManager& m) { return m.targetPointIndex(); });
+int32_t StorylineManagerModel::completedTaskCount() const {
+    return Get(manager(), [](const StorylineManager& m) { return m.completedTaskCount(); });
 }
-bool StorylineManagerModel::hasMilestone() const {
-    return Get(manager(), [](const StorylineManager& m) { return m.currentMilestoneEntry()->isActive(); });
-}
-int32_t StorylineManagerModel::milestoneTaskCount() const {
-    return Get(manager(), [](const StorylineManager& m) { return m.currentMilestoneEntry()->requiredTaskCount; });
-}
-bool StorylineManagerModel::canClaimMilestone() const {
-    return Get(manager(), [](const StorylineManager& m) {
-        const auto& milestone = *m.currentMilestoneEntry();
-        return milestone.isActive() && milestone.isCompleted();
+std::shared_ptr<MapPointEntry> StorylineManagerModel::targetPoint() const {
+    return Get(manager(), [](const StorylineManager& m) -> std::shared_ptr<MapPointEntry> {
+        if (m.lastPlayedPoint()) return m.lastPlayedPoint();
+        if (m.activePoint()) return m.activePoint();
+        return m.mapPoints().empty() ? nullptr : m.mapPoints().back();
     });
 }
-meta::RewardList StorylineManagerModel::milestoneRewards() const {
-    return Get(manager(), [](const StorylineManager& m) { return m.currentMilestoneEntry()->rewards; });
+std::shared_ptr<StorylineMilestoneEntry> StorylineManagerModel::currentMilestone() const {
+    return Get(manager(), [](const StorylineManager& m) { return m.currentMilestoneEntry(); });
 }
-void StorylineManagerModel::ClaimMilestone() {
-    if (canClaimMilestone()) manager()->ClaimMilestone();
+bool StorylineManagerModel::hasCurrentMilestone() const {
+    const auto milestone = currentMilestone();
+    return milestone && milestone->isActive();
 }
-void StorylineManagerModel::OpenMap() {
-    if (auto held = manager()) held->OpenStorylineScreen(true, nullptr);
-}
-
 std::shared_ptr<MapLevelEntry> StorylineManagerModel::selectedLevel() const {
     return Get(manager(), [](const StorylineManager& m) { return m.FindLevel(m.selectedLevelId()); });
 }
-std::string StorylineManagerModel::selectedTitle() const {
-    return Get(selectedLevel(), [](const MapLevelEntry& level) {
-        return level.levelData->index > 0 ? engine::text::Format("LEVEL {0}", level.levelData->index)
-                                          : std::string("SIDE LEVEL");
-    });
-}
-MapLevelTaskList StorylineManagerModel::selectedTasks() const {
-    return Get(selectedLevel(), [](const MapLevelEntry& level) { return level.tasks; });
-}
-bool StorylineManagerModel::selectedHasBestTime() const {
-    return selectedBestTime() > 0;
-}
-float StorylineManagerModel::selectedBestTime() const {
-    return Get(selectedLevel(), [](const MapLevelEntry& level) { return level.levelData->bestTime; });
-}
-bool StorylineManagerModel::selectedIsUnlocked() const {
-    return Get(selectedLevel(), [](const MapLevelEntry& level) { return level.isUnlocked; });
-}
-bool StorylineManagerModel::selectedHasUnlockPrice() const {
-    return Get(selectedLevel(), [](const MapLevelEntry& level) {
-        return !level.isUnlocked && level.levelData->hasUnlockPrice && level.levelData->unlockPrice != nullptr;
-    });
-}
-std::shared_ptr<server::IPriceData> StorylineManagerModel::selectedUnlockPrice() const {
-    return Get(selectedLevel(), [](const MapLevelEntry& level) { return level.levelData->unlockPrice; });
-}
-std::shared_ptr<server::IPriceData> StorylineManagerModel::playPrice() const {
+std::shared_ptr<server::IPriceData> StorylineManagerModel::levelPlayPrice() const {
     return Get(manager(), [](const StorylineManager& m) { return m.restrictionComponent()->levelPlayPrice(); });
 }
-void StorylineManagerModel::PlaySelected() {
-    auto held = manager();
-    auto level = selectedLevel();
-    if (!held || !level) return;
-    if (held->restrictionComponent()->CanPlay(*level)) {
-        auto map = app::DBList::GetItem<StorylineUIMap>();
-        forms::GUIFormManagerUtils::SimpleClose(map ? map->levelCardScreenInfo() : nullptr, true);
-    }
-    held->Play(level);
+void StorylineManagerModel::OpenStorylineScreen() {
+    if (auto held = manager()) held->OpenStorylineScreen(false, nullptr);
 }
-void StorylineManagerModel::UnlockSelected() {
-    auto held = manager();
-    auto level = selectedLevel();
-    if (held && level && selectedHasUnlockPrice()) held->PurchaseUnlockLevel(*level->levelData);
+std::shared_ptr<foundation::IAsyncJob<>> StorylineManagerModel::OpenStorylineScreenJob() {
+    return foundation::AsyncJobUtils::JobFromAction([held = manager()](std::function<void()> done) {
+        if (!held) {
+            done();
+            return;
+        }
+        held->OpenStorylineScreen(true, done);
+    });
 }
 
 void StorylineManagerModel::Describe(engine::TypeBuilder<StorylineManagerModel>& type) {
@@ -113,91 +70,249 @@ void StorylineManagerModel::Describe(engine::TypeBuilder<StorylineManagerModel>&
     type.Base<forms::ItemModelIChangeable>()
         .Property("manager", &T::manager)
         .Property("mapPoints", &T::mapPoints)
-        .Property("completedTaskCount", &T::completedTaskCount)
         .Property("totalTaskCount", &T::totalTaskCount)
-        .Property("targetPointIndex", &T::targetPointIndex)
-        .Property("hasMilestone", &T::hasMilestone)
-        .Property("milestoneTaskCount", &T::milestoneTaskCount)
-        .Property("canClaimMilestone", &T::canClaimMilestone)
-        .Property("milestoneRewards", &T::milestoneRewards)
+        .Property("completedTaskCount", &T::completedTaskCount)
+        .Property("targetPoint", &T::targetPoint)
+        .Property("currentMilestone", &T::currentMilestone)
+        .Property("hasCurrentMilestone", &T::hasCurrentMilestone)
         .Property("selectedLevel", &T::selectedLevel)
-        .Property("selectedTitle", &T::selectedTitle)
-        .Property("selectedTasks", &T::selectedTasks)
-        .Property("selectedHasBestTime", &T::selectedHasBestTime)
-        .Property("selectedBestTime", &T::selectedBestTime)
-        .Property("selectedIsUnlocked", &T::selectedIsUnlocked)
-        .Property("selectedHasUnlockPrice", &T::selectedHasUnlockPrice)
-        .Property("selectedUnlockPrice", &T::selectedUnlockPrice)
-        .Property("playPrice", &T::playPrice)
-        .Method("ClaimMilestone", &T::ClaimMilestone)
-        .Method("OpenMap", &T::OpenMap)
-        .Method("PlaySelected", &T::PlaySelected)
-        .Method("UnlockSelected", &T::UnlockSelected);
+        .Property("levelPlayPrice", &T::levelPlayPrice)
+        .Method("OpenStorylineScreen", &T::OpenStorylineScreen)
+        .Method("OpenStorylineScreenJob", &T::OpenStorylineScreenJob);
 }
 
-int32_t MapPointEntryModel::number() const {
-    return Get(point(), [](const MapPointEntry& p) { return p.index + 1; });
+std::shared_ptr<MapLevelEntry> MapPointEntryModel::storylineLevel() const {
+    return Get(entry(), [](const MapPointEntry& p) { return p.storylineLevel; });
 }
-int32_t MapPointEntryModel::stars() const {
-    return Get(point(), [](const MapPointEntry& p) { return p.storylineLevel->completedTaskCount; });
+std::shared_ptr<MapLevelEntry> MapPointEntryModel::sideLevel() const {
+    return Get(entry(), [](const MapPointEntry& p) { return p.sideLevel; });
 }
-bool MapPointEntryModel::isLocked() const {
-    return Get(point(), [](const MapPointEntry& p) { return !p.storylineLevel->isUnlocked; });
+int32_t MapPointEntryModel::mapTaskCountToUnlock() const {
+    return Get(entry(), [](const MapPointEntry& p) { return p.pointData->mapTaskCountToUnlock; });
 }
-bool MapPointEntryModel::hasStarGate() const {
-    return starGate() > 0;
+int32_t MapPointEntryModel::mapCompletedTaskCount() const {
+    return Get(entry(), [](const MapPointEntry& p) { return p.mapCompletedTaskCount; });
 }
-int32_t MapPointEntryModel::starGate() const {
-    return Get(point(), [](const MapPointEntry& p) { return p.pointData->mapTaskCountToUnlock; });
-}
-bool MapPointEntryModel::hasSideLevel() const {
-    return Get(point(), [](const MapPointEntry& p) { return p.sideLevel != nullptr; });
-}
-int32_t MapPointEntryModel::sideStars() const {
-    return Get(point(), [](const MapPointEntry& p) { return p.sideLevel ? p.sideLevel->completedTaskCount : 0; });
-}
-bool MapPointEntryModel::isSideLocked() const {
-    return Get(point(), [](const MapPointEntry& p) { return p.sideLevel && !p.sideLevel->isUnlocked; });
-}
-void MapPointEntryModel::OpenMain() {
-    if (auto held = point()) OpenCard(held->storylineLevel);
-}
-void MapPointEntryModel::OpenSide() {
-    if (auto held = point()) OpenCard(held->sideLevel);
+bool MapPointEntryModel::isUnlocked() const {
+    return Get(entry(), [](const MapPointEntry& p) { return p.isUnlocked; });
 }
 
 void MapPointEntryModel::Describe(engine::TypeBuilder<MapPointEntryModel>& type) {
     using T = MapPointEntryModel;
     type.Base<forms::ItemModelIChangeable>()
-        .Property("point", &T::point)
-        .Property("number", &T::number)
-        .Property("stars", &T::stars)
-        .Property("isLocked", &T::isLocked)
-        .Property("hasStarGate", &T::hasStarGate)
-        .Property("starGate", &T::starGate)
+        .Property("entry", &T::entry)
+        .Property("storylineLevel", &T::storylineLevel)
+        .Property("sideLevel", &T::sideLevel)
         .Property("hasSideLevel", &T::hasSideLevel)
-        .Property("sideStars", &T::sideStars)
-        .Property("isSideLocked", &T::isSideLocked)
-        .Method("OpenMain", &T::OpenMain)
-        .Method("OpenSide", &T::OpenSide);
+        .Property("mapTaskCountToUnlock", &T::mapTaskCountToUnlock)
+        .Property("mapCompletedTaskCount", &T::mapCompletedTaskCount)
+        .Property("isMilestone", &T::isMilestone)
+        .Property("isUnlocked", &T::isUnlocked);
 }
 
-float MapLevelTaskEntryModel::time() const {
-    return Get(task(), [](const MapLevelTaskEntry& t) {
-        const auto* timer = Timer(t);
-        return timer ? timer->maxTime : 0.0f;
+std::string MapLevelEntryModel::levelId() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.levelId; });
+}
+std::shared_ptr<MapLevelData> MapLevelEntryModel::levelData() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.levelData; });
+}
+MapLevelTaskList MapLevelEntryModel::tasks() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.tasks; });
+}
+bool MapLevelEntryModel::isUnlocked() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.isUnlocked; });
+}
+int32_t MapLevelEntryModel::taskCount() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return static_cast<int32_t>(e.tasks.size()); });
+}
+int32_t MapLevelEntryModel::completedTaskCount() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.completedTaskCount; });
+}
+int32_t MapLevelEntryModel::mapCompletedTaskCount() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.mapCompletedTaskCount; });
+}
+bool MapLevelEntryModel::needMoreCompletedTasks() const {
+    return Get(levelEntry(),
+               [](const MapLevelEntry& e) { return e.mapCompletedTaskCount < e.levelData->mapTaskCountToUnlock; });
+}
+bool MapLevelEntryModel::isPreviousLevelUnlocked() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.isPreviousLevelUnlocked; });
+}
+std::shared_ptr<meta::UserRankData> MapLevelEntryModel::divisionLock() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) { return e.divisionLock; });
+}
+std::shared_ptr<meta::LeagueInfo> MapLevelEntryModel::leagueLockInfo() const {
+    const auto lock = divisionLock();
+    return lock ? lock->leagueInfo : nullptr;
+}
+bool MapLevelEntryModel::needDivision() const {
+    return Get(levelEntry(), [](const MapLevelEntry& e) {
+        const auto ranks = e.ranksManager.lock();
+        const auto& division = ranks ? ranks->currentDivision() : nullptr;
+        return (division ? division->index : 0) < e.levelData->minDivisionIndex;
     });
 }
+void MapLevelEntryModel::Play() {
+    const auto level = levelEntry();
+    const auto manager = level ? level->storylineManager.lock() : nullptr;
+    if (!manager) return;
+    if (manager->restrictionComponent()->CanPlay(*level)) forms::GUIFormManagerUtils::SimpleClose(LevelCard(), true);
+    manager->Play(level);
+}
+void MapLevelEntryModel::PurchaseUnlock() {
+    const auto level = levelEntry();
+    const auto manager = level ? level->storylineManager.lock() : nullptr;
+    if (manager) manager->PurchaseUnlockLevel(*level->levelData);
+}
+void MapLevelEntryModel::OpenCard() {
+    const auto level = levelEntry();
+    const auto manager = level ? level->storylineManager.lock() : nullptr;
+    if (!manager) return;
+    manager->SelectLevel(level->levelId);
+    forms::GUIFormManagerUtils::SimpleOpen(LevelCard(), false);
+}
+void MapLevelEntryModel::HandleEvent(const StorylineLevelCompleteRequireGameEventData& event) {
+    if (event.level && event.level == levelEntry()) completeRequire();
+}
+void MapLevelEntryModel::OnEnabled() {
+    ItemModelIChangeable::OnEnabled();
+    _gameEvents += app::GameEventsRegistry::Subscribe<StorylineLevelCompleteRequireGameEventData>(*this);
+}
+void MapLevelEntryModel::OnDisabled() {
+    _gameEvents.Clear();
+    ItemModelIChangeable::OnDisabled();
+}
+
+void MapLevelEntryModel::Describe(engine::TypeBuilder<MapLevelEntryModel>& type) {
+    using T = MapLevelEntryModel;
+    type.Base<forms::ItemModelIChangeable>()
+        .Event("completeRequire", &T::completeRequire)
+        .Property("levelEntry", &T::levelEntry)
+        .Property("levelId", &T::levelId)
+        .Property("levelData", &T::levelData)
+        .Property("tasks", &T::tasks)
+        .Property("isUnlocked", &T::isUnlocked)
+        .Property("taskCount", &T::taskCount)
+        .Property("completedTaskCount", &T::completedTaskCount)
+        .Property("mapCompletedTaskCount", &T::mapCompletedTaskCount)
+        .Property("needMoreCompletedTasks", &T::needMoreCompletedTasks)
+        .Property("isPreviousLevelUnlocked", &T::isPreviousLevelUnlocked)
+        .Property("divisionLock", &T::divisionLock)
+        .Property("leagueLockInfo", &T::leagueLockInfo)
+        .Property("needDivision", &T::needDivision)
+        .Method("Play", &T::Play)
+        .Method("PurchaseUnlock", &T::PurchaseUnlock)
+        .Method("OpenCard", &T::OpenCard);
+}
+
+int32_t MapLevelDataModel::index() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.index; });
+}
+std::string MapLevelDataModel::title() const {
+    return engine::text::Format("{0:00}", index());
+}
+std::shared_ptr<race::MapPackageInfo> MapLevelDataModel::packageInfo() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.packageInfo; });
+}
+int32_t MapLevelDataModel::minVehicleRatingToUnlock() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.minVehicleRatingToUnlock; });
+}
+int32_t MapLevelDataModel::mapTaskCountToUnlock() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.mapTaskCountToUnlock; });
+}
+std::shared_ptr<server::IPriceData> MapLevelDataModel::unlockPrice() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.unlockPrice; });
+}
+bool MapLevelDataModel::hasUnlockPrice() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.hasUnlockPrice && d.unlockPrice != nullptr; });
+}
+float MapLevelDataModel::bestTime() const {
+    return Get(levelData(), [](const MapLevelData& d) { return d.bestTime; });
+}
+
+void MapLevelDataModel::Describe(engine::TypeBuilder<MapLevelDataModel>& type) {
+    using T = MapLevelDataModel;
+    type.Base<binding::ItemModel>()
+        .Property("levelData", &T::levelData)
+        .Property("index", &T::index)
+        .Property("isSideLevel", &T::isSideLevel)
+        .Property("title", &T::title)
+        .Property("packageInfo", &T::packageInfo)
+        .Property("minVehicleRatingToUnlock", &T::minVehicleRatingToUnlock)
+        .Property("mapTaskCountToUnlock", &T::mapTaskCountToUnlock)
+        .Property("hasTaskCountRestriction", &T::hasTaskCountRestriction)
+        .Property("unlockPrice", &T::unlockPrice)
+        .Property("hasUnlockPrice", &T::hasUnlockPrice)
+        .Property("bestTime", &T::bestTime)
+        .Property("hasBestTime", &T::hasBestTime);
+}
+
+std::shared_ptr<IMapLevelTaskData> MapLevelTaskEntryModel::task() const {
+    return Get(entry(), [](const MapLevelTaskEntry& t) { return t.taskData; });
+}
 bool MapLevelTaskEntryModel::isCompleted() const {
-    return Get(task(), [](const MapLevelTaskEntry& t) { return t.isCompleted; });
+    return Get(entry(), [](const MapLevelTaskEntry& t) { return t.isCompleted; });
 }
 
 void MapLevelTaskEntryModel::Describe(engine::TypeBuilder<MapLevelTaskEntryModel>& type) {
     using T = MapLevelTaskEntryModel;
     type.Base<forms::ItemModelIChangeable>()
+        .Property("entry", &T::entry)
         .Property("task", &T::task)
-        .Property("time", &T::time)
         .Property("isCompleted", &T::isCompleted);
+}
+
+float TimerMapLevelTaskDataModel::maxTime() const {
+    return Get(task(), [](const TimerMapLevelTaskData& t) { return t.maxTime; });
+}
+
+void TimerMapLevelTaskDataModel::Describe(engine::TypeBuilder<TimerMapLevelTaskDataModel>& type) {
+    using T = TimerMapLevelTaskDataModel;
+    type.Base<binding::ItemModel>().Property("task", &T::task).Property("maxTime", &T::maxTime);
+}
+
+void NoCrashMapLevelTaskDataModel::Describe(engine::TypeBuilder<NoCrashMapLevelTaskDataModel>& type) {
+    type.Base<binding::ItemModel>().Property("task", &NoCrashMapLevelTaskDataModel::task);
+}
+
+int32_t StorylineMilestoneEntryModel::requiredTaskCount() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.requiredTaskCount; });
+}
+int32_t StorylineMilestoneEntryModel::completedTaskCount() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.completedTaskCount; });
+}
+int32_t StorylineMilestoneEntryModel::missingTaskCount() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.missingTaskCount(); });
+}
+meta::RewardList StorylineMilestoneEntryModel::rewards() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.rewards; });
+}
+bool StorylineMilestoneEntryModel::isActive() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.isActive(); });
+}
+bool StorylineMilestoneEntryModel::isCompleted() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.isCompleted(); });
+}
+std::shared_ptr<StorylineManager> StorylineMilestoneEntryModel::storylineManager() const {
+    return Get(milestoneEntry(), [](const StorylineMilestoneEntry& m) { return m.storylineManager.lock(); });
+}
+void StorylineMilestoneEntryModel::Claim() {
+    if (!isActive() || !isCompleted()) return;
+    if (auto manager = storylineManager()) manager->ClaimMilestone();
+}
+
+void StorylineMilestoneEntryModel::Describe(engine::TypeBuilder<StorylineMilestoneEntryModel>& type) {
+    using T = StorylineMilestoneEntryModel;
+    type.Base<forms::ItemModelIChangeable>()
+        .Property("milestoneEntry", &T::milestoneEntry)
+        .Property("requiredTaskCount", &T::requiredTaskCount)
+        .Property("completedTaskCount", &T::completedTaskCount)
+        .Property("missingTaskCount", &T::missingTaskCount)
+        .Property("rewards", &T::rewards)
+        .Property("isActive", &T::isActive)
+        .Property("isCompleted", &T::isCompleted)
+        .Property("storylineManager", &T::storylineManager)
+        .Method("Claim", &T::Claim);
 }
 
 float StorylineRaceFinishDataModel::raceTime() const {
@@ -206,12 +321,16 @@ float StorylineRaceFinishDataModel::raceTime() const {
 float StorylineRaceFinishDataModel::bestRaceTime() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.bestRaceTime; });
 }
-bool StorylineRaceFinishDataModel::isNewRecord() const {
-    return Get(finishData(),
-               [](const StorylineRaceFinishData& d) { return d.raceTime > 0 && d.raceTime <= d.bestRaceTime; });
+bool StorylineRaceFinishDataModel::isNewTimeRecord() const {
+    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.raceTime <= d.bestRaceTime; });
 }
 MapLevelTaskList StorylineRaceFinishDataModel::tasks() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.tasks; });
+}
+bool StorylineRaceFinishDataModel::allTasksCompleted() const {
+    for (const auto& task : tasks())
+        if (!task->isCompleted) return false;
+    return true;
 }
 int32_t StorylineRaceFinishDataModel::coins() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.finishCoins; });
@@ -231,10 +350,10 @@ std::shared_ptr<server::IPriceData> StorylineRaceFinishDataModel::bonusPrice() c
 bool StorylineRaceFinishDataModel::hasDivisionBonus() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.hasDivisionBonus; });
 }
-int32_t StorylineRaceFinishDataModel::divisionCoins() const {
+int32_t StorylineRaceFinishDataModel::bonusDivisionCoins() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.divisionCoins; });
 }
-float StorylineRaceFinishDataModel::divisionCoinsMultiplier() const {
+float StorylineRaceFinishDataModel::bonusDivisionCoinsMultiplier() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.divisionMultiplier; });
 }
 
@@ -244,16 +363,17 @@ void StorylineRaceFinishDataModel::Describe(engine::TypeBuilder<StorylineRaceFin
         .Property("finishData", &T::finishData)
         .Property("raceTime", &T::raceTime)
         .Property("bestRaceTime", &T::bestRaceTime)
-        .Property("isNewRecord", &T::isNewRecord)
+        .Property("isNewTimeRecord", &T::isNewTimeRecord)
         .Property("tasks", &T::tasks)
+        .Property("allTasksCompleted", &T::allTasksCompleted)
         .Property("coins", &T::coins)
         .Property("hasBonus", &T::hasBonus)
         .Property("isBonusApplied", &T::isBonusApplied)
         .Property("bonusCoinsMultiplier", &T::bonusCoinsMultiplier)
         .Property("bonusPrice", &T::bonusPrice)
         .Property("hasDivisionBonus", &T::hasDivisionBonus)
-        .Property("divisionCoins", &T::divisionCoins)
-        .Property("divisionCoinsMultiplier", &T::divisionCoinsMultiplier);
+        .Property("bonusDivisionCoins", &T::bonusDivisionCoins)
+        .Property("bonusDivisionCoinsMultiplier", &T::bonusDivisionCoinsMultiplier);
 }
 
 }  // namespace mv8k::modes
