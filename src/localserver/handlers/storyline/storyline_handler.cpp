@@ -178,7 +178,11 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
     if (!level) return "This level is not on the map.";
     Item state = LoadState(context);
     const nlohmann::json race = state.fields.value("race", nlohmann::json());
-    if (!race.is_object() || race.value("level", "") != id) return "This race is over.";
+    if (!race.is_object() || race.value("level", "") != id) {
+        if (ResendRaceResult(context, state.fields.value("last", nlohmann::json()), finished, *inputs))
+            return std::nullopt;
+        return "This race is over.";
+    }
     if (finished && !CheckRunRecord(*inputs)) return "This race could not be checked.";
     state.fields.erase("race");
     if (finished) {
@@ -216,8 +220,10 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
               {"division", place.division}}});
     }
     context.result = {{"level", level->scene}, {"finished", finished}};
-    context.transaction.Put(context.player, std::move(state));
+    context.transaction.Put(context.player, state);
     PutMap(context);
+    state.fields["last"] = RememberRaceResult(context, finished, *inputs);
+    context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
 }
 
