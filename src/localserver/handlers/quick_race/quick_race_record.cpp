@@ -21,7 +21,7 @@ int Sextet(char c) {
     return -1;
 }
 
-// Strict base64: whole groups of four, padding only at the end.
+// Strict base64: whole groups of four, padding only at the end, nothing in the bits that it leaves out.
 std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
     if (text.empty() || text.size() % 4 != 0) return std::nullopt;
     std::vector<uint8_t> bytes;
@@ -39,6 +39,7 @@ std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
                 return std::nullopt;
             group = group << 6 | static_cast<uint32_t>(value);
         }
+        if (group & ~(0xffffffu << (8 * padding))) return std::nullopt;  // bits beside the padding are zero
         bytes.push_back(static_cast<uint8_t>(group >> 16));
         if (padding < 2) bytes.push_back(static_cast<uint8_t>(group >> 8));
         if (padding < 1) bytes.push_back(static_cast<uint8_t>(group));
