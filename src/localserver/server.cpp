@@ -1,6 +1,7 @@
 #include "localserver/server.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -20,6 +21,34 @@ void Answer(httplib::Response& response, const HttpReply& reply, std::atomic<int
     if (reply.status >= 500) ++failures;
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
+}
+
+// The request's body, read in pieces so that no body beyond `maxBytes` is kept, however it is sent (with a
+// length or in chunks); none when it is larger or cut.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader, std::size_t maxBytes) {
+    std::string body;
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t length) {
+        tooLarge = body.size() + length > maxBytes;
+        if (!tooLarge) body.append(data, length);
+        return !tooLarge;
+    });
+    if (!read || tooLarge) return std::nullopt;
+    return body;
+}
+
+// Answers a POST with `handle` of its body, or 413 for a body too large to read.
+auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures, std::function<HttpReply(const std::string&)> handle) {
+    return [maxBytes, &failures, handle = std::move(handle)](const httplib::Request&, httplib::Response& response,
+                                                             const httplib::ContentReader& reader) {
+        const std::optional<std::string> body = ReadBody(reader, maxBytes);
+        if (!body) {
+            response.status = 413;
+            response.set_header("Connection", "close");
+            return;
+        }
+        Answer(response, handle(*body), failures);
+    };
 }
 
 }  // namespace
@@ -59,12 +88,13 @@ bool Server::Start(int port, std::string& error) {
     // A reply's head and body are written apart: delayed, the body waited 40 ms on a kept connection for the
     // client's acknowledgement of the head.
     self.http.set_tcp_nodelay(true);
-    self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleLogin(*self.store, self.kit, request.body), _failedReplies);
-    });
-    self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body), _failedReplies);
-    });
+    const std::size_t maxBody = _options.maxBodyBytes;
+    self.http.Post("/login", Endpoint(maxBody, _failedReplies, [&self](const std::string& body) {
+                       return HandleLogin(*self.store, self.kit, body);
+                   }));
+    self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, [&self, this](const std::string& body) {
+                       return HandleGameFlow(*self.store, _dispatcher, body);
+                   }));
     if (port == 0)
         self.port = self.http.bind_to_any_port(_options.bind);
     else if (self.http.bind_to_port(_options.bind, port))
