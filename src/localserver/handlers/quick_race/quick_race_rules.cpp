@@ -38,7 +38,8 @@ LevelReward ReadReward(const YAML::Node& node) {
 void ReadLevels(const YAML::Node& root, QuickRaceRules& rules) {
     for (const auto& node : root["levels"])
         rules.levels.push_back({node["level"].as<std::string>(), node["coins"].as<int64_t>(0),
-                                node["exp"].as<int64_t>(0), node["points"].as<int32_t>(0)});
+                                node["exp"].as<int64_t>(0), node["points"].as<int32_t>(0),
+                                node["finish"].as<double>()});
     for (const auto& node : root["divisions"]) {
         QuickRaceDivision division{node["levels"].as<std::vector<std::string>>(), node["opponents"].as<double>(0),
                                    node["winsToRise"].as<int32_t>(0), node["coinsMultiplier"].as<double>(0),
@@ -107,6 +108,7 @@ std::optional<QuickRaceRules> QuickRaceRules::Load(const std::filesystem::path& 
         rules.bonusMultiplier = root["bonus"]["multiplier"].as<double>();
         rules.bonusCurrency = root["bonus"]["price"]["target"].as<std::string>();
         rules.bonusPrice = root["bonus"]["price"]["value"].as<int64_t>();
+        rules.maxRideSpeed = root["maxRideSpeed"].as<double>();
         rules.pointCoins = root["pointCoins"].as<int64_t>(0);
         rules.defeatCoins = root["defeat"]["coins"].as<int64_t>(0);
         rules.defeatExp = root["defeat"]["exp"].as<int64_t>(0);

@@ -16,6 +16,7 @@ struct QuickRaceLevel {
     int64_t coins = 0;  // a victory's
     int64_t exp = 0;
     int32_t points = 0;  // reward points on the track
+    double finish = 0;   // m along the track from the start gate to the finish gate
 };
 
 struct QuickRaceDivision {
@@ -50,6 +51,7 @@ struct QuickRaceRules {
     double bonusMultiplier = 0;
     std::string bonusCurrency;
     int64_t bonusPrice = 0;
+    double maxRideSpeed = 0;             // m/s that no ride's record goes beyond
     std::vector<QuickRaceLevel> levels;  // easiest first
     int64_t pointCoins = 0;
     int64_t defeatCoins = 0;
