@@ -1,7 +1,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include "server_fixture.h"
 
@@ -47,6 +49,49 @@ TEST_F(StoreTest, ADamagedDatabaseIsReportedAndKept) {
     std::fill(bytes.begin() + 100, bytes.end(), '\x5a');
     WriteDatabase(bytes);
     ExpectRefusedAndKept("damaged");
+}
+
+// A file size limit stands in for a full disk: writes beyond it fail as they would on one. The database is
+// not called damaged; the disk is called full, and where it is.
+TEST_F(StoreTest, AFullDiskIsSaidToBeFullAndWhere) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing database" : "a new one");
+        std::filesystem::remove(database());
+        if (existing) {
+            StartServer();
+            Login("device-1");
+            StopServer();
+        }
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string error;
+        bool started = false;
+        {
+            Server server(Options());
+            started = server.Start(0, error);
+            if (started) {
+                // The first write is where an existing database meets the full disk: it fails and changes nothing.
+                const Reply reply = localserver::Post(server.port(), "/login", R"({"deviceId": "device-2"})");
+                error = "answered " + std::to_string(reply.status);
+            }
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, handler);
+        if (started) {
+            EXPECT_EQ(error, "answered 500");
+        } else {
+            EXPECT_NE(error.find("is full"), std::string::npos) << error;
+            EXPECT_NE(error.find(database().parent_path().string()), std::string::npos) << error;
+            EXPECT_EQ(error.find("damaged"), std::string::npos) << error;
+        }
+        EXPECT_TRUE(existing || !started);
+    }
+    StartServer();
+    EXPECT_EQ(Login("device-1").status, 200);
 }
 
 TEST_F(StoreTest, ANewerOrForeignDatabaseIsReportedAndKept) {
