@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "localserver/game_flow.h"
+#include "localserver/guarded_http_server.h"
 #include "localserver/handlers/handlers.h"
 #include "localserver/handlers/login_handler.h"
 #include "localserver/new_player_kit.h"
@@ -56,7 +57,7 @@ auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures, std::function<Ht
 struct Server::Running {
     std::unique_ptr<Store> store;
     NewPlayerKit kit;
-    httplib::Server http;
+    GuardedHttpServer http{{}};
     std::thread thread;
     int port = 0;
 };
@@ -81,10 +82,6 @@ bool Server::Start(int port, std::string& error) {
 
     Running& self = *running;
     self.http.set_payload_max_length(_options.maxBodyBytes);
-    // Seconds that a connection may wait for a request's first byte, a new one as a kept one: the game's client
-    // connects in one frame and writes in the next, and a loaded machine's frame can take seconds. Stop waits
-    // that long at most for an idle kept connection.
-    self.http.set_keep_alive_timeout(5);
     // A reply's head and body are written apart: delayed, the body waited 40 ms on a kept connection for the
     // client's acknowledgement of the head.
     self.http.set_tcp_nodelay(true);
