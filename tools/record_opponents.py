@@ -1,32 +1,42 @@
 #!/usr/bin/env python3
-"""Records the quick race's stock opponents: autopilot rides of every level at several paces, slow to fast.
+"""Records the stock opponents: autopilot rides of every level at several paces, slow to fast.
 
-    tools/record_opponents.py [--drive build/quick/bin/mv8k-drive] [--levels A,B] [--paces 6,7.5] [--jobs 3]
+    tools/record_opponents.py [--drive build/bin/mv8k-drive] [--levels A,B] [--paces 6,7.5] [--jobs 3]
 
-Each level's rides go to content/server/opponents/LEVEL.yaml, sorted by time; a ride that does not reach the
-finish is left out. Run it from the project's root after a change to a level or to the bike's physics.
+The levels are the race levels of the level packages (content/db/race/NAME.yaml with a `package`), unless
+--levels names some. Each level's rides go to content/server/opponents/LEVEL.yaml, sorted by time; a ride that
+does not reach the finish is left out. Run it from the project's root after a change to a level or to the bike's
+physics, with the driver built (tools/build.sh release build mv8k-drive).
 """
 
 import argparse
 import concurrent.futures
 import json
 import pathlib
+import re
 import subprocess
 import sys
 
-LEVELS = ["DustyTrail", "QuayDash", "MesaRun", "PineRidge", "DockYard", "SummitPass"]
+RECORDS = pathlib.Path("content/db/race")
 PACES = [5.5, 6.5, 7.5, 8.5, 10.0, 11.5]  # m/s that the autopilot holds
 OUTPUT = pathlib.Path("content/server/opponents")
 
-SCRIPT = """await EARLY ACCESS
-click Ok
-await TERMS OF USE
-click Accept
+SCRIPT = """notices
 wait 2
 race {level}
 pace {pace}
 ride
 """
+
+
+def packaged_levels():
+    """The race levels of the level packages, by the names of their records."""
+    levels = []
+    for path in sorted(RECORDS.glob("*.yaml")):
+        text = path.read_text()
+        if re.search(r"^type: RaceSceneInfo$", text, re.M) and re.search(r"^package: \w+", text, re.M):
+            levels.append(path.stem)
+    return levels
 
 
 def ride(drive, level, pace):
@@ -55,12 +65,15 @@ def write(level, rides):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--drive", default="build/quick/bin/mv8k-drive")
-    parser.add_argument("--levels", default=",".join(LEVELS))
+    parser.add_argument("--drive", default="build/bin/mv8k-drive")
+    parser.add_argument("--levels", help="comma-separated level names (all levels of the packages)")
     parser.add_argument("--paces", default=",".join(str(p) for p in PACES))
     parser.add_argument("--jobs", type=int, default=3)
     args = parser.parse_args()
-    levels = args.levels.split(",")
+    levels = args.levels.split(",") if args.levels else packaged_levels()
+    if not pathlib.Path(args.drive).is_file():
+        sys.stderr.write(f"no driver at {args.drive}: build it with tools/build.sh release build mv8k-drive\n")
+        return 2
     paces = [float(p) for p in args.paces.split(",")]
     found = {level: [] for level in levels}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:

@@ -45,21 +45,27 @@ Item ReadItem(const std::string& bucket, const YAML::Node& node) {
 
 }  // namespace
 
-std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<std::vector<Item>> LoadBucketItems(const std::filesystem::path& file, std::string& error) {
     try {
         const YAML::Node root = YAML::LoadFile(file.string());
-        NewPlayerKit kit;
+        std::vector<Item> items;
         for (const char* bucket : {metaBucket, actionsBucket}) {
             const YAML::Node list = root[bucket];
             if (!list) continue;
             if (!list.IsSequence()) throw std::runtime_error(fmt::format("\"{}\" is not a list", bucket));
-            for (const auto& node : list) kit.items.push_back(ReadItem(bucket, node));
+            for (const auto& node : list) items.push_back(ReadItem(bucket, node));
         }
-        return kit;
+        return items;
     } catch (const std::exception& fault) {
         error = fmt::format("{}: {}", file.string(), fault.what());
         return std::nullopt;
     }
+}
+
+std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file, std::string& error) {
+    std::optional<std::vector<Item>> items = LoadBucketItems(file, error);
+    if (!items) return std::nullopt;
+    return NewPlayerKit{std::move(*items)};
 }
 
 }  // namespace mv8k::localserver

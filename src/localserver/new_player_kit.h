@@ -9,6 +9,10 @@
 
 namespace mv8k::localserver {
 
+// The items of the buckets "meta" and "actions" that a YAML file lists, each with its "key" and "type"; none
+// and a reason naming the file when it cannot be read.
+std::optional<std::vector<Item>> LoadBucketItems(const std::filesystem::path& file, std::string& error);
+
 // What a new player is given at the first login: items of the buckets, read from new_player.yaml.
 struct NewPlayerKit {
     std::vector<Item> items;

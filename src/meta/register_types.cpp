@@ -53,6 +53,12 @@
 #include "meta/rewards/reward_models.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/rewards_ui_map.h"
+#include "meta/shop/shop_currency_manager.h"
+#include "meta/shop/shop_feature.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_models.h"
+#include "meta/shop/shop_records.h"
+#include "meta/shop/shop_ui.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
@@ -247,6 +253,34 @@ void AddGarageTypes() {
     Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }
 
+// The shop and the currency lack screens.
+void AddShopTypes() {
+    Add<ShopCategoryInfo>("Shop.ShopCategoryInfo");
+    Add<ShopUIMap>("Shop.ShopUIMap");
+    Add<ShopCategoryMap>("Shop.ShopCategoryMap");
+    Add<ServerShopApi>("Shop.ServerShopApi");
+    Add<ShopManager>("Shop.ShopManager");
+    Add<ShopCurrencyManager>("Shop.ShopCurrencyManager");
+    Add<ShopFeature>("Shop.ShopFeature");
+    Add<ShopScrollerController>("Shop.ShopScrollerController");
+    Add<ShowShopCategory>("Shop.ShowShopCategory");
+    Add<ShopManagerModel>("Shop.ShopManagerModel");
+    Add<ShopCategoryEntryModel>("Shop.ShopCategoryEntryModel");
+    Add<GameShopItemDataModel>("Shop.GameShopItemDataModel");
+    Add<CurrencyShopItemDataModel>("Shop.CurrencyShopItemDataModel");
+    Add<SpecialOfferProductDataItemModel>("Shop.SpecialOfferProductDataItemModel");
+    Add<RemoteOfferDescriptionDataModel>("Shop.RemoteOfferDescriptionDataModel");
+    Add<CurrencyLackResolveActivityModel>("Shop.CurrencyLackResolveActivityModel");
+    Add<CurrencyLackResolveActivity>("Shop.CurrencyLackResolveActivity");
+    Add<ShopCategoryEntry>("Shop.ShopCategoryEntry").Base<foundation::IChangeable>();
+    // The products reach their tiles' models through values, as any of their bases.
+    Add<IShopProduct>("Shop.IShopProduct");
+    Add<ShopProductDataItemBase>("Shop.ShopProductDataItemBase").Base<foundation::IChangeable>().Base<IShopProduct>();
+    Add<CurrencyShopProductDataItem>("Shop.CurrencyShopProductDataItem").Base<ShopProductDataItemBase>();
+    Add<SpecialOfferProductDataItem>("Shop.SpecialOfferProductDataItem").Base<ShopProductDataItemBase>();
+    Add<RemoteOfferDescriptionData>("Shop.RemoteOfferDescriptionData");
+}
+
 // Items that view models follow by their `changed` event, which the models reach through these bases.
 void AddChangeableItemTypes() {
     Add<ICollectableReward>("Rewards.ICollectableReward").Base<foundation::IChangeable>();
@@ -263,6 +297,7 @@ void RegisterTypes() {
     AddEconomyTypes();
     AddPlayerTypes();
     AddGarageTypes();
+    AddShopTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
     AddQuickRaceDataCheck();

@@ -82,9 +82,11 @@ protected:
         auto info = app::DBList::GetItem<meta::CurrencyInfo>(currency);
         return Get<meta::CurrenciesManager>()->FindCurrencyEntry(info.get())->currentValue();
     }
-    // Frames until the claim's reply has been applied (or refused).
+    // Frames until the claim's reply has been applied (or refused), however long the server takes to answer.
     void Settle() {
-        for (int i = 0; i < 30; ++i) Frame();
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_TRUE(Pump([] { return !engine::HttpClient::Instance().hasPending(); }));
+        for (int i = 0; i < 5; ++i) Frame();
     }
 
     std::shared_ptr<HeldPriceController> prices = std::make_shared<HeldPriceController>();

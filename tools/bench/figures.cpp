@@ -20,6 +20,7 @@ std::vector<Row> Rows(const Figures& f) {
     return {{"menu_ms", f.menuMs, 1000, false, "ms"},
             {"race_load_ms", f.raceLoadMs, 300, false, "ms"},
             {"restart_ms", f.restartMs, 33, false, "ms"},
+            {"restart_drawn_ms", f.restartDrawnMs, 400, false, "ms"},
             {"sim_speedup", f.simSpeedup, 60, true, "x"},
             {"frame_over_physics", f.frameOverPhysics, 3, false, ""},
             {"allocs_per_frame", f.allocsPerFrame, 5, false, ""},

@@ -11,6 +11,7 @@ struct Figures {
     double raceLoadMs = NAN;        // first load of the level, from the start request to the bike on the track
     double restartMs = NAN;         // crash to riding again, median, not drawn
     double restartWorstMs = NAN;    // the slowest of those restarts
+    double restartDrawnMs = NAN;    // crash to riding again with nothing over the race, median, real clock, drawn
     double simSpeedup = NAN;        // game time over real time of a race with one ghost, not drawn
     double frameOverPhysics = NAN;  // that race's frame time over its time inside the physics library
     double allocsPerFrame = NAN;    // median heap allocations of that race's frames

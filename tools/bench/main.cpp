@@ -1,8 +1,9 @@
-// mv8k-bench [--json] [--quick] [--level NAME] [--stage menu|race|drawn]
+// mv8k-bench [--json] [--quick] [--level NAME] [--stage menu|race|drawn|restart]
 // Runs the whole game with its real content, off screen, and measures it: the menu's launch as a returning
 // player, the first load of a level, a race against a ghost without drawing, crashes and restarts, a drawn
-// ride at 1280x720, and the peak memory. Prints a table of the figures with their targets, or with --json one
-// object of them. Exits with 1 when a stage could not run; a missed target is a figure, not a failure.
+// ride at 1280x720, crashes and restarts as the player sees them, and the peak memory. Prints a table of the figures
+// with their targets, or with --json one object of them. Exits with 1 when a stage could not run; a missed target is a
+// figure, not a failure.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     app.add_option("--level", options.level, "The level to race (SummitPass, the heaviest)");
     std::string only;
     app.add_option("--stage", only, "Run only this stage after the first run, as for a profiler")
-        ->check(CLI::IsMember({"menu", "race", "drawn"}));
+        ->check(CLI::IsMember({"menu", "race", "drawn", "restart"}));
     CLI11_PARSE(app, argc, argv);
 
     TemporaryFolder data;
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         {"menu", [&] { return MeasureMenu(options, figures); }},
         {"race", [&] { return MeasureRace(options, figures); }},
         {"drawn", [&] { return MeasureDrawnRide(options, figures); }},
+        {"restart", [&] { return MeasureDrawnRestart(options, figures); }},
     };
     int status = 0;
     for (const auto& [name, stage] : stages) {

@@ -9,10 +9,7 @@ namespace mv8k::bench {
 
 namespace {
 // The first-run notices as a new player answers them, then time for the login to finish.
-constexpr const char* firstRunScript = R"(await EARLY ACCESS
-click Ok
-await TERMS OF USE
-click Accept
+constexpr const char* firstRunScript = R"(notices
 await MV8K
 wait 3
 )";

@@ -8,6 +8,7 @@
 #include "bench/allocation_count.h"
 #include "bench/bench_game.h"
 #include "bench/stages.h"
+#include "drive/interface_view.h"
 #include "drive/race_run.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_pipeline.h"
@@ -101,6 +102,13 @@ std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds) {
     return std::nullopt;
 }
 
+// A screen that covers the race while a scene is swapped or something loads is up (or still fading).
+bool RaceCovered() {
+    for (const char* screen : {"TransitionScreen", "LoadingScreen", "LoadingOpaqueScreen"})
+        if (drive::InterfaceView::ObjectRect(screen)) return true;
+    return false;
+}
+
 // Leaves the race and goes back to the menu, as the menu's own races will.
 std::optional<std::string> BackToMenu(BenchGame& game) {
     auto run = app::AppComponentRegistry::Get<race::RaceManager>();
@@ -178,6 +186,32 @@ std::optional<std::string> MeasureDrawnRide(const StageOptions& options, Figures
         return failure;
     figures.fps720p = static_cast<double>(ride.frames) / ride.seconds;
     figures.drawCalls = ride.maxDrawCalls;
+    return std::nullopt;
+}
+
+std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figures& figures) {
+    BenchGame game(options.dataFolder, false, {1280, 720});
+    if (auto failure = BootToMenu(game)) return failure;
+    double seconds = 0;
+    if (auto failure = StartRace(game, options, {}, seconds)) return failure;
+    game.SetDrawing(true);
+    std::vector<double> restartSeconds;
+    for (int i = 0; i < (options.quick ? 2 : restarts); ++i) {
+        Ride before;
+        if (auto failure = RideOn(game, beforeCrash, before)) return failure;
+        auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
+        if (!crashed) return "no race to crash in";
+        const auto started = std::chrono::steady_clock::now();
+        crashed->InvokeCrash();
+        const auto ridingInView = [&] {
+            return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding() &&
+                   !RaceCovered();
+        };
+        if (!game.FramesUntil(ridingInView, patience)) return "the race did not start again: " + RaceRun::State();
+        game.Frame();  // the frame that shows it
+        restartSeconds.push_back(SecondsSince(started) * 1000);
+    }
+    figures.restartDrawnMs = Median(restartSeconds);
     return std::nullopt;
 }
 

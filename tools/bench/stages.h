@@ -26,5 +26,8 @@ std::optional<std::string> MeasureMenu(const StageOptions& options, Figures& fig
 std::optional<std::string> MeasureRace(const StageOptions& options, Figures& figures);
 // fps_720p and draw_calls: the level ridden and drawn at 1280x720.
 std::optional<std::string> MeasureDrawnRide(const StageOptions& options, Figures& figures);
+// restart_drawn_ms: crashes along the level on the real clock at 1280x720, each until the next run rides and is
+// drawn with no transition or loading screen over it, as the player sees it.
+std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figures& figures);
 
 }  // namespace mv8k::bench

@@ -124,6 +124,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "wait") return Wait(argument);
     if (verb == "await") return Await(argument);
     if (verb == "click") return Click(argument);
+    if (verb == "notices") return Notices();
     if (verb == "type") return Type(argument);
     if (verb == "key") return KeyStep(argument);
     if (verb == "scroll") return Scroll(argument);
@@ -142,7 +143,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, type, key, scroll, scene, shot, resize, server, relaunch, race, "
+        "no such step; expected wait, await, click, notices, type, key, scroll, scene, shot, resize, server, relaunch, "
+        "race, "
         "ride, pace, continued, monkey or dump");
 }
 

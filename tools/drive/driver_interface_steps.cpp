@@ -53,6 +53,19 @@ std::optional<std::string> Driver::Await(const std::string& text) {
     return fmt::format("no visible label held it after {} s of game time", awaitSeconds);
 }
 
+// notices: the two notices of a first start answered as a new player answers them, Ok to the early access and
+// Accept to the terms of use, each waited for until it has gone.
+std::optional<std::string> Driver::Notices() {
+    const std::pair<const char*, const char*> answers[] = {{"EARLY ACCESS", "Ok"}, {"TERMS OF USE", "Accept"}};
+    for (const auto& [notice, answer] : answers) {
+        if (auto failure = Await(notice)) return fmt::format("the notice {}: {}", notice, *failure);
+        if (auto failure = Click(answer)) return fmt::format("{} on the notice {}: {}", answer, notice, *failure);
+        if (!FramesUntil([notice = notice] { return !InterfaceView::AnyLabelHolds(notice); }, awaitSeconds))
+            return fmt::format("the notice {} stayed after {}", notice, answer);
+    }
+    return std::nullopt;
+}
+
 // A form takes no taps while it shows itself (it fades, grows or slides in), and a player taps once it stands
 // still and nothing closing lies over it: so a click waits, a second of game time at most, until its control
 // has kept its place and its fade for two frames with nothing in front of it. One that keeps moving is pressed

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
+#include "drive/human_pilot.h"
 #include "drive/race_run.h"
 #include "engine/scene/scene.h"
 #include "foundation/json/json_text.h"
@@ -33,18 +34,23 @@ std::optional<std::string> Driver::Continued(const std::string& argument) {
     return RaceRun::CheckContinued(static_cast<float>(*seconds));
 }
 
-// ride [SECONDS]: the autopilot works the five race keys; for SECONDS of game time, or else until the run is
-// finished (failing when it is not after two minutes). The keys are let go at the end.
+// ride [human] [SECONDS]: the autopilot works the five race keys; for SECONDS of game time, or else until the run
+// is finished (failing when it is not after two minutes, or four for a person). With `human` it has a person's
+// limits (`HumanPilot`). The keys are let go at the end.
 std::optional<std::string> Driver::Ride(const std::string& argument) {
-    constexpr double untilFinish = 120;
+    std::string rest = argument;
+    const bool human = rest == "human" || rest.starts_with("human ");
+    if (human) rest = rest.size() > 5 ? rest.substr(6) : std::string();
+    const double untilFinish = human ? 240 : 120;
     std::optional<double> seconds;
-    if (!argument.empty()) {
-        seconds = ParseNumber(argument);
+    if (!rest.empty()) {
+        seconds = ParseNumber(rest);
         if (!seconds || *seconds <= 0 || *seconds > 600) return "expected seconds of game time, such as 5";
     }
+    HumanPilot pilot;
     const auto frames = static_cast<int64_t>(std::ceil(seconds.value_or(untilFinish) / frameSeconds));
     for (int64_t i = 0; i < frames && (seconds || !RaceRun::Finished()); ++i) {
-        HoldRaceKeys(*_feed, RaceRun::Autopilot(_cruise), _heldRaceKeys);
+        HoldRaceKeys(*_feed, human ? pilot.Keys(_cruise) : RaceRun::Autopilot(_cruise), _heldRaceKeys);
         Frame();
     }
     HoldRaceKeys(*_feed, {}, _heldRaceKeys);

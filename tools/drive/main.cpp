@@ -3,6 +3,7 @@
 //   wait 2.5            let game time pass (seconds)
 //   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
 //   click TEXT          the visible control with this label or object name, by pointer events
+//   notices             answer the first start's notices as a new player does (Ok, then Accept)
 //   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
 //   scene NAME          shot FILE.png (relative names go to build/shots/)
 //   resize WxH          dump (one JSON line: "forms", "labels", "controls")
@@ -11,6 +12,8 @@
 //   race LEVEL          start a race level with the default bike and rider
 //   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
 //                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
+//   ride human [SECONDS] the same with a person's limits: it reacts 0.25 s after a thing comes into view, knows
+//                       nothing beyond the camera and changes keys at most four times a second
 //   pace M/S            the speed that the autopilot holds from then on (9)
 //   continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
 //   monkey SECONDS      random input through menus and races, the server down now and then; fails on a

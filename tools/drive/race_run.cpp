@@ -8,14 +8,13 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
-#include "app/packages/app_package_info.h"
 #include "drive/input_feed.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
-#include "forms/screens/ui_helper_utils.h"
 #include "foundation/jobs/callback_job.h"
+#include "modes/road/race_utils.h"
 #include "race/checkpoints/race_checkpoint_data.h"
 #include "race/core/level_objects.h"
 #include "race/core/race_player_data.h"
@@ -23,7 +22,6 @@
 #include "race/core/race_wrapper.h"
 #include "race/ghosts/ghost_manager.h"
 #include "race/ghosts/ghost_utils.h"
-#include "race/loader/race_scene_loader.h"
 #include "race/manager/race_manager.h"
 #include "race/players/race_player_entry.h"
 #include "vehicles/data/character_data.h"
@@ -43,7 +41,6 @@ using namespace race;
 class DirectRace final : public IRaceWrapper {
 public:
     std::weak_ptr<DirectRace> self;
-    std::shared_ptr<RaceSceneLoader> sceneLoader = std::make_shared<RaceSceneLoader>();
     bool finished = false;
     float finishTime = 0;
     int crashes = 0;
@@ -52,25 +49,19 @@ public:
     int crashCheckpointId = -1;
     std::optional<bool> lastLoad;  // whether the latest load built the race
 
-    DirectRace() { sceneLoader->racePackage = app::DBList::GetItem<app::AppPackageInfo>("Race"); }
-
+    // The level loads as a mode's does: behind the transition screen, at once when it goes on from a checkpoint.
     std::shared_ptr<foundation::IAsyncJob<bool>> LoadRace(std::shared_ptr<RaceParams> params,
                                                           server::TransactionContext,
                                                           std::function<void()> beforeRaceLoad) override {
         params->raceWrapper = self.lock();
         auto job = std::make_shared<foundation::CallbackJob<int, bool>>();
-        job->Set(
-            0, [loader = sceneLoader, params, beforeRaceLoad, self = self](const int&, std::function<void(bool)> done) {
-                beforeRaceLoad();
-                auto load = loader->LoadRace(params);
-                load->SubscribeCompleted([load, done, self] {
-                    const bool loaded = load->result();
-                    if (auto race = self.lock()) race->lastLoad = loaded;
-                    load->Dispose();
-                    done(loaded);
-                });
-                load->Start();
+        job->Set(0, [params, beforeRaceLoad, self = self](const int&, std::function<void(bool)> done) {
+            beforeRaceLoad();
+            modes::RaceUtils::LoadRace(params, [done, self](bool loaded) {
+                if (auto race = self.lock()) race->lastLoad = loaded;
+                done(loaded);
             });
+        });
         return job;
     }
 
@@ -206,7 +197,6 @@ std::optional<std::string> RaceRun::Start(const std::string& level, const std::v
         opponent->ghostRecord = record;
         params->opponents.push_back(opponent);
     }
-    forms::UIHelperUtils::CloseAllBaseForms();  // the race leaves the menu, as a race mode does
     auto job = race->LoadRace(params, {"Start"}, [] {});
     job->Start();
     return std::nullopt;
@@ -214,6 +204,12 @@ std::optional<std::string> RaceRun::Start(const std::string& level, const std::v
 
 bool RaceRun::IsRiding() {
     return LocalBody() != nullptr;
+}
+
+std::optional<glm::vec3> RaceRun::BikePosition() {
+    engine::Rigidbody* body = LocalBody();
+    if (!body) return std::nullopt;
+    return body->position();
 }
 
 std::string RaceRun::State() {
@@ -273,7 +269,7 @@ std::optional<std::string> RaceRun::CheckContinued(float penalty) {
     return std::nullopt;
 }
 
-RaceKeys RaceRun::Autopilot(float cruise) {
+RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     RaceKeys keys;
     engine::Rigidbody* body = LocalBody();
     if (!body) return keys;
@@ -285,13 +281,13 @@ RaceKeys RaceRun::Autopilot(float cruise) {
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = GroundSlopeAhead(position, 2);
+    const float slope = reach > 0.5f ? GroundSlopeAhead(position, std::min(2.0f, reach)) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
-    const bool gapNear = GapAhead(position, runUp);
+    const bool gapNear = reach > 0.5f && GapAhead(position, std::min(runUp, reach));
     keys.throttle = speed < cruise || gapNear;
     keys.brake = !gapNear && speed > cruise + 3;
-    keys.jump = grounded && GapAhead(position, std::max(speed, 0.0f) * takeOffLead);
+    keys.jump = grounded && GapAhead(position, std::min(std::max(speed, 0.0f) * takeOffLead, reach));
     // Lean forward against a wheelie, back against a nose-dive.
     keys.tiltRight = pitch > slope + pitchLimit;
     keys.tiltLeft = pitch < slope - pitchLimit;

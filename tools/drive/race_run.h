@@ -1,9 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 namespace mv8k::drive {
 
@@ -28,6 +31,8 @@ public:
     static std::optional<std::string> Start(const std::string& level, const std::vector<std::string>& opponents = {});
     // The local racer's bike is on the track and the race has not ended.
     static bool IsRiding();
+    // Where the riding bike's body is; none when nothing rides.
+    static std::optional<glm::vec3> BikePosition();
     // How far the race got, for messages.
     static std::string State();
     // The run since the level was started crossed the finish line; without a level started here, the race in
@@ -43,8 +48,8 @@ public:
     static std::optional<std::string> CheckContinued(float penalty);
     // Where the keys should stand in this frame, from the bike's pitch, speed and the ground ahead; `cruise` is
     // the speed it holds, m/s along the track, except on the run-up to a gap, which it takes at full throttle
-    // and jumps at the edge.
-    static RaceKeys Autopilot(float cruise = defaultCruise);
+    // and jumps at the edge. It looks at the ground no farther than `reach` metres ahead.
+    static RaceKeys Autopilot(float cruise = defaultCruise, float reach = std::numeric_limits<float>::infinity());
     static constexpr float defaultCruise = 9;
 };
 

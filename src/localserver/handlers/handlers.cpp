@@ -10,6 +10,7 @@
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
+#include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -25,9 +26,17 @@ Refusal ConsumeAction(CommandContext& context) {
     return std::nullopt;
 }
 
-// "Menu" "open" with "source" (where the player comes from: "app", "race"): changes nothing; the reply
-// carries the player's data as every reply does.
-Refusal OpenMenu(CommandContext&) {
+// "consume" to one of the player's shop products buys it; to any other key it consumes a queued action.
+Refusal Consume(CommandContext& context) {
+    std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
+    if (product && IsShopProduct(*product)) return BuyShopItem(context);
+    return ConsumeAction(context);
+}
+
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop; the reply
+// carries the player's data as every reply does. Without readable shop rules the shop stays as it is.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop) {
+    if (shop) StockShop(context, *shop);
     return std::nullopt;
 }
 
@@ -48,13 +57,15 @@ void AddGarageHandlers(Dispatcher& dispatcher, const std::shared_ptr<const PartR
 }  // namespace
 
 void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
-    dispatcher.AddForItems("consume", ConsumeAction);
-    dispatcher.Add("Menu", "open", OpenMenu);
+    dispatcher.AddForItems("consume", Consume);
+    std::string error;
+    std::optional<ShopRules> loadedShop = ShopRules::Load(content, error);
+    auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
+    dispatcher.Add("Menu", "open", [shop](CommandContext& context) { return OpenMenu(context, shop.get()); });
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
     });
-    std::string error;
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     AddGarageHandlers(dispatcher, parts);
     dispatcher.AddForItems("claimBonus", ClaimRaceBonus);

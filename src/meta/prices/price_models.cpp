@@ -71,7 +71,7 @@ void PriceDataPurchaseModel::Purchase() {
 
 bool PriceDataPurchaseModel::CheckPrice() {
     auto price = priceData();
-    return !price || PriceUtils::CheckAndResolvePrice(price, {});
+    return !price || PriceUtils::CheckAndResolvePrice(price, PriceUtils::TransactionContextOf(*this));
 }
 
 void PriceDataPurchaseModel::SendPurchaseEvent() {
@@ -94,7 +94,7 @@ void MultiPriceDataPurchaseModel::Purchase() {
 
 bool MultiPriceDataPurchaseModel::CheckPrice() {
     auto data = multiPriceData();
-    return !data || PriceUtils::CheckAndResolvePrice(*data, {});
+    return !data || PriceUtils::CheckAndResolvePrice(*data, PriceUtils::TransactionContextOf(*this));
 }
 
 void MultiPriceDataPurchaseModel::SendPurchaseEvent() {
@@ -113,7 +113,7 @@ void PurchaseButton::Purchase() {
 
 bool PurchaseButton::CheckPrice() {
     auto current = price();
-    return !current || PriceUtils::CheckAndResolvePrice(current, {});
+    return !current || PriceUtils::CheckAndResolvePrice(current, PriceUtils::TransactionContextOf(*this));
 }
 
 void PurchaseButton::SendPurchaseEvent() {

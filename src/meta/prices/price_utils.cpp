@@ -1,8 +1,16 @@
 #include "meta/prices/price_utils.h"
 
 #include "app/components/app_component_registry.h"
+#include "engine/scene/component.h"
+#include "forms/scripts/ui_scripts.h"
 
 namespace mv8k::meta::PriceUtils {
+
+server::TransactionContext TransactionContextOf(const engine::Component& control) {
+    server::TransactionContext context;
+    forms::UIUtils::FindTransactionSource(control.sceneObject(), context.source);
+    return context;
+}
 
 std::shared_ptr<server::IPriceData> FindPriceInCommand(const server::DataCommand* command, bool useDefault) {
     std::shared_ptr<server::IPriceData> price;

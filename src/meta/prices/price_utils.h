@@ -7,7 +7,14 @@
 #include "engine/core/log.h"
 #include "meta/prices/price_managers.h"
 
+namespace mv8k::engine {
+class Component;
+}  // namespace mv8k::engine
+
 namespace mv8k::meta::PriceUtils {
+
+// Where a purchase is made from: the source of the nearest transaction context on the control or above it.
+server::TransactionContext TransactionContextOf(const engine::Component& control);
 
 // Spends an affordable price and calls back whether it was paid (only Success counts); an unaffordable one
 // is refused with a warning, without a lack screen. A callback without arguments runs only when paid.

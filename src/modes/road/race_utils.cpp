@@ -134,19 +134,25 @@ void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(b
         if (callback) callback(false);
         return;
     }
-    forms::UIHelperUtils::ShowTransitionScreen([loader, raceParams, callback] {
-        // The interface outlives scenes: the screens of the scene left behind close under the transition.
-        forms::UIHelperUtils::CloseAllBaseForms();
+    const auto load = [loader, raceParams, callback](bool covered) {
         auto job = loader->LoadRace(raceParams);
-        foundation::AsyncJobUtils::Start(job, [job, callback] {
+        foundation::AsyncJobUtils::Start(job, [job, callback, covered] {
             const bool loaded = job->result();
-            forms::UIHelperUtils::HideTransitionScreen(nullptr);
+            if (covered) forms::UIHelperUtils::HideTransitionScreen(nullptr);
             if (!loaded)
                 forms::UIHelperUtils::ShowShortMessageToast(app::DBTextUtils::Localize(RACE_LOAD_FAILED_ERROR_TEXT));
             // A failed scene load fails the load, as the race and the mode's screens expect.
             if (callback) callback(loaded);
             job->Dispose();
         });
+    };
+    // A run that goes on from a checkpoint stays on the screen: the level reloads in a frame or two under the
+    // race's own screens, which the next run's take over, so a crash puts the rider back at once.
+    if (IsRestartParams(*raceParams)) return load(false);
+    forms::UIHelperUtils::ShowTransitionScreen([load] {
+        // The interface outlives scenes: the screens of the scene left behind close under the transition.
+        forms::UIHelperUtils::CloseAllBaseForms();
+        load(true);
     });
 }
 

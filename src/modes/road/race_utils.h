@@ -30,7 +30,8 @@ server::ModernRequestBuilder& AddInputFromRaceResult(server::ModernRequestBuilde
                                                      const race::RaceLocalResult& localResult);
 // The complete and abandon replies carry nothing the race reads: always null.
 std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server::ServerRequestOutput& requestOutput);
-// Loads the race scene behind the transition screen; the callback learns whether the race was started.
+// Loads the race scene behind the transition screen, or at once for a run that goes on from a checkpoint; the
+// callback learns whether the race was started.
 void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(bool)> callback);
 
 }  // namespace mv8k::modes::RaceUtils

@@ -120,6 +120,52 @@ TEST_F(RenderAssetsTest, AScenesRenderSettingsBecomeCurrentWhenItIsBuilt) {
     EXPECT_FALSE(RenderSettings::current().fog);
 }
 
+// A level's scene uses its setting's rig: the rig's objects come first, and the level's look overrides fields of
+// the rig's, whose "$path" reaches an object of the rig.
+TEST_F(RenderAssetsTest, ASceneUsesAnotherForItsObjectsAndLook) {
+    std::filesystem::create_directories(_root / "scenes/rigs");
+    Write("scenes/rigs/Dusk.yaml",
+          "renderSettings:\n"
+          "  fog: true\n"
+          "  fogColor: \"#ff0000\"\n"
+          "  fogDensity: 0.25\n"
+          "  sun: \"$Sun.Light\"\n"
+          "objects:\n"
+          "  - name: Sun\n"
+          "    components: [{ type: Light }]\n");
+    Write("scenes/Quay.yaml",
+          "use: rigs/Dusk\n"
+          "renderSettings:\n"
+          "  fogColor: \"#0000ff\"\n"
+          "objects:\n"
+          "  - name: Level\n");
+    Write("scenes/Loop.yaml", "use: Loop\nobjects:\n  - name: Level\n");
+    Write("scenes/Lost.yaml", "use: rigs/None\nobjects:\n  - name: Level\n");
+    Scene& scene = SceneManager::Instance().CreateScene("Quay", true);
+    ASSERT_TRUE(SceneContent::BuildScene("Quay", scene));
+    ASSERT_EQ(scene.rootCount(), 2u);
+    EXPECT_EQ(scene.roots()[0]->name(), "Sun");
+    EXPECT_EQ(scene.roots()[1]->name(), "Level");
+    const RenderSettings& settings = RenderSettings::current();
+    EXPECT_TRUE(settings.fog);
+    EXPECT_EQ(settings.fogColor, Color(0, 0, 1, 1)) << "the scene's own field wins";
+    EXPECT_EQ(settings.fogDensity, 0.25f) << "what the scene leaves out comes from the rig";
+    ASSERT_TRUE(settings.sun);
+    EXPECT_EQ(&settings.sun->sceneObject(), scene.roots()[0]);
+
+    for (const char* name : {"Loop", "Lost"}) {
+        std::vector<std::string> errors;
+        auto previous =
+            Log::SetSink([&](LogLevel, std::string_view line, const EngineObject*) { errors.emplace_back(line); });
+        Scene& broken = SceneManager::Instance().CreateScene(name, true);
+        EXPECT_FALSE(SceneContent::BuildScene(name, broken)) << name;
+        Log::SetSink(previous);
+        ASSERT_EQ(errors.size(), 1u) << name;
+        EXPECT_NE(errors[0].find(std::string(name) + ".yaml:1: "), std::string::npos) << errors[0];
+        EXPECT_EQ(broken.rootCount(), 1u) << "the scene's own objects still stand";
+    }
+}
+
 TEST_F(RenderAssetsTest, ABrokenPictureOrShapeIsNamedAndShowsAPlaceholder) {
     Write("textures/broken.png", "not a picture");
     Write("meshes/broken.yaml", "parts: [{ shape: Pyramid }]\n");
