@@ -1,11 +1,10 @@
 #include <fstream>
 #include <iterator>
 
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "server_fixture.h"
+#include "support/full_disk.h"
 
 namespace mv8k::localserver {
 namespace {
@@ -51,8 +50,7 @@ TEST_F(StoreTest, ADamagedDatabaseIsReportedAndKept) {
     ExpectRefusedAndKept("damaged");
 }
 
-// A file size limit stands in for a full disk: writes beyond it fail as they would on one. The database is
-// not called damaged; the disk is called full, and where it is.
+// The database is not called damaged: the disk is called full, and where it is.
 TEST_F(StoreTest, AFullDiskIsSaidToBeFullAndWhere) {
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "an existing database" : "a new one");
@@ -62,15 +60,10 @@ TEST_F(StoreTest, AFullDiskIsSaidToBeFullAndWhere) {
             Login("device-1");
             StopServer();
         }
-        rlimit before{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto handler = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 1024;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         std::string error;
         bool started = false;
         {
+            testing_support::FullDisk full;
             Server server(Options());
             started = server.Start(0, error);
             if (started) {
@@ -79,8 +72,6 @@ TEST_F(StoreTest, AFullDiskIsSaidToBeFullAndWhere) {
                 error = "answered " + std::to_string(reply.status);
             }
         }
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
         if (started) {
             EXPECT_EQ(error, "answered 500");
         } else {
