@@ -18,9 +18,10 @@ class Transaction;
 struct CommandContext {
     Transaction& transaction;
     int64_t player;
-    std::string_view item;        // the target ("item"); empty when none
-    const nlohmann::json& input;  // the command's inputs: the body's keys, or a batch entry's "args"
-    nlohmann::json& result;       // the reply's "result", for commands that answer with one
+    std::string_view item;                // the target ("item"); empty when none
+    const nlohmann::json& input;          // the command's inputs: the body's keys, or a batch entry's "args"
+    nlohmann::json& result;               // the reply's "result", for commands that answer with one
+    nlohmann::json* analytics = nullptr;  // the reply's "analytics" entries, a list; none where not taken
 };
 
 // A refusal's text, fit for a player; none when the command succeeded. A refusal rolls back the request.

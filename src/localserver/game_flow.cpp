@@ -76,12 +76,14 @@ HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string
         const std::optional<int64_t> player = transaction.FindSession(tokenHash);
         if (!player) return RefusalReply(sessionEnded);
         nlohmann::json result;
+        nlohmann::json analytics = nlohmann::json::array();
         for (const Command& command : *commands) {
-            CommandContext context{transaction, *player, command.item, *command.input, result};
+            CommandContext context{transaction, *player, command.item, *command.input, result, &analytics};
             if (Refusal refusal = (*command.handler)(context)) return RefusalReply(*refusal);
         }
         nlohmann::json reply{{"serverTime", FormatRoundTrip(transaction.now())}};
         if (!result.is_null()) reply["result"] = std::move(result);
+        if (!analytics.empty()) reply["analytics"] = std::move(analytics);
         WriteChangedBuckets(transaction, *player, reply);
         transaction.Commit();
         return JsonReply(reply);

@@ -8,6 +8,11 @@
 #include "meta/actions/common_screens.h"
 #include "meta/actions/meta_action_queue_feature.h"
 #include "meta/actions/meta_ui_feature.h"
+#include "meta/ads/ads_feature.h"
+#include "meta/ads/ads_manager.h"
+#include "meta/ads/ads_prices.h"
+#include "meta/ads/ads_providers.h"
+#include "meta/ads/editor_ads_api.h"
 #include "meta/build/build_manager.h"
 #include "meta/build/simulator_build_api.h"
 #include "meta/core/meta_features.h"
@@ -18,6 +23,15 @@
 #include "meta/costumes/characters_manager.h"
 #include "meta/costumes/costumes_feature.h"
 #include "meta/costumes/simulator_characters_api.h"
+#include "meta/counters/counter_entry.h"
+#include "meta/counters/counters_manager.h"
+#include "meta/crates/crate_data_check.h"
+#include "meta/crates/crate_models.h"
+#include "meta/crates/crate_open_activity.h"
+#include "meta/crates/crate_records.h"
+#include "meta/crates/crate_stage_image.h"
+#include "meta/crates/crate_view.h"
+#include "meta/crates/crates_feature.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_controllers.h"
 #include "meta/currencies/currency_kinds.h"
@@ -59,6 +73,7 @@
 #include "meta/shop/shop_models.h"
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_ui.h"
+#include "meta/social/social_manager.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
@@ -131,6 +146,26 @@ void AddEconomyTypes() {
     Add<FillableCurrencyEntryModel>("Currencies.FillableCurrencyEntryModel");
     Add<CurrencyInfoModel>("Currencies.CurrencyInfoModel");
     Add<CurrenciesManagerModel>("Currencies.CurrenciesManagerModel");
+    Add<CounterEntry>("Counters.CounterEntry");
+    Add<CountersManager>("Counters.CountersManager");
+    Add<MetaCountersFeature>("Counters.MetaCountersFeature");
+    Add<CrateInfo>("Crates.CrateInfo");
+    Add<CrateDescriptionData>("Crates.CrateDescriptionData");
+    Add<CratesUIMap>("Crates.CratesUIMap");
+    Add<CrateOpenActivity>("Crates.CrateOpenActivity").Base<foundation::IChangeable>();
+    Add<CrateOpenActivityModel>("Crates.CrateOpenActivityModel");
+    Add<CrateDescriptionDataModel>("Crates.CrateDescriptionDataModel");
+    Add<CrateAnimationController>("Crates.CrateAnimationController");
+    Add<CrateGUIView>("Crates.CrateGUIView");
+    Add<CrateStageImage>("Crates.CrateStageImage");
+    Add<CratesManager>("Crates.CratesManager");
+    Add<CratesFeature>("Crates.CratesFeature");
+    Add<AdsManager>("Ads.AdsManager");
+    Add<AdsPricesInitializer>("Ads.AdsPricesInitializer");
+    Add<EditorAdsApi>("Ads.EditorAdsApi");
+    Add<AdsProviderBase>("Ads.AdsProviderBase");
+    Add<ProviderAdsApi>("Ads.ProviderAdsApi");
+    Add<AdsFeature>("Ads.AdsFeature");
 }
 
 void AddPlayerTypes() {
@@ -253,6 +288,16 @@ void AddGarageTypes() {
     Add<SimulatorBuildApi>("Build.SimulatorBuildApi");
 }
 
+// The outside sign-in platforms.
+void AddSocialTypes() {
+    Add<ISocialPlatformManager>("Social.ISocialPlatformManager");
+    Add<SocialManager>("Social.SocialManager");
+    Add<SocialManagerFeature>("Social.SocialManagerFeature");
+    Add<SocialManagerAppInit>("Social.SocialManagerAppInit");
+    Add<DataSourceSocialPlatformFromCode>("Social.DataSourceSocialPlatformFromCode");
+    Add<SocialPlatformManagerModel>("Social.SocialPlatformManagerModel");
+}
+
 // The shop and the currency lack screens.
 void AddShopTypes() {
     Add<ShopCategoryInfo>("Shop.ShopCategoryInfo");
@@ -298,9 +343,11 @@ void RegisterTypes() {
     AddPlayerTypes();
     AddGarageTypes();
     AddShopTypes();
+    AddSocialTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
     AddQuickRaceDataCheck();
+    AddCrateDataCheck();
     AddPreviewContentCheck();
 }
 

@@ -113,7 +113,7 @@ TEST_F(QuickRaceTest, AVictoryPaysInItsOwnReplyWithTheRewardAndExperienceActions
     EXPECT_EQ(reward.at("victoryCoins"), victoryCoins);
     EXPECT_EQ(reward.at("opponents")[0].at("user"), race["opponents"][0]["user"]);
     EXPECT_EQ(reward.at("bonusMultiplier"), rules.bonusMultiplier);
-    EXPECT_EQ(reward.at("applyBonus").at("items")[0].at("target"), rules.bonusCurrency);
+    EXPECT_EQ(reward.at("applyBonus").at("items")[0], rules.bonusPrice);
     EXPECT_EQ(reward.at("divisionMultiplier"), 0);  // no division bonus in the first division
     EXPECT_EQ(Coins(complete.json.at("meta")), coinsBefore + victoryCoins);
 
@@ -188,29 +188,45 @@ TEST_F(QuickRaceTest, ADefeatOrAnAbandonQueuesTheFailAction) {
     EXPECT_EQ(Coins(Meta()), coins + rules.defeatCoins);
 }
 
-TEST_F(QuickRaceTest, TheVictoryBonusIsPaidOnceForItsPrice) {
+TEST_F(QuickRaceTest, TheVictoryBonusIsPaidOnceForOneRewardedAdWatchedToItsEnd) {
     const QuickRaceRules rules = Rules();
+    ASSERT_EQ(rules.bonusPrice.at("type"), "adCreditPrice");
+    const std::string placement = rules.bonusPrice.at("target");
     JoinAndStart();
     const Reply complete = Race("complete", Win());
     const nlohmann::json reward = OfType(complete.json.at("actions"), "QuickRace$Reward").at(0);
     const int64_t coins = Coins(complete.json.at("meta"));
-    const int64_t gems = FindItem(Meta(), "Gems").at("value");
+    EXPECT_TRUE(Command(token, reward.at("key"), "applyBonus").json.contains("error"));  // no ad watched
+
+    ASSERT_FALSE(Command(token, "Ads", "watch", {{"placement", placement}}).json.contains("error"));
+    clockTicks += 6 * ticksPerSecond;
+    ASSERT_FALSE(Command(token, "Ads", "reward", {{"placement", placement}}).json.contains("error"));
     const Reply bonus = Command(token, reward.at("key"), "applyBonus");
     ASSERT_FALSE(bonus.json.contains("error")) << bonus.json;
     const int64_t extra = std::llround(reward.at("victoryCoins").get<double>() * (rules.bonusMultiplier - 1));
     EXPECT_EQ(Coins(bonus.json.at("meta")), coins + extra);
-    EXPECT_EQ(FindItem(bonus.json.at("meta"), "Gems").at("value"), gems - rules.bonusPrice);
     EXPECT_EQ(FindItem(bonus.json.at("actions"), reward.at("key")).at("bonusApplied"), 1);
-    // Sent again: answered, not paid again.
+    // Sent again: answered, not paid again, and no credit is needed for it.
     EXPECT_FALSE(Command(token, reward.at("key"), "applyBonus").json.contains("error"));
-    const nlohmann::json meta = Meta();
-    EXPECT_EQ(Coins(meta), coins + extra);
-    EXPECT_EQ(FindItem(meta, "Gems").at("value"), gems - rules.bonusPrice);
+    EXPECT_EQ(Coins(Meta()), coins + extra);
 
     const std::string exp = OfType(complete.json.at("actions"), "ExpRewardAction").at(0).at("key");
     EXPECT_TRUE(Command(token, exp, "applyBonus").json.contains("error"));
     Command(token, reward.at("key"), "consume");
     EXPECT_TRUE(Command(token, reward.at("key"), "applyBonus").json.contains("error"));
+}
+
+TEST_F(QuickRaceTest, AnInterstitialAdFollowsEveryThirdRace) {
+    for (int race = 1; race <= 6; ++race) {
+        JoinAndStart();
+        const Reply done = Race(race % 2 ? "complete" : "abandon", race % 2 ? Win() : Result(3, 3));
+        const nlohmann::json ads = OfType(done.json.at("actions"), "InterstitialAction");
+        ASSERT_EQ(ads.size(), race % 3 == 0 ? 1u : 0u) << race;
+        if (ads.empty()) continue;
+        EXPECT_EQ(ads[0].at("placement"), "between_races");
+        // With the race's other actions, so that it shows after their screens.
+        EXPECT_EQ(ads[0].at("group"), OfType(done.json.at("actions"), "ExpRewardAction").at(0).at("group"));
+    }
 }
 
 TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {

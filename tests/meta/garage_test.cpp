@@ -126,7 +126,7 @@ TEST_F(GarageTest, BuildInformationComesWithTheLoginAndEmptiesWithoutIt) {
     EXPECT_EQ(build.fullAppVersion(), std::string(applicationVersion) + "#");
     Login();
     EXPECT_FALSE(build.needForceUpdate);
-    EXPECT_FALSE(build.interstitialAdEnabled);
+    EXPECT_TRUE(build.interstitialAdEnabled);  // the new player's kit enables them
     EXPECT_EQ(build.fullAppVersion(), std::string(applicationVersion) + "#1");
     build.Clear();
     EXPECT_EQ(build.metaVersion, "");

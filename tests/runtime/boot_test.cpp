@@ -74,9 +74,10 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
             if (level == engine::LogLevel::Info) infos.emplace_back(line);
         });
     engine::SceneManager::Instance().LoadSceneAsync("Boot");
-    // Up to the first-run notice, which waits for the player; the login and the menu follow it.
+    // Up to the wait for the login, which no server answers here; the sign-in platforms, the first-run notices
+    // and the menu follow it.
     const auto noticeShown = [this] {
-        return std::find(infos.begin(), infos.end(), "Start step \"Early access notice\" 2/8") != infos.end();
+        return std::find(infos.begin(), infos.end(), "Start step \"Login wait\" 4/9") != infos.end();
     };
     std::vector<float> progress;
     for (int frame = 0; frame < 100 && !noticeShown(); ++frame) {
@@ -90,13 +91,13 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     ASSERT_TRUE(noticeShown());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 
-    // The steps ran in order with their weights: 1 and 2 of 10.
+    // The steps ran in order with their weights: 1 and 2 of 10.25.
     std::vector<std::string> finished;
     for (const auto& line : infos)
         if (line.starts_with("Finish step")) finished.push_back(line);
-    ASSERT_EQ(finished.size(), 2u);
+    ASSERT_EQ(finished.size(), 4u) << "the database, the core and meta packages, the login's start";
     EXPECT_THAT(finished[1], HasSubstr("\"Core package\""));
-    EXPECT_THAT(finished[1], HasSubstr("30.00%"));
+    EXPECT_THAT(finished[1], HasSubstr("29.27%"));
 
     // The core package's root, with the interface under it, outlives the scene change.
     engine::SceneObject* root = KeptRoot("Core@Modules");
@@ -107,7 +108,8 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     EXPECT_EQ(handler->node->featureCount(), 4u) << "the core initializer, sounds, bikes and riders";
     EXPECT_EQ(engine::SceneManager::Instance().activeScene().name(), "Boot");
     EXPECT_EQ(forms::GUIForms::GetInstances().size(), 1u);
-    EXPECT_EQ(forms::GUIForms::GetLayers().size(), 7u) << "base, race, popup, error, transition, loading, toast";
+    EXPECT_EQ(forms::GUIForms::GetLayers().size(), 9u)
+        << "base, race, popup, error, transition, notices, loading, ads, toast";
     const auto sounds = app::AppComponentRegistry::Get<forms::UISoundManager>();
     ASSERT_NE(sounds, nullptr) << (logs.empty() ? "" : logs.front());
     EXPECT_EQ(sounds->poolHandlerCount(), 1u) << "the interface stood before the sounds were built";

@@ -125,6 +125,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "await") return Await(argument);
     if (verb == "click") return Click(argument);
     if (verb == "notices") return Notices();
+    if (verb == "file") return FileStep(argument);
     if (verb == "type") return Type(argument);
     if (verb == "key") return KeyStep(argument);
     if (verb == "scroll") return Scroll(argument);
@@ -143,7 +144,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, notices, type, key, scroll, scene, shot, resize, server, relaunch, "
+        "no such step; expected wait, await, click, notices, file, type, key, scroll, scene, shot, resize, server, "
+        "relaunch, "
         "race, "
         "ride, pace, continued, monkey or dump");
 }

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "drive/driver.h"
@@ -5,6 +8,7 @@
 #include "drive/input_feed.h"
 #include "drive/interface_view.h"
 #include "drive/key_names.h"
+#include "engine/os/data_folder.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -64,6 +68,23 @@ std::optional<std::string> Driver::Notices() {
             return fmt::format("the notice {} stayed after {}", notice, answer);
     }
     return std::nullopt;
+}
+
+// file NAME TEXT: what the game keeps in its data folder, read as the player's files are, whole, each frame.
+std::optional<std::string> Driver::FileStep(const std::string& argument) {
+    const auto space = argument.find(' ');
+    if (space == std::string::npos || space == 0 || space + 1 == argument.size())
+        return "expected a file name of the data folder and the text it should hold";
+    const std::string name = argument.substr(0, space);
+    const std::string text = argument.substr(space + 1);
+    if (name.find('/') != std::string::npos || name == "..") return "expected a file name, without folders";
+    const auto holds = [&] {
+        std::ifstream file(engine::DataFolder::Path() / name, std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return content.find(text) != std::string::npos;
+    };
+    if (FramesUntil(holds, awaitSeconds)) return std::nullopt;
+    return fmt::format("the data folder's {} did not hold it after {} s of game time", name, awaitSeconds);
 }
 
 // A form takes no taps while it shows itself (it fades, grows or slides in), and a player taps once it stands

@@ -4,6 +4,7 @@
 //   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
 //   click TEXT          the visible control with this label or object name, by pointer events
 //   notices             answer the first start's notices as a new player does (Ok, then Accept)
+//   file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
 //   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
 //   scene NAME          shot FILE.png (relative names go to build/shots/)
 //   resize WxH          dump (one JSON line: "forms", "labels", "controls")

@@ -5,11 +5,13 @@
 
 #include "localserver/bucket_writer.h"
 #include "localserver/dispatcher.h"
+#include "localserver/handlers/ads/ads_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/profile_handler.h"
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
+#include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
@@ -69,9 +71,16 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     AddGarageHandlers(dispatcher, parts);
     dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
+<<<<<<< HEAD
+    std::optional<AdRules> adRules = AdRules::Load(content, error);
+    auto ads = adRules ? std::make_shared<const AdRules>(std::move(*adRules)) : nullptr;
+    AddAdsHandlers(dispatcher, ads);
+=======
+    AddServiceHandlers(dispatcher);
+>>>>>>> services
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     QuickRaceHandler::AddHandlers(
-        dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts);
+        dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts, ads);
 }
 
 }  // namespace mv8k::localserver

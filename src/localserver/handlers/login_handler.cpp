@@ -19,6 +19,13 @@ void GiveKit(Transaction& transaction, int64_t player, const NewPlayerKit& kit) 
     }
 }
 
+// The analytics service's launch of this session: the version of the meta data the player is served.
+nlohmann::json LaunchAnalytics(Transaction& transaction, int64_t player) {
+    const std::optional<Item> build = transaction.FirstOfType(player, metaBucket, "BuildInfo");
+    const std::string metaVersion = build ? build->fields.value("metaVersion", "") : "";
+    return nlohmann::json::array({{{"type", "DiveLaunch"}, {"data", {{"meta_version", metaVersion}}}}});
+}
+
 }  // namespace
 
 HttpReply HandleLogin(Store& store, const NewPlayerKit& kit, std::string_view body) {
@@ -44,6 +51,7 @@ HttpReply HandleLogin(Store& store, const NewPlayerKit& kit, std::string_view bo
         nlohmann::json reply{
             {"id", std::to_string(*player)}, {"token", token}, {"serverTime", FormatRoundTrip(transaction.now())}};
         WriteAllBuckets(transaction, *player, reply);
+        reply["analytics"] = LaunchAnalytics(transaction, *player);
         transaction.Commit();
         return JsonReply(reply);
     });

@@ -52,17 +52,7 @@ void CheckReward(const engine::ContentNode& reward) {
             if (!IsCurrency(key.text))
                 engine::ContentErrors::Report(key, "the currency \"" + key.text + "\" is not known");
     if (const engine::ContentNode* parts = reward.Find("parts"); parts && parts->isSequence())
-        for (const auto& part : parts->items) {
-            Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
-            Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
-            Expect(part, "itemType",
-                   VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr,
-                   "the slot");
-            Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
-                   "the part");
-            Expect(part, "mainStat",
-                   VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr, "the stat");
-        }
+        for (const auto& part : parts->items) CheckServerPart(part);
 }
 
 void CheckRider(const engine::ContentNode& rider) {
@@ -165,8 +155,12 @@ void Check() {
     for (const char* key : {"price"})
         if (const engine::ContentNode* price = root.Find(key))
             Expect(*price, "target", IsCurrency(Text(*price, "target")), "the currency");
-    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price"))
-        Expect(*bonus->Find("price"), "target", IsCurrency(Text(*bonus->Find("price"), "target")), "the currency");
+    // The bonus costs an ad of a placement, which is any name, or a currency.
+    if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price")) {
+        const engine::ContentNode& price = *bonus->Find("price");
+        if (Text(price, "type") != "adCreditPrice")
+            Expect(price, "target", IsCurrency(Text(price, "target")), "the currency");
+    }
     std::set<std::string> levels;
     if (const engine::ContentNode* list = root.Find("levels"); list && list->isSequence())
         for (const auto& level : list->items) {
@@ -194,6 +188,17 @@ void Check() {
 }
 
 }  // namespace
+
+void CheckServerPart(const engine::ContentNode& part) {
+    Expect(part, "rarity", app::DBList::GetItem<RarityInfo>(Text(part, "rarity")) != nullptr, "the rarity");
+    Expect(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(Text(part, "logo")) != nullptr, "the logo");
+    Expect(part, "itemType",
+           VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(Text(part, "itemType")) != nullptr, "the slot");
+    Expect(part, "info", VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(Text(part, "info")) != nullptr,
+           "the part");
+    Expect(part, "mainStat", VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Text(part, "mainStat")) != nullptr,
+           "the stat");
+}
 
 void AddQuickRaceDataCheck() {
     engine::ContentCheck::Add("quick race server data", Check, {"server"});

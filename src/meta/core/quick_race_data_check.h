@@ -7,3 +7,15 @@ namespace mv8k::meta {
 void AddQuickRaceDataCheck();
 
 }  // namespace mv8k::meta
+
+namespace mv8k::engine {
+struct ContentNode;
+}  // namespace mv8k::engine
+
+namespace mv8k::meta {
+
+// Reports each field of a part that the server writes (rarity, logo, slot, part, main stat) that names no
+// record.
+void CheckServerPart(const engine::ContentNode& part);
+
+}  // namespace mv8k::meta

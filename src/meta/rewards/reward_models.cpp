@@ -4,6 +4,7 @@
 #include "engine/core/type_builder.h"
 #include "meta/currencies/currencies_manager.h"
 #include "meta/currencies/currency_entry.h"
+#include "meta/inventory/inventory_models.h"
 #include "meta/level/player_level.h"
 
 namespace mv8k::meta {
@@ -108,11 +109,16 @@ std::shared_ptr<PlayerExpRewardData> RewardDataModel::expReward() const {
     return std::dynamic_pointer_cast<PlayerExpRewardData>(rewardData());
 }
 
+std::shared_ptr<VehicleInventoryRewardData> RewardDataModel::partReward() const {
+    return std::dynamic_pointer_cast<VehicleInventoryRewardData>(rewardData());
+}
+
 void RewardDataModel::Describe(engine::TypeBuilder<RewardDataModel>& type) {
     type.Base<binding::ItemModel>()
         .Property("rewardData", &RewardDataModel::rewardData)
         .Property("currencyReward", &RewardDataModel::currencyReward)
-        .Property("expReward", &RewardDataModel::expReward);
+        .Property("expReward", &RewardDataModel::expReward)
+        .Property("partReward", &RewardDataModel::partReward);
 }
 
 void CurrencyRewardDataModel::Describe(engine::TypeBuilder<CurrencyRewardDataModel>& type) {

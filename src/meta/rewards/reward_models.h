@@ -19,6 +19,7 @@ class ICurrencyInfo;
 namespace mv8k::meta {
 
 class PlayerExpRewardData;
+class VehicleInventoryRewardData;
 
 class RewardDataModel : public binding::ItemModel {
 public:
@@ -27,6 +28,7 @@ public:
     // that a row can hand each kind to its own model.
     std::shared_ptr<server::CurrencyRewardData> currencyReward() const;
     std::shared_ptr<PlayerExpRewardData> expReward() const;
+    std::shared_ptr<VehicleInventoryRewardData> partReward() const;
     static void Describe(engine::TypeBuilder<RewardDataModel>& type);
 };
 

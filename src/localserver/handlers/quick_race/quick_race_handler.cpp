@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/ads/ads_handler.h"
 #include "localserver/handlers/inventory_handler.h"
+#include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
 #include "localserver/handlers/quick_race/quick_race_racer.h"
 #include "localserver/handlers/quick_race/quick_race_record.h"
@@ -183,8 +185,9 @@ nlohmann::json OpponentTimes(const nlohmann::json& race) {
 
 }  // namespace
 
-QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts)
-    : _rules(std::move(rules)), _parts(std::move(parts)) {}
+QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts,
+                                   std::shared_ptr<const AdRules> ads)
+    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
@@ -277,11 +280,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
               {"opponents", OpponentTimes(race)},
               {"victoryCoins", victoryCoins},
               {"consume", {{"items", {CurrencyRewardItem(context, coins, victoryCoins + divisionCoins)}}}},
-              {"applyBonus",
-               {{"items",
-                 {{{"type", "currencyValuePrice"},
-                   {"target", _rules->bonusCurrency},
-                   {"value", _rules->bonusPrice}}}}}},
+              {"applyBonus", {{"items", {_rules->bonusPrice}}}},
               {"bonusMultiplier", _rules->bonusMultiplier},
               {"bonusApplied", 0},
               {"divisionMultiplier", division.coinsMultiplier},
@@ -304,13 +303,26 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
     if (finished) KeepRun(context, race.value("level", ""), *inputs);
+    const int64_t races = state.fields.value("races", int64_t{0}) + 1;
+    if (_ads) QueueInterstitial(context, *_ads, races, prefix);
+    if (context.analytics)
+        context.analytics->push_back({{"type", "DiveRecord"},
+                                      {"event", "raceCompleted"},
+                                      {"data",
+                                       {{"mode", "quickRace"},
+                                        {"level", race.value("level", "")},
+                                        {"finished", finished},
+                                        {"victory", victory},
+                                        {"time", inputs->time},
+                                        {"raceProgress", inputs->progress},
+                                        {"division_before", place.index + 1}}}});
 
     nlohmann::json keys = nlohmann::json::array();
     for (const Transaction::Change& change : context.transaction.changes())
         if (change.player == context.player && change.bucket != serverBucket)
             keys.push_back({change.bucket, change.key});
     state.fields.erase("race");
-    state.fields["races"] = state.fields.value("races", int64_t{0}) + 1;
+    state.fields["races"] = races;
     state.fields["last"] = {{"digest", digest}, {"keys", keys}};
     context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
@@ -324,7 +336,9 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
         context.transaction.Put(context.player, std::move(*action));
         return std::nullopt;
     }
-    if (Refusal refused = ChangeBalance(context, _rules->bonusCurrency, -_rules->bonusPrice)) return refused;
+    // The price written on the action when the race was judged.
+    if (Refusal refused = PayPrice(context, action->fields.value("applyBonus", nlohmann::json::object())))
+        return refused;
     const int64_t victoryCoins = action->fields.value("victoryCoins", int64_t{0});
     const int64_t extra = std::llround(static_cast<double>(victoryCoins) * std::max(_rules->bonusMultiplier - 1, 0.0));
     if (Refusal refused = Grant(context, {{coins, extra}})) return refused;
@@ -334,7 +348,7 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
 }
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
-                                   std::shared_ptr<const PartRules> parts) {
+                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads) {
     if (!rules) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
         for (const char* command : {"join", "start", "complete", "abandon"})
@@ -342,7 +356,7 @@ void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const
         dispatcher.AddForItems("applyBonus", refuse);
         return;
     }
-    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts));
+    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads));
     dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
     dispatcher.Add(quickRaceFeatureKey, "start",
                    [handler](CommandContext& context) { return handler->Start(context); });

@@ -35,6 +35,17 @@ LevelReward ReadReward(const YAML::Node& node) {
     return reward;
 }
 
+// {type: adCreditPrice, target: PLACEMENT} or {type: currencyValuePrice, target: CURRENCY, value: AMOUNT}.
+nlohmann::json BonusPrice(const YAML::Node& node) {
+    const std::string type = node["type"].as<std::string>();
+    nlohmann::json price = {{"type", type}, {"target", node["target"].as<std::string>()}};
+    if (type == "currencyValuePrice")
+        price["value"] = node["value"].as<int64_t>();
+    else if (type != "adCreditPrice")
+        throw std::runtime_error("the bonus price is of the unknown kind " + type);
+    return price;
+}
+
 void ReadLevels(const YAML::Node& root, QuickRaceRules& rules) {
     for (const auto& node : root["levels"])
         rules.levels.push_back({node["level"].as<std::string>(), node["coins"].as<int64_t>(0),
@@ -106,8 +117,7 @@ std::optional<QuickRaceRules> QuickRaceRules::Load(const std::filesystem::path& 
         rules.energy = root["price"]["target"].as<std::string>();
         rules.energyPrice = root["price"]["value"].as<int64_t>();
         rules.bonusMultiplier = root["bonus"]["multiplier"].as<double>();
-        rules.bonusCurrency = root["bonus"]["price"]["target"].as<std::string>();
-        rules.bonusPrice = root["bonus"]["price"]["value"].as<int64_t>();
+        rules.bonusPrice = BonusPrice(root["bonus"]["price"]);
         rules.maxRideSpeed = root["maxRideSpeed"].as<double>();
         rules.pointCoins = root["pointCoins"].as<int64_t>(0);
         rules.defeatCoins = root["defeat"]["coins"].as<int64_t>(0);

@@ -49,8 +49,7 @@ struct QuickRaceRules {
     std::string energy;  // the refilling currency that a start costs
     int64_t energyPrice = 0;
     double bonusMultiplier = 0;
-    std::string bonusCurrency;
-    int64_t bonusPrice = 0;
+    nlohmann::json bonusPrice;           // the price item of the victory bonus, such as one rewarded ad
     double maxRideSpeed = 0;             // m/s that no ride's record goes beyond
     std::vector<QuickRaceLevel> levels;  // easiest first
     int64_t pointCoins = 0;

@@ -1,0 +1,44 @@
+#include "entry/ads/iron_source_feature.h"
+
+#include "app/features/app_node.h"
+#include "engine/core/type_builder.h"
+#include "entry/ads/desktop_ads.h"
+#include "entry/ads/iron_source_providers.h"
+#include "meta/ads/ads_manager.h"
+
+namespace mv8k::entry {
+
+void IronSourceManager::Initialize(const meta::AdProviderInitParams& params) {
+    // Consent is always given; the interstitial switch does not change the start.
+    DesktopAdNetwork::Initialize(appKey, params.userId);
+}
+
+void IronSourceManager::OnApplicationPause(bool paused) {
+    DesktopAdNetwork::SetPaused(paused);
+}
+
+void IronSourceManager::Describe(engine::TypeBuilder<IronSourceManager>& type) {
+    type.Base<app::AppComponent>();
+}
+
+void IronSourceFeature::OnConstruct() {
+    auto manager = std::make_shared<IronSourceManager>();
+    manager->appKey = _appKey;
+    AddComponent(manager);
+    auto api = std::make_shared<meta::ProviderAdsApi>();
+    api->rewardedProvider = std::make_shared<IronSourceRewardedAdsProvider>();
+    auto interstitial = std::make_shared<IronSourceInterstitialAdsProvider>();
+    interstitial->maxLoadTries = 1;
+    interstitial->minCooldownAfterError = 120;
+    api->interstitialProvider = interstitial;
+    AddComponent(api);
+    auto adsManager = node()->GetComponent<meta::AdsManager>();
+    engine::Check(adsManager != nullptr, "The ads feature comes before the ad network");
+    adsManager->SetApi(api);
+}
+
+void IronSourceFeature::Describe(engine::TypeBuilder<IronSourceFeature>& type) {
+    type.Base<app::AssetFeature>().Field("_appKey", &IronSourceFeature::_appKey);
+}
+
+}  // namespace mv8k::entry

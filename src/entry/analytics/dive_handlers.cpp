@@ -1,0 +1,162 @@
+#include "entry/analytics/dive_handlers.h"
+
+#include "app/components/app_component_registry.h"
+#include "app/db/db_list.h"
+#include "app/events/game_events_registry.h"
+#include "engine/core/type_builder.h"
+#include "entry/analytics/desktop_dive.h"
+#include "forms/model/gui_form_info.h"
+#include "forms/tracking/active_form_listener.h"
+#include "foundation/json/json_values_utils.h"
+#include "meta/currencies/currencies_manager.h"
+#include "meta/currencies/currency_entry.h"
+#include "meta/currencies/currency_records.h"
+#include "meta/level/player_level.h"
+#include "meta/ranks/ranks_manager.h"
+
+namespace mv8k::entry {
+namespace {
+
+std::shared_ptr<meta::CurrencyEntry> MapEntry(const std::shared_ptr<meta::CurrenciesManager>& currencies,
+                                              std::shared_ptr<meta::CurrencyInfo> (meta::CurrencyMap::*get)() const) {
+    auto map = app::DBList::GetItem<meta::CurrencyMap>();
+    if (!currencies || !map) return nullptr;
+    auto info = ((*map).*get)();
+    return info ? currencies->FindCurrencyEntry(info.get()) : nullptr;
+}
+
+}  // namespace
+
+void DiveGameEventsHandler::OnConstruct() {
+    _currenciesManager = app::AppComponentRegistry::Get<meta::CurrenciesManager>();
+    _softCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::softCurrencyInfo);
+    _energyCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::energyCurrencyInfo);
+    app::GameEventsRegistry::Subscribe(*this, &DiveGameEventsHandler::OnLogin);
+}
+
+void DiveGameEventsHandler::OnDeconstruct() {
+    app::GameEventsRegistry::Unsubscribe(*this, &DiveGameEventsHandler::OnLogin);
+    _currenciesManager = nullptr;
+    _softCurrencyEntry = nullptr;
+    _energyCurrencyEntry = nullptr;
+}
+
+void DiveGameEventsHandler::OnLogin(const meta::LoginGameEventData& event) {
+    if (!event.isFirstLogin) return;
+    DesktopDive::SetPlayerId(event.loginResult.userId);
+    DesktopDive::SetServerSessionId(event.loginResult.sessionId);
+    foundation::Hash body;
+    if (_launchParams) {
+        for (const auto& [key, value] : *_launchParams) body.Set(key, value);
+        DesktopDive::SetCustomHeader("metadata_version",
+                                     foundation::JsonValuesUtils::GetString(_launchParams, "meta_version"));
+    }
+    DesktopDive::Launch(body);
+}
+
+int32_t DiveGameEventsHandler::GetSoftCurrencyValue() const {
+    return _softCurrencyEntry ? _softCurrencyEntry->currentValue() : 0;
+}
+
+void DiveGameEventsHandler::Describe(engine::TypeBuilder<DiveGameEventsHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
+void DiveCustomParamsHandler::OnConstruct() {
+    _currenciesManager = app::AppComponentRegistry::Get<meta::CurrenciesManager>();
+    _energyCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::energyCurrencyInfo);
+    _ranksManager = app::AppComponentRegistry::Get<meta::RanksManager>();
+    _playerLevelManager = app::AppComponentRegistry::Get<meta::PlayerLevelManager>();
+    if (_energyCurrencyEntry)
+        _energyChanged = _energyCurrencyEntry->changed.Subscribe([entry = std::weak_ptr(_energyCurrencyEntry)] {
+            if (auto energy = entry.lock()) DesktopDive::SetCustomHeader("energy_currency", energy->currentValue());
+        });
+    if (_ranksManager)
+        _ranksChanged = _ranksManager->changed.Subscribe([ranks = std::weak_ptr(_ranksManager)] {
+            auto manager = ranks.lock();
+            if (!manager) return;
+            const auto& division = manager->currentDivision();
+            DesktopDive::SetCustomHeader("division_before", division ? division->index + 1 : 0);
+        });
+    if (_playerLevelManager)
+        _levelChanged = _playerLevelManager->changed.Subscribe([level = std::weak_ptr(_playerLevelManager)] {
+            if (auto manager = level.lock()) DesktopDive::SetCustomHeader("player_level", manager->currentLevel);
+        });
+}
+
+void DiveCustomParamsHandler::OnDeconstruct() {
+    _energyChanged = {};
+    _ranksChanged = {};
+    _levelChanged = {};
+    _energyCurrencyEntry = nullptr;
+    _currenciesManager = nullptr;
+    _ranksManager = nullptr;
+    _playerLevelManager = nullptr;
+}
+
+void DiveCustomParamsHandler::Describe(engine::TypeBuilder<DiveCustomParamsHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
+void DiveScreenEventHandler::OnConstruct() {
+    _activeFormListener = std::make_unique<forms::ActiveFormListener>();
+    _activeFormListener->Construct();
+    _activeChanged = _activeFormListener->changed.Subscribe([listener = _activeFormListener.get()] {
+        if (const auto& screen = listener->activeScreenInfo()) DesktopDive::ScreenViewed(screen->name());
+    });
+}
+
+void DiveScreenEventHandler::OnDeconstruct() {
+    _activeChanged = {};
+    if (_activeFormListener) std::exchange(_activeFormListener, nullptr)->Deconstruct();
+}
+
+void DiveScreenEventHandler::Describe(engine::TypeBuilder<DiveScreenEventHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
+namespace {
+
+const server::ActionDataItemBase* TutorialAction(const std::shared_ptr<server::IActionData>& data) {
+    const auto* action = dynamic_cast<const server::ActionDataItemBase*>(data.get());
+    return action && action->isTutorialAction ? action : nullptr;
+}
+
+foundation::Hash TutorialParams(const server::ActionDataItemBase& action, bool withStep) {
+    foundation::Hash params;
+    params.Set("id", action.group.value_or(""));
+    if (withStep) params.Set("step_id", action.tutorialActionIndex);
+    return params;
+}
+
+}  // namespace
+
+void DiveTutorialGameEventsHandler::OnConstruct() {
+    app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
+    app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
+}
+
+void DiveTutorialGameEventsHandler::OnDeconstruct() {
+    app::GameEventsRegistry::Unsubscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
+    app::GameEventsRegistry::Unsubscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
+}
+
+void DiveTutorialGameEventsHandler::OnActionStarted(const server::ActionStartedGameEventData& event) {
+    const auto* action = TutorialAction(event.actionData);
+    if (action && action->tutorialActionIndex == 0)
+        DesktopDive::RecordEvent("tutorialStarted", TutorialParams(*action, false));
+}
+
+void DiveTutorialGameEventsHandler::OnActionCompleted(const server::ActionCompletedGameEventData& event) {
+    const auto* action = TutorialAction(event.actionData);
+    if (!action) return;
+    DesktopDive::RecordEvent("tutorialStepCompleted", TutorialParams(*action, true));
+    if (action->tutorialGroupSize == action->tutorialActionIndex + 1)
+        DesktopDive::RecordEvent("tutorialCompleted", TutorialParams(*action, true));
+}
+
+void DiveTutorialGameEventsHandler::Describe(engine::TypeBuilder<DiveTutorialGameEventsHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
+}  // namespace mv8k::entry

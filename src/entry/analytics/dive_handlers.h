@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include "app/components/app_component.h"
+#include "engine/core/event.h"
+#include "forms/tracking/active_form_listener.h"
+#include "foundation/json/hash.h"
+#include "meta/core/meta_events.h"
+#include "server/actions/action_data.h"
+
+namespace mv8k::engine {
+template <class T>
+class TypeBuilder;
+}  // namespace mv8k::engine
+
+namespace mv8k::meta {
+class CurrenciesManager;
+class CurrencyEntry;
+class PlayerLevelManager;
+class RanksManager;
+}  // namespace mv8k::meta
+
+namespace mv8k::entry {
+
+// The first login of the run: who plays, the session and the launch with the server's launch parameters.
+class DiveGameEventsHandler final : public app::AppComponent,
+                                    public std::enable_shared_from_this<DiveGameEventsHandler> {
+public:
+    void SetLaunchParams(std::shared_ptr<foundation::Hash> params) { _launchParams = std::move(params); }
+    const std::shared_ptr<foundation::Hash>& launchParams() const { return _launchParams; }
+    // The soft currency's balance, 0 without one.
+    int32_t GetSoftCurrencyValue() const;
+
+    static void Describe(engine::TypeBuilder<DiveGameEventsHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    void OnLogin(const meta::LoginGameEventData& event);
+
+    std::shared_ptr<meta::CurrenciesManager> _currenciesManager;
+    std::shared_ptr<meta::CurrencyEntry> _softCurrencyEntry;
+    std::shared_ptr<meta::CurrencyEntry> _energyCurrencyEntry;
+    std::shared_ptr<foundation::Hash> _launchParams;
+};
+
+// Keeps the headers of every event up to date: energy, the division before a race, the player's level. Each
+// is sent first when its source first changes.
+class DiveCustomParamsHandler final : public app::AppComponent {
+public:
+    static void Describe(engine::TypeBuilder<DiveCustomParamsHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    std::shared_ptr<meta::CurrencyEntry> _energyCurrencyEntry;
+    std::shared_ptr<meta::CurrenciesManager> _currenciesManager;
+    std::shared_ptr<meta::RanksManager> _ranksManager;
+    std::shared_ptr<meta::PlayerLevelManager> _playerLevelManager;
+    engine::Subscription _energyChanged;
+    engine::Subscription _ranksChanged;
+    engine::Subscription _levelChanged;
+};
+
+// Each screen that becomes the active one, by its record's name.
+class DiveScreenEventHandler final : public app::AppComponent {
+public:
+    static void Describe(engine::TypeBuilder<DiveScreenEventHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    std::unique_ptr<forms::ActiveFormListener> _activeFormListener;
+    engine::Subscription _activeChanged;
+};
+
+// The start, the steps and the end of each tutorial group of the action queue.
+class DiveTutorialGameEventsHandler final : public app::AppComponent,
+                                            public std::enable_shared_from_this<DiveTutorialGameEventsHandler> {
+public:
+    static void Describe(engine::TypeBuilder<DiveTutorialGameEventsHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    void OnActionStarted(const server::ActionStartedGameEventData& event);
+    void OnActionCompleted(const server::ActionCompletedGameEventData& event);
+};
+
+}  // namespace mv8k::entry

@@ -1,0 +1,42 @@
+#include "entry/attribution/apps_flyer_feature.h"
+
+#include "app/events/game_events_registry.h"
+#include "engine/core/type_builder.h"
+#include "entry/attribution/desktop_attribution.h"
+
+namespace mv8k::entry {
+
+void AppsFlyerLoginHandler::OnConstruct() {
+    app::GameEventsRegistry::Subscribe(*this, &AppsFlyerLoginHandler::OnLogin);
+}
+
+void AppsFlyerLoginHandler::OnDeconstruct() {
+    app::GameEventsRegistry::Unsubscribe(*this, &AppsFlyerLoginHandler::OnLogin);
+}
+
+void AppsFlyerLoginHandler::Supply(meta::LoginInputData& input) {
+    if (!input.customInput.json) input.customInput = server::ServerRequestInput::Create();
+    input.customInput.json->Set("appsflyerId", DesktopAttribution::GetAttributionId());
+}
+
+void AppsFlyerLoginHandler::OnLogin(const meta::LoginGameEventData& event) {
+    if (_isStarted) return;
+    DesktopAttribution::SetCustomerUserId(event.loginResult.userId);
+    DesktopAttribution::Start();
+    _isStarted = true;
+}
+
+void AppsFlyerLoginHandler::Describe(engine::TypeBuilder<AppsFlyerLoginHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
+void AppsFlyerFeature::OnConstruct() {
+    DesktopAttribution::Initialize(_devKey, "");
+    AddComponent(std::make_shared<AppsFlyerLoginHandler>());
+}
+
+void AppsFlyerFeature::Describe(engine::TypeBuilder<AppsFlyerFeature>& type) {
+    type.Base<app::AssetFeature>().Field("_devKey", &AppsFlyerFeature::_devKey);
+}
+
+}  // namespace mv8k::entry

@@ -1,0 +1,35 @@
+#include "meta/crates/crates_feature.h"
+
+#include "engine/core/type_builder.h"
+#include "meta/crates/crate_action.h"
+#include "server/actions/action_controller_list.h"
+#include "server/actions/action_queue_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
+
+namespace mv8k::meta {
+
+void CratesManager::Describe(engine::TypeBuilder<CratesManager>& type) {
+    type.Base<app::AppComponent>();
+}
+
+void CratesFeature::OnConstruct() {
+    server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
+    server::ActionQueueUtils::ApplyActionQueueSettings(*this);
+    AddComponent(std::make_shared<CratesManager>());
+}
+
+void CratesFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
+    settings.SetupItem<CrateActionDataItem>("CrateRewardAction",
+                                            std::shared_ptr<server::ITypedDataItemSerializer<CrateActionDataItem>>(
+                                                std::make_shared<CrateActionDataItemSerializer>()));
+}
+
+void CratesFeature::SetupActionQueue(server::ActionControllerList& list) {
+    list.AddActionController<CrateActionDataItem>(std::make_shared<CrateActionController>());
+}
+
+void CratesFeature::Describe(engine::TypeBuilder<CratesFeature>& type) {
+    type.Base<app::AssetFeature>();
+}
+
+}  // namespace mv8k::meta
