@@ -1,18 +1,15 @@
 #include "entry/register_types.h"
 
 #include "engine/core/type_builder.h"
-<<<<<<< HEAD
 #include "entry/ads/desktop_ads.h"
 #include "entry/ads/iron_source_feature.h"
 #include "entry/ads/iron_source_providers.h"
-=======
 #include "entry/analytics/desktop_dive.h"
 #include "entry/analytics/dive_feature.h"
 #include "entry/analytics/dive_handlers.h"
 #include "entry/analytics/dive_server_middleware.h"
 #include "entry/attribution/apps_flyer_feature.h"
 #include "entry/attribution/desktop_attribution.h"
->>>>>>> services
 #include "entry/contact/contact_us.h"
 #include "entry/device/device_identifier.h"
 #include "entry/entry_content_check.h"
@@ -112,22 +109,16 @@ void RegisterTypes() {
     AddStartTypes();
     AddMenuTypes();
     AddContactTypes();
-<<<<<<< HEAD
     AddAdsTypes();
-=======
     AddServiceTypes();
->>>>>>> services
     AddEntryContentCheck();
 }
 
 void ResetState() {
     AppExternalSettingsManager::builtInHost().clear();
-<<<<<<< HEAD
     DesktopAdNetwork::Reset();
-=======
     DesktopDive::Reset();
     DesktopAttribution::Reset();
->>>>>>> services
 }
 
 }  // namespace mv8k::entry

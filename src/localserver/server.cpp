@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "localserver/avatars.h"
 #include "localserver/game_flow.h"
 #include "localserver/guarded_http_server.h"
 #include "localserver/handlers/handlers.h"
@@ -18,8 +19,21 @@
 namespace mv8k::localserver {
 namespace {
 
-void Answer(httplib::Response& response, const HttpReply& reply, std::atomic<int>& failures) {
+// The address by which the client reached the server, which its avatar pictures are named by.
+std::string BaseOf(const httplib::Request& request, const std::string& bind, int port) {
+    const std::string host = request.get_header_value("Host");
+    return "http://" + (host.empty() ? bind + ":" + std::to_string(port) : host);
+}
+
+void Answer(httplib::Response& response, HttpReply reply, const std::string& base, std::atomic<int>& failures) {
     if (reply.status >= 500) ++failures;
+    if (reply.body.find("\"icon\"") != std::string::npos) {
+        nlohmann::json json = nlohmann::json::parse(reply.body, nullptr, false);
+        if (!json.is_discarded()) {
+            Avatars::Link(json, base);
+            reply.body = json.dump();
+        }
+    }
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
 }
@@ -38,17 +52,20 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader, std::s
     return body;
 }
 
-// Answers a POST with `handle` of its body, or 413 for a body too large to read.
-auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures, std::function<HttpReply(const std::string&)> handle) {
-    return [maxBytes, &failures, handle = std::move(handle)](const httplib::Request&, httplib::Response& response,
-                                                             const httplib::ContentReader& reader) {
+// Answers a POST with `handle` of its body, or 413 for a body too large to read; `base` names the server as the
+// request reached it.
+auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures,
+              std::function<std::string(const httplib::Request&)> base,
+              std::function<HttpReply(const std::string&)> handle) {
+    return [maxBytes, &failures, base = std::move(base), handle = std::move(handle)](
+               const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
         const std::optional<std::string> body = ReadBody(reader, maxBytes);
         if (!body) {
             response.status = 413;
             response.set_header("Connection", "close");
             return;
         }
-        Answer(response, handle(*body), failures);
+        Answer(response, handle(*body), base(request), failures);
     };
 }
 
@@ -86,12 +103,21 @@ bool Server::Start(int port, std::string& error) {
     // client's acknowledgement of the head.
     self.http.set_tcp_nodelay(true);
     const std::size_t maxBody = _options.maxBodyBytes;
-    self.http.Post("/login", Endpoint(maxBody, _failedReplies, [&self](const std::string& body) {
+    const auto base = [&self, this](const httplib::Request& request) {
+        return BaseOf(request, _options.bind, self.port);
+    };
+    self.http.Post("/login", Endpoint(maxBody, _failedReplies, base, [&self](const std::string& body) {
                        return HandleLogin(*self.store, self.kit, body);
                    }));
-    self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, [&self, this](const std::string& body) {
+    self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, base, [&self, this](const std::string& body) {
                        return HandleGameFlow(*self.store, _dispatcher, body);
                    }));
+    self.http.Get(Avatars::pathPattern, [this](const httplib::Request& request, httplib::Response& response) {
+        if (std::optional<std::string> picture = Avatars::Read(_options.content, request.matches[1].str()))
+            response.set_content(std::move(*picture), "image/png");
+        else
+            response.status = 404;
+    });
     if (port == 0)
         self.port = self.http.bind_to_any_port(_options.bind);
     else if (self.http.bind_to_port(_options.bind, port))

@@ -71,13 +71,10 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     AddGarageHandlers(dispatcher, parts);
     dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
-<<<<<<< HEAD
     std::optional<AdRules> adRules = AdRules::Load(content, error);
     auto ads = adRules ? std::make_shared<const AdRules>(std::move(*adRules)) : nullptr;
     AddAdsHandlers(dispatcher, ads);
-=======
     AddServiceHandlers(dispatcher);
->>>>>>> services
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     QuickRaceHandler::AddHandlers(
         dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts, ads);

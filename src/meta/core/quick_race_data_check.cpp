@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/db/db_list.h"
+#include "app/db/db_text_utils.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
@@ -170,6 +171,10 @@ void Check() {
                 CheckRides(name, level);
                 CheckGeometry(name, level);
             }
+            // The screens name the level by its record's title.
+            if (IsLevel(name) &&
+                !app::DBTextUtils::HasLocale(*app::DBList::GetItem<race::RaceSceneInfo>(name), "Title"))
+                engine::ContentErrors::Report(level, "the level \"" + name + "\" has no text \"" + name + "@Title\"");
             levels.insert(name);
         }
     if (const engine::ContentNode* divisions = root.Find("divisions"); divisions && divisions->isSequence())
