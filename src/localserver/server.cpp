@@ -1,5 +1,7 @@
 #include "localserver/server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "localserver/guarded_http_server.h"
 #include "localserver/handlers/handlers.h"
 #include "localserver/handlers/login_handler.h"
+#include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/new_player_kit.h"
 #include "localserver/server_time.h"
 #include "localserver/store.h"
@@ -20,9 +23,14 @@ namespace mv8k::localserver {
 namespace {
 
 // The address by which the client reached the server, which its avatar pictures are named by.
+// Where the client reached this server, from its "Host": the address that the server's own pictures are named by.
+// A host that is no plain name or address with a port is not taken.
 std::string BaseOf(const httplib::Request& request, const std::string& bind, int port) {
     const std::string host = request.get_header_value("Host");
-    return "http://" + (host.empty() ? bind + ":" + std::to_string(port) : host);
+    const bool plain = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':' || c == '-' || c == '[' || c == ']';
+    });
+    return "http://" + (plain ? host : bind + ":" + std::to_string(port));
 }
 
 void Answer(httplib::Response& response, HttpReply reply, const std::string& base, std::atomic<int>& failures) {
@@ -56,7 +64,7 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader, std::s
 // request reached it.
 auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures,
               std::function<std::string(const httplib::Request&)> base,
-              std::function<HttpReply(const std::string&)> handle) {
+              std::function<HttpReply(const std::string& body, const std::string& base)> handle) {
     return [maxBytes, &failures, base = std::move(base), handle = std::move(handle)](
                const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
         const std::optional<std::string> body = ReadBody(reader, maxBytes);
@@ -65,7 +73,8 @@ auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures,
             response.set_header("Connection", "close");
             return;
         }
-        Answer(response, handle(*body), base(request), failures);
+        const std::string at = base(request);
+        Answer(response, handle(*body, at), at, failures);
     };
 }
 
@@ -106,14 +115,23 @@ bool Server::Start(int port, std::string& error) {
     const auto base = [&self, this](const httplib::Request& request) {
         return BaseOf(request, _options.bind, self.port);
     };
-    self.http.Post("/login", Endpoint(maxBody, _failedReplies, base, [&self](const std::string& body) {
+    self.http.Post("/login",
+                   Endpoint(maxBody, _failedReplies, base, [&self](const std::string& body, const std::string&) {
                        return HandleLogin(*self.store, self.kit, body);
                    }));
-    self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, base, [&self, this](const std::string& body) {
-                       return HandleGameFlow(*self.store, _dispatcher, body);
-                   }));
+    self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, base,
+                                          [&self, this](const std::string& body, const std::string& at) {
+                                              return HandleGameFlow(*self.store, _dispatcher, body, at);
+                                          }));
     self.http.Get(Avatars::pathPattern, [this](const httplib::Request& request, httplib::Response& response) {
         if (std::optional<std::string> picture = Avatars::Read(_options.content, request.matches[1].str()))
+            response.set_content(std::move(*picture), "image/png");
+        else
+            response.status = 404;
+    });
+    self.http.Get(Pictures::offerPathPattern, [this](const httplib::Request& request, httplib::Response& response) {
+        if (std::optional<std::string> picture =
+                Pictures::Read(_options.content / "pictures", request.matches[1].str()))
             response.set_content(std::move(*picture), "image/png");
         else
             response.status = 404;
