@@ -94,12 +94,14 @@ void AddContactTypes() {
 }
 void AddServiceTypes() {
     Add<DiveGameEventsHandler>("Analytics.DiveGameEventsHandler");
+    Add<DiveAdsGameEventsHandler>("Analytics.DiveAdsGameEventsHandler");
     Add<DiveCustomParamsHandler>("Analytics.DiveCustomParamsHandler");
     Add<DiveScreenEventHandler>("Analytics.DiveScreenEventHandler");
     Add<DiveTutorialGameEventsHandler>("Analytics.DiveTutorialGameEventsHandler");
     Add<DiveServerMiddlewareProviderInfo>("Analytics.DiveServerMiddlewareProviderInfo");
     Add<DiveFeature>("Analytics.DiveFeature");
     Add<AppsFlyerLoginHandler>("Attribution.AppsFlyerLoginHandler");
+    Add<AppsFlyerAdHandler>("Attribution.AppsFlyerAdHandler");
     Add<AppsFlyerFeature>("Attribution.AppsFlyerFeature");
     Add<FacebookManager>("Social.FacebookManager");
     Add<FacebookFeature>("Social.FacebookFeature");

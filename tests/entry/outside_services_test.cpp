@@ -1,11 +1,19 @@
-#include <gtest/gtest.h>
+#include <sstream>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/events/game_events_registry.h"
+#include "entry/analytics/analytics_file.h"
+#include "entry/analytics/dive_feature.h"
 #include "entry/attribution/apps_flyer_feature.h"
 #include "entry/attribution/desktop_attribution.h"
 #include "entry/login/login_utils.h"
 #include "entry/social/social_platforms.h"
 #include "entry_fixture.h"
+#include "forms/screens/ui_helper_map.h"
 #include "foundation/json/json_values_utils.h"
+#include "meta/currencies/currency_records.h"
 #include "meta/social/social_manager.h"
 
 namespace mv8k::entry {
@@ -62,6 +70,46 @@ TEST_F(OutsideServicesTest, SignInsAddTheirIdsToTheLoginAndGoBySilentlyAtTheNext
     EXPECT_TRUE(again->IsLoggedIn()) << "signed in when the game last ran";
     EXPECT_EQ(again->GetUserId(), gpgsId);
     EXPECT_FALSE(Get<meta::SocialManager>()->GetPlatform("facebook")->IsLoggedIn());
+}
+
+TEST_F(OutsideServicesTest, EveryStepOfAWatchIsAnAnalyticsEventAndOnlyAWatchedOneOfAKnownTypeIsAttributed) {
+    UseRecords({meta::Record<meta::CurrencyMap>("CurrencyMap"), meta::Record<forms::UIHelperMap>("UIHelperMap")});
+    dbReady = true;
+    BootEntry({std::make_shared<DiveFeature>(), std::make_shared<AppsFlyerFeature>()});
+    ASSERT_TRUE(GameLogin());
+    auto context = [](const char* type) { return app::AdsGameEventContextData{"Refuel", type, "shop"}; };
+    app::GameEventsRegistry::Invoke(app::AdRequestedGameEventData{{}, context("rewarded")});
+    app::GameEventsRegistry::Invoke(app::AdLoadedGameEventData{{}, context("rewarded")});
+    app::GameEventsRegistry::Invoke(app::AdFailedToLoadGameEventData{{}, context("rewarded"), "Not available"});
+    app::GameEventsRegistry::Invoke(app::AdStartedGameEventData{{}, context("rewarded")});
+    app::GameEventsRegistry::Invoke(app::AdFailedToStartGameEventData{{}, context("interstitial"), "No fill"});
+    app::GameEventsRegistry::Invoke(app::AdFailedToFinishGameEventData{{}, context("interstitial")});
+    for (const char* type : {"rewarded", "interstitial", "Rewarded", "banner"})
+        app::GameEventsRegistry::Invoke(app::AdFinishedGameEventData{{}, context(type)});
+
+    std::vector<std::string> analytics, attribution;
+    std::istringstream lines(ReadFile(AnalyticsFile::fileName));
+    for (std::string text; std::getline(lines, text);) {
+        const auto line = nlohmann::json::parse(text);
+        if (line.value("call", "") != "event") continue;
+        const std::string name = line.value("name", "");
+        if (line.value("service", "") == "attribution") {
+            attribution.push_back(name);
+            continue;
+        }
+        if (!name.starts_with("ad")) continue;
+        const auto& params = line["params"];
+        EXPECT_EQ(params["id"], "Refuel");
+        EXPECT_EQ(params["source"], "shop");
+        EXPECT_EQ(params.contains("reason"), name.starts_with("adFailed")) << name;
+        analytics.push_back(name + " " + params["type"].get<std::string>());
+    }
+    EXPECT_EQ(analytics,
+              (std::vector<std::string>{"adRequested rewarded", "adLoaded rewarded", "adFailedtoLoad rewarded",
+                                        "adStarted rewarded", "adFailedtoStart interstitial", "adFinished interstitial",
+                                        "adFinished rewarded", "adFinished interstitial", "adFinished Rewarded",
+                                        "adFinished banner"}));
+    EXPECT_EQ(attribution, (std::vector<std::string>{"Watched rewarded", "Watched interstitial"}));
 }
 
 }  // namespace

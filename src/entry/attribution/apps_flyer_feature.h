@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/components/app_component.h"
+#include "app/events/ads_game_event_data.h"
 #include "app/features/asset_feature.h"
 #include "meta/core/login_records.h"
 #include "meta/core/meta_events.h"
@@ -33,6 +34,19 @@ private:
     void OnLogin(const meta::LoginGameEventData& event);
 
     bool _isStarted = false;
+};
+
+// One event for each interstitial or rewarded ad watched to its end.
+class AppsFlyerAdHandler final : public app::AppComponent, public std::enable_shared_from_this<AppsFlyerAdHandler> {
+public:
+    static void Describe(engine::TypeBuilder<AppsFlyerAdHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    void OnAdFinished(const app::AdFinishedGameEventData& event);
 };
 
 // Install attribution: started with the settings' developer key, after the login's base input.
