@@ -4,7 +4,6 @@
 #include "app/db/db_text_utils.h"
 #include "app/features/app_node.h"
 #include "engine/core/fault.h"
-#include "engine/core/log.h"
 #include "engine/core/time/clock.h"
 #include "engine/core/type_builder.h"
 #include "entry/notifications/desktop_notifications.h"
@@ -43,10 +42,7 @@ void AndroidNotificationsPlatform::SetNotification() {
 void GameNotificationsManager::OnConstruct() {
     _isInitialized = true;
     _platform = std::make_shared<AndroidNotificationsPlatform>();
-    if (_platform)
-        _platform->Initialize();
-    else
-        engine::Log::Warning("No platform is set");
+    _platform->Initialize();
 }
 
 void GameNotificationsManager::OnDeconstruct() {
