@@ -1,5 +1,7 @@
 #include "localserver/server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -19,9 +21,14 @@ namespace mv8k::localserver {
 namespace {
 
 // The address by which the client reached the server, which its avatar pictures are named by.
+// Where the client reached this server, from its "Host": the address that the server's own pictures are named by.
+// A host that is no plain name or address with a port is not taken.
 std::string BaseOf(const httplib::Request& request, const std::string& bind, int port) {
     const std::string host = request.get_header_value("Host");
-    return "http://" + (host.empty() ? bind + ":" + std::to_string(port) : host);
+    const bool plain = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':' || c == '-' || c == '[' || c == ']';
+    });
+    return "http://" + (plain ? host : bind + ":" + std::to_string(port));
 }
 
 void Answer(httplib::Response& response, HttpReply reply, const std::string& base, std::atomic<int>& failures) {
@@ -79,8 +86,8 @@ bool Server::Start(int port, std::string& error) {
                _failedReplies);
     });
     self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body, request.get_header_value("Host")),
-               BaseOf(request, _options.bind, self.port), _failedReplies);
+        const std::string base = BaseOf(request, _options.bind, self.port);
+        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body, base), base, _failedReplies);
     });
     self.http.Get(Avatars::pathPattern, [this](const httplib::Request& request, httplib::Response& response) {
         if (std::optional<std::string> picture = Avatars::Read(_options.content, request.matches[1].str()))
@@ -88,16 +95,13 @@ bool Server::Start(int port, std::string& error) {
         else
             response.status = 404;
     });
-    // The pictures of offers, by file name only.
-    self.http.Get(R"(/pictures/([A-Za-z0-9_-]+\.png))",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      std::optional<std::string> picture = ReadPicture(_options.content, request.matches[1].str());
-                      if (!picture) {
-                          response.status = 404;
-                          return;
-                      }
-                      response.set_content(std::move(*picture), "image/png");
-                  });
+    self.http.Get(Pictures::offerPathPattern, [this](const httplib::Request& request, httplib::Response& response) {
+        if (std::optional<std::string> picture =
+                Pictures::Read(_options.content / "pictures", request.matches[1].str()))
+            response.set_content(std::move(*picture), "image/png");
+        else
+            response.status = 404;
+    });
     if (port == 0)
         self.port = self.http.bind_to_any_port(_options.bind);
     else if (self.http.bind_to_port(_options.bind, port))

@@ -57,20 +57,10 @@ Refusal TakeCounter(CommandContext& context, const nlohmann::json& entry) {
     return std::nullopt;
 }
 
-bool IsPictureName(std::string_view name) {
-    if (name.size() <= 4 || name.substr(name.size() - 4) != ".png") return false;
-    for (const char c : name.substr(0, name.size() - 4))
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
-    return true;
-}
-
-// "http://HOST/pictures/NAME"; empty for a host that is no plain host and port.
-std::string PictureUrl(std::string_view host, const std::string& name) {
-    if (host.empty() || name.empty()) return {};
-    for (const char c : host)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != ':' && c != '-' && c != '[' && c != ']')
-            return {};
-    return fmt::format("http://{}/pictures/{}", host, name);
+// "BASE/pictures/NAME"; empty without a base or a name.
+std::string PictureUrl(std::string_view base, const std::string& name) {
+    if (base.empty() || name.empty()) return {};
+    return fmt::format("{}/pictures/{}", base, name);
 }
 
 bool HasRunOut(const Item& item, int64_t now) {
@@ -96,7 +86,7 @@ void GiveOffers(CommandContext& context, const ShopRules& rules) {
         item.fields.erase("fromLevel");
         for (const char* picture : {"iconUrl", "imageUrl"})
             if (item.fields.contains(picture))
-                item.fields[picture] = PictureUrl(context.host, TextOf(offer.fields, picture));
+                item.fields[picture] = PictureUrl(context.base, TextOf(offer.fields, picture));
         if (item.bucket == metaBucket) {
             item.fields.erase("hours");
             item.fields["startedAt"] = FormatRoundTrip(now);
@@ -121,13 +111,6 @@ std::optional<ShopRules> ShopRules::Load(const std::filesystem::path& content, s
         if (item.bucket == metaBucket) rules.items.push_back(std::move(item));
     rules.offers = std::move(*offers);
     return rules;
-}
-
-std::optional<std::string> ReadPicture(const std::filesystem::path& content, const std::string& name) {
-    if (!IsPictureName(name)) return std::nullopt;
-    std::ifstream file(content / "pictures" / name, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 bool IsShopProduct(const Item& item) {

@@ -33,9 +33,6 @@ bool IsShopProduct(const Item& item);
 // "hours"; its pictures are named by file and served by this server at the request's host.
 void StockShop(CommandContext& context, const ShopRules& rules);
 
-// The picture of that file name of content/server/pictures; none for another name or a missing file.
-std::optional<std::string> ReadPicture(const std::filesystem::path& content, const std::string& name);
-
 // "consume" to a product of the player's shop (a special offer only while it runs, and then it is gone): pays
 // the prices of its "consume" command and takes the counter
 // values it needs (the counter's period starts again). A crate product ("info": the crate record) then opens
