@@ -35,11 +35,11 @@ void DiveGameEventsHandler::OnConstruct() {
     _currenciesManager = app::AppComponentRegistry::Get<meta::CurrenciesManager>();
     _softCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::softCurrencyInfo);
     _energyCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::energyCurrencyInfo);
-    app::GameEventsRegistry::Subscribe(*this, &DiveGameEventsHandler::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveGameEventsHandler::OnLogin);
 }
 
 void DiveGameEventsHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveGameEventsHandler::OnLogin);
+    _gameEvents.Clear();
     _currenciesManager = nullptr;
     _softCurrencyEntry = nullptr;
     _energyCurrencyEntry = nullptr;
@@ -108,23 +108,17 @@ void RecordAdEvent(const char* name, const app::AdsGameEventContextData& context
 }  // namespace
 
 void DiveAdsGameEventsHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnRequested);
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnLoaded);
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToLoad);
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnStarted);
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToStart);
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFinished);
-    app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToFinish);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnRequested);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnLoaded);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToLoad);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnStarted);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToStart);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFinished);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToFinish);
 }
 
 void DiveAdsGameEventsHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnRequested);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnLoaded);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnFailedToLoad);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnStarted);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnFailedToStart);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnFinished);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveAdsGameEventsHandler::OnFailedToFinish);
+    _gameEvents.Clear();
 }
 
 void DiveAdsGameEventsHandler::OnRequested(const app::AdRequestedGameEventData& event) {
@@ -230,13 +224,12 @@ foundation::Hash TutorialParams(const server::ActionDataItemBase& action, bool w
 }  // namespace
 
 void DiveTutorialGameEventsHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
-    app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
 }
 
 void DiveTutorialGameEventsHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
+    _gameEvents.Clear();
 }
 
 void DiveTutorialGameEventsHandler::OnActionStarted(const server::ActionStartedGameEventData& event) {

@@ -49,6 +49,7 @@ private:
     std::shared_ptr<meta::CurrencyEntry> _softCurrencyEntry;
     std::shared_ptr<meta::CurrencyEntry> _energyCurrencyEntry;
     std::shared_ptr<foundation::Hash> _launchParams;
+    engine::Subscriptions _gameEvents;
 };
 
 // Every step of an ad watch, with the ad's placement, type and source.
@@ -69,6 +70,8 @@ private:
     void OnFailedToStart(const app::AdFailedToStartGameEventData& event);
     void OnFinished(const app::AdFinishedGameEventData& event);
     void OnFailedToFinish(const app::AdFailedToFinishGameEventData& event);
+
+    engine::Subscriptions _gameEvents;
 };
 
 // Keeps the headers of every event up to date: energy, the division before a race, the player's level. Each
@@ -118,6 +121,7 @@ protected:
 private:
     void OnActionStarted(const server::ActionStartedGameEventData& event);
     void OnActionCompleted(const server::ActionCompletedGameEventData& event);
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::entry

@@ -7,11 +7,11 @@
 namespace mv8k::entry {
 
 void AppsFlyerLoginHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &AppsFlyerLoginHandler::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &AppsFlyerLoginHandler::OnLogin);
 }
 
 void AppsFlyerLoginHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &AppsFlyerLoginHandler::OnLogin);
+    _gameEvents.Clear();
 }
 
 void AppsFlyerLoginHandler::Supply(meta::LoginInputData& input) {
@@ -31,11 +31,11 @@ void AppsFlyerLoginHandler::Describe(engine::TypeBuilder<AppsFlyerLoginHandler>&
 }
 
 void AppsFlyerAdHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &AppsFlyerAdHandler::OnAdFinished);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &AppsFlyerAdHandler::OnAdFinished);
 }
 
 void AppsFlyerAdHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &AppsFlyerAdHandler::OnAdFinished);
+    _gameEvents.Clear();
 }
 
 void AppsFlyerAdHandler::OnAdFinished(const app::AdFinishedGameEventData& event) {

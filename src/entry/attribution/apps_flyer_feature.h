@@ -6,6 +6,7 @@
 #include "app/components/app_component.h"
 #include "app/events/ads_game_event_data.h"
 #include "app/features/asset_feature.h"
+#include "engine/core/event.h"
 #include "meta/core/login_records.h"
 #include "meta/core/meta_events.h"
 
@@ -34,6 +35,7 @@ private:
     void OnLogin(const meta::LoginGameEventData& event);
 
     bool _isStarted = false;
+    engine::Subscriptions _gameEvents;
 };
 
 // One event for each interstitial or rewarded ad watched to its end.
@@ -47,6 +49,8 @@ protected:
 
 private:
     void OnAdFinished(const app::AdFinishedGameEventData& event);
+
+    engine::Subscriptions _gameEvents;
 };
 
 // Install attribution: started with the settings' developer key, after the login's base input.

@@ -43,7 +43,7 @@ void EditorFirebaseApi::TestFirebase() {
 
 void FirebaseManager::OnConstruct() {
     if (!_api) _api = std::make_shared<RuntimeFirebaseApi>();
-    app::GameEventsRegistry::Subscribe(*this, &FirebaseManager::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &FirebaseManager::OnLogin);
     _tokenReceived = _api->TokenReceived.Subscribe([weak = weak_from_this()](const std::string& token) {
         if (auto self = weak.lock()) self->OnTokenReceived(token);
     });
@@ -52,7 +52,7 @@ void FirebaseManager::OnConstruct() {
 }
 
 void FirebaseManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &FirebaseManager::OnLogin);
+    _gameEvents.Clear();
     _tokenReceived = {};
     _messageReceived = {};
     _api = nullptr;
