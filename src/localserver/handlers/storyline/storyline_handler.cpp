@@ -183,7 +183,11 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
             return std::nullopt;
         return "This race is over.";
     }
-    if (finished && !CheckRunRecord(*inputs)) return "This race could not be checked.";
+    // A finished ride counts only when its record is a ride of the level that a bike can ride.
+    const QuickRaceLevel* ridden = _divisions ? _divisions->FindLevel(level->scene) : nullptr;
+    if (finished &&
+        (!ridden || !IsRideOfLevel(inputs->record, inputs->time, {ridden->finish, _divisions->maxRideSpeed})))
+        return "This race could not be checked.";
     state.fields.erase("race");
     if (finished) {
         const double before = BestTime(state.fields, id);
