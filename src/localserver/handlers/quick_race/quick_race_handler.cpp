@@ -89,8 +89,9 @@ std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const st
     return division.levels[index];
 }
 
-// The rival: of the rides nearest the player's own best on the level (or, before there is one, the ride at
-// the division's place from slow to fast), one of the first few by the hash that the player met not lately.
+// The rival: of the rides nearest the player's own best on the level, those no faster than it first (or, before
+// there is one, the ride at the division's place from slow to fast), one of the first few by the hash that the
+// player met not lately.
 const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional<double> best, double place,
                           uint32_t hash, const nlohmann::json& recent) {
     const double target =
@@ -98,9 +99,12 @@ const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional
              : candidates[static_cast<std::size_t>(
                               std::lround(std::clamp(place, 0.0, 1.0) * static_cast<double>(candidates.size() - 1)))]
                    .time;
+    // Once the player has a best, the rides no faster than it come first: a rival that riding one's best beats.
     std::vector<const Opponent*> nearest;
     for (const Opponent& candidate : candidates) nearest.push_back(&candidate);
-    std::stable_sort(nearest.begin(), nearest.end(), [target](const Opponent* a, const Opponent* b) {
+    std::stable_sort(nearest.begin(), nearest.end(), [target, &best](const Opponent* a, const Opponent* b) {
+        const bool aFaster = best && a->time < target, bFaster = best && b->time < target;
+        if (aFaster != bFaster) return bFaster;
         return std::abs(a->time - target) < std::abs(b->time - target);
     });
     const auto met = [&recent](const Opponent* opponent) {
