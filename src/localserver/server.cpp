@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "localserver/avatars.h"
 #include "localserver/game_flow.h"
 #include "localserver/handlers/handlers.h"
 #include "localserver/handlers/login_handler.h"
@@ -16,8 +17,21 @@
 namespace mv8k::localserver {
 namespace {
 
-void Answer(httplib::Response& response, const HttpReply& reply, std::atomic<int>& failures) {
+// The address by which the client reached the server, which its avatar pictures are named by.
+std::string BaseOf(const httplib::Request& request, const std::string& bind, int port) {
+    const std::string host = request.get_header_value("Host");
+    return "http://" + (host.empty() ? bind + ":" + std::to_string(port) : host);
+}
+
+void Answer(httplib::Response& response, HttpReply reply, const std::string& base, std::atomic<int>& failures) {
     if (reply.status >= 500) ++failures;
+    if (reply.body.find("\"icon\"") != std::string::npos) {
+        nlohmann::json json = nlohmann::json::parse(reply.body, nullptr, false);
+        if (!json.is_discarded()) {
+            Avatars::Link(json, base);
+            reply.body = json.dump();
+        }
+    }
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
 }
@@ -60,10 +74,18 @@ bool Server::Start(int port, std::string& error) {
     // client's acknowledgement of the head.
     self.http.set_tcp_nodelay(true);
     self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleLogin(*self.store, self.kit, request.body), _failedReplies);
+        Answer(response, HandleLogin(*self.store, self.kit, request.body), BaseOf(request, _options.bind, self.port),
+               _failedReplies);
     });
     self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body), _failedReplies);
+        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body),
+               BaseOf(request, _options.bind, self.port), _failedReplies);
+    });
+    self.http.Get(Avatars::pathPattern, [this](const httplib::Request& request, httplib::Response& response) {
+        if (std::optional<std::string> picture = Avatars::Read(_options.content, request.matches[1].str()))
+            response.set_content(std::move(*picture), "image/png");
+        else
+            response.status = 404;
     });
     if (port == 0)
         self.port = self.http.bind_to_any_port(_options.bind);

@@ -199,6 +199,8 @@ void AddPlayerTypes() {
     Add<PlayerExpRewardDataModel>("Level.PlayerExpRewardDataModel");
     // An experience reward reaches its row's model through a value, which needs the class registered.
     Add<PlayerExpRewardData>("Level.PlayerExpRewardData").Base<server::IRewardData>();
+    // The level-up screen's "item" reaches its model through a value.
+    Add<LevelUpData>("Level.LevelUpData").Base<server::IData>();
     Add<ProfileUIMap>("Profile.ProfileUIMap");
     Add<ProfileManager>("Profile.ProfileManager");
     Add<ProfileFeature>("Profile.ProfileFeature");

@@ -10,6 +10,7 @@
 #include "race/core/race_scene_info.h"
 #include "race/events/race_events_queue_manager.h"
 #include "race/finish/race_finish_manager.h"
+#include "race/ghosts/ghost_look.h"
 #include "race/ghosts/ghost_manager.h"
 #include "race/input/race_input.h"
 #include "race/input/race_input_manager.h"
@@ -115,6 +116,7 @@ void RegisterRaceFlowTypes() {
 
 void RegisterGhostTypes() {
     Add<GhostManager>("GhostManager");
+    Add<GhostLook>("GhostLook");
 }
 
 // The level objects that scenes place, and the level package record.

@@ -37,19 +37,35 @@ TEST_F(ProfileHandlerTest, NamesAreTrimmedAndCheckedAndARefusalChangesNothing) {
 }
 
 TEST_F(ProfileHandlerTest, TheIconGoesRoundTheAvatarsAndOnlyTheUserItemAnswers) {
-    StartServer();
-    const std::string token = Login("device-1").json.at("token");
+    const int port = StartServer().port();
+    const Reply first = Login("device-1");
+    const std::string token = first.json.at("token");
     const std::string other = Login("device-2").json.at("token");
+    EXPECT_EQ(FindItem(first.json.at("meta"), "user").at("icon"), "");  // none yet: no address
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
     for (const char* expected : {"Avatar1", "Avatar2"}) {
         const Reply reply = Command(token, "user", "changeIcon");
-        EXPECT_EQ(FindItem(reply.json.at("meta"), "user").at("icon"), expected) << reply.json;
+        EXPECT_EQ(FindItem(reply.json.at("meta"), "user").at("icon"), base + "/avatars/" + expected + ".png")
+            << reply.json;
+    }
+    // The address serves the picture; a name that is no avatar, or a path out of the folder, is not found.
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Result picture = client.Get("/avatars/Avatar2.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+    for (const char* missing : {"/avatars/Nobody.png", "/avatars/..%2Fnew_player.png", "/avatars/../avatars.yaml"}) {
+        const httplib::Result refused = client.Get(missing);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 404) << missing;
     }
     // Another item of the player, or a key the player does not have, is refused.
     EXPECT_TRUE(Command(token, "Coins", "changeName", {{"name", "Rich"}}).json.contains("error"));
     EXPECT_TRUE(Command(token, "nobody", "changeIcon").json.contains("error"));
     // The other player's "user" is their own item: the first player's stays as it was.
     EXPECT_FALSE(Command(other, "user", "changeName", {{"name", "Other"}}).json.contains("error"));
-    EXPECT_EQ(FindItem(Login("device-1").json.at("meta"), "user").at("icon"), "Avatar2");
+    EXPECT_EQ(FindItem(Login("device-1").json.at("meta"), "user").at("icon"), base + "/avatars/Avatar2.png");
 }
 
 }  // namespace

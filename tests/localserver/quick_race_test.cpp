@@ -304,6 +304,40 @@ TEST_F(QuickRaceTest, TheStoredRunsOfOtherPlayersBecomeOpponents) {
     EXPECT_EQ(opponent.at("player").at("character").at("info"), "MotocrossSuit");
 }
 
+TEST_F(QuickRaceTest, TheRivalRidesNearThePlayersOwnBestAndIsNotMetTwiceInARow) {
+    // Other players ride the first level in 56 to 66 s and one in 100 s, all slower than every recorded
+    // ride; the player rides it in 61 s and then loses each race. Later races of that level are set against
+    // the runs near 61 s, never the same rival twice running, and no level comes twice in a row.
+    const std::vector<float> others = {100, 56, 58, 60, 62, 64, 66};
+    for (std::size_t other = 0; other < others.size(); ++other) {
+        token = Login("device-" + std::to_string(other + 2)).json.at("token");
+        JoinAndStart();
+        ASSERT_FALSE(Race("complete", Result(others[other], 10)).json.contains("error"));
+    }
+    token = Login(device).json.at("token");
+    const std::string first = JoinAndStart().at("level");
+    ASSERT_FALSE(Race("complete", Result(61, 10)).json.contains("error"));
+    std::vector<double> rivals;
+    std::string last = first;
+    for (int race = 0; race < 8 && rivals.size() < 3; ++race) {
+        const std::string level = JoinAndStart().at("level");
+        EXPECT_NE(level, last) << "race " << race;
+        last = level;
+        const Reply lost = Race("complete", Lose());
+        const nlohmann::json fail = OfType(lost.json.at("actions"), "QuickRace$Fail");
+        ASSERT_EQ(fail.size(), 1u) << lost.json;
+        if (level == first) rivals.push_back(fail[0].at("opponents").at(0).at("time"));
+        for (const auto& action : lost.json.at("actions").at("data")) Command(token, action.at("key"), "consume");
+    }
+    ASSERT_GE(rivals.size(), 2u);
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        EXPECT_NEAR(rivals[i], 61, 5);
+        if (i > 0) {
+            EXPECT_NE(rivals[i], rivals[i - 1]);
+        }
+    }
+}
+
 // Half an hour as a new player would spend it: a race each 90 s, three won of four, an upgrade whenever the
 // coins allow. The energy lasts, and the player rises levels, wins a part and reaches the next division.
 TEST_F(QuickRaceTest, HalfAnHourOfRacingLevelsUpWinsPartsAndRisesADivision) {

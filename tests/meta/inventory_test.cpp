@@ -165,13 +165,21 @@ TEST_F(InventoryTest, TheFuseScreenPicksTheWeakestLikePartsAndTheFusionReplacesT
     activity->MakeEmpty(activity->slots()[1]);
     activity->ReleaseFuse();  // a slot is empty: nothing is sent
     activity->SelectPart(activity->parts().back());
+    std::string previewTold;  // the preview's rarity as its last change notice found it
+    const engine::Subscription preview = activity->resultPartData()->changed.Subscribe(
+        [&] { previewTold = activity->resultPartData()->rarityInfo->name(); });
     activity->ReleaseFuse();
     ASSERT_TRUE(Pump([&] { return Part("fused-1") != nullptr; }));
     EXPECT_EQ(Part("wheels1"), nullptr);
     EXPECT_EQ(Slot("Wheels")->equippedPartEntry(), Part("fused-1"));
     EXPECT_EQ(Part("fused-1")->partData->rarityInfo->name(), "Rare");
-    // The fusion left no like part to fuse: the screen is empty and keeps its last preview.
+    // The fusion left no like part to fuse: the screen holds the new part alone, and its preview, told of
+    // the change, is the next rarity at the new part's level.
     ASSERT_TRUE(Pump([&] { return activity->parts().size() <= 1u; }));
+    EXPECT_EQ(activity->slots()[0]->partEntry->partData->id, "fused-1");
+    EXPECT_EQ(activity->resultPartData()->rarityInfo->name(), "Epic");
+    EXPECT_EQ(activity->resultPartData()->level, Part("fused-1")->partData->level);
+    EXPECT_EQ(previewTold, "Epic");
 }
 
 TEST_F(InventoryTest, AnEntryAScreenHoldsNeverStandsForAnotherPartAfterALogin) {

@@ -59,9 +59,12 @@ TEST_F(MetaLoopbackTest, NameAndAvatarChangeOnTheServerAndComeBackInTheReply) {
     profile.ChangeAvatar();
     ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
     EXPECT_NE(results[1].find("User avatar change request result: True"), std::string::npos) << results[1];
-    EXPECT_EQ(profile.userData()->avatarUrl(), "Avatar1");
+    // The avatar comes as the address of its picture on the server.
+    const auto endsWith = [&](std::string_view tail) { return profile.userData()->avatarUrl().ends_with(tail); };
+    EXPECT_TRUE(profile.userData()->avatarUrl().starts_with("http://127.0.0.1:")) << profile.userData()->avatarUrl();
+    EXPECT_TRUE(endsWith("/avatars/Avatar1.png")) << profile.userData()->avatarUrl();
     profile.ChangeAvatar();
-    ASSERT_TRUE(Pump([&] { return profile.userData()->avatarUrl() == "Avatar2"; }));
+    ASSERT_TRUE(Pump([&] { return endsWith("/avatars/Avatar2.png"); }));
 
     // A refused name is a message to confirm, not a connection problem to retry; confirming it twice
     // counts once and leaves the name as it was.

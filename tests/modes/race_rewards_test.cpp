@@ -153,6 +153,25 @@ TEST_F(RaceRewardsTest, TheExpRewardReadsItsCounterAndCooldownInUtc) {
     }
 }
 
+// At login the actions may be read before the divisions they name: the rank is found when the screen opens.
+TEST_F(RaceRewardsTest, AnExpRewardReadBeforeItsDivisionFindsItsRankWhenShown) {
+    ASSERT_TRUE(GameCommand("Test", "put",
+                            {{"bucket", "actions"},
+                             {"key", "exp"},
+                             {"type", "ExpRewardAction"},
+                             {"fields", {{"fixedExp", 40}, {"division", "division1"}}}}));
+    auto action =
+        std::dynamic_pointer_cast<RaceRewardActionDataItem>(meta::AppDataBucketMap::actionsBucket()->GetItem("exp"));
+    ASSERT_NE(action, nullptr);
+    meta::RankUtils::ResetRankData(*action->rankData);  // as read before the divisions came
+    RaceRewardActivity activity;
+    RaceRewardActionController::RewardJob::InitializeActivity(activity, *action);
+    ASSERT_NE(activity.rankData, nullptr);
+    EXPECT_EQ(activity.rankData->divisionId, "division1");
+    ASSERT_NE(activity.rankData->leagueInfo, nullptr);
+    EXPECT_EQ(meta::RankUtils::GetRankFullTitle(*activity.rankData), "Bronze 1 Stars");
+}
+
 TEST_F(RaceRewardsTest, SkippingConsumesTheBonusWithoutPayingOrClaiming) {
     auto action = QueueBonus(BonusFields());
     action->activatePrice = std::make_shared<HeldPrice>();

@@ -2,6 +2,7 @@
 // above a pit.
 #include "engine/render/camera.h"
 
+#include "engine/assets/scene_content.h"
 #include "engine/physics/collider.h"
 #include "race/camera/race_camera_manager.h"
 #include "race/objects/camera_area.h"
@@ -79,6 +80,38 @@ TEST_F(CameraTest, ACameraAreaHoldsTheCameraOutToTheSideWhileItIsInEffect) {
     area.OnTriggerExit(collider);
     Run(4);
     EXPECT_NEAR(Camera().position().x, atRest, 0.05f) << "faded out, the camera comes back";
+}
+
+// Over a level's track, seen as the level scenes see it (a 40 degree lens on a 16:9 screen), the bike stays above
+// the race buttons and the track two seconds ahead of it is in view, from a standstill to the top speed of the
+// fastest bike (16.3 m/s).
+TEST_F(CameraTest, OverATrackTheRiderClearsTheButtonsAndTwoSecondsAheadAreInView) {
+    engine::Camera::SetScreenSize({1920, 1080});
+    engine::Camera& lens = *engine::Camera::main();
+    lens.fieldOfView = 40;
+    engine::SceneObject* view = engine::SceneContent::Instantiate("levels/templates/TrackView");
+    ASSERT_NE(view, nullptr);
+    auto* area = view->GetComponent<CameraArea>();
+    ASSERT_NE(area, nullptr);
+    area->OnTriggerEnter(*view->GetComponent<engine::Collider>());
+    manager->SetCameraFollowNormal(*target);
+    constexpr float buttonsTop = 276.0f / 1080;  // of the screen's height: the race buttons' top edge
+    for (const float speed : {0.0f, 3.0f, 6.0f, 9.0f, 12.0f, 14.0f, 16.3f}) {
+        for (int i = 0; i < 250; ++i) {
+            target->Translate({0, 0, speed * engine::Time::fixedDeltaTime});
+            Step();
+        }
+        const glm::vec3 bike = target->position();
+        // The bike and its rider: 0.9 m either side of the middle, from the ground to 1.8 m up.
+        for (const glm::vec3 corner : {glm::vec3(0, -0.5f, -0.9f), glm::vec3(0, -0.5f, 0.9f)}) {
+            const glm::vec3 seen = lens.WorldToViewportPoint(bike + corner);
+            EXPECT_GT(seen.y, buttonsTop) << "the wheels above the buttons at " << speed << " m/s";
+            EXPECT_GT(seen.x, 0) << speed;
+        }
+        const glm::vec3 ahead = lens.WorldToViewportPoint(bike + glm::vec3(0, -0.5f, std::max(2 * speed, 4.0f)));
+        EXPECT_LT(ahead.x, 1) << "two seconds ahead in view at " << speed << " m/s";
+        EXPECT_GT(ahead.z, 0) << speed;
+    }
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(ThrottleAloneTest, FinishesTheFirstLevel) {
     EXPECT_EQ(mode->crashes, 0);
 }
 
-// The crevasse past the first checkpoint is only crossed by a jump taken at its edge.
+// The crevasses, a narrow one past the first checkpoint and a wide one before the finish, are only crossed by a
+// jump taken near their edge.
 TEST_F(ThrottleAloneTest, DoesNotFinishTheSummitPass) {
     Ride("SummitPass", 120);
     EXPECT_GT(mode->crashes, 0);

@@ -70,6 +70,7 @@ TEST_F(TutorialTest, PitchingTooFarPausesUntilTheSavingKey) {
         const int32_t wanted = c.right ? RaceKeyCode::TiltRight() : RaceKeyCode::TiltLeft();
         const int32_t other = c.right ? RaceKeyCode::TiltLeft() : RaceKeyCode::TiltRight();
         ASSERT_EQ(tutorial->awaitKeyCodes(), std::vector<int32_t>{wanted}) << c.pitch;
+        EXPECT_EQ(Activations().back(), std::make_pair(wanted, true)) << "the awaited key's hint shows";
         auto keys = RaceInput::RegisterContainer();
         keys->SetKeyValue(other, 1);
         tutorial->Update();

@@ -331,3 +331,58 @@ TEST_F(RideTest, TheControllersStepAllocatesNothing) {
 
 }  // namespace
 }  // namespace mv8k::vehicles
+
+namespace mv8k::vehicles {
+namespace {
+
+// Every corner of the stats that shape a wheelie (power against controls, top speed, grip), and the middle.
+std::vector<VehicleStatContainer> StatRange() {
+    std::vector<VehicleStatContainer> range{Stats(0.5f)};
+    for (float power : {0.0f, 1.0f})
+        for (float controls : {0.0f, 1.0f})
+            for (float speed : {0.0f, 1.0f})
+                for (float grip : {0.0f, 1.0f})
+                    range.push_back({.speed = speed,
+                                     .power = power,
+                                     .jump = 0.5f,
+                                     .controls = controls,
+                                     .amortisation = 0.5f,
+                                     .grip = grip});
+    return range;
+}
+
+std::string Describe(const VehicleStatContainer& s) {
+    return "speed " + std::to_string(s.speed) + ", power " + std::to_string(s.power) + ", controls " +
+           std::to_string(s.controls) + ", grip " + std::to_string(s.grip);
+}
+
+// Full throttle from a standstill on the flat: on its own it never lifts the bike over; with a lean back the
+// front comes up, and at 30 degrees a lean forward brings it down again without looping out, whatever the stats.
+TEST_F(RideTest, StaysRideableAtFullThrottleOverTheWholeStatRange) {
+    for (const VehicleStatContainer& stats : StatRange()) {
+        for (const bool wheelie : {false, true}) {
+            Reboot();
+            Flat();
+            Spawn(stats);
+            Run(0.5f);
+            bike->throttle = 1;
+            bike->tilt = wheelie ? 0.0f : 0.5f;
+            float highest = -90;
+            int down = -1;
+            for (int i = 0; i < 150; ++i) {
+                Step();
+                highest = std::max(highest, Pitch());
+                if (wheelie && bike->tilt == 0 && Pitch() >= 30) bike->tilt = 1;
+                if (wheelie && bike->tilt == 1 && Pitch() < 10) bike->tilt = 0.5f, down = i;
+            }
+            const std::string ride = (wheelie ? "a wheelie, " : "throttle alone, ") + Describe(stats);
+            EXPECT_LT(highest, wheelie ? 60 : 15) << ride;
+            EXPECT_TRUE(!wheelie || down >= 0) << "the front comes down within 3 s, " << ride;
+            EXPECT_LT(std::abs(Pitch()), 20) << "and the bike rides on, " << ride;
+            EXPECT_FALSE(bike->died()) << ride;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv8k::vehicles

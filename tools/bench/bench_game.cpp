@@ -1,5 +1,12 @@
 #include "bench/bench_game.h"
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <time.h>
+#include <unistd.h>
+
 #include "app/components/app_component_registry.h"
 #include "drive/input_feed.h"
 #include "drive/interface_view.h"
@@ -13,6 +20,21 @@ namespace mv8k::bench {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double SecondsSinceProcessStart() {
+    // The 22nd field of the process's status, after its name in parentheses: its start in ticks since boot.
+    std::ifstream file("/proc/self/stat");
+    std::string status((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::istringstream fields(status.substr(status.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 22; ++i) fields >> field;
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double sinceBoot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return sinceBoot - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 BenchGame::BenchGame(const std::filesystem::path& dataFolder, bool simulatedClock, glm::ivec2 size) {

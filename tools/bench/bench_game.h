@@ -23,6 +23,8 @@ namespace mv8k::bench {
 
 // Real seconds since `start`.
 double SecondsSince(std::chrono::steady_clock::time_point start);
+// Real seconds since the kernel started this process (to its clock's tick, a hundredth of a second on Linux).
+double SecondsSinceProcessStart();
 
 // The whole game with its real content in a data folder of the benchmark's, driven frame by frame. On the
 // simulated clock every frame stands for 1/60 s of game time and frames run back to back; on the real clock

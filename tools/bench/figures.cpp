@@ -1,8 +1,12 @@
 #include "bench/figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "foundation/json/hash.h"
+#include "foundation/json/json_text.h"
 
 namespace mv8k::bench {
 
@@ -10,24 +14,22 @@ namespace {
 
 struct Row {
     const char* key;
-    double value;
+    double Figures::*value;
     double target;
     bool atLeast;  // the target is a floor rather than a ceiling
     const char* unit;
 };
 
-std::vector<Row> Rows(const Figures& f) {
-    return {{"menu_ms", f.menuMs, 1000, false, "ms"},
-            {"race_load_ms", f.raceLoadMs, 300, false, "ms"},
-            {"restart_ms", f.restartMs, 33, false, "ms"},
-            {"restart_drawn_ms", f.restartDrawnMs, 400, false, "ms"},
-            {"sim_speedup", f.simSpeedup, 60, true, "x"},
-            {"frame_over_physics", f.frameOverPhysics, 3, false, ""},
-            {"allocs_per_frame", f.allocsPerFrame, 5, false, ""},
-            {"fps_720p", f.fps720p, 30, true, "fps"},
-            {"draw_calls", f.drawCalls, 150, false, ""},
-            {"peak_rss_mib", f.peakRssMib, 250, false, "MiB"}};
-}
+constexpr Row rows[] = {{"launch_ms", &Figures::launchMs, 400, false, "ms"},
+                        {"race_load_ms", &Figures::raceLoadMs, 300, false, "ms"},
+                        {"restart_ms", &Figures::restartMs, 33, false, "ms"},
+                        {"restart_drawn_ms", &Figures::restartDrawnMs, 400, false, "ms"},
+                        {"sim_speedup", &Figures::simSpeedup, 100, true, "x"},
+                        {"frame_over_physics", &Figures::frameOverPhysics, 1.5, false, ""},
+                        {"allocs_per_frame", &Figures::allocsPerFrame, 0, false, ""},
+                        {"fps_720p", &Figures::fps720p, 60, true, "fps"},
+                        {"draw_calls", &Figures::drawCalls, 150, false, ""},
+                        {"peak_rss_mib", &Figures::peakRssMib, 140, false, "MiB"}};
 
 std::string Number(double value) {
     if (!std::isfinite(value)) return "null";
@@ -38,10 +40,11 @@ std::string Number(double value) {
 
 std::string FiguresTable(const Figures& figures) {
     std::string out = fmt::format("{:<20}{:>10}  {:<4}{:>10}\n", "key", "value", "", "target");
-    for (const Row& row : Rows(figures)) {
-        const bool measured = std::isfinite(row.value);
-        const bool holds = row.atLeast ? row.value >= row.target : row.value <= row.target;
-        out += fmt::format("{:<20}{:>10}  {:<4}{:>10}  {}\n", row.key, measured ? Number(row.value) : "-", row.unit,
+    for (const Row& row : rows) {
+        const double value = figures.*row.value;
+        const bool measured = std::isfinite(value);
+        const bool holds = row.atLeast ? value >= row.target : value <= row.target;
+        out += fmt::format("{:<20}{:>10}  {:<4}{:>10}  {}\n", row.key, measured ? Number(value) : "-", row.unit,
                            fmt::format("{}{}", row.atLeast ? ">= " : "<= ", row.target),
                            !measured ? "not measured"
                            : holds   ? "ok"
@@ -56,11 +59,28 @@ std::string FiguresTable(const Figures& figures) {
 
 std::string FiguresJson(const Figures& figures) {
     std::string out = "{";
-    for (const Row& row : Rows(figures)) {
+    for (const Row& row : rows) {
         if (out.size() > 1) out += ",";
-        out += fmt::format("\"{}\":{}", row.key, std::isfinite(row.value) ? fmt::format("{}", row.value) : "null");
+        const double value = figures.*row.value;
+        out += fmt::format("\"{}\":{}", row.key, std::isfinite(value) ? fmt::format("{}", value) : "null");
     }
     return out + "}";
+}
+
+bool MergeFiguresJson(std::string_view json, Figures& figures) {
+    const foundation::JsonValue parsed = foundation::JsonText::Read(json);
+    const foundation::Hash* object = parsed.object();
+    if (!object) return false;
+    for (const Row& row : rows) {
+        const foundation::JsonValue* value = object->Find(row.key);
+        const double* number = value ? value->TryGet<double>() : nullptr;
+        const int64_t* whole = value ? value->TryGet<int64_t>() : nullptr;
+        if (!number && !whole) continue;
+        const double measured = number ? *number : static_cast<double>(*whole);
+        double& into = figures.*row.value;
+        into = row.value == &Figures::peakRssMib && std::isfinite(into) ? std::max(into, measured) : measured;
+    }
+    return true;
 }
 
 }  // namespace mv8k::bench

@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace mv8k::bench {
 
 // What one benchmark run measured. A figure that was not measured stays NaN and prints as null.
 struct Figures {
-    double menuMs = NAN;            // launch to a usable menu, returning player, real clock, drawn
+    double launchMs = NAN;          // the process's start to the first drawn frame of a usable menu, returning player
     double raceLoadMs = NAN;        // first load of the level, from the start request to the bike on the track
     double restartMs = NAN;         // crash to riding again, median, not drawn
     double restartWorstMs = NAN;    // the slowest of those restarts
@@ -17,7 +18,7 @@ struct Figures {
     double allocsPerFrame = NAN;    // median heap allocations of that race's frames
     double fps720p = NAN;           // mean frames a second of a drawn ride at 1280x720
     double drawCalls = NAN;         // most draw calls in one frame of that ride, scene and interface
-    double peakRssMib = NAN;        // the process's peak resident memory
+    double peakRssMib = NAN;        // the peak resident memory of the stages' processes
     std::string level;              // the level raced
     double rideSeconds = NAN;       // game time of the ghost race
 };
@@ -26,5 +27,8 @@ struct Figures {
 std::string FiguresTable(const Figures& figures);
 // One JSON object with the keys of the table.
 std::string FiguresJson(const Figures& figures);
+// Takes the figures that `json` (FiguresJson's, as a stage's process prints it) measured into `figures`; the peak
+// memory is the larger of the two. False when the text is not such an object.
+bool MergeFiguresJson(std::string_view json, Figures& figures);
 
 }  // namespace mv8k::bench

@@ -25,14 +25,13 @@ std::optional<std::string> FirstRun(const StageOptions& options) {
     return std::nullopt;
 }
 
-std::optional<std::string> MeasureMenu(const StageOptions& options, Figures& figures) {
-    const auto launched = std::chrono::steady_clock::now();
+std::optional<std::string> MeasureLaunch(const StageOptions& options, Figures& figures) {
     BenchGame game(options.dataFolder, false);
     std::string error;
     if (!game.Start(error)) return error;
     game.SetDrawing(true);
     if (!game.FramesUntil(BenchGame::MenuUsable, menuPatience)) return "the menu did not come up";
-    figures.menuMs = SecondsSince(launched) * 1000;
+    figures.launchMs = SecondsSinceProcessStart() * 1000;
     return std::nullopt;
 }
 

@@ -2,8 +2,6 @@
 #include <chrono>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "app/components/app_component_registry.h"
 #include "bench/allocation_count.h"
 #include "bench/bench_game.h"
@@ -35,15 +33,16 @@ double Median(std::vector<double> values) {
 }
 
 // The game booted to the menu as a returning player.
-std::optional<std::string> BootToMenu(BenchGame& game) {
+std::optional<std::string> BootToMenu(BenchGame& game, bool drawn = false) {
     std::string error;
     if (!game.Start(error)) return error;
+    game.SetDrawing(drawn);
     if (!game.FramesUntil(BenchGame::MenuUsable, patience)) return "the menu did not come up";
     return std::nullopt;
 }
 
 // Starts the level and waits until the bike stands on the track; the real seconds that took.
-// The race starts straight through the race loader, as the driver's `race` step does, until the menu offers a
+// The race starts as the driver's `race` step starts it, loaded as a race mode loads it, until the menu offers a
 // quick race of its own.
 std::optional<std::string> StartRace(BenchGame& game, const StageOptions& options,
                                      const std::vector<std::string>& opponents, double& seconds) {
@@ -88,25 +87,28 @@ std::optional<std::string> RideOn(BenchGame& game, std::optional<double> seconds
     return std::nullopt;
 }
 
-// Crashes the bike and waits for the next run to ride; the real seconds from the crash.
-std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds) {
-    auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
-    if (!crashed) return "no race to crash in";
-    const auto started = std::chrono::steady_clock::now();
-    crashed->InvokeCrash();
-    const auto ridingAgain = [&] {
-        return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding();
-    };
-    if (!game.FramesUntil(ridingAgain, patience)) return "the race did not start again: " + RaceRun::State();
-    seconds = SecondsSince(started);
-    return std::nullopt;
-}
-
 // A screen that covers the race while a scene is swapped or something loads is up (or still fading).
 bool RaceCovered() {
     for (const char* screen : {"TransitionScreen", "LoadingScreen", "LoadingOpaqueScreen"})
         if (drive::InterfaceView::ObjectRect(screen)) return true;
     return false;
+}
+
+// Crashes the bike and waits for the next run to ride; the real seconds from the crash. `seen`: until the player
+// sees it, with nothing over the race, and the frame that shows it.
+std::optional<std::string> CrashAndRestart(BenchGame& game, double& seconds, bool seen = false) {
+    auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
+    if (!crashed) return "no race to crash in";
+    const auto started = std::chrono::steady_clock::now();
+    crashed->InvokeCrash();
+    const auto ridingAgain = [&] {
+        return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding() &&
+               !(seen && RaceCovered());
+    };
+    if (!game.FramesUntil(ridingAgain, patience)) return "the race did not start again: " + RaceRun::State();
+    if (seen) game.Frame();
+    seconds = SecondsSince(started);
+    return std::nullopt;
 }
 
 // Leaves the race and goes back to the menu, as the menu's own races will.
@@ -122,12 +124,6 @@ std::optional<std::string> BackToMenu(BenchGame& game) {
     job->Dispose();
     if (!back) return "the menu did not come back after the race";
     return std::nullopt;
-}
-
-double PeakRssMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // ru_maxrss is in KiB
 }
 
 }  // namespace
@@ -170,23 +166,20 @@ std::optional<std::string> MeasureRace(const StageOptions& options, Figures& fig
     figures.restartMs = Median(restartSeconds);
     figures.restartWorstMs = *std::max_element(restartSeconds.begin(), restartSeconds.end());
 
-    if (auto failure = BackToMenu(game)) return failure;
-    figures.peakRssMib = PeakRssMib();
-    return std::nullopt;
+    return BackToMenu(game);
 }
 
 std::optional<std::string> MeasureDrawnRide(const StageOptions& options, Figures& figures) {
     BenchGame game(options.dataFolder, true, {1280, 720});
-    if (auto failure = BootToMenu(game)) return failure;
+    if (auto failure = BootToMenu(game, true)) return failure;
     double seconds = 0;
     if (auto failure = StartRace(game, options, {}, seconds)) return failure;
-    game.SetDrawing(true);
     Ride ride;
     if (auto failure = RideOn(game, options.quick ? std::optional<double>(quickRide) : std::nullopt, ride))
         return failure;
     figures.fps720p = static_cast<double>(ride.frames) / ride.seconds;
     figures.drawCalls = ride.maxDrawCalls;
-    return std::nullopt;
+    return BackToMenu(game);
 }
 
 std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figures& figures) {
@@ -199,17 +192,8 @@ std::optional<std::string> MeasureDrawnRestart(const StageOptions& options, Figu
     for (int i = 0; i < (options.quick ? 2 : restarts); ++i) {
         Ride before;
         if (auto failure = RideOn(game, beforeCrash, before)) return failure;
-        auto crashed = app::AppComponentRegistry::Get<race::RaceManager>();
-        if (!crashed) return "no race to crash in";
-        const auto started = std::chrono::steady_clock::now();
-        crashed->InvokeCrash();
-        const auto ridingInView = [&] {
-            return app::AppComponentRegistry::Get<race::RaceManager>() != crashed && RaceRun::IsRiding() &&
-                   !RaceCovered();
-        };
-        if (!game.FramesUntil(ridingInView, patience)) return "the race did not start again: " + RaceRun::State();
-        game.Frame();  // the frame that shows it
-        restartSeconds.push_back(SecondsSince(started) * 1000);
+        if (auto failure = CrashAndRestart(game, seconds, true)) return failure;
+        restartSeconds.push_back(seconds * 1000);
     }
     figures.restartDrawnMs = Median(restartSeconds);
     return std::nullopt;

@@ -110,6 +110,7 @@ bool Driver::Start(const Script& script, std::string& error) {
     _game = std::make_unique<programs::Game>(game);
     if (_options.seed) engine::Random::Reset(*_options.seed);
     if (!_game->Start(error)) return false;
+    RaceRun::WatchResults();
     _game->SetDrawing(_options.window);
     _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
     if (!_feed) return false;
@@ -232,6 +233,7 @@ std::optional<std::string> Driver::Relaunch() {
     _game = std::make_unique<programs::Game>(*_gameOptions);
     std::string error;
     if (!_game->Start(error)) return "the game could not start again: " + error;
+    RaceRun::WatchResults();
     _game->SetDrawing(_options.window);
     _feed = _options.window ? InputFeed::Desktop("MV8K", error) : InputFeed::Simulated();
     if (!_feed) return "the input could not reach the game again: " + error;

@@ -9,6 +9,7 @@
 #include "drive/interface_view.h"
 #include "drive/key_names.h"
 #include "engine/os/data_folder.h"
+#include "engine/render/window.h"
 #include "engine/scene/engine_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -169,7 +170,12 @@ std::optional<std::string> Driver::Scroll(const std::string& argument) {
 }
 
 std::optional<std::string> Driver::Shot(const std::string& file) {
-    std::filesystem::path path = file;
+    // One script run at several sizes names its pictures apart.
+    std::string name = file;
+    const glm::ivec2 size = _game->window().size();
+    for (auto at = name.find("{size}"); at != std::string::npos; at = name.find("{size}"))
+        name.replace(at, 6, fmt::format("{}x{}", size.x, size.y));
+    std::filesystem::path path = name;
     if (path.extension() != ".png") return "expected a file name ending in .png";
     if (path.is_relative()) path = shotsFolder / path;
     std::optional<std::string> failure;

@@ -1,28 +1,8 @@
 // mv8k-drive [--data-dir DIR] [--size WxH] [--scene NAME] [--seed N] [--allow-errors] [--window] SCRIPT|-
-// Runs the game off screen on a simulated clock and works it by the steps of a script, one a line:
-//   wait 2.5            let game time pass (seconds)
-//   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
-//   click TEXT          the visible control with this label or object name, by pointer events
-//   notices             answer the first start's notices as a new player does (Ok, then Accept)
-//   file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
-//   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
-//   scene NAME          shot FILE.png (relative names go to build/shots/)
-//   resize WxH          dump (one JSON line: "forms", "labels", "controls")
-//   server down|up      stop the in-process game server, or start it again on its port
-//   relaunch            quit the game and start it anew on the same data folder and server database
-//   away SECONDS        leave the game in the background that long (both clocks move on), then come back
-//   race LEVEL          start a race level with the default bike and rider
-//   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
-//                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
-//   ride human [SECONDS] the same with a person's limits: it reacts 0.25 s after a thing comes into view, knows
-//                       nothing beyond the camera and changes keys at most four times a second
-//   pace M/S            the speed that the autopilot holds from then on (9)
-//   continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
-//   monkey SECONDS      random input through menus and races, the server down now and then; fails on a
-//                       logged fault, a screen with nothing to press for 30 s, or growing memory
-// mv8k-drive --levels lists the race levels.
-// Results go to standard output, the log to standard error. Exits with 1 when a step fails or an error was
-// logged (unless --allow-errors), naming the script's line; 2 when the command line or the script is unusable.
+// Runs the game off screen on a simulated clock and works it by the steps of a script, one a line (`steps` below,
+// which --help prints). Results go to standard output, the log to standard error. Exits with 1 when a step fails
+// or an error was logged (unless --allow-errors), naming the script's line; 2 when the command line or the script
+// is unusable.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +13,32 @@
 
 #include "drive/driver.h"
 #include "drive/script.h"
+
+namespace {
+constexpr const char* steps = R"(A script's steps, one a line (# starts a comment):
+  wait 2.5            let game time pass (seconds)
+  await TEXT          until a visible label holds TEXT; fails after 30 s of game time
+  click TEXT          the visible control with this label or object name, by pointer events
+  notices             answer the first start's notices as a new player does (Ok, then Accept)
+  file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
+  type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
+  scene NAME          shot FILE.png (relative names go to build/shots/; "{size}" in one is the window's)
+  resize WxH          dump (one JSON line: "forms", "labels", "controls")
+  server down|up      stop the in-process game server, or start it again on its port
+  relaunch            quit the game and start it anew on the same data folder and server database
+  away SECONDS        leave the game in the background that long (both clocks move on), then come back
+  race LEVEL          start a race level with the default bike and rider
+  ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
+                      {"finished":true,"time":S,"crashes":N,"record":"<base64>"}
+  ride human [SECONDS] the same with a person's limits: it reacts 0.25 s after a thing comes into view, knows
+                      nothing beyond the camera and changes keys at most four times a second
+  pace M/S            the speed that the autopilot holds from then on (9)
+  continued SECONDS   the run went on from the last crash's checkpoint with SECONDS added
+  monkey SECONDS      random input through menus and races, the server down now and then; fails on a
+                      logged fault, a screen with nothing to press for 30 s, or growing memory
+Exits with 1 when a step fails or an error was logged (unless --allow-errors), naming the script's line; 2 when
+the command line or the script is unusable.)";
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace mv8k::drive;
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
     bool listLevels = false;
     app.add_flag("--levels", listLevels, "List the race levels and exit");
     app.add_option("script", scriptFile, "The script, or - for standard input");
+    app.footer(steps);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
+#include "app/events/game_events_registry.h"
 #include "drive/input_feed.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -17,6 +19,7 @@
 #include "modes/road/race_utils.h"
 #include "race/checkpoints/race_checkpoint_data.h"
 #include "race/core/level_objects.h"
+#include "race/core/race_game_events.h"
 #include "race/core/race_player_data.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
@@ -115,6 +118,30 @@ std::shared_ptr<DirectRace>& Current() {
     return current;
 }
 
+// The result of the latest run that ended, whoever started it: a race that a mode started through the menu
+// reports its time and record here. A run ending in a race not started here leaves the driver's own race behind.
+class ResultWatch final : public app::IGameEventHandler<RaceLocalResultInitGameEventData>,
+                          public app::IGameEventHandler<RaceCrashGameEventData> {
+public:
+    std::shared_ptr<RaceLocalResult> latest;
+    int latestCrashes = 0;  // the crashes of that run
+    int crashes = 0;        // since the latest result
+
+    void HandleEvent(const RaceCrashGameEventData&) override { ++crashes; }
+    void HandleEvent(const RaceLocalResultInitGameEventData& eventData) override {
+        latest = eventData.localResult;  // its ghost record is filled in by the handlers after this one
+        latestCrashes = std::exchange(crashes, 0);
+        auto manager = app::AppComponentRegistry::Get<RaceManager>();
+        const auto* params = manager ? manager->raceParams().get() : nullptr;
+        if (Current() && params && params->raceWrapper != Current()) Current().reset();
+    }
+};
+
+ResultWatch& Results() {
+    static ResultWatch watch;
+    return watch;
+}
+
 std::shared_ptr<PlayerBaseData> DefaultPlayer() {
     auto data = std::make_shared<PlayerBaseData>();
     data->vehicle = std::make_shared<vehicles::VehicleData>();
@@ -156,6 +183,14 @@ bool GapAhead(glm::vec3 position, float ahead) {
     constexpr float deepestStep = 1.1f;  // m; the drop from a container (1 m) or a kicker is shallower
     const auto near = GroundHeight(position, 0), far = GroundHeight(position, ahead);
     return near && (!far || *far < *near - deepestStep);
+}
+
+// A gap begins somewhere in the next `distance` metres, looked for a metre apart, so that a narrow one is not
+// stepped over.
+bool GapWithin(glm::vec3 position, float distance) {
+    for (float ahead = 1; ahead <= distance; ++ahead)
+        if (GapAhead(position, ahead)) return true;
+    return false;
 }
 
 }  // namespace
@@ -202,6 +237,12 @@ std::optional<std::string> RaceRun::Start(const std::string& level, const std::v
     return std::nullopt;
 }
 
+void RaceRun::WatchResults() {
+    Results() = {};
+    app::GameEventsRegistry::Subscribe<RaceLocalResultInitGameEventData>(Results());
+    app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(Results());
+}
+
 bool RaceRun::IsRiding() {
     return LocalBody() != nullptr;
 }
@@ -235,20 +276,23 @@ bool RaceRun::Finished() {
 }
 
 std::string RaceRun::Record() {
-    if (!Current()) return {};
+    if (!Current()) return Results().latest ? Results().latest->playerGhostRecord : std::string();
     Finished();  // takes the record at the finish line
     return Current()->record;
 }
 
 float RaceRun::FinishTime() {
-    if (!Current()) return 0;
-    if (Current()->finished) return Current()->finishTime;
+    if (Current() && Current()->finished) return Current()->finishTime;
+    if (!Current() && Results().latest && Results().latest->finished) return Results().latest->time;
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
     return manager && manager->isFinished() ? manager->raceTime() : 0;
 }
 
 int RaceRun::Crashes() {
-    return Current() ? Current()->crashes : 0;
+    if (Current()) return Current()->crashes;
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    const bool underWay = manager && manager->isInitialized() && !manager->isFinished();
+    return underWay ? Results().crashes : Results().latestCrashes;
 }
 
 std::optional<std::string> RaceRun::CheckContinued(float penalty) {
@@ -281,10 +325,12 @@ RaceKeys RaceRun::Autopilot(float cruise, float reach) {
     const glm::vec3 forward = body->rotation() * glm::vec3(0, 0, 1);
     const float pitch = glm::degrees(std::atan2(forward.y, forward.z));
     const float speed = body->velocity().z;
-    const float slope = reach > 0.5f ? GroundSlopeAhead(position, std::min(2.0f, reach)) : 0;
+    // Over the edge of a gap the ground ahead is its floor: the bike goes over level rather than nose down.
+    const float slopeAhead = std::min(2.0f, reach);
+    const float slope = reach > 0.5f && !GapAhead(position, slopeAhead) ? GroundSlopeAhead(position, slopeAhead) : 0;
     const auto ground = GroundHeight(position, 0);
     const bool grounded = ground && position.y - *ground < onGround;
-    const bool gapNear = reach > 0.5f && GapAhead(position, std::min(runUp, reach));
+    const bool gapNear = GapWithin(position, std::min(runUp, reach));
     keys.throttle = speed < cruise || gapNear;
     keys.brake = !gapNear && speed > cruise + 3;
     keys.jump = grounded && GapAhead(position, std::min(std::max(speed, 0.0f) * takeOffLead, reach));

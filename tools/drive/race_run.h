@@ -29,6 +29,9 @@ public:
     static std::vector<std::string> Levels();
     // Starts the level, with a ghost opponent for each record; a message when there is no such level.
     static std::optional<std::string> Start(const std::string& level, const std::vector<std::string>& opponents = {});
+    // Keeps the result of every run that ends from now on, so that a race entered through the menu reports its
+    // time and record too; once after each start of the game.
+    static void WatchResults();
     // The local racer's bike is on the track and the race has not ended.
     static bool IsRiding();
     // Where the riding bike's body is; none when nothing rides.
@@ -41,7 +44,7 @@ public:
     static float FinishTime();  // s on the stopwatch of the finished run
     static int Crashes();
     // The local racer's ghost record as base64, as it stood when the finish line was crossed or the run was left;
-    // empty before, and for a race that a mode started.
+    // empty before.
     static std::string Record();
     // Whether the run now under way went on from the checkpoint the last crash reached, with `penalty` seconds
     // added to the time it had there; a message saying what differs when not.

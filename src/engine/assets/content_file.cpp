@@ -40,10 +40,13 @@ ContentNode Convert(const YAML::Node& node, const ContentFile* file) {
             break;
         case YAML::NodeType::Sequence:
             result.kind = ContentNode::Kind::Sequence;
+            result.items.reserve(node.size());  // the files stay parsed: no room to spare in them
             for (const auto& item : node) result.items.push_back(Convert(item, file));
             break;
         case YAML::NodeType::Map:
             result.kind = ContentNode::Kind::Mapping;
+            result.keys.reserve(node.size());
+            result.items.reserve(node.size());
             for (const auto& entry : node) {
                 result.keys.push_back(Convert(entry.first, file));
                 result.items.push_back(Convert(entry.second, file));
@@ -228,7 +231,7 @@ std::string DefaultRoot() {
     if (error) return "content";
     const fs::path prefix = program.parent_path().parent_path();
     if (fs::is_directory(prefix / "content", error)) return (prefix / "content").string();
-    return (prefix / "share" / "mv8k" / "content").string();
+    return (prefix / MV8K_INSTALLED_CONTENT).string();
 }
 
 const std::string& root() {

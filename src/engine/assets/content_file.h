@@ -13,13 +13,14 @@ struct ContentFile;
 struct ContentNode {
     enum class Kind : uint8_t { Null, Scalar, Sequence, Mapping };
 
-    Kind kind = Kind::Null;
+    // In this order a node takes 96 bytes: a launch keeps tens of thousands of them.
     std::string text;  // scalars
-    bool quoted = false;
-    int line = 0;
     const ContentFile* file = nullptr;
     std::vector<ContentNode> keys;   // mappings: the keys, in file order
     std::vector<ContentNode> items;  // sequence items; mapping values beside their keys
+    int line = 0;
+    Kind kind = Kind::Null;
+    bool quoted = false;
 
     bool isNull() const { return kind == Kind::Null; }
     bool isScalar() const { return kind == Kind::Scalar; }
@@ -49,8 +50,9 @@ constexpr int maxUseDepth = 16;
 
 // The folder that content paths start from: `DefaultRoot()` unless set.
 const std::string& root();
-// The content folder beside the program's folder (a build tree), else the installed one (PREFIX/share/mv8k/content
-// for PREFIX/bin/mv8k); "content" in the working folder when the program's place is unknown.
+// The content folder beside the program's folder (a build tree), else the installed one
+// (PREFIX/share/games/mv8k/content for PREFIX/bin/mv8k, apart from the player's files); "content" in the working
+// folder when the program's place is unknown.
 std::string DefaultRoot();
 void SetRoot(std::string root);
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -53,6 +55,32 @@ struct AudioSystem::Device {
 
 namespace {
 
+// While a device is looked for, the libraries beneath the sound library keep their complaints to themselves: a
+// machine without a sound card would get ten lines of them, where the game says once that it runs silent. The
+// sound library's own log is off unless the caller chose its level.
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        _alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (_alsa) _setHandler = reinterpret_cast<SetHandler>(dlsym(_alsa, "snd_lib_error_set_handler"));
+        if (_setHandler) _setHandler(&Silent);
+    }
+    ~QuietSoundLibraries() {
+        if (_setHandler) _setHandler(nullptr);  // the library's own handler again
+        if (_alsa) dlclose(_alsa);
+    }
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+    void* _alsa = nullptr;
+    SetHandler _setHandler = nullptr;
+};
+
 // Voices of a device closed before stay invalid in every later one, across resets too.
 uint64_t NextGeneration() {
     static uint64_t generation = 0;
@@ -75,7 +103,10 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::Open(const std::string& deviceName) {
     Close();
     auto device = std::make_unique<Device>();
-    device->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    {
+        const QuietSoundLibraries quiet;
+        device->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    }
     if (device->device) device->context = alcCreateContext(device->device, nullptr);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         if (!_warned)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -50,6 +51,9 @@ void SetClipboardText(const std::string& text) {
 }
 
 void ShowProblem(const std::string& title, const std::string& text) {
+    // Without a desktop there is nowhere to show it, and the caller has printed it already.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
         Log::Info("No message box could be shown: {0}", std::string(SDL_GetError()));
 }

@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -16,6 +18,43 @@ namespace {
 Window*& Current() {
     static Window* window = nullptr;
     return window;
+}
+
+// Whether the middle of the window's top edge, where the desktop lets it be dragged, is on the display.
+bool OnDisplay(const SDL_Rect& display, glm::ivec2 position, glm::ivec2 size) {
+    const glm::ivec2 grip(position.x + size.x / 2, position.y);
+    return grip.x >= display.x && grip.y >= display.y && grip.x < display.x + display.w &&
+           grip.y < display.y + display.h;
+}
+
+// Sizes and places the hidden window: at the settings' place where the window can be dragged there, else
+// centred on the display that the window is on; the frame that the desktop draws around it counts as part
+// of it.
+void Place(SDL_Window* window, const WindowSettings& settings) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const glm::ivec2 frame(left + right, top + bottom);
+    int display = -1;
+    SDL_Rect usable{};
+    if (settings.position) {
+        for (int i = 0; i < SDL_GetNumVideoDisplays() && display < 0; ++i)
+            if (SDL_GetDisplayUsableBounds(i, &usable) == 0 &&
+                OnDisplay(usable, *settings.position - glm::ivec2(left, top), settings.size + frame))
+                display = i;
+    }
+    const bool placed = display >= 0;
+    if (!placed) {
+        display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    }
+    const glm::ivec2 area = glm::max(glm::ivec2(usable.w, usable.h) - frame, glm::ivec2(1));
+    const glm::ivec2 size =
+        settings.size.x > 0 && settings.size.y > 0 ? glm::min(settings.size, area) : Window::LargestFit(area, {16, 9});
+    SDL_SetWindowSize(window, size.x, size.y);
+    const glm::ivec2 position =
+        placed ? *settings.position
+               : glm::ivec2(usable.x + left + (area.x - size.x) / 2, usable.y + top + (area.y - size.y) / 2);
+    SDL_SetWindowPosition(window, position.x, position.y);
 }
 }  // namespace
 
@@ -39,9 +78,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         error = "No display to open a window on (set DISPLAY, or run under xvfb-run)";
         return nullptr;
+    } else if (!std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // no other desktop to try when its display cannot be opened
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR) != 0) {
-        error = std::string("No display to open a window on: ") + SDL_GetError();
+        const char* display = settings.offscreen || std::getenv("WAYLAND_DISPLAY") ? nullptr : std::getenv("DISPLAY");
+        error = display ? "The display " + std::string(display) + " cannot be opened"
+                        : std::string("No display to open a window on: ") + SDL_GetError();
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -63,14 +106,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    platform->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.size.x, settings.size.y, flags);
+    // Hidden until it has its size and place.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    const glm::ivec2 first = settings.size.x > 0 && settings.size.y > 0 ? settings.size : glm::ivec2(1280, 720);
+    platform->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.x,
+                                        first.y, flags);
     if (!platform->window) {
         error = std::string("Could not open a window: ") + SDL_GetError();
         return nullptr;
+    }
+    if (!settings.offscreen) {
+        Place(platform->window, settings);
+        if (settings.fullscreen) SDL_SetWindowFullscreen(platform->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_ShowWindow(platform->window);
     }
     platform->context = SDL_GL_CreateContext(platform->window);
     if (!platform->context) {
@@ -126,6 +174,29 @@ Rect Window::safeArea() const {
 
 void Window::SetSize(glm::ivec2 size) {
     SDL_SetWindowSize(_platform->window, size.x, size.y);
+}
+
+glm::ivec2 Window::position() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_platform->window, &x, &y);
+    return {x, y};
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(_platform->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(_platform->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+glm::ivec2 Window::LargestFit(glm::ivec2 area, glm::ivec2 ratio) {
+    if (ratio.x <= 0 || ratio.y <= 0) return glm::max(area, glm::ivec2(1));
+    // Whole units of the ratio first, so that the aspect is exact where it can be.
+    const int64_t units = std::min(int64_t{area.x} / ratio.x, int64_t{area.y} / ratio.y);
+    if (units > 0) return {static_cast<int>(units * ratio.x), static_cast<int>(units * ratio.y)};
+    const double scale = std::min(static_cast<double>(area.x) / ratio.x, static_cast<double>(area.y) / ratio.y);
+    return glm::max(glm::ivec2(static_cast<int>(ratio.x * scale), static_cast<int>(ratio.y * scale)), glm::ivec2(1));
 }
 
 void Window::PumpEvents() {

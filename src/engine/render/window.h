@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -12,7 +13,10 @@ namespace mv8k::engine {
 
 struct WindowSettings {
     std::string title = "MV8K";
-    glm::ivec2 size{1280, 720};  // points
+    glm::ivec2 size{1280, 720};  // points; {0, 0}: the largest 16:9 that fits the usable display
+    // On the desktop, in points; none, or off every display: centred on the usable display. A size larger than
+    // that display's usable area is cut to it.
+    std::optional<glm::ivec2> position;
     bool fullscreen = false;
     bool vsync = true;
     // Off screen: no window on the desktop, the same drawing (the driver and tests).
@@ -38,6 +42,14 @@ public:
     Rect safeArea() const;
     // Asks for a new size in points, which the platform makes in its own time.
     void SetSize(glm::ivec2 size);
+    // The top left corner on the desktop, in points.
+    glm::ivec2 position() const;
+    // Filling the display that the window is on.
+    bool fullscreen() const;
+    void SetFullscreen(bool fullscreen);
+
+    // The largest size of the aspect `ratio` within `area`.
+    static glm::ivec2 LargestFit(glm::ivec2 area, glm::ivec2 ratio);
 
     // Takes the platform's events: input, minimising (application pause) and closing (quit); sizes are read
     // when asked.

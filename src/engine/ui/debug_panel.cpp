@@ -128,10 +128,11 @@ struct DebugPanel::Gui {
     }
 };
 
-DebugPanel::DebugPanel() : _gui(std::make_unique<Gui>()) {}
+DebugPanel::DebugPanel() = default;
 DebugPanel::~DebugPanel() = default;
 
 void DebugPanel::Frame(glm::ivec2 screenSize, float deltaTime) {
+    if (!_gui) _gui = std::make_unique<Gui>();  // its context and glyphs only once a panel is shown
     ImGui::SetCurrentContext(_gui->context);
     // The glyph texture must be known before the pass records it.
     if (internal::HasContext()) _gui->Prepare();
@@ -165,6 +166,7 @@ void DebugPanel::Frame(glm::ivec2 screenSize, float deltaTime) {
 }
 
 bool DebugPanel::wantsPointer() const {
+    if (!_gui) return false;
     ImGui::SetCurrentContext(_gui->context);
     return _gui->drawn && ImGui::GetIO().WantCaptureMouse;
 }
@@ -283,7 +285,7 @@ void DebugPanel::ResetInput() {
 }
 
 void DebugPanel::Render() {
-    if (!_gui->drawn || !internal::HasContext()) return;
+    if (!_gui || !_gui->drawn || !internal::HasContext()) return;
     ImGui::SetCurrentContext(_gui->context);
     ImDrawData* data = ImGui::GetDrawData();
     if (!data || !data->Valid || data->CmdListsCount == 0) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/db/db_list.h"
+#include "app/db/db_text_utils.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_errors.h"
 #include "engine/assets/content_file.h"
@@ -132,6 +133,10 @@ void Check() {
             const std::string name = Text(level, "level");
             Expect(level, "level", IsLevel(name), "the level");
             if (IsLevel(name)) CheckRides(name, level);
+            // The screens name the level by its record's title.
+            if (IsLevel(name) &&
+                !app::DBTextUtils::HasLocale(*app::DBList::GetItem<race::RaceSceneInfo>(name), "Title"))
+                engine::ContentErrors::Report(level, "the level \"" + name + "\" has no text \"" + name + "@Title\"");
             levels.insert(name);
         }
     if (const engine::ContentNode* divisions = root.Find("divisions"); divisions && divisions->isSequence())

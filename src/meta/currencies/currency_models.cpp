@@ -160,13 +160,18 @@ std::shared_ptr<CurrencyEntry> CurrenciesManagerModel::energyCurrencyEntry() con
     return MapEntry(&CurrencyMap::energyCurrencyInfo);
 }
 
+std::shared_ptr<CurrencyEntry> CurrenciesManagerModel::scrapCurrencyEntry() const {
+    return MapEntry(&CurrencyMap::scrapCurrencyInfo);
+}
+
 void CurrenciesManagerModel::Describe(engine::TypeBuilder<CurrenciesManagerModel>& type) {
     using T = CurrenciesManagerModel;
     type.Base<binding::ItemModel>()
         .Property("manager", &T::manager)
         .Property("softCurrencyEntry", &T::softCurrencyEntry)
         .Property("hardCurrencyEntry", &T::hardCurrencyEntry)
-        .Property("energyCurrencyEntry", &T::energyCurrencyEntry);
+        .Property("energyCurrencyEntry", &T::energyCurrencyEntry)
+        .Property("scrapCurrencyEntry", &T::scrapCurrencyEntry);
 }
 
 std::vector<std::shared_ptr<CurrencyInfo>> CurrencyMap::keyCurrencies() const {

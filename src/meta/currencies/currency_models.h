@@ -76,6 +76,8 @@ public:
     std::shared_ptr<CurrencyEntry> softCurrencyEntry() const;
     std::shared_ptr<CurrencyEntry> hardCurrencyEntry() const;
     std::shared_ptr<CurrencyEntry> energyCurrencyEntry() const;
+    // The balance that upgrades spend and recycling gives, shown where those happen.
+    std::shared_ptr<CurrencyEntry> scrapCurrencyEntry() const;
 
     static void Describe(engine::TypeBuilder<CurrenciesManagerModel>& type);
 

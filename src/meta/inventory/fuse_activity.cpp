@@ -61,6 +61,8 @@ void VehicleInventoryPartFuseActivity::InitializeFuseForPart(const std::shared_p
     if (own != _parts.end() && !_slots.empty()) _slots[0]->partEntry = *own;
     AutoFillSelectedParts(part->partData, part->fuseGroupIdHash);
     Refresh();
+    // The preview is one object that the screen keeps: after a fusion it now shows the next part's result.
+    _resultPartData->MarkAsChanged();
 }
 
 void VehicleInventoryPartFuseActivity::FillParts(int32_t familyId) {

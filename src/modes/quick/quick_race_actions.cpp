@@ -46,6 +46,7 @@ std::shared_ptr<meta::IUserBaseData> ProfileUser() {
 
 template <class TAction>
 void FillRacers(const TAction& action, QuickRaceFinishData& finishData) {
+    finishData.level = action.level;
     finishData.user = Member(ProfileUser(), action.finishTime);
     finishData.finishTime = action.finishTime;
     finishData.opponent = Member(action.opponentUser, action.opponentFinishTime);
@@ -62,6 +63,7 @@ void QuickRaceRewardActionController::FillFinishData(const QuickRaceRewardAction
     coins->count = action.finishCoins;
     finishData.rewards = {coins};
     finishData.finishCoins = action.finishCoins;
+    finishData.pointCoins = action.pointCoins;
     finishData.bonusMultiplier = action.bonusMultiplier;
     finishData.isBonusApplied = action.isBonusApplied;
     finishData.bonusPrice = action.bonusPrice;

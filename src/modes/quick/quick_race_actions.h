@@ -17,12 +17,14 @@ class IRaceVersusMemberData;
 // What the victory and defeat screens show.
 class QuickRaceFinishData {
 public:
+    std::shared_ptr<app::SceneInfo> level;  // the level raced, or none
     std::shared_ptr<IRaceVersusMemberData> user;
     std::shared_ptr<IRaceVersusMemberData> opponent;
     float finishTime = 0;          // s
     float opponentFinishTime = 0;  // s
     meta::RewardList rewards;
     int32_t finishCoins = 0;
+    int32_t pointCoins = 0;  // of the finish coins, those of the lit reward point
     bool hasBonus = false;
     std::shared_ptr<server::IPriceData> bonusPrice;
     float bonusMultiplier = 0;

@@ -59,6 +59,7 @@ QuickRaceJoinResultData QuickRaceReplies::ReadJoin(const server::ServerRequestOu
     QuickRaceJoinResultData data;
     race::RaceParams scratch;
     RaceUtils::FillRaceParamsFromServerResult(scratch, output);
+    data.level = scratch.sceneInfo;
     if (!scratch.opponents.empty()) data.opponentUser = RaceMemberViews::ToMeta(scratch.opponents.front()->userData);
     data.raceRewards = ReadRewards(Json::GetChild(output.json, "result"));
     return data;

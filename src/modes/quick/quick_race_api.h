@@ -19,6 +19,7 @@ class QuickRaceManager;
 
 // What "join" tells: the opponent and the race's possible rewards; the price comes from the feature item.
 struct QuickRaceJoinResultData {
+    std::shared_ptr<app::SceneInfo> level;  // the level to be raced
     std::shared_ptr<meta::IUserBaseData> opponentUser;
     std::shared_ptr<server::IPriceData> racePrice;
     meta::RewardList raceRewards;

@@ -1,5 +1,6 @@
 #include "modes/quick/quick_race_items.h"
 
+#include "app/db/db_list.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/prices/price_utils.h"
 #include "meta/rewards/reward_utils.h"
@@ -28,6 +29,11 @@ QuickRaceOpponentResult QuickRaceItemUtils::ReadOpponent(const std::shared_ptr<f
     return opponent;
 }
 
+std::shared_ptr<race::RaceSceneInfo> QuickRaceItemUtils::ReadLevel(const std::shared_ptr<foundation::Hash>& json) {
+    const std::string name = Json::GetString(json, "level");
+    return name.empty() ? nullptr : app::DBList::GetItem<race::RaceSceneInfo>(name);
+}
+
 void QuickRaceFeatureDataItemSerializer::Deserialize(QuickRaceFeatureDataItem& item,
                                                      const server::DataItemSerializationContext& context) {
     item.startRaceCommand =
@@ -40,10 +46,12 @@ void QuickRaceRewardActionDataItemSerializer::Deserialize(QuickRaceRewardActionD
     server::ReadActionDataItemBase(item, context.json);
     const auto& json = context.json;
     item.finishTime = Json::GetSingle(json, "time");
+    item.level = QuickRaceItemUtils::ReadLevel(json);
     const QuickRaceOpponentResult opponent = QuickRaceItemUtils::ReadOpponent(json);
     item.opponentUser = opponent.opponentUser;
     item.opponentFinishTime = opponent.opponentFinishTime;
     item.finishCoins = Json::GetInt32(json, "victoryCoins");
+    item.pointCoins = Json::GetInt32(json, "pointCoins");
     const auto owner = OwnerOf(item, context);
     item.consumeCommand = server::DataCommandUtils::TryCreateDataCommandFromJson(owner, context, "consume");
     item.rewards.clear();
@@ -61,6 +69,7 @@ void QuickRaceRewardActionDataItemSerializer::Deserialize(QuickRaceRewardActionD
 void QuickRaceLoseActionDataItemSerializer::Deserialize(QuickRaceLoseActionDataItem& item,
                                                         const server::DataItemSerializationContext& context) {
     server::ReadActionDataItemBase(item, context.json);
+    item.level = QuickRaceItemUtils::ReadLevel(context.json);
     item.finishTime = Json::GetSingle(context.json, "time");
     const QuickRaceOpponentResult opponent = QuickRaceItemUtils::ReadOpponent(context.json);
     item.opponentUser = opponent.opponentUser;

@@ -7,6 +7,7 @@
 #include "meta/profile/user_data.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
+#include "race/core/race_scene_info.h"
 #include "server/actions/action_data.h"
 #include "server/data/buckets/data_item.h"
 #include "server/data/commands/data_command.h"
@@ -31,10 +32,12 @@ struct QuickRaceOpponentResult {
 // "QuickRace$Reward": a victory, its coins, the paid bonus offer and the division bonus.
 class QuickRaceRewardActionDataItem : public server::ActionDataItemBase {
 public:
-    float finishTime = 0;  // s
+    std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
+    float finishTime = 0;                        // s
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
     int32_t finishCoins = 0;
+    int32_t pointCoins = 0;  // of the finish coins, those of the lit reward point
     std::shared_ptr<server::DataCommand> consumeCommand;
     meta::RewardList rewards;  // those of the consume command; the victory screen shows only the coins
     std::shared_ptr<server::IPriceData> bonusPrice;
@@ -48,7 +51,8 @@ public:
 // "QuickRace$Fail": a defeat and its consolation rewards.
 class QuickRaceLoseActionDataItem : public server::ActionDataItemBase {
 public:
-    float finishTime = 0;  // s
+    std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
+    float finishTime = 0;                        // s
     std::shared_ptr<meta::UserData> opponentUser;
     float opponentFinishTime = 0;  // s
     meta::RewardList rewards;
@@ -72,6 +76,8 @@ public:
 namespace QuickRaceItemUtils {
 // "opponents": the user and "time" of the last element; an element without "user" gives an empty user.
 QuickRaceOpponentResult ReadOpponent(const std::shared_ptr<foundation::Hash>& json);
+// "level": the level's record.
+std::shared_ptr<race::RaceSceneInfo> ReadLevel(const std::shared_ptr<foundation::Hash>& json);
 }  // namespace QuickRaceItemUtils
 
 }  // namespace mv8k::modes

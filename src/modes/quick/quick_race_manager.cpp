@@ -4,6 +4,7 @@
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "app/features/app_node.h"
+#include "app/scenes/scene_info.h"
 #include "engine/core/type_builder.h"
 #include "engine/core/value_traits.h"
 #include "forms/manager/gui_form_manager_utils.h"
@@ -72,11 +73,12 @@ void QuickRaceManager::ApplyFinishBonus(const std::string& actionId, std::functi
 }
 
 void QuickRaceManager::ShowVersus(const QuickRaceJoinResultData& joinResult) {
-    ShowVersus(joinResult.opponentUser, joinResult.racePrice, joinResult.raceRewards);
+    ShowVersus(joinResult.opponentUser, joinResult.racePrice, joinResult.raceRewards, joinResult.level);
 }
 
 void QuickRaceManager::ShowVersus(std::shared_ptr<meta::IUserBaseData> opponentUser,
-                                  std::shared_ptr<server::IPriceData> racePrice, meta::RewardList rewards) {
+                                  std::shared_ptr<server::IPriceData> racePrice, meta::RewardList rewards,
+                                  std::shared_ptr<app::SceneInfo> level) {
     if (!racePrice) racePrice = _startRacePrice;
     auto player = std::make_shared<RaceVersusMemberDataBase>();
     RaceVersusUtils::FillLocalMember(*player);
@@ -90,6 +92,7 @@ void QuickRaceManager::ShowVersus(std::shared_ptr<meta::IUserBaseData> opponentU
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(data));
     args->Add("rewards", engine::ToValue(rewards));
+    args->Add("level", engine::Value(std::move(level)));
     args->Add("playCallback", std::function<void()>([] {
                   auto manager = app::AppComponentRegistry::Get<QuickRaceManager>();
                   if (!manager) return;

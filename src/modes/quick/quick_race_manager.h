@@ -51,9 +51,10 @@ public:
     void SetStartRacePrice(std::shared_ptr<server::IPriceData> priceData) { _startRacePrice = std::move(priceData); }
 
     void ShowVersus(const QuickRaceJoinResultData& joinResult);
-    // A null price is the start price, null rewards none. Play closes the screen once the race started.
+    // A null price is the start price, null rewards none, a null level unnamed. Play closes the screen once
+    // the race started.
     void ShowVersus(std::shared_ptr<meta::IUserBaseData> opponentUser, std::shared_ptr<server::IPriceData> racePrice,
-                    meta::RewardList rewards);
+                    meta::RewardList rewards, std::shared_ptr<app::SceneInfo> level = nullptr);
 
     static void Describe(engine::TypeBuilder<QuickRaceManager>& type);
 

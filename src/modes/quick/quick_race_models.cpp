@@ -68,6 +68,12 @@ meta::RewardList QuickRaceFinishDataModel::rewards() const {
 int32_t QuickRaceFinishDataModel::coins() const {
     return Get(finishData(), [](const QuickRaceFinishData& data) { return data.finishCoins; });
 }
+std::shared_ptr<app::SceneInfo> QuickRaceFinishDataModel::level() const {
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.level; });
+}
+int32_t QuickRaceFinishDataModel::pointCoins() const {
+    return Get(finishData(), [](const QuickRaceFinishData& data) { return data.pointCoins; });
+}
 bool QuickRaceFinishDataModel::isBonusApplied() const {
     return Get(finishData(), [](const QuickRaceFinishData& data) { return data.isBonusApplied; });
 }
@@ -97,12 +103,16 @@ void QuickRaceFinishDataModel::Describe(engine::TypeBuilder<QuickRaceFinishDataM
     using T = QuickRaceFinishDataModel;
     type.Base<binding::ItemModel>()
         .Property("finishData", &T::finishData)
+        .Property("level", &T::level)
         .Property("user", &T::user)
         .Property("finishTime", &T::finishTime)
         .Property("opponent", &T::opponent)
         .Property("opponentFinishTime", &T::opponentFinishTime)
         .Property("rewards", &T::rewards)
         .Property("coins", &T::coins)
+        .Property("raceCoins", &T::raceCoins)
+        .Property("pointCoins", &T::pointCoins)
+        .Property("hasPointCoins", &T::hasPointCoins)
         .Property("isBonusApplied", &T::isBonusApplied)
         .Property("hasBonus", &T::hasBonus)
         .Property("bonusCoinsMultiplier", &T::bonusCoinsMultiplier)

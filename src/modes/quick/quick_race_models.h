@@ -26,12 +26,17 @@ public:
 class QuickRaceFinishDataModel : public binding::ItemModel {
 public:
     std::shared_ptr<QuickRaceFinishData> finishData() const { return GetItem<QuickRaceFinishData>(); }
+    std::shared_ptr<app::SceneInfo> level() const;
     std::shared_ptr<IRaceVersusMemberData> user() const;
     float finishTime() const;
     std::shared_ptr<IRaceVersusMemberData> opponent() const;
     float opponentFinishTime() const;
     meta::RewardList rewards() const;
     int32_t coins() const;
+    // The coins told apart: the race's own and the lit reward point's, which together make `coins`.
+    int32_t raceCoins() const { return coins() - pointCoins(); }
+    int32_t pointCoins() const;
+    bool hasPointCoins() const { return pointCoins() > 0; }
     bool isBonusApplied() const;
     bool hasBonus() const;
     float bonusCoinsMultiplier() const;

@@ -43,8 +43,9 @@ void RaceRewardActionDataItemSerializer::Deserialize(RaceRewardActionDataItem& i
     item.isLevelRewardActivated = Json::GetBool(json, "rewardActivated");
     auto rewards = server::DataCommandUtils::CreateDataCommandFromJson(Owner(item, context), context, "rewards");
     meta::RewardUtils::GetRewardsFromCommand(rewards.get(), item.levelRewards);
+    item.divisionId = Json::GetString(json, "division");
     item.rankData = std::make_shared<meta::UserRankData>();
-    meta::RankUtils::FillRankDataFromDivisionId(*item.rankData, Json::GetString(json, "division"));
+    meta::RankUtils::FillRankDataFromDivisionId(*item.rankData, item.divisionId);
     item.divisionExp = Json::GetInt32(json, "divisionExp");
     item.hasActiveDivisionReward = Json::GetBool(json, "divisionRewardActivated");
     auto counter = Json::GetChild(json, "divisionRewardCounter", empty);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/time/date_time.h"
 #include "meta/ranks/rank_data.h"
@@ -20,6 +21,8 @@ public:
     bool isLevelRewardActivated = false;
     meta::RewardList levelRewards;
     std::shared_ptr<meta::UserRankData> rankData = std::make_shared<meta::UserRankData>();
+    // "division" as sent: an action read at login may come before the divisions it names.
+    std::string divisionId;
     int32_t divisionExp = 0;
     bool hasActiveDivisionReward = false;
     int32_t divisionRewardCounterCurrent = 0;

@@ -29,6 +29,9 @@ void RaceRewardActionController::RewardJob::InitializeActivity(RaceRewardActivit
     activity.nextLevelExp = action.nextLevelExp;
     activity.raceExp = action.raceExp;
     activity.raceExpReward = RaceRewardActivity::CreateExpReward(action.raceExp);
+    // Read at login, the action may have come before the divisions: its rank is looked up again now.
+    if (action.rankData && !action.rankData->leagueInfo)
+        meta::RankUtils::FillRankDataFromDivisionId(*action.rankData, action.divisionId);
     activity.rankData = action.rankData;
     activity.divisionExp = action.divisionExp;
     activity.divisionExpReward = RaceRewardActivity::CreateExpReward(action.divisionExp);

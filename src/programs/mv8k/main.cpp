@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     app.add_option("--data-dir", dataFolder, "Keep the player's files in this folder");
     app.add_option("--scene", options.scene, "Start in this scene")->capture_default_str();
-    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches in the game; the choice is kept)");
     CLI11_PARSE(app, argc, argv);
     if (!dataFolder.empty()) options.dataFolder = dataFolder;
 

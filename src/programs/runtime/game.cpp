@@ -1,11 +1,14 @@
 #include "programs/runtime/game.h"
 
+#include <future>
+
 #include <unistd.h>
 
 #include "engine/assets/content_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clock.h"
+#include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/os/data_folder.h"
 #include "engine/os/preferences.h"
@@ -86,21 +89,31 @@ bool Game::Start(std::string& error) {
     server.content = std::filesystem::path(engine::ContentFiles::root()) / "server";
     server.clock = [this] { return _serverNow.load(); };
     _server = std::make_unique<localserver::Server>(std::move(server));
-    if (!_server->Start(0, error)) {
-        error = "The game server could not start: " + error;
-        return false;
-    }
-    _serverPort = _server->port();
-    // The game's server unless the external settings file names another.
-    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
+    // The server opens its database on a thread of its own while the window, the drawing library and the sound
+    // open on this one.
+    std::string serverError;
+    auto serverStarted =
+        std::async(std::launch::async, [this, &serverError] { return _server->Start(0, serverError); });
     engine::WindowSettings settings;
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;
     settings.offscreen = _options.offscreen;
+    if (_options.size == glm::ivec2(0) && !_options.offscreen) {
+        WindowPlace::Restore(settings);
+        _windowPlace.emplace();
+    }
+    if (_options.offscreen && settings.size == glm::ivec2(0)) settings.size = {1280, 720};
     _window = engine::Window::Open(settings, error);
-    if (!_window) return false;
     // Without a sound device the game runs silent, and says so once.
-    engine::AudioSystem::Instance().Open();
+    if (_window) engine::AudioSystem::Instance().Open();
+    if (!serverStarted.get()) {
+        error = "The game server could not start: " + serverError;
+        return false;
+    }
+    if (!_window) return false;
+    _serverPort = _server->port();
+    // The game's server unless the external settings file names another.
+    entry::AppExternalSettingsManager::builtInHost() = serverAddress();
     auto& loop = engine::EngineLoop::Instance();
     _subscriptions += loop.frameStarted.Subscribe([this] {
         _serverNow = engine::Clock::Current().utcNow().ticks;
@@ -128,6 +141,7 @@ bool Game::Start(std::string& error) {
 void Game::Frame() {
     _window->PumpEvents();
     engine::EngineLoop::Instance().Step();
+    KeepWindow();
     KeepData();
     if (_drawing) _window->Present();
 }
@@ -151,6 +165,12 @@ void Game::KeepData() {
     _writeProblemTold = true;
     engine::Log::Error("{0}", *problem);
     meta::CommonScreens::ShowMessageScreen(*problem, {});
+}
+
+void Game::KeepWindow() {
+    if (!_windowPlace) return;
+    if (engine::Input::Instance().GetKeyDown(engine::Key::F11)) _window->SetFullscreen(!_window->fullscreen());
+    _windowPlace->Keep(*_window);
 }
 
 bool Game::quitRequested() const {

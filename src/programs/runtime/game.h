@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/event.h"
+#include "programs/runtime/window_place.h"
 
 namespace mv8k::engine {
 class Window;
@@ -24,7 +25,7 @@ struct GameOptions {
     std::string scene = "Boot";                       // the first scene
     bool fullscreen = false;
     bool offscreen = false;  // draw without a window on the desktop
-    glm::ivec2 size{1280, 720};
+    glm::ivec2 size{0, 0};   // points; {0, 0}: as the last run left it, or the largest 16:9 that fits the display
 };
 
 // The whole game in one process: its types, content, window, frame and tear-down. The game program runs it
@@ -59,6 +60,9 @@ private:
     // Writes changed preferences at the end of the frame, so that a game killed a moment later keeps them, and
     // tells the player once when the data folder takes no writes (a failed save, or a failed server reply).
     void KeepData();
+    // F11 switches full screen; the window's size, place and full screen are kept for the next run when the
+    // game chose them.
+    void KeepWindow();
 
     GameOptions _options;
     std::unique_ptr<engine::Window> _window;
@@ -73,6 +77,7 @@ private:
     int64_t _nextSaveFrame = 0;  // after a failed save, the frame of the next try
     int _serverFailures = 0;     // failed replies of the server seen so far
     bool _writeProblemTold = false;
+    std::optional<WindowPlace> _windowPlace;
 };
 
 }  // namespace mv8k::programs

@@ -54,7 +54,7 @@ void RaceInputUIContainer::HandleEvent(const app::ActivationRaceInputKeyGameEven
     for (const auto& key : buttons) {
         if (!key || RaceKeyCode::GetItemCode(key->codeName) != eventData.keyCode) continue;
         if (auto* hint = key->hint.TryGet()) hint->SetActive(eventData.isActive);
-        if (auto* effect = key->effectPlayer.TryGet(); effect && !eventData.isActive) effect->SetEffectToStart();
+        if (auto* effect = key->effectPlayer.TryGet(); effect && !eventData.isActive) effect->ResetEffect();
     }
 }
 

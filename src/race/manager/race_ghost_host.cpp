@@ -5,6 +5,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
+#include "race/ghosts/ghost_look.h"
 #include "race/manager/race_manager.h"
 #include "race/objects/track_points.h"
 #include "race/players/race_player_entry.h"
@@ -53,6 +54,7 @@ GhostRacerBike RaceGhostHost::AddGhostPlayer(const GhostOpponent& opponent) {
     if (!_playerManager || !opponent.vehicleData) return {};
     auto entry = _playerManager->AddPlayerInternal(false);
     _playerManager->SpawnRider(*entry, *opponent.vehicleData, opponent.characterData);
+    if (engine::Transform* root = entry->playerRoot.TryGet()) root->sceneObject().AddComponent<GhostLook>().Apply();
     entry->isAlive = true;
     return BikeOf(*entry);
 }

@@ -1,5 +1,6 @@
 #include "race/models/race_view_models.h"
 
+#include "app/scenes/scene_info.h"
 #include "engine/core/type_builder.h"
 #include "foundation/change/subscriber_proxy.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
@@ -34,6 +35,10 @@ bool RaceManagerModel::hasCheckpoint() const {
 bool RaceManagerModel::canRestartFromCheckpoint() const {
     auto held = manager();
     return held && held->canRestartFromCheckpoint();
+}
+std::shared_ptr<app::SceneInfo> RaceManagerModel::sceneInfo() const {
+    auto held = manager();
+    return held && held->raceParams() ? held->raceParams()->sceneInfo : nullptr;
 }
 bool RaceManagerModel::canRestart() const {
     auto held = manager();
@@ -80,6 +85,7 @@ void RaceManagerModel::Describe(engine::TypeBuilder<RaceManagerModel>& type) {
         .Property("canRestart", &RaceManagerModel::canRestart)
         .Property("restartPrice", &RaceManagerModel::restartPrice)
         .Property("checkpointPrice", &RaceManagerModel::checkpointPrice)
+        .Property("sceneInfo", &RaceManagerModel::sceneInfo)
         .Method("RestartRace", &RaceManagerModel::RestartRace)
         .Method("ContinueFromCheckpoint", &RaceManagerModel::ContinueFromCheckpoint)
         .Method("ExitRace", &RaceManagerModel::ExitRace)

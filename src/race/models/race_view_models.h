@@ -8,6 +8,9 @@
 #include "forms/binding/item_model_subscriber.h"
 #include "foundation/change/subscriber.h"
 
+namespace mv8k::app {
+class SceneInfo;
+}
 namespace mv8k::server {
 class IPriceData;
 }
@@ -35,6 +38,8 @@ public:
     bool canRestart() const;
     std::shared_ptr<server::IPriceData> restartPrice() const;
     std::shared_ptr<server::IPriceData> checkpointPrice() const;
+    // The level being raced, whose record names it.
+    std::shared_ptr<app::SceneInfo> sceneInfo() const;
 
     void RestartRace();
     void ContinueFromCheckpoint();

@@ -83,6 +83,8 @@ void RaceTutorialManager::ShowPitchHint(bool right) {
         auto manager = self.lock();
         if (!manager) return;
         const int32_t code = right ? RaceKeyCode::TiltRight() : RaceKeyCode::TiltLeft();
+        // The race stands still until this key: its button shows the hint that names the key, and draws the eye.
+        SendActivation(code, true);
         app::GameEventsRegistry::Invoke(app::HighlightRaceInputKeyGameEventData{{}, code});
         manager->_awaitKeyCodes.push_back(code);
     };

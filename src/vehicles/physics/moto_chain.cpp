@@ -32,7 +32,7 @@ void MotoChain::Initialize(engine::Transform& root) {
 }
 
 void MotoChain::UpdateMotor(float power, float targetVelocity) {
-    if (targetVelocity < 0.1f) return;
+    if (targetVelocity < motoPhysics.chainTarget) return;
     engine::Rigidbody* wheel = _wheel.TryGet();
     engine::Rigidbody* engineBody = _engine.TryGet();
     engine::Transform* wheelStar = _wheelStarPoint.TryGet();
@@ -41,7 +41,7 @@ void MotoChain::UpdateMotor(float power, float targetVelocity) {
     if (targetVelocity <= wheel->angularVelocity().x * 57.29578f) return;
     const glm::vec3 d = glm::normalize(wheelStar->position() - engineStar->position());
     wheel->AddForceAtPosition(-d * power * powerMultiplier, wheelStar->position());
-    engineBody->AddForceAtPosition(d * power * powerMultiplier * 0.9f, engineStar->position());
+    engineBody->AddForceAtPosition(d * power * powerMultiplier * motoPhysics.chainEngineShare, engineStar->position());
 }
 
 void MotoChain::Describe(engine::TypeBuilder<MotoChain>& type) {

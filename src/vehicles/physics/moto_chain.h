@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 #include "vehicles/data/vehicle_contracts.h"
+#include "vehicles/physics/moto_physics_settings.h"
 
 namespace mv8k::engine {
 class Rigidbody;
@@ -18,7 +19,7 @@ public:
     engine::Handle<engine::Transform> _engineStarPoint;
     engine::Handle<engine::Rigidbody> _wheel;
     engine::Handle<engine::Transform> _wheelStarPoint;
-    float powerMultiplier = 10;
+    float powerMultiplier = motoPhysics.chainPowerMultiplier;
 
     void Initialize(engine::Transform& root) override;
     // Power as the engine's force factor, target in degrees per second.

@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "vehicles/body/moto.h"
 #include "vehicles/physics/moto_chain.h"
+#include "vehicles/physics/moto_physics_settings.h"
 #include "vehicles/physics/moto_wheel.h"
 
 namespace mv8k::vehicles {
@@ -43,9 +44,10 @@ void MotoDynamic::Initialize(engine::Transform& root) {
     Rigidbody& body = _rigidbody.Get();
     if (engine::Transform* center = _centerOfMass.TryGet())
         body.SetCenterOfMass(root.InverseTransformPoint(center->position()));
-    body.SetInertiaTensor({7, 1, 1});
-    body.SetMaxAngularVelocity(5);
-    if (Rigidbody* rider = _riderRigidbody.TryGet()) rider->SetMaxAngularVelocity(15);
+    const MotoPhysicsSettings& settings = motoPhysics;
+    body.SetInertiaTensor(settings.frameInertia);
+    body.SetMaxAngularVelocity(settings.frameMaxAngularVelocity);
+    if (Rigidbody* rider = _riderRigidbody.TryGet()) rider->SetMaxAngularVelocity(settings.riderMaxAngularVelocity);
     _wheels.clear();
     _rearWheel = nullptr;
     std::vector<MotoWheel*> wheels;
@@ -59,8 +61,8 @@ void MotoDynamic::Initialize(engine::Transform& root) {
         engine::HingeJoint* axle = entry.wheel->joint();
         Rigidbody* carrier = axle ? axle->connectedBody().TryGet() : nullptr;
         if (!carrier) continue;
-        carrier->SetMaxAngularVelocity(1000);
-        carrier->SetInertiaTensor({1, 1, 1});
+        carrier->SetMaxAngularVelocity(settings.carrierMaxAngularVelocity);
+        carrier->SetInertiaTensor(settings.carrierInertia);
         carrier->SetCenterOfMass({0, 0, 0});
     }
     // Rounding the angles alone does not hold the plane: every body keeps its depth, yaw and roll.
@@ -96,15 +98,15 @@ void MotoDynamic::OnFixedStep() {
     ApplyTilt(*body, rider);
     body->AddTorque(-body->angularVelocity() * _angularDragPower.value, ForceMode::Acceleration);
     ApplyContactForces(*body, rider);
-    const float target = throttle * _engineSpeed.value * 1.2f;
+    const float target = throttle * _engineSpeed.value * motoPhysics.wheelSpeedScale;
     for (const MotoWheelComponent& entry : _wheels)
-        entry.wheel->UpdateMotor(target * entry.power, brake * 400 * entry.brake);
+        entry.wheel->UpdateMotor(target * entry.power, brake * motoPhysics.brakeForce * entry.brake);
     if (MotoChain* chain = _chain.TryGet()) chain->UpdateMotor(_enginePower.value, target);
     LockPlane(*body);
 }
 
 void MotoDynamic::ApplyTilt(Rigidbody& body, Rigidbody* rider) {
-    const float force = (tilt - 0.5f) * _tiltPower.value * 15 * 1.3f;
+    const float force = (tilt - 0.5f) * _tiltPower.value * motoPhysics.tiltForceScale * motoPhysics.tiltForceBoost;
     if (force == 0) return;
     const glm::vec3 forward = body.transform().forward();
     body.AddForce(-force * forward);
@@ -118,26 +120,29 @@ void MotoDynamic::ApplyContactForces(Rigidbody& body, Rigidbody* rider) {
         rear = rear || entry.wheel->axis() == VehicleWheelAxis::Rear;
         front = front || entry.wheel->axis() == VehicleWheelAxis::Front;
     }
+    const MotoPhysicsSettings& settings = motoPhysics;
     const glm::vec3 forward = body.transform().forward();
     const glm::vec3 up = body.transform().up();
     if (!rear && !front) {
         brake = 0;
     } else if (rear) {
-        if (throttle > 0.6f && glm::length(body.velocity()) < 10 && rider)
-            rider->AddForce(Project(_acc, forward) * 1.5f);
-        if (front && throttle > 0.6f && _rearWheel) {
+        const bool firm = throttle > settings.throttleFirm;
+        if (firm && glm::length(body.velocity()) < settings.riderBraceSpeed && rider)
+            rider->AddForce(Project(_acc, forward) * settings.riderBraceFactor);
+        if (front && firm && _rearWheel) {
             const glm::vec3 at = _rearWheel->transform().position();
-            body.AddForceAtPosition(-up * 30.0f, at);
-            if (tilt > 0.5f) body.AddForceAtPosition(-up * 50.0f, at);
+            body.AddForceAtPosition(-up * settings.rearDownForce, at);
+            if (tilt > 0.5f) body.AddForceAtPosition(-up * settings.rearDownForceLeaning, at);
         }
     }
-    if (front && brake > 0.5f && rider) rider->AddForce(Project(_acc, forward) * 4.0f);
+    if (front && brake > settings.brakeFirm && rider)
+        rider->AddForce(Project(_acc, forward) * settings.riderBrakeBraceFactor);
 }
 
 void MotoDynamic::LockPlane(Rigidbody& body) {
     const glm::quat rotation = body.rotation();
     const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
-    if (std::sqrt(forward.x * forward.x + forward.z * forward.z) < 1e-4f) return;  // pitch at ±90°
+    if (std::sqrt(forward.x * forward.x + forward.z * forward.z) < motoPhysics.planeLockVertical) return;
     glm::vec3 angles = engine::EulerFromQuaternion(rotation);
     angles.y = RoundHalfEven(angles.y);
     angles.z = RoundHalfEven(angles.z);
@@ -152,23 +157,25 @@ void MotoDynamic::Jump() {
 engine::Routine MotoDynamic::C_Jump() {
     if (_isJumping) co_return;
     _isJumping = true;
+    const MotoPhysicsSettings& settings = motoPhysics;
     float accumulated = 0;
     if (_riderRigidbody) {
-        while (accumulated < 0.1f) {
+        while (accumulated < settings.jumpCrouchTime) {
             if (Rigidbody* rider = _riderRigidbody.TryGet())
-                rider->AddForce(glm::vec3(0, -60, 0), ForceMode::Acceleration);
+                rider->AddForce(glm::vec3(0, -settings.jumpCrouchAcceleration, 0), ForceMode::Acceleration);
             accumulated += engine::Time::fixedDeltaTime;
             co_await engine::NextFixedStep();
         }
     }
     if (Moto* moto = _moto.TryGet()) moto->CharacterGrunt();
-    co_await engine::WaitSeconds{0.01f};
+    co_await engine::WaitSeconds{settings.jumpStepDelay};
     if (Rigidbody* rider = _riderRigidbody.TryGet())
-        rider->AddForce(glm::vec3(0, 1, 0) * rider->mass() * _jumpPower.value * 2.0f, ForceMode::Impulse);
-    co_await engine::WaitSeconds{0.01f};
+        rider->AddForce(glm::vec3(0, 1, 0) * rider->mass() * _jumpPower.value * settings.jumpRiderImpulseFactor,
+                        ForceMode::Impulse);
+    co_await engine::WaitSeconds{settings.jumpStepDelay};
     if (Rigidbody* body = _rigidbody.TryGet())
         body->AddForce(glm::vec3(0, 1, 0) * body->mass() * _jumpPower.value, ForceMode::Impulse);
-    co_await engine::WaitSeconds{1};
+    co_await engine::WaitSeconds{settings.jumpLockTime};
     _isJumping = false;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "foundation/scene/transform_utils.h"
+#include "vehicles/physics/moto_physics_settings.h"
 
 namespace mv8k::vehicles {
 
@@ -27,13 +28,13 @@ void MotoWheel::OnCreated() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _joint = GetComponent<engine::HingeJoint>();
     if (engine::Rigidbody* body = _rigidbody.TryGet()) {
-        body->SetMaxAngularVelocity(100);
+        body->SetMaxAngularVelocity(motoPhysics.wheelMaxAngularVelocity);
         body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
-        body->solverIterations = 12;
-        body->solverVelocityIterations = 2;
+        body->solverIterations = motoPhysics.wheelSolverIterations;
+        body->solverVelocityIterations = motoPhysics.wheelSolverVelocityIterations;
     }
     if (auto* collider = GetComponent<engine::Collider>()) {
-        collider->SetContactOffset(0.25f);
+        collider->SetContactOffset(motoPhysics.wheelContactOffset);
         _physicMaterial = &collider->material();
     }
 }
@@ -52,7 +53,7 @@ void MotoWheel::OnStart() {
 
 void MotoWheel::UpdateMotor(float targetVelocity, float brakeForce) {
     _motor.targetVelocity = targetVelocity;
-    if (targetVelocity > 0.01f) {
+    if (targetVelocity > motoPhysics.freeSpinTarget) {
         _motor.freeSpin = true;
         _motor.force = 0;
     } else {
@@ -77,15 +78,16 @@ void MotoWheel::UpdateDirt() {
     }
     dirt->transform().SetPosition(_lastContactPoint.point);
     if (!dirt->isPlaying()) dirt->Play();
-    dirt->rateOverTime = engine::Random::Shared().Range(7 * _lastVel, 7 * _lastVel * 1.5f);
+    const float rate = motoPhysics.dirtPerSpeed * _lastVel;
+    dirt->rateOverTime = engine::Random::Shared().Range(rate, rate * motoPhysics.dirtSpread);
 }
 
 void MotoWheel::UpdateSurfaceFx() {
     ParticleSystem* fx = _additionalFx.TryGet();
     if (fx && inContact && _drag > 0) {
         fx->transform().SetPosition(_lastContactPoint.point);
-        if (!fx->isPlaying() && _motor.targetVelocity > 0.1f) fx->Play();
-        if (fx->isPlaying() && _motor.targetVelocity < 0.1f) fx->Stop();
+        if (!fx->isPlaying() && _motor.targetVelocity > motoPhysics.sprayTarget) fx->Play();
+        if (fx->isPlaying() && _motor.targetVelocity < motoPhysics.sprayTarget) fx->Stop();
     } else if (fx && fx->isPlaying()) {
         fx->Stop();
     }

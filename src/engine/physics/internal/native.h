@@ -125,7 +125,16 @@ struct WorldNative {
     WorldNative();
     ~WorldNative();
 
-    btDefaultCollisionConfiguration configuration;
+    // The library's pools of contact manifolds and collision algorithms hold 4096 of each by default (4 MiB); a
+    // race keeps far fewer alive, and the library takes more from the heap when a pool runs out.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return sizes;
+    }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

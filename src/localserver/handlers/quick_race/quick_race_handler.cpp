@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ namespace {
 constexpr const char* stateKey = "QuickRace";
 constexpr const char* coins = "Coins";
 constexpr double maxRaceSeconds = 3600;
-constexpr double recordSlack = 1;         // s that a record may run past the reported time
-constexpr int64_t playerRunsLooked = 50;  // other players' runs of a level that are weighed as opponents
+constexpr double recordSlack = 1;            // s that a record may run past the reported time
+constexpr int64_t playerRunsLooked = 50;     // other players' runs of a level that are weighed as opponents
+constexpr std::size_t rivalsWeighed = 3;     // of the rides nearest the player's time, the ones drawn from
+constexpr std::size_t rivalsRemembered = 4;  // recent rivals that are not drawn again while others are near
 
 struct Opponent {
     nlohmann::json user, player;
@@ -71,28 +74,78 @@ std::vector<Opponent> Candidates(CommandContext& context, const QuickRaceRules& 
     return candidates;
 }
 
+std::string RivalId(const Opponent& opponent) {
+    return opponent.user.value("id", "");
+}
+
+// A level of the division by the hash, but not the last race's while the division has another.
+std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const std::string& last) {
+    const std::size_t count = division.levels.size();
+    std::size_t index = hash % count;
+    if (count > 1 && division.levels[index] == last) index = (index + 1 + (hash >> 4) % (count - 1)) % count;
+    return division.levels[index];
+}
+
+// The rival: of the rides nearest the player's own best on the level (or, before there is one, the ride at
+// the division's place from slow to fast), one of the first few by the hash that the player met not lately.
+const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional<double> best, double place,
+                          uint32_t hash, const nlohmann::json& recent) {
+    const double target =
+        best ? *best
+             : candidates[static_cast<std::size_t>(
+                              std::lround(std::clamp(place, 0.0, 1.0) * static_cast<double>(candidates.size() - 1)))]
+                   .time;
+    std::vector<const Opponent*> nearest;
+    for (const Opponent& candidate : candidates) nearest.push_back(&candidate);
+    std::stable_sort(nearest.begin(), nearest.end(), [target](const Opponent* a, const Opponent* b) {
+        return std::abs(a->time - target) < std::abs(b->time - target);
+    });
+    const auto met = [&recent](const Opponent* opponent) {
+        return std::find(recent.begin(), recent.end(), RivalId(*opponent)) != recent.end();
+    };
+    std::vector<const Opponent*> fresh;
+    for (const Opponent* opponent : nearest)
+        if (!met(opponent) && fresh.size() < rivalsWeighed) fresh.push_back(opponent);
+    if (fresh.empty()) fresh.assign(nearest.begin(), nearest.begin() + std::min(nearest.size(), rivalsWeighed));
+    return *fresh[(hash >> 8) % fresh.size()];
+}
+
 // Picks the level and the opponent of the next race: the first race of all is the easiest level with its
-// tutorial; later ones a level of the division, against a ride as fast as the division asks, or the next.
+// tutorial; later ones a level of the division, against a rival near the player's own best there.
 nlohmann::json PickRace(CommandContext& context, const QuickRaceRules& rules, const nlohmann::json& state) {
     const LadderPlace place = FindLadderPlace(context);
     const QuickRaceDivision& division = rules.Division(place.index);
     const int64_t races = state.value("races", int64_t{0});
     const uint32_t hash = Mix(Mix(2166136261u, context.player), state.value("starts", int64_t{0}));
     const bool first = races == 0;
-    const std::string level = first ? rules.levels.front().level : division.levels[hash % division.levels.size()];
+    const std::string level =
+        first ? rules.levels.front().level : PickLevel(division, hash, state.value("lastLevel", ""));
     const std::vector<Opponent> candidates = Candidates(context, rules, level);
     nlohmann::json race = {{"level", level}, {"tutorial", first}, {"started", false}};
     if (!candidates.empty()) {
-        const double place01 = std::clamp(division.opponents, 0.0, 1.0);
-        std::size_t index = static_cast<std::size_t>(std::lround(place01 * static_cast<double>(candidates.size() - 1)));
-        if ((hash >> 8 & 1) != 0 && index + 1 < candidates.size()) ++index;
-        const Opponent& opponent = candidates[index];
+        std::optional<double> best;
+        if (std::optional<Item> run = context.transaction.Get(context.player, serverBucket, "run-" + level))
+            best = run->fields.value("time", maxRaceSeconds);
+        const Opponent& opponent =
+            PickRival(candidates, best, division.opponents, hash, state.value("rivals", nlohmann::json::array()));
         race["opponent"] = {
             {"user", opponent.user}, {"player", opponent.player}, {"record", opponent.record}, {"time", opponent.time}};
     }
     const QuickRaceLevel* info = rules.FindLevel(level);
     race["point"] = info && info->points > 0 ? static_cast<int32_t>((hash >> 16) % info->points) : -1;
     return race;
+}
+
+// The next race, remembered with its level and rival so that the race after it differs.
+void SetRace(CommandContext& context, const QuickRaceRules& rules, nlohmann::json& state) {
+    state["race"] = PickRace(context, rules, state);
+    const nlohmann::json& race = state["race"];
+    state["lastLevel"] = race["level"];
+    if (!race.contains("opponent")) return;
+    nlohmann::json rivals = state.value("rivals", nlohmann::json::array());
+    rivals.push_back(race["opponent"]["user"].value("id", ""));
+    while (rivals.size() > rivalsRemembered) rivals.erase(rivals.begin());
+    state["rivals"] = std::move(rivals);
 }
 
 nlohmann::json OpponentsOf(const nlohmann::json& race, bool withRecord) {
@@ -189,7 +242,7 @@ QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
     // A race started and never finished is given up.
-    state.fields["race"] = PickRace(context, *_rules, state.fields);
+    SetRace(context, *_rules, state.fields);
     const nlohmann::json& race = state.fields["race"];
     const QuickRaceLevel* level = _rules->FindLevel(race["level"]);
     nlohmann::json rewards = nlohmann::json::array();
@@ -208,8 +261,7 @@ Refusal QuickRaceHandler::Join(CommandContext& context) const {
 
 Refusal QuickRaceHandler::Start(CommandContext& context) const {
     Item state = LoadState(context);
-    if (!state.fields.contains("race") || !state.fields["race"].is_object())
-        state.fields["race"] = PickRace(context, *_rules, state.fields);
+    if (!state.fields.contains("race") || !state.fields["race"].is_object()) SetRace(context, *_rules, state.fields);
     nlohmann::json& race = state.fields["race"];
     // Starting the race under way again is a restart: it costs nothing.
     if (!race.value("started", false)) {
@@ -259,7 +311,8 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     const QuickRaceDivision& division = _rules->Division(place.index);
     if (victory) {
         const int64_t lit = race.value("point", -1) >= 0 ? 1 : 0;
-        const int64_t victoryCoins = level.coins + std::min(inputs->bonuses, lit) * _rules->pointCoins;
+        const int64_t pointCoins = std::min(inputs->bonuses, lit) * _rules->pointCoins;
+        const int64_t victoryCoins = level.coins + pointCoins;
         const int64_t divisionCoins =
             division.coinsMultiplier > 0 ? std::llround(victoryCoins * (division.coinsMultiplier - 1)) : 0;
         if (Refusal refused = Grant(context, {{coins, victoryCoins + divisionCoins}})) return refused;
@@ -272,9 +325,11 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
              "QuickRace$Reward",
              {{"group", prefix},
               {"nonConsumable", false},
+              {"level", race.value("level", "")},
               {"time", inputs->time},
               {"opponents", OpponentTimes(race)},
               {"victoryCoins", victoryCoins},
+              {"pointCoins", pointCoins},  // of the victory's coins, those of the lit reward point
               {"consume", {{"items", {CurrencyRewardItem(context, coins, victoryCoins + divisionCoins)}}}},
               {"applyBonus", {{"items", {_rules->bonusPrice}}}},
               {"bonusMultiplier", _rules->bonusMultiplier},
@@ -293,6 +348,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                  "QuickRace$Fail",
                                                  {{"group", prefix},
                                                   {"nonConsumable", false},
+                                                  {"level", race.value("level", "")},
                                                   {"time", finished ? inputs->time : 0.0},  // none for a race left
                                                   {"opponents", OpponentTimes(race)},
                                                   {"rewards", {{"items", rewards}}}}});
