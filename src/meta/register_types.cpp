@@ -49,6 +49,7 @@
 #include "meta/inventory/simulator_inventory_api.h"
 #include "meta/level/player_level.h"
 #include "meta/mail/mail_box_feature.h"
+#include "meta/mail/simulator_mail_box_api.h"
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
@@ -155,6 +156,7 @@ void AddEconomyTypes() {
     Add<MailMessageData>("MailBox.MailMessageData");
     Add<MailBoxManager>("MailBox.MailBoxManager");
     Add<MailBoxFeature>("MailBox.MailBoxFeature");
+    Add<SimulatorMailBoxApi>("MailBox.SimulatorMailBoxApi");
     Add<MailBoxManagerModel>("MailBox.MailBoxManagerModel");
     Add<MailMessageDataModel>("MailBox.MailMessageDataModel");
     Add<SubscriptionDailyRewardEntry>("Subscription.SubscriptionDailyRewardEntry");

@@ -2,9 +2,12 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "meta/currencies/currency_records.h"
 #include "meta/mail/mail_box_feature.h"
+#include "meta/mail/simulator_mail_box_api.h"
 #include "meta/track/daily_track_feature.h"
 #include "meta_fixture.h"
+#include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::meta {
 namespace {
@@ -75,6 +78,32 @@ TEST_F(MailBoxTest, AFailedFetchKeepsTheListWithoutAnErrorScreen) {
     ASSERT_TRUE(Reloaded());
     EXPECT_EQ(manager->messages().size(), 1u);
     EXPECT_FALSE(errorShown);
+}
+
+TEST_F(MailBoxTest, TheSimulatorAnswersFromThePanel) {
+    SimulatorMailBoxApi api;
+    const size_t messages[] = {0, 0, 2};  // "Error", "Empty", "Few messages"
+    for (int answer = 0; answer < 3; ++answer) {
+        auto job = api.ReloadMailBox();
+        foundation::AsyncJobUtils::Start(job, nullptr);
+        server::SimulatorRequestQueue::FinishRequest(server::SimulatorRequestQueue::Head(), answer);
+        ASSERT_TRUE(Pump([&] { return job->done(); }));
+        EXPECT_EQ(job->result().success, answer != 0);
+        ASSERT_EQ(job->result().data.messages.size(), messages[answer]);
+        if (answer == 2) {
+            EXPECT_EQ(job->result().data.messages[0]->title, "Important information");
+            EXPECT_TRUE(job->result().data.messages[0]->rewards.empty());
+            EXPECT_EQ(job->result().data.messages[1]->rewards.size(), app::DBList::GetItems<CurrencyInfo>().size());
+            EXPECT_NE(job->result().data.messages[0]->id, job->result().data.messages[1]->id);
+        }
+        job->Dispose();
+    }
+    auto read = api.MarkMessageAsRead("x");
+    foundation::AsyncJobUtils::Start(read, nullptr);
+    server::SimulatorRequestQueue::FinishRequest(server::SimulatorRequestQueue::Head(), 1);
+    ASSERT_TRUE(Pump([&] { return read->done(); }));
+    EXPECT_TRUE(read->result());
+    read->Dispose();
 }
 
 class DailyTrackTest : public MetaFixture {
