@@ -76,6 +76,7 @@
 #include "meta/shop/shop_models.h"
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_ui.h"
+#include "meta/shop/simulator_shop_api.h"
 #include "meta/social/social_manager.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/track/daily_track_feature.h"
@@ -324,12 +325,15 @@ void AddShopTypes() {
     Add<ShopManager>("Shop.ShopManager");
     Add<ShopCurrencyManager>("Shop.ShopCurrencyManager");
     Add<ShopFeature>("Shop.ShopFeature");
+    Add<SimulatorShopApi>("Shop.SimulatorShopApi");
     Add<ShopScrollerController>("Shop.ShopScrollerController");
     Add<ShowShopCategory>("Shop.ShowShopCategory");
     Add<ShopManagerModel>("Shop.ShopManagerModel");
     Add<ShopCategoryEntryModel>("Shop.ShopCategoryEntryModel");
     Add<GameShopItemDataModel>("Shop.GameShopItemDataModel");
     Add<CurrencyShopItemDataModel>("Shop.CurrencyShopItemDataModel");
+    Add<CrateShopItemDataModel>("Shop.CrateShopItemDataModel");
+    Add<ShopProductCooldownItemModel>("Shop.ShopProductCooldownItemModel");
     Add<SpecialOfferProductDataItemModel>("Shop.SpecialOfferProductDataItemModel");
     Add<RemoteOfferDescriptionDataModel>("Shop.RemoteOfferDescriptionDataModel");
     Add<CurrencyLackResolveActivityModel>("Shop.CurrencyLackResolveActivityModel");
@@ -340,6 +344,7 @@ void AddShopTypes() {
     Add<ShopProductDataItemBase>("Shop.ShopProductDataItemBase").Base<foundation::IChangeable>().Base<IShopProduct>();
     Add<CurrencyShopProductDataItem>("Shop.CurrencyShopProductDataItem").Base<ShopProductDataItemBase>();
     Add<SpecialOfferProductDataItem>("Shop.SpecialOfferProductDataItem").Base<ShopProductDataItemBase>();
+    Add<CrateShopProductDataItem>("Shop.CrateShopProductDataItem").Base<ShopProductDataItemBase>();
     Add<RemoteOfferDescriptionData>("Shop.RemoteOfferDescriptionData");
 }
 
