@@ -55,11 +55,11 @@ std::shared_ptr<foundation::IAsyncJob<bool>> ServerMailMessageApi::MarkMessageAs
 void MailBoxManager::OnConstruct() {
     _api = node()->GetComponent<IMailBoxApi>();
     engine::Check(_api != nullptr, "The mail box needs its API");
-    app::GameEventsRegistry::Subscribe<LoginGameEventData>(*this);
+    _loginSubscription = app::GameEventsRegistry::Subscribe<LoginGameEventData>(*this);
 }
 
 void MailBoxManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<LoginGameEventData>(*this);
+    _loginSubscription.End();
     _api = nullptr;
 }
 
@@ -68,28 +68,27 @@ void MailBoxManager::ReloadMailBox() {
     _isUpdating = true;
     auto job = _api->ReloadMailBox();
     MarkAsChanged();
-    foundation::AsyncJobUtils::Start(job, [job, weak = weak_from_this()] {
-        if (auto self = weak.lock()) {
-            const auto& result = job->result();
-            if (result.success) self->SetMessages(result.data.messages);
-            self->_isUpdating = false;
-            self->MarkAsChanged();
-        }
+    auto done = Guard([this](const server::ResponseData<MailBoxReloadResultData>& result) {
+        if (result.success) SetMessages(result.data.messages);
+        _isUpdating = false;
+        MarkAsChanged();
+    });
+    foundation::AsyncJobUtils::Start(job, [job, done]() mutable {
+        done(job->result());
         job->Dispose();
     });
 }
 
 void MailBoxManager::MarkAsRead(const std::string& messageId) {
     engine::Log::Info("MailBoxManager.MarkAsRead: messageId = {0}", messageId);
-    RequestJobs::StartAndDispose(_api->MarkMessageAsRead(messageId), [messageId, weak = weak_from_this()](bool read) {
-        auto self = weak.lock();
-        if (!read || !self) return;
-        auto& list = self->_messages;
-        const auto found =
-            std::find_if(list.begin(), list.end(), [&](const auto& message) { return message->id == messageId; });
-        if (found != list.end()) list.erase(found);
-        self->MarkAsChanged();
-    });
+    RequestJobs::StartAndDispose(_api->MarkMessageAsRead(messageId), Guard([this, messageId](bool read) {
+                                     if (!read) return;
+                                     const auto found =
+                                         std::find_if(_messages.begin(), _messages.end(),
+                                                      [&](const auto& message) { return message->id == messageId; });
+                                     if (found != _messages.end()) _messages.erase(found);
+                                     MarkAsChanged();
+                                 }));
 }
 
 void MailBoxManager::SetMessages(std::vector<std::shared_ptr<MailMessageData>> messages) {

@@ -40,8 +40,7 @@ public:
 // The messages of the mail box, fetched anew after every login.
 class MailBoxManager : public app::AppComponent,
                        public server::IDataObserver,
-                       public app::IGameEventHandler<LoginGameEventData>,
-                       public std::enable_shared_from_this<MailBoxManager> {
+                       public app::IGameEventHandler<LoginGameEventData> {
 public:
     const std::vector<std::shared_ptr<MailMessageData>>& messages() const { return _messages; }
     bool isUpdating() const { return _isUpdating; }
@@ -64,6 +63,7 @@ protected:
 
 private:
     std::shared_ptr<IMailBoxApi> _api;
+    engine::Subscription _loginSubscription;
     std::vector<std::shared_ptr<MailMessageData>> _messages;
     bool _isUpdating = false;
 };

@@ -70,9 +70,7 @@ void SubscriptionDailyRewardManager::OnConstruct() {
     _delayedEventController = self->GetComponent<app::IDelayedEventController>();
     if (_delayedEventController) _delayedEventContainer = _delayedEventController->RegisterEventContainer();
     _rewardCooldownEvent->timer = metaTimer->timer();
-    _rewardCooldownEvent->eventHandler = [weak = weak_from_this()] {
-        if (auto manager = weak.lock()) manager->HandleCooldownTimer();
-    };
+    _rewardCooldownEvent->eventHandler = Guard([this] { HandleCooldownTimer(); });
 }
 
 void SubscriptionDailyRewardManager::OnDeconstruct() {
