@@ -8,12 +8,14 @@
 #include "localserver/handlers/ads/ads_handler.h"
 #include "localserver/handlers/crates/crate_draw.h"
 #include "localserver/handlers/inventory_handler.h"
+#include "localserver/handlers/mail/mail_box.h"
 #include "localserver/handlers/profile_handler.h"
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
+#include "localserver/handlers/track/daily_track.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -29,8 +31,10 @@ Refusal ConsumeAction(CommandContext& context) {
     return std::nullopt;
 }
 
-// "consume" to one of the player's shop products buys it; to any other key it consumes a queued action.
+// "consume" to one of the player's shop products buys it, to a message of the mail box collects it; to any
+// other key it consumes a queued action.
 Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRules& parts) {
+    if (IsMail(context)) return ConsumeMail(context);
     std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
     if (product && IsShopProduct(*product)) return BuyShopItem(context, crates, parts);
     return ConsumeAction(context);
@@ -78,9 +82,14 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto ads = adRules ? std::make_shared<const AdRules>(std::move(*adRules)) : nullptr;
     AddAdsHandlers(dispatcher, ads);
     AddServiceHandlers(dispatcher);
+    dispatcher.Add(mailBoxFeatureKey, "all", ListMail);
+    dispatcher.Add(dailyTrackKey, "consumeReward", ClaimTrackReward);
+    std::optional<MailRules> mailRules = MailRules::Load(content, error);
+    auto mail = mailRules ? std::make_shared<const MailRules>(std::move(*mailRules)) : nullptr;
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
-    QuickRaceHandler::AddHandlers(
-        dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts, ads);
+    QuickRaceHandler::AddHandlers(dispatcher,
+                                  quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr,
+                                  parts, ads, mail);
 }
 
 }  // namespace mv8k::localserver

@@ -243,8 +243,8 @@ nlohmann::json OpponentTimes(const nlohmann::json& race) {
 }  // namespace
 
 QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts,
-                                   std::shared_ptr<const AdRules> ads)
-    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)) {}
+                                   std::shared_ptr<const AdRules> ads, std::shared_ptr<const MailRules> mail)
+    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)), _mail(std::move(mail)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
@@ -361,7 +361,8 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                   {"opponents", OpponentTimes(race)},
                                                   {"rewards", {{"items", rewards}}}}});
     }
-    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
+    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, _mail.get(), progress, state.fields))
+        return refused;
     if (finished) KeepRun(context, race.value("level", ""), *inputs);
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
@@ -408,7 +409,8 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
 }
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
-                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads) {
+                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads,
+                                   std::shared_ptr<const MailRules> mail) {
     if (!rules) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
         for (const char* command : {"join", "start", "complete", "abandon"})
@@ -416,7 +418,8 @@ void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const
         dispatcher.AddForItems("applyBonus", refuse);
         return;
     }
-    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads));
+    auto handler =
+        std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads), std::move(mail));
     dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
     dispatcher.Add(quickRaceFeatureKey, "start",
                    [handler](CommandContext& context) { return handler->Start(context); });
