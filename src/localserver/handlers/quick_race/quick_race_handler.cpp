@@ -8,6 +8,7 @@
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/ads/ads_handler.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
@@ -236,8 +237,8 @@ nlohmann::json OpponentTimes(const nlohmann::json& race) {
 }  // namespace
 
 QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts,
-                                   std::shared_ptr<const AdRules> ads)
-    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)) {}
+                                   std::shared_ptr<const AdRules> ads, std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)), _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
@@ -354,7 +355,10 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                   {"rewards", {{"items", rewards}}}}});
     }
     if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
-    if (finished) KeepRun(context, race.value("level", ""), *inputs);
+    if (finished) {
+        KeepRun(context, race.value("level", ""), *inputs);
+        CountDailyTaskRace(context, _dailyTasks.get(), victory);
+    }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
     if (context.analytics)
@@ -400,7 +404,8 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
 }
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
-                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads) {
+                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks) {
     if (!rules) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
         for (const char* command : {"join", "start", "complete", "abandon"})
@@ -408,7 +413,8 @@ void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const
         dispatcher.AddForItems("applyBonus", refuse);
         return;
     }
-    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads));
+    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads),
+                                                            std::move(dailyTasks));
     dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
     dispatcher.Add(quickRaceFeatureKey, "start",
                    [handler](CommandContext& context) { return handler->Start(context); });
