@@ -74,8 +74,8 @@ bool Server::Start(int port, std::string& error) {
     // client's acknowledgement of the head.
     self.http.set_tcp_nodelay(true);
     self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleLogin(*self.store, self.kit, request.body), BaseOf(request, _options.bind, self.port),
-               _failedReplies);
+        Answer(response, HandleLogin(*self.store, self.kit, request.body, &_dispatcher),
+               BaseOf(request, _options.bind, self.port), _failedReplies);
     });
     self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
         Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body),

@@ -72,6 +72,11 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
         return OpenMenu(context, shop.get(), dailyTasks.get());
     });
     AddDailyTaskHandlers(dispatcher, dailyTasks);
+    if (dailyTasks)
+        dispatcher.AddLoginStep([dailyTasks](CommandContext& context) -> Refusal {
+            RefreshDailyTasks(context, *dailyTasks);
+            return std::nullopt;
+        });
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
