@@ -94,7 +94,7 @@ protected:
 // tasks' item that each login brings into the current period.
 inline std::size_t KitItems(const std::string& bucket) {
     std::string error;
-    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", error);
+    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", PartRules{}, error);
     std::size_t count = bucket == "meta" ? 1 : 0;
     if (kit)
         for (const Item& item : kit->items) count += item.bucket == bucket;
