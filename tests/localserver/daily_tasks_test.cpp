@@ -24,7 +24,7 @@ protected:
         Command(token, "QuickRaceFeature", "start");
         const float time = win ? 10 : 300;
         return Command(token, "QuickRaceFeature", "complete",
-                       {{"time", time}, {"raceProgress", 1.0}, {"collectedBonuses", 0}, {"record", Record(10)}});
+                       {{"time", time}, {"raceProgress", 1.0}, {"collectedBonuses", 0}, {"record", Record(time)}});
     }
     nlohmann::json Tasks() {
         const Reply login = Login("device-1");
