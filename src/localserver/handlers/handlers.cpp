@@ -7,6 +7,7 @@
 #include "localserver/dispatcher.h"
 #include "localserver/handlers/ads/ads_handler.h"
 #include "localserver/handlers/crates/crate_draw.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/mail/mail_box.h"
 #include "localserver/handlers/profile_handler.h"
@@ -40,10 +41,12 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
     return ConsumeAction(context);
 }
 
-// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop; the reply
-// carries the player's data as every reply does. Without readable shop rules the shop stays as it is.
-Refusal OpenMenu(CommandContext& context, const ShopRules* shop) {
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop and brings
+// the daily tasks into the current period; the reply carries the player's data as every reply does. Without
+// readable rules the shop or the daily tasks stay as they are.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks) {
     if (shop) StockShop(context, *shop);
+    if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
     return std::nullopt;
 }
 
@@ -71,7 +74,17 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
                            [crates, parts](CommandContext& context) { return Consume(context, *crates, *parts); });
     std::optional<ShopRules> loadedShop = ShopRules::Load(content, error);
     auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
-    dispatcher.Add("Menu", "open", [shop](CommandContext& context) { return OpenMenu(context, shop.get()); });
+    std::optional<DailyTaskRules> loadedDailyTasks = DailyTaskRules::Load(content, error);
+    auto dailyTasks = loadedDailyTasks ? std::make_shared<const DailyTaskRules>(std::move(*loadedDailyTasks)) : nullptr;
+    dispatcher.Add("Menu", "open", [shop, dailyTasks](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get());
+    });
+    AddDailyTaskHandlers(dispatcher, dailyTasks);
+    if (dailyTasks)
+        dispatcher.AddLoginStep([dailyTasks](CommandContext& context) -> Refusal {
+            RefreshDailyTasks(context, *dailyTasks);
+            return std::nullopt;
+        });
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
@@ -89,7 +102,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     QuickRaceHandler::AddHandlers(dispatcher,
                                   quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr,
-                                  parts, ads, mail);
+                                  parts, ads, mail, dailyTasks);
 }
 
 }  // namespace mv8k::localserver

@@ -8,6 +8,7 @@
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/ads/ads_handler.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
@@ -243,8 +244,13 @@ nlohmann::json OpponentTimes(const nlohmann::json& race) {
 }  // namespace
 
 QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts,
-                                   std::shared_ptr<const AdRules> ads, std::shared_ptr<const MailRules> mail)
-    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)), _mail(std::move(mail)) {}
+                                   std::shared_ptr<const AdRules> ads, std::shared_ptr<const MailRules> mail,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)),
+      _parts(std::move(parts)),
+      _ads(std::move(ads)),
+      _mail(std::move(mail)),
+      _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
@@ -363,7 +369,10 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, _mail.get(), progress, state.fields))
         return refused;
-    if (finished) KeepRun(context, race.value("level", ""), *inputs);
+    if (finished) {
+        KeepRun(context, race.value("level", ""), *inputs);
+        CountDailyTaskRace(context, _dailyTasks.get(), victory);
+    }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
     if (context.analytics)
@@ -410,7 +419,8 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
                                    std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads,
-                                   std::shared_ptr<const MailRules> mail) {
+                                   std::shared_ptr<const MailRules> mail,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks) {
     if (!rules) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
         for (const char* command : {"join", "start", "complete", "abandon"})
@@ -418,8 +428,8 @@ void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const
         dispatcher.AddForItems("applyBonus", refuse);
         return;
     }
-    auto handler =
-        std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads), std::move(mail));
+    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads),
+                                                            std::move(mail), std::move(dailyTasks));
     dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
     dispatcher.Add(quickRaceFeatureKey, "start",
                    [handler](CommandContext& context) { return handler->Start(context); });
