@@ -138,7 +138,6 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "relaunch") return Relaunch();
     if (verb == "away") return Away(argument);
     if (verb == "pause") return Pause(argument);
-    if (verb == "away") return Away(argument);
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
     if (verb == "pace") return Pace(argument);
@@ -234,20 +233,6 @@ std::optional<std::string> Driver::Away(const std::string& argument) {
 std::optional<std::string> Driver::Pause(const std::string& argument) {
     if (argument != "on" && argument != "off") return "expected on (the game goes to the background) or off";
     engine::EngineLoop::Instance().ApplicationPause(argument == "on");
-    Frame();
-    return std::nullopt;
-}
-
-// The player leaves the game in the background for that long, on both the game's and the server's clock, and
-// comes back to it.
-std::optional<std::string> Driver::Away(const std::string& argument) {
-    const auto seconds = ParseNumber(argument);
-    if (!seconds || *seconds <= 0 || *seconds > 30 * 86400) return "expected seconds away, such as 72000";
-    engine::Window& window = _game->window();
-    window.paused(true);
-    Frame();
-    _clock->AdvanceSeconds(*seconds);
-    window.paused(false);
     Frame();
     return std::nullopt;
 }

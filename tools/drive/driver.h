@@ -70,7 +70,6 @@ private:
     std::optional<std::string> Relaunch();
     std::optional<std::string> Away(const std::string& argument);
     std::optional<std::string> Pause(const std::string& argument);
-    std::optional<std::string> Away(const std::string& argument);
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
     std::optional<std::string> Pace(const std::string& argument);
