@@ -7,6 +7,9 @@
 #include "modes/core/race_settings_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/core/race_versus_models.h"
+#include "modes/daily/daily_task_feature.h"
+#include "modes/daily/daily_task_manager.h"
+#include "modes/daily/daily_task_models.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
@@ -71,6 +74,15 @@ void AddQuickRaceTypes() {
     Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
 
+void AddDailyTaskTypes() {
+    Add<DailyTaskFeature>("DailyTask.DailyTaskFeature");
+    Add<ServerDailyTaskApi>("DailyTask.ServerDailyTaskApi");
+    Add<DailyTaskManager>("DailyTask.DailyTaskManager");
+    Add<DailyTaskManagerModel>("DailyTask.DailyTaskManagerModel");
+    Add<DailyTaskMilestoneEntry>("DailyTask.DailyTaskMilestoneEntry");
+    Add<DailyTaskMilestoneEntryModel>("DailyTask.DailyTaskMilestoneEntryModel");
+}
+
 void AddStorylineTypes() {
     Add<StorylineFeature>("Storyline.StorylineFeature");
     Add<StorylineUIMap>("Storyline.StorylineUIMap");
@@ -102,6 +114,7 @@ void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
     AddQuickRaceTypes();
+    AddDailyTaskTypes();
     AddStorylineTypes();
     AddStorylineDataCheck();
 }
