@@ -106,7 +106,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
     auto storyline = StorylineHandler::AddHandlers(
         dispatcher, storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr,
-        quickRaceRules);
+        quickRaceRules, dailyTasks);
     dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline](CommandContext& context) {
         return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get());
     });

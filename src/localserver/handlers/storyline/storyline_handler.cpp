@@ -6,6 +6,7 @@
 #include <string>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
 #include "localserver/handlers/quick_race/quick_race_racer.h"
@@ -132,8 +133,9 @@ std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const 
 }
 
 StorylineHandler::StorylineHandler(std::shared_ptr<const StorylineRules> rules,
-                                   std::shared_ptr<const QuickRaceRules> divisions)
-    : _rules(std::move(rules)), _divisions(std::move(divisions)) {}
+                                   std::shared_ptr<const QuickRaceRules> divisions,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)), _divisions(std::move(divisions)), _dailyTasks(std::move(dailyTasks)) {}
 
 void StorylineHandler::PutMap(CommandContext& context) const {
     const Item state = LoadState(context);
@@ -222,6 +224,7 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
               {"divisionMultiplier", multiplier},
               {"divisionCoins", divisionCoins},
               {"division", place.division}}});
+        CountDailyTaskRace(context, _dailyTasks.get(), true);
     }
     context.result = {{"level", level->scene}, {"finished", finished}};
     context.transaction.Put(context.player, state);
@@ -263,11 +266,13 @@ Refusal StorylineHandler::ConsumeMilestone(CommandContext& context) const {
     return std::nullopt;
 }
 
-std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(Dispatcher& dispatcher,
-                                                                      std::shared_ptr<const StorylineRules> rules,
-                                                                      std::shared_ptr<const QuickRaceRules> divisions) {
+std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(
+    Dispatcher& dispatcher, std::shared_ptr<const StorylineRules> rules,
+    std::shared_ptr<const QuickRaceRules> divisions, std::shared_ptr<const DailyTaskRules> dailyTasks) {
     std::shared_ptr<const StorylineHandler> handler;
-    if (rules) handler = std::make_shared<const StorylineHandler>(std::move(rules), std::move(divisions));
+    if (rules)
+        handler =
+            std::make_shared<const StorylineHandler>(std::move(rules), std::move(divisions), std::move(dailyTasks));
     using Member = Refusal (StorylineHandler::*)(CommandContext&) const;
     const auto chain = [&](const char* command, Member member, auto owns) {
         const Handler* found = dispatcher.Find("-", command);

@@ -8,6 +8,7 @@
 
 namespace mv8k::localserver {
 
+struct DailyTaskRules;
 struct QuickRaceRules;
 struct StorylineRules;
 
@@ -24,7 +25,8 @@ std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const 
 // next. Every command writes the map ("Storyline" and its "Level" items) as it now stands.
 class StorylineHandler {
 public:
-    StorylineHandler(std::shared_ptr<const StorylineRules> rules, std::shared_ptr<const QuickRaceRules> divisions);
+    StorylineHandler(std::shared_ptr<const StorylineRules> rules, std::shared_ptr<const QuickRaceRules> divisions,
+                     std::shared_ptr<const DailyTaskRules> dailyTasks);
 
     Refusal Start(CommandContext& context) const;
     Refusal Complete(CommandContext& context) const { return Finish(context, true); }
@@ -40,13 +42,15 @@ public:
     // own commands are refused. Returns the handler, for "Menu" "open" to write the map; none without rules.
     static std::shared_ptr<const StorylineHandler> AddHandlers(Dispatcher& dispatcher,
                                                                std::shared_ptr<const StorylineRules> rules,
-                                                               std::shared_ptr<const QuickRaceRules> divisions);
+                                                               std::shared_ptr<const QuickRaceRules> divisions,
+                                                               std::shared_ptr<const DailyTaskRules> dailyTasks);
 
 private:
     Refusal Finish(CommandContext& context, bool finished) const;
 
     std::shared_ptr<const StorylineRules> _rules;
-    std::shared_ptr<const QuickRaceRules> _divisions;  // none: no division bonus
+    std::shared_ptr<const QuickRaceRules> _divisions;   // none: no division bonus
+    std::shared_ptr<const DailyTaskRules> _dailyTasks;  // none: no daily tasks
 };
 
 }  // namespace mv8k::localserver
