@@ -16,8 +16,8 @@
 #include "localserver/handlers/quick_race/quick_race_record.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
+#include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/wallet.h"
-#include "localserver/secrets.h"
 #include "localserver/server_time.h"
 #include "localserver/transaction.h"
 
@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* stateKey = "QuickRace";
 constexpr const char* coins = "Coins";
-constexpr double maxRaceSeconds = 3600;
 constexpr int64_t playerRunsLooked = 50;     // other players' runs of a level that are weighed as opponents
 constexpr std::size_t rivalsWeighed = 3;     // of the rides nearest the player's time, the ones drawn from
 constexpr std::size_t rivalsRemembered = 4;  // recent rivals that are not drawn again while others are near
@@ -177,47 +176,6 @@ void PutFeature(CommandContext& context, const QuickRaceRules& rules) {
     context.transaction.Put(context.player, {metaBucket, quickRaceFeatureKey, quickRaceFeatureKey, fields});
 }
 
-// The four race result inputs, read strictly; none when one is missing or of the wrong kind.
-struct RaceInputs {
-    double time = 0;
-    double progress = 0;
-    int64_t bonuses = 0;
-    std::string record;
-};
-
-std::optional<RaceInputs> ReadInputs(const nlohmann::json& input) {
-    const auto time = input.find("time");
-    const auto progress = input.find("raceProgress");
-    const auto bonuses = input.find("collectedBonuses");
-    const auto record = input.find("record");
-    if (time == input.end() || !time->is_number() || progress == input.end() || !progress->is_number() ||
-        bonuses == input.end() || !bonuses->is_number_integer() || record == input.end() || !record->is_string())
-        return std::nullopt;
-    RaceInputs inputs{time->get<double>(), progress->get<double>(), bonuses->get<int64_t>(),
-                      record->get<std::string>()};
-    if (!std::isfinite(inputs.time) || inputs.time < 0 || inputs.time > maxRaceSeconds ||
-        !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
-        return std::nullopt;
-    return inputs;
-}
-
-// The same result sent again, after its reply was lost, is known by this.
-std::string Digest(bool finished, const RaceInputs& inputs) {
-    const nlohmann::json key = {finished, inputs.time, inputs.progress, inputs.bonuses, inputs.record};
-    return HashSecret(key.dump());
-}
-
-// A result that came again: what its first answer wrote is sent once more, as it stands now.
-Refusal Resend(CommandContext& context, const nlohmann::json& keys) {
-    for (const nlohmann::json& entry : keys) {
-        if (!entry.is_array() || entry.size() != 2) continue;
-        const std::string bucket = entry[0].get<std::string>();
-        if (std::optional<Item> item = context.transaction.Get(context.player, bucket, entry[1].get<std::string>()))
-            context.transaction.Put(context.player, std::move(*item));
-    }
-    return std::nullopt;
-}
-
 // Keeps the player's best run of each level, for others to race against.
 void KeepRun(CommandContext& context, const std::string& level, const RaceInputs& inputs) {
     const std::string key = "run-" + level;
@@ -298,14 +256,13 @@ Refusal QuickRaceHandler::Start(CommandContext& context) const {
 }
 
 Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
-    const std::optional<RaceInputs> inputs = ReadInputs(context.input);
+    const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
     Item state = LoadState(context);
-    const std::string digest = Digest(finished, *inputs);
     const auto raceField = state.fields.find("race");
     if (raceField == state.fields.end() || !raceField->is_object() || !raceField->value("started", false)) {
         const nlohmann::json last = state.fields.value("last", nlohmann::json::object());
-        if (last.value("digest", "") == digest) return Resend(context, last.value("keys", nlohmann::json::array()));
+        if (ResendRaceResult(context, last, finished, *inputs)) return std::nullopt;
         return "This race is over.";
     }
     const nlohmann::json race = *raceField;
@@ -387,13 +344,9 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                         {"raceProgress", inputs->progress},
                                         {"division_before", place.index + 1}}}});
 
-    nlohmann::json keys = nlohmann::json::array();
-    for (const Transaction::Change& change : context.transaction.changes())
-        if (change.player == context.player && change.bucket != serverBucket)
-            keys.push_back({change.bucket, change.key});
     state.fields.erase("race");
     state.fields["races"] = races;
-    state.fields["last"] = {{"digest", digest}, {"keys", keys}};
+    state.fields["last"] = RememberRaceResult(context, finished, *inputs);
     context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
 }

@@ -124,4 +124,20 @@ bool IsRideOfLevel(std::string_view base64, double time, const RideBounds& bound
            std::fabs(record->duration - time) <= HalfStep(static_cast<float>(time)) + timeSlack;
 }
 
+std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input) {
+    const auto time = input.find("time");
+    const auto progress = input.find("raceProgress");
+    const auto bonuses = input.find("collectedBonuses");
+    const auto record = input.find("record");
+    if (time == input.end() || !time->is_number() || progress == input.end() || !progress->is_number() ||
+        bonuses == input.end() || !bonuses->is_number_integer() || record == input.end() || !record->is_string())
+        return std::nullopt;
+    RaceInputs inputs{time->get<double>(), progress->get<double>(), bonuses->get<int64_t>(),
+                      record->get<std::string>()};
+    if (!std::isfinite(inputs.time) || inputs.time < 0 || inputs.time > maxRaceSeconds ||
+        !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
+        return std::nullopt;
+    return inputs;
+}
+
 }  // namespace mv8k::localserver

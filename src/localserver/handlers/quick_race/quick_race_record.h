@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace mv8k::localserver {
 
@@ -30,5 +34,18 @@ std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64);
 // Whether the record is a finished ride of the level of `time` s: it begins at the start, reaches the finish,
 // never moves faster than a bike can, and its last frame is at `time`.
 bool IsRideOfLevel(std::string_view base64, double time, const RideBounds& bounds);
+
+inline constexpr double maxRaceSeconds = 3600;
+
+// The four inputs of a race result: "time", "raceProgress", "collectedBonuses" and "record".
+struct RaceInputs {
+    double time = 0;  // s
+    double progress = 0;
+    int64_t bonuses = 0;
+    std::string record;
+};
+
+// The inputs read strictly; none when one is missing, of the wrong kind or out of its range.
+std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input);
 
 }  // namespace mv8k::localserver
