@@ -1,5 +1,7 @@
 #include "modes/storyline/storyline_manager.h"
 
+#include <algorithm>
+
 #include "localserver/ghost_record_fixture.h"
 #include "meta/restrictions/restriction_controller_list.h"
 #include "meta/restrictions/restriction_models.h"
@@ -7,6 +9,8 @@
 #include "modes/storyline/storyline_feature.h"
 #include "modes_fixture.h"
 #include "server/data/buckets/server_runtime_meta_utils.h"
+#include "server/simulator/simulated_apis.h"
+#include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::modes {
 namespace {
@@ -17,6 +21,9 @@ protected:
         ModesFixture::SetUp();
         StartServer();
         BootModes();
+        BuildStoryline();
+    }
+    void BuildStoryline() {
         storylineNode = app::AppNode::CreateNode("Storyline");
         storylineNode->AddFeature(std::make_shared<meta::RestrictionsFeature>());
         storylineNode->AddFeature(std::make_shared<StorylineFeature>());
@@ -136,6 +143,30 @@ TEST_F(StorylineManagerTest, TheSimulatorsMapHasSixtyStarsAndItsFirstSevenLevels
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(manager->mapPoints()[k]->storylineLevel->isUnlocked) << k;
     EXPECT_FALSE(manager->mapPoints()[7]->storylineLevel->isUnlocked);
     EXPECT_EQ(manager->activePoint(), manager->mapPoints()[6]);
+}
+
+TEST_F(StorylineManagerTest, ChosenOnTheDeveloperPanelTheGeneratedMapStandsInForTheServersFromTheNextStart) {
+    const auto& offered = server::SimulatedApis::Offered();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Storyline"), offered.end());
+    server::SimulatedApis::SetChosen("Storyline", true);
+    storylineNode->Deconstruct();
+    BuildStoryline();
+    Login();
+    Apply({{"meta", {{"data", nlohmann::json::array()}}}});
+    EXPECT_EQ(manager->mapPoints().size(), 61u);  // the generated map, not the server's
+    EXPECT_EQ(manager->completedTaskCount(), 60);
+
+    auto api = storylineNode->GetComponent<IStorylineApi>();
+    ASSERT_NE(std::dynamic_pointer_cast<SimulatorStorylineApi>(api), nullptr);
+    auto start = api->StartRace("storyline_level_1");
+    foundation::AsyncJobUtils::Start(start, nullptr);
+    auto head = server::SimulatorRequestQueue::Head();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->message.value_or(""), "Start race in level \"storyline_level_1\"");
+    server::SimulatorRequestQueue::FinishRequest(head, 0);  // "Error"
+    EXPECT_TRUE(Pump([&] { return start->done(); }));
+    EXPECT_FALSE(start->result().success);
+    start->Dispose();
 }
 
 }  // namespace
