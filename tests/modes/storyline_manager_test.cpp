@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/db/db_text_utils.h"
 #include "localserver/ghost_record_fixture.h"
+#include "meta/actions/common_screens.h"
 #include "meta/restrictions/restriction_controller_list.h"
 #include "meta/restrictions/restriction_models.h"
 #include "modes/storyline/storyline_actions.h"
@@ -128,6 +130,43 @@ TEST_F(StorylineManagerTest, ARaceFromTheServerRebuildsTheMapWithItsStarsAndOpen
     EXPECT_NEAR(after->levelData->bestTime, slowest - 1, 1e-3);
     EXPECT_TRUE(manager->mapPoints()[1]->storylineLevel->isUnlocked);
     EXPECT_EQ(manager->completedTaskCount(), 1);
+}
+
+TEST_F(StorylineManagerTest, ALockIsExplainedByItsFirstFailingConditionAndABoughtLevelByItsPriceAlone) {
+    std::vector<std::string> toasts;
+    meta::CommonScreens::Install({.showToast = [&](const std::string& text) { toasts.push_back(text); }});
+    Login();
+    const auto map = [](int starsOnA) {
+        return nlohmann::json{{"meta",
+                               {{"data",
+                                 {{{"key", "Storyline"},
+                                   {"type", "Storyline"},
+                                   {"data", {{{"main", "a"}}, {{"main", "b"}, {"side", "b2"}}}}},
+                                  Level("a", nlohmann::json::object(), starsOnA),
+                                  Level("b", {{"stars", 9}}, 0),
+                                  Level("b2", {{"forceUnlocked", true}, {"stars", 9}}, 0)}}}}};
+    };
+    const std::string previous = app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_PREVIOUS);
+    const std::string stars = app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_TASKS);
+    const struct {
+        int starsOnA;
+        int point;
+        bool side;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {0, 1, false, {previous}},  // "a" has no star: that comes before the want of stars
+        {1, 1, false, {stars}},
+        {0, 1, true, {}},   // bought open: neither its previous level nor its stars count, only its price
+        {0, 0, false, {}},  // open and affordable: nothing to explain
+    };
+    for (const auto& test : cases) {
+        Apply(map(test.starsOnA));
+        const auto& point = *manager->mapPoints().at(test.point);
+        toasts.clear();
+        manager->restrictionComponent()->ShowLevelLock(test.side ? point.sideLevel : point.storylineLevel,
+                                                       server::TransactionContext{"Test"});
+        EXPECT_EQ(toasts, test.toasts) << test.point << test.side << test.starsOnA;
+    }
 }
 
 TEST_F(StorylineManagerTest, TheSimulatorsMapHasSixtyStarsAndItsFirstSevenLevelsOpen) {
