@@ -6,6 +6,8 @@
 #include "localserver/bucket_writer.h"
 #include "localserver/dispatcher.h"
 #include "localserver/handlers/ads/ads_handler.h"
+#include "localserver/handlers/duels/duel_rules.h"
+#include "localserver/handlers/duels/duels_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/profile_handler.h"
 #include "localserver/handlers/quick_race/quick_race_handler.h"
@@ -76,8 +78,11 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     AddAdsHandlers(dispatcher, ads);
     AddServiceHandlers(dispatcher);
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
-    QuickRaceHandler::AddHandlers(
-        dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts, ads);
+    auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
+    QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads);
+    std::optional<DuelRules> duels = DuelRules::Load(content, error);
+    DuelsHandler::AddHandlers(dispatcher, duels ? std::make_shared<const DuelRules>(std::move(*duels)) : nullptr,
+                              quickRaceRules);
 }
 
 }  // namespace mv8k::localserver

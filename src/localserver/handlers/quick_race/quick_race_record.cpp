@@ -91,4 +91,20 @@ std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64) {
     return GhostRecordSummary{static_cast<int>(count), previous};
 }
 
+std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input) {
+    const auto time = input.find("time");
+    const auto progress = input.find("raceProgress");
+    const auto bonuses = input.find("collectedBonuses");
+    const auto record = input.find("record");
+    if (time == input.end() || !time->is_number() || progress == input.end() || !progress->is_number() ||
+        bonuses == input.end() || !bonuses->is_number_integer() || record == input.end() || !record->is_string())
+        return std::nullopt;
+    RaceInputs inputs{time->get<double>(), progress->get<double>(), bonuses->get<int64_t>(),
+                      record->get<std::string>()};
+    if (!std::isfinite(inputs.time) || inputs.time < 0 || inputs.time > maxRaceSeconds ||
+        !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
+        return std::nullopt;
+    return inputs;
+}
+
 }  // namespace mv8k::localserver
