@@ -7,6 +7,11 @@
 #include "modes/core/race_settings_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/core/race_versus_models.h"
+#include "modes/duels/duel_race_feature.h"
+#include "modes/duels/duel_race_items.h"
+#include "modes/duels/duel_race_manager.h"
+#include "modes/duels/duel_race_ui_map.h"
+#include "modes/duels/emotes.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
@@ -65,12 +70,24 @@ void AddQuickRaceTypes() {
     Add<QuickRaceFinishData>("QuickRace.QuickRaceFinishData");
     Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
+
+void AddDuelTypes() {
+    Add<EmoteInfo>("Duels.EmoteInfo");
+    Add<EmotesManager>("Duels.EmotesManager");
+    Add<EmotesFeature>("Duels.EmotesFeature");
+    Add<DuelRecordData>("Duels.DuelRecordData");
+    Add<DuelRaceFeature>("Duels.DuelRaceFeature");
+    Add<DuelRaceUIMap>("Duels.DuelRaceUIMap");
+    Add<ServerDuelRaceApi>("Duels.ServerDuelRaceApi");
+    Add<DuelRaceManager>("Duels.DuelRaceManager");
+}
 }  // namespace
 
 void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
     AddQuickRaceTypes();
+    AddDuelTypes();
 }
 
 void ResetState() {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/features/asset_feature.h"
+#include "server/data/types/runtime_meta_settings.h"
+
+namespace mv8k::modes {
+
+// The duel records and results, the duels' server API and manager.
+class DuelRaceFeature : public app::AssetFeature, public server::IRuntimeMetaSettingsProvider {
+public:
+    void SetupRuntimeMeta(server::RuntimeMetaSettings& settings) override;
+
+    static void Describe(engine::TypeBuilder<DuelRaceFeature>& type);
+
+protected:
+    void OnConstruct() override;
+};
+
+}  // namespace mv8k::modes
