@@ -10,6 +10,7 @@
 #include "modes/duels/duel_race_feature.h"
 #include "modes/duels/duel_race_items.h"
 #include "modes/duels/duel_race_manager.h"
+#include "modes/duels/duel_race_models.h"
 #include "modes/duels/duel_race_ui_map.h"
 #include "modes/duels/emotes.h"
 #include "modes/quick/quick_race_actions.h"
@@ -73,6 +74,7 @@ void AddQuickRaceTypes() {
 
 void AddDuelTypes() {
     Add<EmoteInfo>("Duels.EmoteInfo");
+    Add<EmoteData>("Duels.EmoteData");
     Add<EmotesManager>("Duels.EmotesManager");
     Add<EmotesFeature>("Duels.EmotesFeature");
     Add<DuelRecordData>("Duels.DuelRecordData");
@@ -80,6 +82,10 @@ void AddDuelTypes() {
     Add<DuelRaceUIMap>("Duels.DuelRaceUIMap");
     Add<ServerDuelRaceApi>("Duels.ServerDuelRaceApi");
     Add<DuelRaceManager>("Duels.DuelRaceManager");
+    Add<DuelRaceManagerModel>("Duels.DuelRaceManagerModel");
+    Add<DuelRecordDataModel>("Duels.DuelRecordDataModel");
+    Add<DuelRaceFinishActivity>("Duels.DuelRaceFinishActivity");
+    Add<DuelRaceFinishActivityModel>("Duels.DuelRaceFinishActivityModel");
 }
 }  // namespace
 

@@ -6,11 +6,14 @@
 #include "app/events/game_events_registry.h"
 #include "app/features/app_node.h"
 #include "engine/core/type_builder.h"
+#include "engine/core/value_traits.h"
 #include "forms/manager/gui_form_manager_utils.h"
+#include "forms/model/gui_form_arg_array.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/request_jobs.h"
+#include "modes/core/race_versus_data.h"
 #include "modes/duels/duel_race_road.h"
 #include "modes/duels/duel_race_ui_map.h"
 #include "modes/road/default_race_handlers.h"
@@ -84,6 +87,35 @@ void DuelRaceManager::RerollOpponent(const std::shared_ptr<DuelRecordData>& reco
             });
         });
     MarkAsChanged();
+}
+
+void DuelRaceManager::ShowVersusScreen(const std::shared_ptr<DuelRecordData>& record) {
+    if (!record) return;
+    auto player = std::make_shared<RaceVersusMemberDataBase>();
+    RaceVersusUtils::FillLocalMember(*player);
+    auto opponent = std::make_shared<RaceVersusMemberDataBase>();
+    opponent->SetUserData(record->userData);
+    opponent->SetPlayerData(record->playerData);
+    auto data = std::make_shared<RaceVersusDescriptionData>();
+    data->player = player;
+    data->opponent = opponent;
+    data->racePriceData = record->racePrice;
+
+    auto args = std::make_shared<forms::GUIFormArgArray>();
+    args->Add("item", engine::Value(data));
+    args->Add("rewards", engine::ToValue(record->raceRewards));
+    args->Add("recordData", engine::Value(record));
+    args->Add("level", engine::Value(std::static_pointer_cast<app::SceneInfo>(record->packageInfo)));
+    args->Add("playCallback", std::function<void()>([record] {
+                  auto manager = app::AppComponentRegistry::Get<DuelRaceManager>();
+                  if (!manager) return;
+                  manager->StartRace(record, [](bool started) {
+                      auto map = app::DBList::GetItem<DuelRaceUIMap>();
+                      if (started && map) forms::GUIFormManagerUtils::SimpleClose(map->versusScreenInfo());
+                  });
+              }));
+    auto map = app::DBList::GetItem<DuelRaceUIMap>();
+    forms::GUIFormManagerUtils::SimpleOpen(map ? map->versusScreenInfo() : nullptr, false, args);
 }
 
 void DuelRaceManager::StartRace(const std::shared_ptr<DuelRecordData>& record, std::function<void(bool)> callback) {

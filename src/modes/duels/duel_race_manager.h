@@ -36,6 +36,8 @@ public:
     // Pays the record's reroll price, then "reroll"; a refused price or a failed reroll leaves the list as it
     // was and raises nothing.
     void RerollOpponent(const std::shared_ptr<DuelRecordData>& record, std::function<void(bool)> callback);
+    // The record's versus screen; its play button starts the race and closes the screen once it started.
+    void ShowVersusScreen(const std::shared_ptr<DuelRecordData>& record);
     // "start" and the race; the callback learns whether the race was started.
     void StartRace(const std::shared_ptr<DuelRecordData>& record, std::function<void(bool)> callback);
     void SetDuelEmote(const std::string& duelId, const std::string& emoteId, std::function<void(bool)> callback);

@@ -6,7 +6,11 @@
 namespace mv8k::modes {
 
 void EmoteInfo::Describe(engine::TypeBuilder<EmoteInfo>& type) {
-    type.Base<app::DBItem>().Field("title", &EmoteInfo::title);
+    type.Base<app::DBItem>();
+}
+
+void EmoteData::Describe(engine::TypeBuilder<EmoteData>& type) {
+    type.Field("id", &EmoteData::id);
 }
 
 std::shared_ptr<EmoteData> EmotesManager::Find(const std::string& id) const {

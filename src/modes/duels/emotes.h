@@ -11,17 +11,17 @@
 namespace mv8k::modes {
 
 // One emote a duel winner sends the beaten rider; its record name is its id, its picture the record's
-// "@Icon" picture beside it.
+// "@Icon" picture beside it, its name the text "@Title".
 class EmoteInfo : public app::DBItem {
 public:
-    std::string title;  // text key of its name
-
     static void Describe(engine::TypeBuilder<EmoteInfo>& type);
 };
 
 struct EmoteData {
-    std::string id;
+    std::string id;  // the record's name
     std::shared_ptr<EmoteInfo> info;
+
+    static void Describe(engine::TypeBuilder<EmoteData>& type);
 };
 
 // Every emote of the database, in database order; the list does not change afterwards.

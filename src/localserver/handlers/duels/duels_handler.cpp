@@ -1,6 +1,7 @@
 #include "localserver/handlers/duels/duels_handler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "localserver/bucket_writer.h"
@@ -21,6 +22,7 @@ using Json = nlohmann::json;
 constexpr const char* stateKey = "Duels";
 constexpr const char* coins = "Coins";
 constexpr int64_t playerRunsLooked = 20;  // other players' runs of a level weighed as opponents
+constexpr std::size_t ridesWeighed = 2;   // of the stock rides nearest the division's place, those drawn from
 constexpr std::size_t beatenKept = 8;     // won duels that still take the winner's emote
 constexpr std::size_t emoteNameLimit = 64;
 
@@ -48,30 +50,52 @@ Json* FindRecord(Json& list, const std::string& id) {
     return nullptr;
 }
 
-// The opponent of a new duel on the level: another player's checked best run there where there is one,
-// else a stock rival's ride; none when the level has neither.
+Json RunOpponent(const Item& run) {
+    return {{"user", run.fields.value("user", Json::object())},
+            {"player", run.fields.value("player", Json::object())},
+            {"record", run.fields.value("record", "")},
+            {"time", run.fields.value("time", 0.0)}};
+}
+
+// The opponent of a new duel on the level, one not offered already: another player's checked best run there
+// where there is one, else a stock rival's ride near the division's place from slow to fast; none when the
+// level has neither.
 std::optional<Json> PickOpponent(CommandContext& context, const QuickRaceRules& quickRace, const std::string& level,
-                                 uint32_t hash) {
+                                 uint32_t hash, const Json& offered) {
+    const auto isOffered = [&offered](const Json& opponent) {
+        for (const Json& record : offered)
+            if (record["opponent"].value("record", "") == opponent.value("record", "")) return true;
+        return false;
+    };
     // Only runs that passed the record check are kept as "run-" items, so every one can be served.
-    const std::vector<Item> runs =
-        context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked);
-    if (!runs.empty()) {
-        const Item& run = runs[hash % runs.size()];
-        return Json{{"user", run.fields.value("user", Json::object())},
-                    {"player", run.fields.value("player", Json::object())},
-                    {"record", run.fields.value("record", "")},
-                    {"time", run.fields.value("time", 0.0)}};
-    }
+    std::vector<Json> runs;
+    for (const Item& run :
+         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked))
+        if (Json opponent = RunOpponent(run); !isOffered(opponent)) runs.push_back(std::move(opponent));
+    if (!runs.empty()) return runs[hash % runs.size()];
     const auto rides = quickRace.rides.find(level);
     if (rides == quickRace.rides.end() || rides->second.empty() || quickRace.riders.empty()) return std::nullopt;
     const QuickRaceLevel* info = quickRace.FindLevel(level);
     const std::size_t levelIndex = info ? static_cast<std::size_t>(info - quickRace.levels.data()) : 0;
-    const std::size_t ride = (hash >> 8) % rides->second.size();
-    const StockRider& rider = quickRace.riders[(levelIndex + ride) % quickRace.riders.size()];
-    return Json{{"user", StockRiderUser(rider, static_cast<int>(levelIndex * 100 + ride + 1))},
-                {"player", StockRiderPlayer(rider)},
-                {"record", rides->second[ride].record},
-                {"time", rides->second[ride].time}};
+    const std::size_t count = rides->second.size();
+    const double place = std::clamp(quickRace.Division(FindLadderPlace(context).index).opponents, 0.0, 1.0);
+    const double target = place * static_cast<double>(count - 1);
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [target](std::size_t a, std::size_t b) {
+        return std::abs(static_cast<double>(a) - target) < std::abs(static_cast<double>(b) - target);
+    });
+    std::vector<Json> fresh;
+    for (const std::size_t ride : order) {
+        const StockRider& rider = quickRace.riders[(levelIndex + ride) % quickRace.riders.size()];
+        Json opponent = {{"user", StockRiderUser(rider, static_cast<int>(levelIndex * 100 + ride + 1))},
+                         {"player", StockRiderPlayer(rider)},
+                         {"record", rides->second[ride].record},
+                         {"time", rides->second[ride].time}};
+        if (!isOffered(opponent) && fresh.size() < ridesWeighed) fresh.push_back(std::move(opponent));
+    }
+    if (fresh.empty()) return std::nullopt;
+    return fresh[(hash >> 8) % fresh.size()];
 }
 
 // A new duel on a level of the player's that no offered duel rides, where one is left.
@@ -90,7 +114,7 @@ std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& qui
     const std::vector<std::string>& pool = free.empty() ? levels : free;
     for (std::size_t tried = 0; tried < pool.size(); ++tried) {
         const std::string& level = pool[(hash + tried) % pool.size()];
-        if (std::optional<Json> opponent = PickOpponent(context, quickRace, level, hash))
+        if (std::optional<Json> opponent = PickOpponent(context, quickRace, level, hash, state["records"]))
             return Json{{"id", "duel-" + std::to_string(number)},
                         {"level", level},
                         {"opponent", std::move(*opponent)},
