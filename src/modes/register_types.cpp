@@ -77,6 +77,8 @@ void AddDuelTypes() {
     Add<EmoteData>("Duels.EmoteData");
     Add<EmotesManager>("Duels.EmotesManager");
     Add<EmotesFeature>("Duels.EmotesFeature");
+    Add<EmotesManagerModel>("Duels.EmotesManagerModel");
+    Add<EmoteDataModel>("Duels.EmoteDataModel");
     Add<DuelRecordData>("Duels.DuelRecordData");
     Add<DuelRaceFeature>("Duels.DuelRaceFeature");
     Add<DuelRaceUIMap>("Duels.DuelRaceUIMap");

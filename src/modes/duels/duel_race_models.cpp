@@ -9,6 +9,26 @@
 namespace mv8k::modes {
 using meta::ModelRead::Get;
 
+std::vector<std::shared_ptr<EmoteData>> EmotesManagerModel::emotes() const {
+    return Get(manager(), [](const EmotesManager& held) { return held.emotes(); });
+}
+
+void EmotesManagerModel::Describe(engine::TypeBuilder<EmotesManagerModel>& type) {
+    type.Base<forms::ItemModelIChangeable>()
+        .Property("manager", &EmotesManagerModel::manager)
+        .Property("emotes", &EmotesManagerModel::emotes);
+}
+
+std::shared_ptr<EmoteInfo> EmoteDataModel::emoteInfo() const {
+    return Get(emoteData(), [](const EmoteData& data) { return data.info; });
+}
+
+void EmoteDataModel::Describe(engine::TypeBuilder<EmoteDataModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Property("emoteData", &EmoteDataModel::emoteData)
+        .Property("emoteInfo", &EmoteDataModel::emoteInfo);
+}
+
 std::vector<std::shared_ptr<DuelRecordData>> DuelRaceManagerModel::duelRecords() const {
     return Get(manager(), [](const DuelRaceManager& held) { return held.duelRecords(); });
 }

@@ -12,6 +12,24 @@
 
 namespace mv8k::modes {
 
+// The emotes of the database, for a screen that lists them.
+class EmotesManagerModel : public forms::ItemModelIChangeable {
+public:
+    std::shared_ptr<EmotesManager> manager() const { return GetItem<EmotesManager>(); }
+    std::vector<std::shared_ptr<EmoteData>> emotes() const;
+
+    static void Describe(engine::TypeBuilder<EmotesManagerModel>& type);
+};
+
+// One emote: its id and its record, whose "@Icon" is its picture.
+class EmoteDataModel : public binding::ItemModel {
+public:
+    std::shared_ptr<EmoteData> emoteData() const { return GetItem<EmoteData>(); }
+    std::shared_ptr<EmoteInfo> emoteInfo() const;
+
+    static void Describe(engine::TypeBuilder<EmoteDataModel>& type);
+};
+
 // The menu's duels button and the duels screen's list.
 class DuelRaceManagerModel : public forms::ItemModelIChangeable {
 public:
