@@ -1,7 +1,9 @@
 #include "localserver/avatars.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace mv8k::localserver::Avatars {
 
@@ -26,11 +28,21 @@ void Link(nlohmann::json& reply, std::string_view base) {
 }
 
 std::optional<std::string> Read(const std::filesystem::path& content, const std::string& name) {
-    std::ifstream file(content / "avatars" / (name + ".png"), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return Pictures::Read(content / "avatars", name);
 }
 
 }  // namespace mv8k::localserver::Avatars
+
+namespace mv8k::localserver::Pictures {
+
+std::optional<std::string> Read(const std::filesystem::path& folder, std::string_view name) {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!plain) return std::nullopt;
+    std::ifstream file(folder / (std::string(name) + ".png"), std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace mv8k::localserver::Pictures

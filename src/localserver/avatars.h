@@ -9,9 +9,20 @@
 
 namespace mv8k::localserver {
 
-// The avatar pictures that the server hosts (content/server/avatars/NAME.png) and the addresses that name
-// them. The store keeps a user's avatar by name ("Avatar2"), since the server's address may change from one
-// run to the next; replies name it by address.
+// The pictures that the server hosts, by folder of content/server: avatars/NAME.png and pictures/NAME.png (offers).
+// A name is letters, digits, '_' and '-' only, so that no request reaches another folder.
+namespace Pictures {
+
+constexpr const char* offerPathPattern = R"(/pictures/([A-Za-z0-9_-]+)\.png)";
+
+// The bytes of FOLDER/NAME.png; none for a missing file or a name of other characters.
+std::optional<std::string> Read(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace Pictures
+
+// The avatar pictures (content/server/avatars/NAME.png) and the addresses that name them. The store keeps a user's
+// avatar by name ("Avatar2"), since the server's address may change from one run to the next; replies name it by
+// address.
 namespace Avatars {
 
 constexpr const char* pathPattern = R"(/avatars/([A-Za-z0-9_-]+)\.png)";

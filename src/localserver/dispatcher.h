@@ -22,6 +22,7 @@ struct CommandContext {
     const nlohmann::json& input;          // the command's inputs: the body's keys, or a batch entry's "args"
     nlohmann::json& result;               // the reply's "result", for commands that answer with one
     nlohmann::json* analytics = nullptr;  // the reply's "analytics" entries, a list; none where not taken
+    std::string_view base = {};           // "http://HOST:PORT" where the client reached this server and its pictures
 };
 
 // A refusal's text, fit for a player; none when the command succeeded. A refusal rolls back the request.

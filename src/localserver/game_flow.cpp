@@ -59,7 +59,7 @@ std::optional<std::vector<Command>> ReadCommands(const nlohmann::json& body) {
 
 }  // namespace
 
-HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string_view body) {
+HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string_view body, std::string_view base) {
     const std::optional<nlohmann::json> request = ParseObject(body);
     if (!request) return FailureReply(400, "The body is not a JSON object");
     std::optional<std::vector<Command>> commands = ReadCommands(*request);
@@ -78,7 +78,7 @@ HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string
         nlohmann::json result;
         nlohmann::json analytics = nlohmann::json::array();
         for (const Command& command : *commands) {
-            CommandContext context{transaction, *player, command.item, *command.input, result, &analytics};
+            CommandContext context{transaction, *player, command.item, *command.input, result, &analytics, base};
             if (Refusal refusal = (*command.handler)(context)) return RefusalReply(*refusal);
         }
         nlohmann::json reply{{"serverTime", FormatRoundTrip(transaction.now())}};

@@ -1,5 +1,7 @@
 #include "localserver/server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "localserver/game_flow.h"
 #include "localserver/handlers/handlers.h"
 #include "localserver/handlers/login_handler.h"
+#include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/new_player_kit.h"
 #include "localserver/server_time.h"
 #include "localserver/store.h"
@@ -18,9 +21,14 @@ namespace mv8k::localserver {
 namespace {
 
 // The address by which the client reached the server, which its avatar pictures are named by.
+// Where the client reached this server, from its "Host": the address that the server's own pictures are named by.
+// A host that is no plain name or address with a port is not taken.
 std::string BaseOf(const httplib::Request& request, const std::string& bind, int port) {
     const std::string host = request.get_header_value("Host");
-    return "http://" + (host.empty() ? bind + ":" + std::to_string(port) : host);
+    const bool plain = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':' || c == '-' || c == '[' || c == ']';
+    });
+    return "http://" + (plain ? host : bind + ":" + std::to_string(port));
 }
 
 void Answer(httplib::Response& response, HttpReply reply, const std::string& base, std::atomic<int>& failures) {
@@ -78,11 +86,18 @@ bool Server::Start(int port, std::string& error) {
                _failedReplies);
     });
     self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body),
-               BaseOf(request, _options.bind, self.port), _failedReplies);
+        const std::string base = BaseOf(request, _options.bind, self.port);
+        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body, base), base, _failedReplies);
     });
     self.http.Get(Avatars::pathPattern, [this](const httplib::Request& request, httplib::Response& response) {
         if (std::optional<std::string> picture = Avatars::Read(_options.content, request.matches[1].str()))
+            response.set_content(std::move(*picture), "image/png");
+        else
+            response.status = 404;
+    });
+    self.http.Get(Pictures::offerPathPattern, [this](const httplib::Request& request, httplib::Response& response) {
+        if (std::optional<std::string> picture =
+                Pictures::Read(_options.content / "pictures", request.matches[1].str()))
             response.set_content(std::move(*picture), "image/png");
         else
             response.status = 404;

@@ -73,6 +73,7 @@
 #include "meta/shop/shop_models.h"
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_ui.h"
+#include "meta/shop/simulator_shop_api.h"
 #include "meta/social/social_manager.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/vehicles/player_vehicle_data.h"
@@ -309,12 +310,15 @@ void AddShopTypes() {
     Add<ShopManager>("Shop.ShopManager");
     Add<ShopCurrencyManager>("Shop.ShopCurrencyManager");
     Add<ShopFeature>("Shop.ShopFeature");
+    Add<SimulatorShopApi>("Shop.SimulatorShopApi");
     Add<ShopScrollerController>("Shop.ShopScrollerController");
     Add<ShowShopCategory>("Shop.ShowShopCategory");
     Add<ShopManagerModel>("Shop.ShopManagerModel");
     Add<ShopCategoryEntryModel>("Shop.ShopCategoryEntryModel");
     Add<GameShopItemDataModel>("Shop.GameShopItemDataModel");
     Add<CurrencyShopItemDataModel>("Shop.CurrencyShopItemDataModel");
+    Add<CrateShopItemDataModel>("Shop.CrateShopItemDataModel");
+    Add<ShopProductCooldownItemModel>("Shop.ShopProductCooldownItemModel");
     Add<SpecialOfferProductDataItemModel>("Shop.SpecialOfferProductDataItemModel");
     Add<RemoteOfferDescriptionDataModel>("Shop.RemoteOfferDescriptionDataModel");
     Add<CurrencyLackResolveActivityModel>("Shop.CurrencyLackResolveActivityModel");
@@ -325,6 +329,7 @@ void AddShopTypes() {
     Add<ShopProductDataItemBase>("Shop.ShopProductDataItemBase").Base<foundation::IChangeable>().Base<IShopProduct>();
     Add<CurrencyShopProductDataItem>("Shop.CurrencyShopProductDataItem").Base<ShopProductDataItemBase>();
     Add<SpecialOfferProductDataItem>("Shop.SpecialOfferProductDataItem").Base<ShopProductDataItemBase>();
+    Add<CrateShopProductDataItem>("Shop.CrateShopProductDataItem").Base<ShopProductDataItemBase>();
     Add<RemoteOfferDescriptionData>("Shop.RemoteOfferDescriptionData");
 }
 

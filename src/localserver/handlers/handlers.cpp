@@ -6,6 +6,7 @@
 #include "localserver/bucket_writer.h"
 #include "localserver/dispatcher.h"
 #include "localserver/handlers/ads/ads_handler.h"
+#include "localserver/handlers/crates/crate_draw.h"
 #include "localserver/handlers/duels/duel_rules.h"
 #include "localserver/handlers/duels/duels_handler.h"
 #include "localserver/handlers/inventory_handler.h"
@@ -31,9 +32,9 @@ Refusal ConsumeAction(CommandContext& context) {
 }
 
 // "consume" to one of the player's shop products buys it; to any other key it consumes a queued action.
-Refusal Consume(CommandContext& context) {
+Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRules& parts) {
     std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
-    if (product && IsShopProduct(*product)) return BuyShopItem(context);
+    if (product && IsShopProduct(*product)) return BuyShopItem(context, crates, parts);
     return ConsumeAction(context);
 }
 
@@ -61,8 +62,11 @@ void AddGarageHandlers(Dispatcher& dispatcher, const std::shared_ptr<const PartR
 }  // namespace
 
 void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
-    dispatcher.AddForItems("consume", Consume);
     std::string error;
+    auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
+    auto crates = std::make_shared<const CrateRules>(CrateRules::Load(content, error).value_or(CrateRules{}));
+    dispatcher.AddForItems("consume",
+                           [crates, parts](CommandContext& context) { return Consume(context, *crates, *parts); });
     std::optional<ShopRules> loadedShop = ShopRules::Load(content, error);
     auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
     dispatcher.Add("Menu", "open", [shop](CommandContext& context) { return OpenMenu(context, shop.get()); });
@@ -70,7 +74,6 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
     });
-    auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     AddGarageHandlers(dispatcher, parts);
     dispatcher.AddForItems("claimBonus", ClaimRaceBonus);
     std::optional<AdRules> adRules = AdRules::Load(content, error);

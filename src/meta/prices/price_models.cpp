@@ -45,6 +45,16 @@ std::string PriceDataModel::title() const {
     return {};
 }
 
+std::shared_ptr<server::ICurrencyInfo> PriceDataModel::currencyInfo() const {
+    auto currency = std::dynamic_pointer_cast<server::CurrencyPriceData>(priceDataBase());
+    return currency ? currency->currencyInfo : nullptr;
+}
+
+int32_t PriceDataModel::amount() const {
+    auto currency = std::dynamic_pointer_cast<server::CurrencyPriceData>(priceDataBase());
+    return currency ? currency->amount : 0;
+}
+
 void PriceDataModel::OnEnabled() {
     ItemModel::OnEnabled();
     app::GameEventsRegistry::Subscribe<app::PriceStateChangedGameEventData>(*this);
@@ -133,7 +143,9 @@ void PriceDataModel::Describe(engine::TypeBuilder<PriceDataModel>& type) {
         .Property("isFree", &PriceDataModel::isFree)
         .Property("isCostly", &PriceDataModel::isCostly)
         .Property("canSpend", &PriceDataModel::canSpend)
-        .Property("title", &PriceDataModel::title);
+        .Property("title", &PriceDataModel::title)
+        .Property("currencyInfo", &PriceDataModel::currencyInfo)
+        .Property("amount", &PriceDataModel::amount);
 }
 
 void CurrencyPriceDataModel::Describe(engine::TypeBuilder<CurrencyPriceDataModel>& type) {

@@ -28,6 +28,9 @@ public:
     bool isCostly() const;
     bool canSpend() const;
     std::string title() const;
+    // The currency and amount of a currency price, for its icon and figure; none and 0 for another kind.
+    std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
+    int32_t amount() const;
     void HandleEvent(const app::PriceStateChangedGameEventData&) override { MarkAsChanged(); }
 
     static void Describe(engine::TypeBuilder<PriceDataModel>& type);

@@ -1,6 +1,7 @@
 #include "meta/shop/shop_feature.h"
 
 #include "engine/core/type_builder.h"
+#include "meta/shop/remote_offer_action.h"
 #include "meta/shop/shop_currency_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "server/actions/action_controller_list.h"
@@ -27,11 +28,14 @@ void ShopFeature::OnConstruct() {
 
 void ShopFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
     Setup<CurrencyShopProductDataItem, CurrencyShopProductDataItemSerializer>(settings, "CurrencyProduct");
+    Setup<CrateShopProductDataItem, CrateShopProductDataItemSerializer>(settings, "CrateProduct");
     Setup<RemoteOfferActionDataItem, RemoteOfferActionDataItemSerializer>(settings, "RemoteOfferAction");
     Setup<SpecialOfferProductDataItem, SpecialOfferProductDataItemSerializer>(settings, "SpecialOfferProduct");
 }
 
-void ShopFeature::SetupActionQueue(server::ActionControllerList&) {}
+void ShopFeature::SetupActionQueue(server::ActionControllerList& list) {
+    list.AddActionController<RemoteOfferActionDataItem>(std::make_shared<RemoteOfferActionController>());
+}
 
 void ShopFeature::Describe(engine::TypeBuilder<ShopFeature>& type) {
     type.Base<app::AssetFeature>();

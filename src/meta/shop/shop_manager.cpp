@@ -9,6 +9,8 @@
 #include "engine/core/type_builder.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/core/meta_hash.h"
+#include "meta/counters/counter_entry.h"
+#include "meta/counters/counters_manager.h"
 #include "meta/prices/price_utils.h"
 #include "meta/shop/shop_utils.h"
 #include "meta/timer/meta_timer.h"
@@ -43,7 +45,9 @@ void ShopManager::OnConstruct() {
     auto self = node();
     _shopApi = self->GetComponent<IShopApi>();
     _priceController = self->GetComponent<PriceSpendManager>();
-    engine::Check(_shopApi && _priceController, "The shop needs its API and the price manager");
+    _countersManager = self->GetComponent<CountersManager>();
+    engine::Check(_shopApi && _priceController && _countersManager,
+                  "The shop needs its API, the price manager and the counters");
     for (const auto& info : app::DBList::GetItems<ShopCategoryInfo>()) {
         auto entry = std::make_shared<ShopCategoryEntry>();
         entry->categoryInfo = info;
@@ -56,9 +60,12 @@ void ShopManager::OnConstruct() {
     _timer = metaTimer->timer();
     _delayedEventController = self->GetComponent<app::IDelayedEventController>();
     if (_delayedEventController) _delayedEventContainer = _delayedEventController->RegisterEventContainer();
+    _countersSubscription = _countersManager->changed.Subscribe([this] { OnCountersChanged(); });
 }
 
 void ShopManager::OnDeconstruct() {
+    _countersSubscription.End();
+    _countersManager = nullptr;
     if (_delayedEventController) _delayedEventController->UnregisterEventContainer(_delayedEventContainer);
     _delayedEventController = nullptr;
     _shopApi = nullptr;
@@ -186,8 +193,19 @@ bool ShopManager::IsActiveShopItem(const ShopProductDataItemBase& item) const {
     return item.price && _priceController->CanAfford(*item.price) && CheckItemCooldown(item);
 }
 
-bool ShopManager::CheckItemCooldown(const ShopProductDataItemBase&) const {
-    return true;
+bool ShopManager::CheckItemCooldown(const ShopProductDataItemBase& item) const {
+    if (!item.cooldownCounter || item.cooldownCounter->value <= 0) return true;
+    auto counter = _countersManager->GetCounterEntry(item.cooldownCounter->counterId);
+    return counter && counter->GetCurrentValue() >= item.cooldownCounter->value;
+}
+
+// Timers are not rebuilt: expiries do not depend on counters.
+void ShopManager::OnCountersChanged() {
+    RefreshActualProducts();
+    RefreshCategories();
+    _hintState = CalculateHintState();
+    MarkCategoriesAsChanged();
+    MarkAsChanged();
 }
 
 bool ShopManager::HasClaimHint(const ShopProductDataItemBase& item) const {

@@ -26,6 +26,7 @@ class ISyncTimer;
 
 namespace mv8k::meta {
 
+class CountersManager;
 class ShopManager;
 
 class IShopApi : public IGameApi, public server::IDataObserverTranslator<ShopManager> {
@@ -91,9 +92,12 @@ private:
     bool IsActiveShopItem(const ShopProductDataItemBase& item) const;
     bool CheckItemCooldown(const ShopProductDataItemBase& item) const;
     bool HasClaimHint(const ShopProductDataItemBase& item) const;
+    void OnCountersChanged();
 
     std::shared_ptr<IShopApi> _shopApi;
     std::shared_ptr<IAnyPriceSpendController> _priceController;
+    std::shared_ptr<CountersManager> _countersManager;
+    engine::Subscription _countersSubscription;
     foundation::ObjectPool<ShopProductSlotEntry> _productSlotPool;
     std::vector<std::shared_ptr<ShopCategoryEntry>> _allCategories;
     std::vector<std::shared_ptr<ShopProductEntry>> _allProducts;

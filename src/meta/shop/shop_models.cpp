@@ -4,6 +4,8 @@
 #include "app/db/db_list.h"
 #include "app/db/db_text_utils.h"
 #include "engine/core/type_builder.h"
+#include "meta/counters/counter_entry.h"
+#include "meta/counters/counters_manager.h"
 #include "meta/prices/price_utils.h"
 #include "meta/shop/shop_ui.h"
 #include "meta/shop/shop_utils.h"
@@ -102,6 +104,64 @@ int32_t CurrencyShopItemDataModel::amount() const {
 
 std::shared_ptr<app::IDBItem> CurrencyShopItemDataModel::itemInfo() const {
     return Read(shopItemData(), [](const CurrencyShopProductDataItem& p) { return p.itemInfo; });
+}
+
+std::shared_ptr<CrateDescriptionData> CrateShopItemDataModel::descriptionData() const {
+    return Read(shopProductDataItem(), [](const CrateShopProductDataItem& p) { return p.descriptionData; });
+}
+
+std::shared_ptr<PeriodicCounterDataCommandItem> ShopProductCooldownItemModel::commandItem() const {
+    return Read(shopProduct(), [](const ShopProductDataItemBase& p) { return p.cooldownCounter; });
+}
+
+int32_t ShopProductCooldownItemModel::requiredValue() const {
+    auto counter = commandItem();
+    return counter ? counter->value : 0;
+}
+
+int32_t ShopProductCooldownItemModel::currentValue() const {
+    return _counterEntry ? _counterEntry->GetCurrentValue() : 0;
+}
+
+float ShopProductCooldownItemModel::nextValueTimeLeft() const {
+    if (!_counterEntry || !_syncTimer) return 0;
+    const float left = TimerUtils::GetDuration(_syncTimer->now(), _counterEntry->GetNextTickDate());
+    return left > 0 ? left : 0;
+}
+
+void ShopProductCooldownItemModel::FindCounterEntry() {
+    auto counter = commandItem();
+    _counterEntry = counter && _countersManager ? _countersManager->GetCounterEntry(counter->counterId) : nullptr;
+}
+
+void ShopProductCooldownItemModel::OnEnabled() {
+    if (!_countersManager) _countersManager = app::AppComponentRegistry::Get<CountersManager>();
+    if (!_syncTimer)
+        if (auto metaTimer = app::AppComponentRegistry::Get<MetaTimer>()) _syncTimer = metaTimer->timer();
+    FindCounterEntry();
+    if (_countersManager)
+        _countersSubscription = _countersManager->changed.Subscribe([this] {
+            FindCounterEntry();
+            MarkAsChanged();
+        });
+    ItemModel::OnEnabled();
+    MarkAsChanged();
+}
+
+void ShopProductCooldownItemModel::OnDisabled() {
+    _countersSubscription.End();
+    _counterEntry = nullptr;
+    ItemModel::OnDisabled();
+}
+
+void ShopProductCooldownItemModel::OnUpdateItem() {
+    ItemModel::OnUpdateItem();
+    FindCounterEntry();
+}
+
+void ShopProductCooldownItemModel::OnClear() {
+    ItemModel::OnClear();
+    FindCounterEntry();
 }
 
 std::string SpecialOfferProductDataItemModel::iconUrl() const {
@@ -245,6 +305,26 @@ void CurrencyShopItemDataModel::Describe(engine::TypeBuilder<CurrencyShopItemDat
         .Property("currencyInfo", &M::currencyInfo)
         .Property("amount", &M::amount)
         .Property("itemInfo", &M::itemInfo);
+}
+
+void CrateShopItemDataModel::Describe(engine::TypeBuilder<CrateShopItemDataModel>& type) {
+    type.Base<binding::ItemModel>()
+        .Property("shopProductDataItem", &CrateShopItemDataModel::shopProductDataItem)
+        .Property("descriptionData", &CrateShopItemDataModel::descriptionData);
+}
+
+void ShopProductCooldownItemModel::Describe(engine::TypeBuilder<ShopProductCooldownItemModel>& type) {
+    using M = ShopProductCooldownItemModel;
+    type.Base<binding::ItemModel>()
+        .Property("shopProduct", &M::shopProduct)
+        .Property("commandItem", &M::commandItem)
+        .Property("isUnlimited", &M::isUnlimited)
+        .Property("requiredValue", &M::requiredValue)
+        .Property("isFreeCooldown", &M::isFreeCooldown)
+        .Property("currentValue", &M::currentValue)
+        .Property("hasEnough", &M::hasEnough)
+        .Property("nextValueTimeLeft", &M::nextValueTimeLeft)
+        .Property("hasCooldown", &M::hasCooldown);
 }
 
 void SpecialOfferProductDataItemModel::Describe(engine::TypeBuilder<SpecialOfferProductDataItemModel>& type) {

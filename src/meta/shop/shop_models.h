@@ -20,6 +20,9 @@ class TypeBuilder;
 
 namespace mv8k::meta {
 
+class CounterEntry;
+class CountersManager;
+
 class ShopManagerModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<ShopManager> manager() const { return GetItem<ShopManager>(); }
@@ -71,6 +74,47 @@ public:
     std::shared_ptr<app::IDBItem> itemInfo() const;
 
     static void Describe(engine::TypeBuilder<CurrencyShopItemDataModel>& type);
+};
+
+class CrateShopItemDataModel : public binding::ItemModel {
+public:
+    std::shared_ptr<CrateShopProductDataItem> shopProductDataItem() const {
+        return GetItem<CrateShopProductDataItem>();
+    }
+    std::shared_ptr<CrateDescriptionData> descriptionData() const;
+
+    static void Describe(engine::TypeBuilder<CrateShopItemDataModel>& type);
+};
+
+// A product's cooldown: the counter its purchase needs, how far it is and when it next fills.
+class ShopProductCooldownItemModel : public binding::ItemModel {
+public:
+    std::shared_ptr<ShopProductDataItemBase> shopProduct() const { return GetItem<ShopProductDataItemBase>(); }
+    std::shared_ptr<PeriodicCounterDataCommandItem> commandItem() const;
+    bool isUnlimited() const { return commandItem() == nullptr; }
+    int32_t requiredValue() const;  // 0 without a counter
+    bool isFreeCooldown() const { return requiredValue() <= 0; }
+    int32_t currentValue() const;  // 0 without a counter entry
+    bool hasEnough() const { return currentValue() >= requiredValue(); }
+    // Seconds to the counter's next tick; 0 without an entry and once it has passed.
+    float nextValueTimeLeft() const;
+    bool hasCooldown() const { return nextValueTimeLeft() > 0; }
+
+    static void Describe(engine::TypeBuilder<ShopProductCooldownItemModel>& type);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnUpdateItem() override;
+    void OnClear() override;
+
+private:
+    void FindCounterEntry();
+
+    std::shared_ptr<CountersManager> _countersManager;
+    std::shared_ptr<CounterEntry> _counterEntry;
+    std::shared_ptr<const app::ISyncTimer> _syncTimer;
+    engine::Subscription _countersSubscription;
 };
 
 class SpecialOfferProductDataItemModel : public forms::ItemModelIChangeable {

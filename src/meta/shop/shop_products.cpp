@@ -30,6 +30,12 @@ void ReadShopProductBase(ShopProductDataItemBase& item, const server::DataItemSe
     item.slotPriority = Json::GetInt32(context.json, "priority");
     item.consumeCommand = server::DataCommandUtils::CreateDataCommandFromJson(nullptr, context, "consume");
     item.price = PriceUtils::FindPriceInCommand(item.consumeCommand.get(), true);
+    item.cooldownCounter = nullptr;
+    for (const auto& commandItem : item.consumeCommand->items)
+        if (auto counter = std::dynamic_pointer_cast<PeriodicCounterDataCommandItem>(commandItem)) {
+            item.cooldownCounter = std::move(counter);
+            break;
+        }
 }
 
 void CurrencyShopProductDataItemSerializer::ReadProduct(CurrencyShopProductDataItem& item,
@@ -44,6 +50,16 @@ void CurrencyShopProductDataItemSerializer::ReadProduct(CurrencyShopProductDataI
             item.amount = reward->value;
             break;
         }
+}
+
+void CrateShopProductDataItemSerializer::ReadProduct(CrateShopProductDataItem& item,
+                                                     const server::DataItemSerializationContext& context) {
+    auto description = std::make_shared<CrateDescriptionData>();
+    description->title = Json::GetString(context.json, "title");
+    description->description = Json::GetString(context.json, "description");
+    const std::string crate = Json::GetString(context.json, "info");
+    description->crateInfo = crate.empty() ? nullptr : app::DBList::GetItem<CrateInfo>(crate);
+    item.descriptionData = std::move(description);
 }
 
 void SpecialOfferProductDataItemSerializer::ReadProduct(SpecialOfferProductDataItem& item,

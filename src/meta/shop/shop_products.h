@@ -6,6 +6,8 @@
 
 #include "app/db/db_item.h"
 #include "engine/core/time/date_time.h"
+#include "meta/counters/counter_data.h"
+#include "meta/crates/crate_records.h"
 #include "server/actions/action_data.h"
 #include "server/data/buckets/data_item.h"
 #include "server/data/commands/data_command.h"
@@ -32,6 +34,8 @@ public:
     int32_t slotPriority = 0;  // higher shows first within a slot
     std::shared_ptr<server::DataCommand> consumeCommand;
     std::shared_ptr<server::IPriceData> price;  // the free price when the command carries none
+    // The counter and value the purchase needs; none when it needs no counter.
+    std::shared_ptr<PeriodicCounterDataCommandItem> cooldownCounter;
 };
 
 // "CurrencyProduct": a pack of a currency.
@@ -40,6 +44,12 @@ public:
     std::shared_ptr<app::IDBItem> itemInfo;  // any record, for the screens
     std::shared_ptr<server::ICurrencyInfo> currencyInfo;
     int32_t amount = 0;
+};
+
+// "CrateProduct": a crate, opened on the server's reply.
+class CrateShopProductDataItem : public ShopProductDataItemBase {
+public:
+    std::shared_ptr<CrateDescriptionData> descriptionData;
 };
 
 // "SpecialOfferProduct": a timed offer with an icon and a picture served over HTTP.
@@ -86,6 +96,11 @@ class CurrencyShopProductDataItemSerializer final
     : public ShopProductDataItemBaseSerializer<CurrencyShopProductDataItem> {
 protected:
     void ReadProduct(CurrencyShopProductDataItem& item, const server::DataItemSerializationContext& context) override;
+};
+
+class CrateShopProductDataItemSerializer final : public ShopProductDataItemBaseSerializer<CrateShopProductDataItem> {
+protected:
+    void ReadProduct(CrateShopProductDataItem& item, const server::DataItemSerializationContext& context) override;
 };
 
 class SpecialOfferProductDataItemSerializer final

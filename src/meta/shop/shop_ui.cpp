@@ -1,6 +1,7 @@
 #include "meta/shop/shop_ui.h"
 
 #include "app/db/db_list.h"
+#include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -36,8 +37,14 @@ void ShowShopCategory::ShowCategory(const std::shared_ptr<ShopCategoryInfo>& cat
     ShopUIUtils::ShowShopScreenWithCategory(category);
 }
 
+void ShowShopCategory::Show() {
+    ShowCategory(app::DBItemReferenceUtils::Get<ShopCategoryInfo>(&_categoryReference));
+}
+
 void ShowShopCategory::Describe(engine::TypeBuilder<ShowShopCategory>& type) {
-    type.Base<engine::SceneBehaviour>().Method("ShowCategory", &ShowShopCategory::ShowCategory);
+    type.Base<engine::SceneBehaviour>();
+    app::ReferenceField(type, "_categoryReference", &ShowShopCategory::_categoryReference);
+    type.Method("ShowCategory", &ShowShopCategory::ShowCategory).Method("Show", &ShowShopCategory::Show);
 }
 
 void ShopUIUtils::ShowShopScreenWithCategory(const std::shared_ptr<ShopCategoryInfo>& category) {

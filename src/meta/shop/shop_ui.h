@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/db/db_item_reference.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 
@@ -31,10 +32,13 @@ private:
     engine::Handle<forms::GUIList> _list;
 };
 
-// Opens the shop on a category, for the bindings of other screens.
+// Opens the shop on a category, for the bindings of other screens: the bound one, or its own record.
 class ShowShopCategory : public engine::SceneBehaviour {
 public:
+    app::DBItemReference _categoryReference;
+
     void ShowCategory(const std::shared_ptr<ShopCategoryInfo>& category);
+    void Show();
 
     static void Describe(engine::TypeBuilder<ShowShopCategory>& type);
 };

@@ -6,6 +6,8 @@
 #include "forms/model/gui_form_arg_array.h"
 #include "forms/pictures/picture_download_app_component.h"
 #include "forms/screens/ui_helper_utils.h"
+#include "meta/counters/counter_entry.h"
+#include "meta/counters/counters_manager.h"
 #include "meta/shop/shop_records.h"
 
 namespace mv8k::meta::ShopUtils {
@@ -14,8 +16,12 @@ bool IsProductAvailable(const ShopProductDataItemBase& product) {
     return !HasActiveCooldown(product);
 }
 
-bool HasActiveCooldown(const ShopProductDataItemBase&) {
-    return false;
+bool HasActiveCooldown(const ShopProductDataItemBase& product) {
+    const auto& counter = product.cooldownCounter;
+    if (!counter) return false;
+    auto counters = app::AppComponentRegistry::Get<CountersManager>();
+    auto entry = counters ? counters->GetCounterEntry(counter->counterId) : nullptr;
+    return entry && entry->GetCurrentValue() < counter->value;
 }
 
 void OpenSpecialOffer(const std::shared_ptr<RemoteOfferDescriptionData>& description) {
