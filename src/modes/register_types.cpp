@@ -7,6 +7,7 @@
 #include "modes/core/race_settings_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/core/race_versus_models.h"
+#include "modes/duels/duel_data_check.h"
 #include "modes/duels/duel_race_feature.h"
 #include "modes/duels/duel_race_items.h"
 #include "modes/duels/duel_race_manager.h"
@@ -96,6 +97,7 @@ void RegisterTypes() {
     AddRaceRewardTypes();
     AddQuickRaceTypes();
     AddDuelTypes();
+    AddDuelDataCheck();
 }
 
 void ResetState() {}
