@@ -23,7 +23,7 @@ std::vector<std::string> Corpus() {
     std::ifstream texts("content/texts/English.json", std::ios::binary);
     std::stringstream text;
     text << texts.rdbuf();
-    corpus.push_back(text.str().substr(0, 4000));
+    corpus.push_back(text.str());  // whole, so that it parses as it grows
     return corpus;
 }
 
