@@ -66,7 +66,9 @@ Server::~Server() {
 bool Server::Start(int port, std::string& error) {
     Stop();
     auto running = std::make_unique<Running>();
-    std::optional<NewPlayerKit> kit = NewPlayerKit::Load(_options.content / "new_player.yaml", error);
+    std::optional<PartRules> rules = PartRules::Load(_options.content, error);
+    if (!rules) return false;
+    std::optional<NewPlayerKit> kit = NewPlayerKit::Load(_options.content / "new_player.yaml", *rules, error);
     if (!kit) return false;
     running->kit = std::move(*kit);
     running->store = Store::Open(_options.database, _options.clock, error);
