@@ -147,7 +147,7 @@ TEST_F(DuelsTest, OnlyASuccessfulRerollReplacesTheListAndTellsOfTheNewRecord) {
     ASSERT_EQ(manager->duelRecords(), first);
 
     RerollRecorder recorder;
-    app::GameEventsRegistry::Subscribe(recorder);
+    const engine::Subscription subscription = app::GameEventsRegistry::Subscribe(recorder);
     std::vector<bool> answers;
     api->reply = [] { return ReloadResponse::Failed("down"); };
     manager->RerollOpponent(first[1], [&answers](bool done) { answers.push_back(done); });
@@ -168,7 +168,6 @@ TEST_F(DuelsTest, OnlyASuccessfulRerollReplacesTheListAndTellsOfTheNewRecord) {
     EXPECT_EQ(recorder.events.size(), 1u);
     EXPECT_EQ(answers, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(api->calls, (std::vector<std::string>{"get", "reroll b", "reroll b", "reroll c"}));
-    app::GameEventsRegistry::Unsubscribe(recorder);
 }
 
 TEST_F(DuelsTest, TheEmotesAreTheDatabasesInItsOrder) {

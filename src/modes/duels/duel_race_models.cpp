@@ -108,10 +108,10 @@ void DuelRecordDataModel::RerollOpponent() {
 
 void DuelRecordDataModel::OnEnabled() {
     ItemModel::OnEnabled();
-    app::GameEventsRegistry::Subscribe(*this, &DuelRecordDataModel::OnRerolled);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DuelRecordDataModel::OnRerolled);
 }
 void DuelRecordDataModel::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe(*this, &DuelRecordDataModel::OnRerolled);
+    _gameEvents.Clear();
     ItemModel::OnDisabled();
 }
 void DuelRecordDataModel::OnRerolled(const RerollDuelRecordGameEventData& data) {

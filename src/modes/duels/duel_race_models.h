@@ -74,6 +74,8 @@ protected:
 
 private:
     void OnRerolled(const RerollDuelRecordGameEventData& data);
+
+    engine::Subscriptions _gameEvents;
 };
 
 class DuelRaceFinishActivityModel : public forms::ItemModelIChangeable {
