@@ -109,5 +109,28 @@ TEST_F(DuelsTest, AnUncheckedRecordIsRefusedAndAnAbandonLoses) {
     EXPECT_EQ(FindItem(reply.at("actions"), record.at("duelId").get<std::string>() + "-result").at("win"), false);
 }
 
+TEST_F(DuelsTest, AnotherPlayersCheckedRunIsTheRivalWhereThereIsOne) {
+    // Another player wins a quick race of the first level, whose run the server checked and keeps.
+    const std::string own = token;
+    token = Login("device-2").json.at("token");
+    Command(token, "QuickRaceFeature", "join", Json::object());
+    Command(token, "QuickRaceFeature", "start", Json::object());
+    Json run = {{"time", 20.0}, {"raceProgress", 1.0}, {"collectedBonuses", 0}, {"record", Record(20)}};
+    const Json done = Command(token, "QuickRaceFeature", "complete", run).json;
+    ASSERT_FALSE(done.contains("error")) << done;
+    token = own;
+    // One duel of the level rides against that run; no run is offered twice, so others get stock rivals.
+    int met = 0;
+    for (const Json& record : Records()) {
+        const Json& user = record.at("opponent").at("user");
+        if (user.at("id").get<std::string>().rfind("rider-", 0) == 0) continue;  // a stock rival
+        ++met;
+        EXPECT_EQ(record.at("level"), "DustyTrail");
+        EXPECT_EQ(user.at("name"), "Rider");
+        EXPECT_DOUBLE_EQ(record.at("time").get<double>(), 20.0);
+    }
+    EXPECT_EQ(met, 1);
+}
+
 }  // namespace
 }  // namespace mv8k::localserver
