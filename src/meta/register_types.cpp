@@ -50,6 +50,7 @@
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
+#include "meta/notifications/notification_records.h"
 #include "meta/previews/character_data_gui_view.h"
 #include "meta/previews/character_preview_icon.h"
 #include "meta/previews/character_preview_renderer.h"
@@ -161,6 +162,12 @@ void AddEconomyTypes() {
     Add<CrateStageImage>("Crates.CrateStageImage");
     Add<CratesManager>("Crates.CratesManager");
     Add<CratesFeature>("Crates.CratesFeature");
+    Add<NotificationChannelInfo>("Notifications.NotificationChannelInfo");
+    Add<NotificationInfo>("Notifications.NotificationInfo");
+    Add<TestNotificationInfo>("Notifications.TestNotificationInfo");
+    Add<EnergyNotificationInfo>("Notifications.EnergyNotificationInfo");
+    Add<FreeCrateNotificationInfo>("Notifications.FreeCrateNotificationInfo");
+    Add<ClaimFreeCrateNotificationInfo>("Notifications.ClaimFreeCrateNotificationInfo");
     Add<AdsManager>("Ads.AdsManager");
     Add<AdsPricesInitializer>("Ads.AdsPricesInitializer");
     Add<EditorAdsApi>("Ads.EditorAdsApi");

@@ -1,8 +1,10 @@
 #include "entry/device/device_identifier.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "engine/os/preferences.h"
+#include "entry/device/velmora_common.h"
 #include "entry_fixture.h"
 
 namespace mv8k::entry {
@@ -49,6 +51,44 @@ TEST_F(DeviceIdentifierTest, TheFirstUsableSourceWinsCleanedAndIsWrittenBackToTh
     }
 }
 
+// A damaged file never wins over the good copy in the preferences, nor overwrites it; damaged everywhere, the
+// device gets a new id rather than one that the server refuses at every start.
+TEST_F(DeviceIdentifierTest, ADamagedValueCountsAsNoneWithAWarning) {
+    const std::string good = "0f4a1c2e-9b7d-4e21-8a55-3c6d7e8f9012";
+    const std::string cases[] = {
+        std::string("\x8f\x03\xd1\x7f\x00\xc3", 6),  // random bytes
+        std::string(40, '\0'),                       // NULs
+        good + "\xff\xfe",                           // the good id followed by junk
+        "\xc3\x28" + good,                           // not UTF-8
+        good + "\x1b[2J",                            // a control character
+        std::string(300, 'a'),                       // longer than any id
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(testing::PrintToString(damaged.substr(0, 40)));
+        engine::Preferences::Instance().DeleteAll();
+        WriteFile("device_id", damaged);
+        engine::Preferences::Instance().SetString("DeviceId", good);
+        std::vector<std::string> warnings;
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line, const auto*) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        EXPECT_EQ(Id(*MakeProvider()), good);
+        EXPECT_EQ(engine::Preferences::Instance().GetString("DeviceId"), good);
+        EXPECT_EQ(ReadFile("device_id"), good);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("LocalFileDeviceIdentifierSource"), std::string::npos) << warnings[0];
+
+        engine::Preferences::Instance().SetString("DeviceId", damaged);
+        WriteFile("device_id", damaged);
+        const std::string fresh = Id(*MakeProvider());
+        EXPECT_EQ(fresh.size(), 36u);
+        EXPECT_EQ(ReadFile("device_id"), fresh);
+        engine::Log::SetSink(nullptr);
+    }
+    WriteFile("device_id", std::string(maxDeviceIdLength, 'x'));
+    EXPECT_EQ(Id(*MakeProvider()), std::string(maxDeviceIdLength, 'x'));
+}
+
 TEST_F(DeviceIdentifierTest, ANewIdentifierIsPrivateStableAndNeverLoggedWhole) {
     std::vector<std::string> lines;
     engine::Log::SetSink([&](engine::LogLevel, std::string_view line, const auto*) { lines.emplace_back(line); });
@@ -91,6 +131,42 @@ TEST_F(DeviceIdentifierTest, SourcesKeepAscendingPriorityAndTheirOrderOfAdding) 
     DeviceIdentifierData data;
     provider.GetIdentifierData(data);
     EXPECT_EQ(data.id, "a");
+}
+
+TEST_F(DeviceIdentifierTest, OffItsPlatformThePluginsSourceHasNoIdSoTheFileDecidesAndTakesNothingBack) {
+    WriteFile("device_id", "F-1");
+    BootEntry({std::make_shared<VelmoraCommonFeature>()});
+    auto provider = Get<CommonDeviceIdentifierProvider>();
+    ASSERT_EQ(provider->sources().size(), 3u);
+    EXPECT_EQ(provider->sources()[0].priority, -1);
+    EXPECT_STREQ(provider->sources()[0].source->className(), "VelmoraCommonDeviceIdentifierSource");
+    EXPECT_EQ(Id(*provider), "F-1");
+    EXPECT_TRUE(provider->sources()[0].source->Set("F-1")) << "reported stored";
+    EXPECT_FALSE(provider->sources()[0].source->Get());
+    node->Deconstruct();
+    node = nullptr;
+    EXPECT_EQ(provider->sources().size(), 2u) << "its source leaves with it";
+}
+
+TEST_F(DeviceIdentifierTest, ThePluginsNotificationKeepsAnExplicitRequestCodeAndDrawsOneOtherwise) {
+    AndroidNotificationConfiguration drawn(60, "Title", "Sub", "Ticker");
+    EXPECT_EQ(VelmoraCommonWrapper::ScheduleNotification(drawn), -1) << "no plug-in here";
+    EXPECT_GE(drawn.requestCode, 0);
+    AndroidNotificationConfiguration kept(60, "Title", "Sub", "Ticker");
+    kept.requestCode = 7;
+    VelmoraCommonWrapper::ScheduleNotification(kept);
+    EXPECT_EQ(kept.requestCode, 7);
+    const auto json = nlohmann::json::parse(kept.ToJson());
+    EXPECT_EQ(json["secondsFromNow"], 60);
+    EXPECT_EQ(json["requestCode"], 7);
+    EXPECT_EQ(json["cancelsNotificationId"], -1);
+    EXPECT_EQ(json["sound"], true);
+
+    EXPECT_EQ(VelmoraCommonWrapper::GetStringFromPersistentDataPath("android_id"), "");
+    VelmoraCommonWrapper::SetStringToPersistentDataPath("android_id", "first");
+    VelmoraCommonWrapper::SetStringToPersistentDataPath("android_id", "second");
+    EXPECT_EQ(ReadFile("android_id"), "second\n");
+    EXPECT_EQ(VelmoraCommonWrapper::GetStringFromPersistentDataPath("android_id"), "second");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
                 {"time", time},
                 {"raceProgress", 1.0},
                 {"collectedBonuses", 0},
-                {"record", Record(static_cast<float>(std::min(time, 30.0)))}};
+                {"record", Record(static_cast<float>(time))}};
     }
     Json Coins(const Json& reply) { return FindItem(reply.at("meta"), "Coins").at("value"); }
 

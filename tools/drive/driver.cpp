@@ -14,6 +14,7 @@
 #include "engine/core/time/clock.h"
 #include "engine/net/http_client.h"
 #include "engine/render/window.h"
+#include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "programs/runtime/game.h"
 
@@ -135,6 +136,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "resize") return Resize(argument);
     if (verb == "server") return ServerStep(argument);
     if (verb == "relaunch") return Relaunch();
+    if (verb == "pause") return Pause(argument);
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
     if (verb == "pace") return Pace(argument);
@@ -146,7 +148,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     }
     return fmt::format(
         "no such step; expected wait, await, click, notices, file, type, key, scroll, scene, shot, resize, server, "
-        "relaunch, "
+        "relaunch, pause, "
         "race, "
         "ride, pace, continued, monkey or dump");
 }
@@ -210,6 +212,13 @@ std::optional<std::string> Driver::ServerStep(const std::string& argument) {
     if (argument != "up") return "expected down or up";
     std::string error;
     if (!_game->RestartServer(error)) return "the server could not start again: " + error;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Pause(const std::string& argument) {
+    if (argument != "on" && argument != "off") return "expected on (the game goes to the background) or off";
+    engine::EngineLoop::Instance().ApplicationPause(argument == "on");
+    Frame();
     return std::nullopt;
 }
 

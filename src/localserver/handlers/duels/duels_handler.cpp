@@ -67,15 +67,18 @@ std::optional<Json> PickOpponent(CommandContext& context, const QuickRaceRules& 
             if (record["opponent"].value("record", "") == opponent.value("record", "")) return true;
         return false;
     };
-    // Only runs that passed the record check are kept as "run-" items, so every one can be served.
+    const QuickRaceLevel* info = quickRace.FindLevel(level);
+    // A run is served only when it is a ride of the level.
     std::vector<Json> runs;
     for (const Item& run :
          context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked))
-        if (Json opponent = RunOpponent(run); !isOffered(opponent)) runs.push_back(std::move(opponent));
+        if (Json opponent = RunOpponent(run); !isOffered(opponent) && info &&
+                                              IsRideOfLevel(opponent.value("record", ""), opponent.value("time", 0.0),
+                                                            {info->finish, quickRace.maxRideSpeed}))
+            runs.push_back(std::move(opponent));
     if (!runs.empty()) return runs[hash % runs.size()];
     const auto rides = quickRace.rides.find(level);
     if (rides == quickRace.rides.end() || rides->second.empty() || quickRace.riders.empty()) return std::nullopt;
-    const QuickRaceLevel* info = quickRace.FindLevel(level);
     const std::size_t levelIndex = info ? static_cast<std::size_t>(info - quickRace.levels.data()) : 0;
     const std::size_t count = rides->second.size();
     const double place = std::clamp(quickRace.Division(FindLadderPlace(context).index).opponents, 0.0, 1.0);
@@ -255,10 +258,9 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
     Json* found = FindRecord(records, id);
     if (!found) return "This duel is over.";
     const Json record = *found;
-    if (finished) {
-        const std::optional<GhostRecordSummary> summary = CheckGhostRecord(inputs->record);
-        if (!summary || summary->duration > inputs->time + 1) return "This race could not be checked.";
-    }
+    const QuickRaceLevel* level = _quickRace->FindLevel(record.value("level", ""));
+    if (finished && (!level || !IsRideOfLevel(inputs->record, inputs->time, {level->finish, _quickRace->maxRideSpeed})))
+        return "This race could not be checked.";
     const Json& opponent = record["opponent"];
     const bool win = finished && inputs->time < opponent.value("time", 0.0);
     const std::string rivalId = opponent.value("user", Json::object()).value("id", "");
