@@ -14,6 +14,9 @@
 #include "modes/duels/duel_race_models.h"
 #include "modes/duels/duel_race_ui_map.h"
 #include "modes/duels/emotes.h"
+#include "modes/daily/daily_task_feature.h"
+#include "modes/daily/daily_task_manager.h"
+#include "modes/daily/daily_task_models.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
@@ -89,6 +92,13 @@ void AddDuelTypes() {
     Add<DuelRecordDataModel>("Duels.DuelRecordDataModel");
     Add<DuelRaceFinishActivity>("Duels.DuelRaceFinishActivity");
     Add<DuelRaceFinishActivityModel>("Duels.DuelRaceFinishActivityModel");
+void AddDailyTaskTypes() {
+    Add<DailyTaskFeature>("DailyTask.DailyTaskFeature");
+    Add<ServerDailyTaskApi>("DailyTask.ServerDailyTaskApi");
+    Add<DailyTaskManager>("DailyTask.DailyTaskManager");
+    Add<DailyTaskManagerModel>("DailyTask.DailyTaskManagerModel");
+    Add<DailyTaskMilestoneEntry>("DailyTask.DailyTaskMilestoneEntry");
+    Add<DailyTaskMilestoneEntryModel>("DailyTask.DailyTaskMilestoneEntryModel");
 }
 }  // namespace
 
@@ -98,6 +108,7 @@ void RegisterTypes() {
     AddQuickRaceTypes();
     AddDuelTypes();
     AddDuelDataCheck();
+    AddDailyTaskTypes();
 }
 
 void ResetState() {}

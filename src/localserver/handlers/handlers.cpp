@@ -9,13 +9,16 @@
 #include "localserver/handlers/crates/crate_draw.h"
 #include "localserver/handlers/duels/duel_rules.h"
 #include "localserver/handlers/duels/duels_handler.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
+#include "localserver/handlers/mail/mail_box.h"
 #include "localserver/handlers/profile_handler.h"
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
+#include "localserver/handlers/track/daily_track.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -31,17 +34,21 @@ Refusal ConsumeAction(CommandContext& context) {
     return std::nullopt;
 }
 
-// "consume" to one of the player's shop products buys it; to any other key it consumes a queued action.
+// "consume" to one of the player's shop products buys it, to a message of the mail box collects it; to any
+// other key it consumes a queued action.
 Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRules& parts) {
+    if (IsMail(context)) return ConsumeMail(context);
     std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
     if (product && IsShopProduct(*product)) return BuyShopItem(context, crates, parts);
     return ConsumeAction(context);
 }
 
-// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop; the reply
-// carries the player's data as every reply does. Without readable shop rules the shop stays as it is.
-Refusal OpenMenu(CommandContext& context, const ShopRules* shop) {
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop and brings
+// the daily tasks into the current period; the reply carries the player's data as every reply does. Without
+// readable rules the shop or the daily tasks stay as they are.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks) {
     if (shop) StockShop(context, *shop);
+    if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
     return std::nullopt;
 }
 
@@ -69,7 +76,17 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
                            [crates, parts](CommandContext& context) { return Consume(context, *crates, *parts); });
     std::optional<ShopRules> loadedShop = ShopRules::Load(content, error);
     auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
-    dispatcher.Add("Menu", "open", [shop](CommandContext& context) { return OpenMenu(context, shop.get()); });
+    std::optional<DailyTaskRules> loadedDailyTasks = DailyTaskRules::Load(content, error);
+    auto dailyTasks = loadedDailyTasks ? std::make_shared<const DailyTaskRules>(std::move(*loadedDailyTasks)) : nullptr;
+    dispatcher.Add("Menu", "open", [shop, dailyTasks](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get());
+    });
+    AddDailyTaskHandlers(dispatcher, dailyTasks);
+    if (dailyTasks)
+        dispatcher.AddLoginStep([dailyTasks](CommandContext& context) -> Refusal {
+            RefreshDailyTasks(context, *dailyTasks);
+            return std::nullopt;
+        });
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
@@ -80,9 +97,13 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto ads = adRules ? std::make_shared<const AdRules>(std::move(*adRules)) : nullptr;
     AddAdsHandlers(dispatcher, ads);
     AddServiceHandlers(dispatcher);
+    dispatcher.Add(mailBoxFeatureKey, "all", ListMail);
+    dispatcher.Add(dailyTrackKey, "consumeReward", ClaimTrackReward);
+    std::optional<MailRules> mailRules = MailRules::Load(content, error);
+    auto mail = mailRules ? std::make_shared<const MailRules>(std::move(*mailRules)) : nullptr;
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
-    QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads);
+    QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
     std::optional<DuelRules> duels = DuelRules::Load(content, error);
     DuelsHandler::AddHandlers(dispatcher, duels ? std::make_shared<const DuelRules>(std::move(*duels)) : nullptr,
                               quickRaceRules);

@@ -8,6 +8,7 @@
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/ads/ads_handler.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
@@ -89,8 +90,9 @@ std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const st
     return division.levels[index];
 }
 
-// The rival: of the rides nearest the player's own best on the level (or, before there is one, the ride at
-// the division's place from slow to fast), one of the first few by the hash that the player met not lately.
+// The rival: of the rides nearest the player's own best on the level, those no faster than it first (or, before
+// there is one, the ride at the division's place from slow to fast), one of the first few by the hash that the
+// player met not lately.
 const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional<double> best, double place,
                           uint32_t hash, const nlohmann::json& recent) {
     const double target =
@@ -98,9 +100,12 @@ const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional
              : candidates[static_cast<std::size_t>(
                               std::lround(std::clamp(place, 0.0, 1.0) * static_cast<double>(candidates.size() - 1)))]
                    .time;
+    // Once the player has a best, the rides no faster than it come first: a rival that riding one's best beats.
     std::vector<const Opponent*> nearest;
     for (const Opponent& candidate : candidates) nearest.push_back(&candidate);
-    std::stable_sort(nearest.begin(), nearest.end(), [target](const Opponent* a, const Opponent* b) {
+    std::stable_sort(nearest.begin(), nearest.end(), [target, &best](const Opponent* a, const Opponent* b) {
+        const bool aFaster = best && a->time < target, bFaster = best && b->time < target;
+        if (aFaster != bFaster) return bFaster;
         return std::abs(a->time - target) < std::abs(b->time - target);
     });
     const auto met = [&recent](const Opponent* opponent) {
@@ -215,8 +220,13 @@ nlohmann::json OpponentTimes(const nlohmann::json& race) {
 }  // namespace
 
 QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts,
-                                   std::shared_ptr<const AdRules> ads)
-    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)) {}
+                                   std::shared_ptr<const AdRules> ads, std::shared_ptr<const MailRules> mail,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)),
+      _parts(std::move(parts)),
+      _ads(std::move(ads)),
+      _mail(std::move(mail)),
+      _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
@@ -333,8 +343,12 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                   {"opponents", OpponentTimes(race)},
                                                   {"rewards", {{"items", rewards}}}}});
     }
-    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
-    if (finished) KeepRun(context, race.value("level", ""), *inputs);
+    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, _mail.get(), progress, state.fields))
+        return refused;
+    if (finished) {
+        KeepRun(context, race.value("level", ""), *inputs);
+        CountDailyTaskRace(context, _dailyTasks.get(), victory);
+    }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
     if (context.analytics)
@@ -380,7 +394,9 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
 }
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
-                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads) {
+                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads,
+                                   std::shared_ptr<const MailRules> mail,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks) {
     if (!rules) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
         for (const char* command : {"join", "start", "complete", "abandon"})
@@ -388,7 +404,8 @@ void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const
         dispatcher.AddForItems("applyBonus", refuse);
         return;
     }
-    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads));
+    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads),
+                                                            std::move(mail), std::move(dailyTasks));
     dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
     dispatcher.Add(quickRaceFeatureKey, "start",
                    [handler](CommandContext& context) { return handler->Start(context); });
