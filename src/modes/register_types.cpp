@@ -7,6 +7,9 @@
 #include "modes/core/race_settings_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/core/race_versus_models.h"
+#include "modes/daily/daily_task_feature.h"
+#include "modes/daily/daily_task_manager.h"
+#include "modes/daily/daily_task_models.h"
 #include "modes/duels/duel_data_check.h"
 #include "modes/duels/duel_race_feature.h"
 #include "modes/duels/duel_race_items.h"
@@ -14,9 +17,6 @@
 #include "modes/duels/duel_race_models.h"
 #include "modes/duels/duel_race_ui_map.h"
 #include "modes/duels/emotes.h"
-#include "modes/daily/daily_task_feature.h"
-#include "modes/daily/daily_task_manager.h"
-#include "modes/daily/daily_task_models.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
@@ -92,6 +92,8 @@ void AddDuelTypes() {
     Add<DuelRecordDataModel>("Duels.DuelRecordDataModel");
     Add<DuelRaceFinishActivity>("Duels.DuelRaceFinishActivity");
     Add<DuelRaceFinishActivityModel>("Duels.DuelRaceFinishActivityModel");
+}
+
 void AddDailyTaskTypes() {
     Add<DailyTaskFeature>("DailyTask.DailyTaskFeature");
     Add<ServerDailyTaskApi>("DailyTask.ServerDailyTaskApi");
@@ -100,6 +102,7 @@ void AddDailyTaskTypes() {
     Add<DailyTaskMilestoneEntry>("DailyTask.DailyTaskMilestoneEntry");
     Add<DailyTaskMilestoneEntryModel>("DailyTask.DailyTaskMilestoneEntryModel");
 }
+
 }  // namespace
 
 void RegisterTypes() {
