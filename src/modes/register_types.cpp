@@ -27,6 +27,11 @@
 #include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
+#include "modes/storyline/storyline_api.h"
+#include "modes/storyline/storyline_data_check.h"
+#include "modes/storyline/storyline_feature.h"
+#include "modes/storyline/storyline_manager.h"
+#include "modes/storyline/storyline_models.h"
 
 namespace mv8k::modes {
 
@@ -103,6 +108,31 @@ void AddDailyTaskTypes() {
     Add<DailyTaskMilestoneEntryModel>("DailyTask.DailyTaskMilestoneEntryModel");
 }
 
+void AddStorylineTypes() {
+    Add<StorylineFeature>("Storyline.StorylineFeature");
+    Add<StorylineUIMap>("Storyline.StorylineUIMap");
+    Add<MapLevelRestrictionComponent>("Storyline.MapLevelRestrictionComponent");
+    Add<ServerStorylineApi>("Storyline.ServerStorylineApi");
+    Add<SimulatorStorylineApi>("Storyline.SimulatorStorylineApi");
+    Add<StorylineManager>("Storyline.StorylineManager");
+    Add<StorylineManagerModel>("Storyline.StorylineManagerModel");
+    Add<MapPointEntryModel>("Storyline.MapPointEntryModel");
+    Add<MapLevelEntryModel>("Storyline.MapLevelEntryModel");
+    Add<MapLevelDataModel>("Storyline.MapLevelDataModel");
+    Add<MapLevelTaskEntryModel>("Storyline.MapLevelTaskEntryModel");
+    Add<TimerMapLevelTaskDataModel>("Storyline.TimerMapLevelTaskDataModel");
+    Add<NoCrashMapLevelTaskDataModel>("Storyline.NoCrashMapLevelTaskDataModel");
+    Add<StorylineMilestoneEntryModel>("Storyline.StorylineMilestoneEntryModel");
+    Add<StorylineRaceFinishDataModel>("Storyline.StorylineRaceFinishDataModel");
+    Add<StorylineRaceFinishData>("Storyline.StorylineRaceFinishData");
+    Add<MapPointEntry>("Storyline.MapPointEntry").Base<foundation::IChangeable>();
+    Add<MapLevelEntry>("Storyline.MapLevelEntry").Base<foundation::IChangeable>();
+    Add<MapLevelTaskEntry>("Storyline.MapLevelTaskEntry").Base<foundation::IChangeable>();
+    Add<StorylineMilestoneEntry>("Storyline.StorylineMilestoneEntry").Base<foundation::IChangeable>();
+    Add<MapLevelData>("Storyline.MapLevelData");
+    Add<TimerMapLevelTaskData>("Storyline.TimerMapLevelTaskData");
+    Add<NoCrashMapLevelTaskData>("Storyline.NoCrashMapLevelTaskData");
+}
 }  // namespace
 
 void RegisterTypes() {
@@ -112,6 +142,8 @@ void RegisterTypes() {
     AddDuelTypes();
     AddDuelDataCheck();
     AddDailyTaskTypes();
+    AddStorylineTypes();
+    AddStorylineDataCheck();
 }
 
 void ResetState() {}

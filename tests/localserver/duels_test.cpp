@@ -41,7 +41,8 @@ TEST_F(DuelsTest, GetOffersRecordedRunsWithPricesAndRewards) {
         EXPECT_FALSE(record.at("opponent").at("user").at("name").get<std::string>().empty());
         EXPECT_TRUE(record.at("opponent").at("player").contains("vehicle"));
         EXPECT_GT(record.at("time").get<double>(), 0);
-        EXPECT_FALSE(record.at("level").get<std::string>().empty());
+        // A new player has the map's first level open and the quick race's first division.
+        EXPECT_TRUE(record.at("level") == "DustyTrail" || record.at("level") == "QuayDash") << record.at("level");
         EXPECT_EQ(record.at("startPrices").at("items").size(), 1u);
         EXPECT_EQ(record.at("rerollPrices").at("items").size(), 1u);
         EXPECT_EQ(record.at("rewards").at("items").size(), 1u);
@@ -107,6 +108,22 @@ TEST_F(DuelsTest, AnUncheckedRecordIsRefusedAndAnAbandonLoses) {
     EXPECT_TRUE(Duel("complete", bad).contains("error"));
     const Json reply = Duel("abandon", Result(record, 2));
     EXPECT_EQ(FindItem(reply.at("actions"), record.at("duelId").get<std::string>() + "-result").at("win"), false);
+}
+
+// A result sent again after its reply was lost is answered as the first time and pays nothing more.
+TEST_F(DuelsTest, AResultSentAgainIsAnsweredAsTheFirstTime) {
+    const Json record = Records()[0];
+    Duel("start", {{"duel", record.at("duelId")}});
+    const Json won = Result(record, record.at("time").get<double>() - 0.5);
+    const Json first = Duel("complete", won);
+    const Json again = Duel("complete", won);
+    ASSERT_FALSE(again.contains("error")) << again;
+    const std::string action = record.at("duelId").get<std::string>() + "-result";
+    EXPECT_EQ(FindItem(again.at("actions"), action), FindItem(first.at("actions"), action));
+    EXPECT_EQ(Coins(again), Coins(first));
+    Json other = won;
+    other["time"] = won.at("time").get<double>() - 0.1;
+    EXPECT_TRUE(Duel("complete", other).contains("error"));  // another result of a duel that is over
 }
 
 TEST_F(DuelsTest, AnotherPlayersCheckedRunIsTheRivalWhereThereIsOne) {

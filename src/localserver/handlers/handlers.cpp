@@ -18,6 +18,8 @@
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
+#include "localserver/handlers/storyline/storyline_handler.h"
+#include "localserver/handlers/storyline/storyline_rules.h"
 #include "localserver/handlers/track/daily_track.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
@@ -43,12 +45,14 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
     return ConsumeAction(context);
 }
 
-// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop and brings
-// the daily tasks into the current period; the reply carries the player's data as every reply does. Without
-// readable rules the shop or the daily tasks stay as they are.
-Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks) {
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop, brings
+// the daily tasks into the current period and writes the storyline's map; the reply carries the player's data as
+// every reply does. Without readable rules the shop, the daily tasks or the map stay as they are.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks,
+                 const StorylineHandler* storyline) {
     if (shop) StockShop(context, *shop);
     if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
+    if (storyline) storyline->PutMap(context);
     return std::nullopt;
 }
 
@@ -78,9 +82,6 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
     std::optional<DailyTaskRules> loadedDailyTasks = DailyTaskRules::Load(content, error);
     auto dailyTasks = loadedDailyTasks ? std::make_shared<const DailyTaskRules>(std::move(*loadedDailyTasks)) : nullptr;
-    dispatcher.Add("Menu", "open", [shop, dailyTasks](CommandContext& context) {
-        return OpenMenu(context, shop.get(), dailyTasks.get());
-    });
     AddDailyTaskHandlers(dispatcher, dailyTasks);
     if (dailyTasks)
         dispatcher.AddLoginStep([dailyTasks](CommandContext& context) -> Refusal {
@@ -104,9 +105,15 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
     QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
+    std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
+    auto storylineMap = storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr;
+    auto storyline = StorylineHandler::AddHandlers(dispatcher, storylineMap, quickRaceRules, dailyTasks);
     std::optional<DuelRules> duels = DuelRules::Load(content, error);
     DuelsHandler::AddHandlers(dispatcher, duels ? std::make_shared<const DuelRules>(std::move(*duels)) : nullptr,
-                              quickRaceRules);
+                              quickRaceRules, storylineMap, dailyTasks);
+    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get());
+    });
 }
 
 }  // namespace mv8k::localserver

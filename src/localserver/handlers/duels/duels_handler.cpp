@@ -5,12 +5,15 @@
 #include <optional>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/duels/duel_rules.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
 #include "localserver/handlers/quick_race/quick_race_racer.h"
 #include "localserver/handlers/quick_race/quick_race_record.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
+#include "localserver/handlers/race_meta.h"
+#include "localserver/handlers/storyline/storyline_handler.h"
 #include "localserver/handlers/wallet.h"
 #include "localserver/transaction.h"
 
@@ -102,8 +105,8 @@ std::optional<Json> PickOpponent(CommandContext& context, const QuickRaceRules& 
 }
 
 // A new duel on a level of the player's that no offered duel rides, where one is left.
-std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& quickRace, Json& state) {
-    const std::vector<std::string> levels = DuelLevels(context, quickRace);
+std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& quickRace,
+                              const std::vector<std::string>& levels, Json& state) {
     if (levels.empty()) return std::nullopt;
     const int64_t number = state.value("next", int64_t{0}) + 1;
     state["next"] = number;
@@ -127,7 +130,8 @@ std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& qui
 }
 
 // Offered duels up to the rules' count; revenges waiting come first, each in place of a plain duel.
-void FillRecords(CommandContext& context, const DuelRules& rules, const QuickRaceRules& quickRace, Json& state) {
+void FillRecords(CommandContext& context, const DuelRules& rules, const QuickRaceRules& quickRace,
+                 const std::vector<std::string>& levels, Json& state) {
     Json& records = state["records"];
     Json& revenges = state["revenges"];
     while (!revenges.empty()) {
@@ -139,7 +143,7 @@ void FillRecords(CommandContext& context, const DuelRules& rules, const QuickRac
         revenges.erase(revenges.begin());
     }
     while (records.size() < static_cast<std::size_t>(rules.records)) {
-        std::optional<Json> record = NewRecord(context, quickRace, state);
+        std::optional<Json> record = NewRecord(context, quickRace, levels, state);
         if (!record) break;
         records.push_back(std::move(*record));
     }
@@ -190,17 +194,27 @@ bool IsEmoteName(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> DuelLevels(CommandContext& context, const QuickRaceRules& quickRace) {
-    if (quickRace.divisions.empty()) return {};
-    return quickRace.Division(FindLadderPlace(context).index).levels;
+std::vector<std::string> DuelLevels(CommandContext& context, const QuickRaceRules& quickRace,
+                                    const StorylineRules* storyline) {
+    std::vector<std::string> levels;
+    if (storyline) levels = UnlockedStorylineLevels(context, *storyline);
+    if (quickRace.divisions.empty()) return levels;
+    for (const std::string& level : quickRace.Division(FindLadderPlace(context).index).levels)
+        if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
+    return levels;
 }
 
-DuelsHandler::DuelsHandler(std::shared_ptr<const DuelRules> rules, std::shared_ptr<const QuickRaceRules> quickRace)
-    : _rules(std::move(rules)), _quickRace(std::move(quickRace)) {}
+DuelsHandler::DuelsHandler(std::shared_ptr<const DuelRules> rules, std::shared_ptr<const QuickRaceRules> quickRace,
+                           std::shared_ptr<const StorylineRules> storyline,
+                           std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)),
+      _quickRace(std::move(quickRace)),
+      _storyline(std::move(storyline)),
+      _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal DuelsHandler::Get(CommandContext& context) const {
     Item state = LoadState(context, *_rules);
-    FillRecords(context, *_rules, *_quickRace, state.fields);
+    FillRecords(context, *_rules, *_quickRace, DuelLevels(context, *_quickRace, _storyline.get()), state.fields);
     AnswerRecords(context, *_rules, state.fields);
     context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
@@ -212,7 +226,8 @@ Refusal DuelsHandler::Reroll(CommandContext& context) const {
     Json* record = FindRecord(records, context.input.value("duel", ""));
     if (!record) return "This duel is no longer offered.";
     if (state.fields.value("active", "") == record->value("id", "")) return "This duel is under way.";
-    std::optional<Json> next = NewRecord(context, *_quickRace, state.fields);
+    std::optional<Json> next =
+        NewRecord(context, *_quickRace, DuelLevels(context, *_quickRace, _storyline.get()), state.fields);
     if (!next) return "No other duel can be offered now.";
     if (Refusal refused = Charge(context, {{_rules->rerollCurrency, _rules->rerollPrice}})) return refused;
     *record = std::move(*next);
@@ -253,10 +268,12 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
     Item state = LoadState(context, *_rules);
     Json& fields = state.fields;
     const std::string id = context.input.value("duel", "");
-    if (id.empty() || fields.value("active", "") != id) return "This duel is over.";
     Json& records = fields["records"];
     Json* found = FindRecord(records, id);
-    if (!found) return "This duel is over.";
+    if (id.empty() || fields.value("active", "") != id || !found) {
+        if (ResendRaceResult(context, fields.value("last", Json()), finished, *inputs)) return std::nullopt;
+        return "This duel is over.";
+    }
     const Json record = *found;
     const QuickRaceLevel* level = _quickRace->FindLevel(record.value("level", ""));
     if (finished && (!level || !IsRideOfLevel(inputs->record, inputs->time, {level->finish, _quickRace->maxRideSpeed})))
@@ -283,6 +300,9 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
                 _rules->emotes[Mix(2166136261u, fields.value("next", int64_t{0})) % _rules->emotes.size()];
         fields["revenges"].push_back(std::move(revenge));
     }
+    if (finished) CountDailyTaskRace(context, _dailyTasks.get(), win);
+    RecordRaceAnalytics(context, "duel", record.value("level", ""), finished, win, *inputs,
+                        FindLadderPlace(context).index);
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [&id](const Json& entry) { return entry.value("id", "") == id; }),
                   records.end());
@@ -301,6 +321,8 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
           {"win", win},
           {"rewardPoints", moved},
           {"duel", id}}});
+    context.transaction.Put(context.player, state);
+    fields["last"] = RememberRaceResult(context, finished, *inputs);
     context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
 }
@@ -317,14 +339,17 @@ Refusal DuelsHandler::Emoji(CommandContext& context) const {
 }
 
 void DuelsHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const DuelRules> rules,
-                               std::shared_ptr<const QuickRaceRules> quickRace) {
+                               std::shared_ptr<const QuickRaceRules> quickRace,
+                               std::shared_ptr<const StorylineRules> storyline,
+                               std::shared_ptr<const DailyTaskRules> dailyTasks) {
     if (!rules || !quickRace) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Duels are not available."; };
         for (const char* command : {"get", "reroll", "start", "complete", "abandon", "emoji"})
             dispatcher.Add(duelFeatureKey, command, refuse);
         return;
     }
-    auto handler = std::make_shared<const DuelsHandler>(std::move(rules), std::move(quickRace));
+    auto handler = std::make_shared<const DuelsHandler>(std::move(rules), std::move(quickRace), std::move(storyline),
+                                                        std::move(dailyTasks));
     dispatcher.Add(duelFeatureKey, "get", [handler](CommandContext& context) { return handler->Get(context); });
     dispatcher.Add(duelFeatureKey, "reroll", [handler](CommandContext& context) { return handler->Reroll(context); });
     dispatcher.Add(duelFeatureKey, "start", [handler](CommandContext& context) { return handler->Start(context); });

@@ -16,8 +16,8 @@
 #include "localserver/handlers/quick_race/quick_race_record.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
+#include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/wallet.h"
-#include "localserver/secrets.h"
 #include "localserver/server_time.h"
 #include "localserver/transaction.h"
 
@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* stateKey = "QuickRace";
 constexpr const char* coins = "Coins";
-constexpr double recordSlack = 1;            // s that a record may run past the reported time
 constexpr int64_t playerRunsLooked = 50;     // other players' runs of a level that are weighed as opponents
 constexpr std::size_t rivalsWeighed = 3;     // of the rides nearest the player's time, the ones drawn from
 constexpr std::size_t rivalsRemembered = 4;  // recent rivals that are not drawn again while others are near
@@ -177,23 +176,6 @@ void PutFeature(CommandContext& context, const QuickRaceRules& rules) {
     context.transaction.Put(context.player, {metaBucket, quickRaceFeatureKey, quickRaceFeatureKey, fields});
 }
 
-// The same result sent again, after its reply was lost, is known by this.
-std::string Digest(bool finished, const RaceInputs& inputs) {
-    const nlohmann::json key = {finished, inputs.time, inputs.progress, inputs.bonuses, inputs.record};
-    return HashSecret(key.dump());
-}
-
-// A result that came again: what its first answer wrote is sent once more, as it stands now.
-Refusal Resend(CommandContext& context, const nlohmann::json& keys) {
-    for (const nlohmann::json& entry : keys) {
-        if (!entry.is_array() || entry.size() != 2) continue;
-        const std::string bucket = entry[0].get<std::string>();
-        if (std::optional<Item> item = context.transaction.Get(context.player, bucket, entry[1].get<std::string>()))
-            context.transaction.Put(context.player, std::move(*item));
-    }
-    return std::nullopt;
-}
-
 // Keeps the player's best run of each level, for others to race against.
 void KeepRun(CommandContext& context, const std::string& level, const RaceInputs& inputs) {
     const std::string key = "run-" + level;
@@ -277,11 +259,10 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
     Item state = LoadState(context);
-    const std::string digest = Digest(finished, *inputs);
     const auto raceField = state.fields.find("race");
     if (raceField == state.fields.end() || !raceField->is_object() || !raceField->value("started", false)) {
         const nlohmann::json last = state.fields.value("last", nlohmann::json::object());
-        if (last.value("digest", "") == digest) return Resend(context, last.value("keys", nlohmann::json::array()));
+        if (ResendRaceResult(context, last, finished, *inputs)) return std::nullopt;
         return "This race is over.";
     }
     const nlohmann::json race = *raceField;
@@ -351,25 +332,11 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
-    if (context.analytics)
-        context.analytics->push_back({{"type", "DiveRecord"},
-                                      {"event", "raceCompleted"},
-                                      {"data",
-                                       {{"mode", "quickRace"},
-                                        {"level", race.value("level", "")},
-                                        {"finished", finished},
-                                        {"victory", victory},
-                                        {"time", inputs->time},
-                                        {"raceProgress", inputs->progress},
-                                        {"division_before", place.index + 1}}}});
+    RecordRaceAnalytics(context, "quickRace", race.value("level", ""), finished, victory, *inputs, place.index);
 
-    nlohmann::json keys = nlohmann::json::array();
-    for (const Transaction::Change& change : context.transaction.changes())
-        if (change.player == context.player && change.bucket != serverBucket)
-            keys.push_back({change.bucket, change.key});
     state.fields.erase("race");
     state.fields["races"] = races;
-    state.fields["last"] = {{"digest", digest}, {"keys", keys}};
+    state.fields["last"] = RememberRaceResult(context, finished, *inputs);
     context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
 }

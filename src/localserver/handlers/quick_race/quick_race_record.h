@@ -37,7 +37,7 @@ bool IsRideOfLevel(std::string_view base64, double time, const RideBounds& bound
 
 inline constexpr double maxRaceSeconds = 3600;
 
-// The four inputs of a race result ("time", "raceProgress", "collectedBonuses", "record").
+// The four inputs of a race result: "time", "raceProgress", "collectedBonuses" and "record".
 struct RaceInputs {
     double time = 0;  // s
     double progress = 0;
@@ -45,7 +45,7 @@ struct RaceInputs {
     std::string record;
 };
 
-// Read strictly: none when one is missing, of the wrong kind or out of its range.
+// The inputs read strictly; none when one is missing, of the wrong kind or out of its range.
 std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input);
 
 }  // namespace mv8k::localserver
