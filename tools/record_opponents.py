@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
-"""Records the stock opponents: rides of every level at several paces, slow to fast, with a person's limits.
+"""Records the stock opponents: autopilot rides of every level at several paces, slow to fast.
 
     tools/record_opponents.py [--drive build/bin/mv8k-drive] [--levels A,B] [--paces 6,7.5] [--jobs 3]
 
 The levels are the race levels of the level packages (content/db/race/NAME.yaml with a `package`), unless
 --levels names some. Each level's rides go to content/server/opponents/LEVEL.yaml, sorted by time; a ride that
-does not reach the finish is left out. The rider is the driver's `ride human`, so that every ride, and so every
-storyline task derived from the rides, is one that a person can make. Run it from the project's root after a change
-to a level or to the bike's physics, with the driver built (tools/build.sh release build mv8k-drive).
+does not reach the finish is left out. Run it from the project's root after a change to a level or to the bike's
+physics, with the driver built (tools/build.sh release build mv8k-drive).
 """
 
 import argparse
@@ -26,7 +25,7 @@ SCRIPT = """notices
 wait 2
 race {level}
 pace {pace}
-ride human
+ride
 """
 
 
@@ -54,7 +53,7 @@ def ride(drive, level, pace):
 
 def write(level, rides):
     rides.sort(key=lambda r: r["time"])
-    lines = [f"# Rides of {level} with a person's limits, slow to fast: the stock opponents. Written by",
+    lines = [f"# Autopilot rides of {level}, slow to fast: the quick race's stock opponents. Written by",
              "# tools/record_opponents.py; pace is the speed held in m/s, time the finish time in s, record the ghost.",
              f"level: {level}", "rides:"]
     for r in reversed(rides):
