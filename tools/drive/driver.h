@@ -59,6 +59,7 @@ private:
     std::optional<std::string> Notices();
     std::optional<std::string> FileStep(const std::string& argument);
     std::optional<std::string> Click(const std::string& text);
+    std::optional<std::string> Highlight();
     std::optional<std::string> Type(const std::string& text);
     std::optional<std::string> KeyStep(const std::string& argument);
     std::optional<std::string> Scroll(const std::string& argument);

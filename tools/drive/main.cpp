@@ -19,6 +19,7 @@ constexpr const char* steps = R"(A script's steps, one a line (# starts a commen
   wait 2.5            let game time pass (seconds)
   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
   click TEXT          the visible control with this label or object name, by pointer events
+  highlight           a tap where the tutorial's highlight points, once it stands still
   notices             answer the first start's notices as a new player does (Ok, then Accept)
   file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]

@@ -19,6 +19,7 @@
 #include "localserver/handlers/storyline/storyline_handler.h"
 #include "localserver/handlers/storyline/storyline_rules.h"
 #include "localserver/handlers/track/daily_track.h"
+#include "localserver/handlers/tutorial/tutorial.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -44,13 +45,15 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
 }
 
 // "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop, brings
-// the daily tasks into the current period and writes the storyline's map; the reply carries the player's data as
-// every reply does. Without readable rules the shop, the daily tasks or the map stay as they are.
+// the daily tasks into the current period, writes the storyline's map and queues the tutorial's steps that
+// follow the first race; the reply carries the player's data as every reply does. Without readable rules the
+// shop, the daily tasks, the map or the tutorial stay as they are.
 Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks,
-                 const StorylineHandler* storyline) {
+                 const StorylineHandler* storyline, const Tutorial* tutorial) {
     if (shop) StockShop(context, *shop);
     if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
     if (storyline) storyline->PutMap(context);
+    if (tutorial) tutorial->QueueAfterFirstRace(context);
     return std::nullopt;
 }
 
@@ -103,12 +106,18 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
     QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
+    std::optional<TutorialRules> tutorialRules = TutorialRules::Load(content, error);
+    auto tutorial = tutorialRules ? std::make_shared<const Tutorial>(
+                                        std::make_shared<const TutorialRules>(std::move(*tutorialRules)), parts)
+                                  : nullptr;
+    if (tutorial)
+        dispatcher.AddLoginStep([tutorial](CommandContext& context) { return tutorial->QueueWelcome(context); });
     std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
     auto storyline = StorylineHandler::AddHandlers(
         dispatcher, storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr,
-        quickRaceRules, dailyTasks);
-    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline](CommandContext& context) {
-        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get());
+        quickRaceRules, dailyTasks, tutorial);
+    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline, tutorial](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get(), tutorial.get());
     });
 }
 
