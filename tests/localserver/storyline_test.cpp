@@ -112,6 +112,23 @@ TEST_F(StorylineTest, TheMenuWritesTheMapAndTheFirstMilestone) {
     EXPECT_TRUE(FindItem(again.json.value("meta", nlohmann::json::object()), "Storyline").is_null());
 }
 
+TEST_F(StorylineTest, EveryJudgedRunIsRecordedForTheAnalyticsService) {
+    const std::string level = At(0).id;
+    Level(level, "start");
+    const Reply left = Level(level, "abandon", Run(5));
+    const Reply finished = Ride(level, At(0).tasks[0]);
+    for (const auto& [reply, done] : {std::pair{left, false}, std::pair{finished, true}}) {
+        ASSERT_EQ(reply.json.value("analytics", nlohmann::json::array()).size(), 1u) << reply.json;
+        const nlohmann::json record = reply.json.at("analytics")[0];
+        EXPECT_EQ(record.at("type"), "DiveRecord");
+        EXPECT_EQ(record.at("event"), "raceCompleted");
+        EXPECT_EQ(record.at("data").at("mode"), "storyline");
+        EXPECT_EQ(record.at("data").at("level"), level);
+        EXPECT_EQ(record.at("data").at("finished"), done);
+        EXPECT_EQ(record.at("data").at("division_before"), 1);
+    }
+}
+
 TEST_F(StorylineTest, ARunKeepsTheBestTimeCompletesTheTasksItBeatAndPaysMoreTheFirstTime) {
     const StorylineLevel& first = At(0);
     const nlohmann::json before = Meta();

@@ -53,6 +53,20 @@ std::string Digest(bool finished, const RaceInputs& inputs) {
 
 }  // namespace
 
+void RecordRaceAnalytics(CommandContext& context, const RaceRecord& race, const RaceInputs& inputs) {
+    if (!context.analytics) return;
+    context.analytics->push_back({{"type", "DiveRecord"},
+                                  {"event", "raceCompleted"},
+                                  {"data",
+                                   {{"mode", race.mode},
+                                    {"level", race.level},
+                                    {"finished", race.finished},
+                                    {"victory", race.victory},
+                                    {"time", inputs.time},
+                                    {"raceProgress", inputs.progress},
+                                    {"division_before", race.division + 1}}}});
+}
+
 nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const RaceInputs& inputs) {
     nlohmann::json keys = nlohmann::json::array();
     for (const Transaction::Change& change : context.transaction.changes())

@@ -19,6 +19,17 @@ Refusal ClaimRaceBonus(CommandContext& context);
 // lost), it is only answered.
 Refusal ApplyVictoryBonus(CommandContext& context, const char* type, double multiplier);
 
+// The analytics service's record of a judged race, "raceCompleted", added to the reply's "analytics" where the
+// reply takes them: the mode, level and result, and the ladder's place (from 1) the player raced in.
+struct RaceRecord {
+    std::string mode;
+    std::string level;
+    bool finished = false;
+    bool victory = false;
+    int64_t division = 0;  // the "Division" item's index
+};
+void RecordRaceAnalytics(CommandContext& context, const RaceRecord& race, const RaceInputs& inputs);
+
 // A race result remembered so that the same result sent again, after its reply was lost, is answered as the
 // first time and pays nothing: {"digest", "keys"}, the keys being what the command wrote outside the server's
 // own bucket so far.
