@@ -53,20 +53,6 @@ std::string Digest(bool finished, const RaceInputs& inputs) {
 
 }  // namespace
 
-void RecordRaceAnalytics(CommandContext& context, const RaceRecord& race, const RaceInputs& inputs) {
-    if (!context.analytics) return;
-    context.analytics->push_back({{"type", "DiveRecord"},
-                                  {"event", "raceCompleted"},
-                                  {"data",
-                                   {{"mode", race.mode},
-                                    {"level", race.level},
-                                    {"finished", race.finished},
-                                    {"victory", race.victory},
-                                    {"time", inputs.time},
-                                    {"raceProgress", inputs.progress},
-                                    {"division_before", race.division + 1}}}});
-}
-
 nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const RaceInputs& inputs) {
     nlohmann::json keys = nlohmann::json::array();
     for (const Transaction::Change& change : context.transaction.changes())
@@ -84,6 +70,21 @@ bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool 
             context.transaction.Put(context.player, std::move(*item));
     }
     return true;
+}
+
+void RecordRaceAnalytics(CommandContext& context, const char* mode, const std::string& level, bool finished,
+                         bool victory, const RaceInputs& inputs, int64_t divisionIndex) {
+    if (!context.analytics) return;
+    context.analytics->push_back({{"type", "DiveRecord"},
+                                  {"event", "raceCompleted"},
+                                  {"data",
+                                   {{"mode", mode},
+                                    {"level", level},
+                                    {"finished", finished},
+                                    {"victory", victory},
+                                    {"time", inputs.time},
+                                    {"raceProgress", inputs.progress},
+                                    {"division_before", divisionIndex + 1}}}});
 }
 
 }  // namespace mv8k::localserver

@@ -19,22 +19,16 @@ Refusal ClaimRaceBonus(CommandContext& context);
 // lost), it is only answered.
 Refusal ApplyVictoryBonus(CommandContext& context, const char* type, double multiplier);
 
-// The analytics service's record of a judged race, "raceCompleted", added to the reply's "analytics" where the
-// reply takes them: the mode, level and result, and the ladder's place (from 1) the player raced in.
-struct RaceRecord {
-    std::string mode;
-    std::string level;
-    bool finished = false;
-    bool victory = false;
-    int64_t division = 0;  // the "Division" item's index
-};
-void RecordRaceAnalytics(CommandContext& context, const RaceRecord& race, const RaceInputs& inputs);
-
 // A race result remembered so that the same result sent again, after its reply was lost, is answered as the
 // first time and pays nothing: {"digest", "keys"}, the keys being what the command wrote outside the server's
 // own bucket so far.
 nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const RaceInputs& inputs);
 // When `last` remembers this very result, what its first answer wrote is sent once more, as it stands now.
 bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool finished, const RaceInputs& inputs);
+
+// The "DiveRecord" of a race judged in `mode` ("quickRace", "storyline", "duel"), for the game's analytics;
+// `divisionIndex` is the player's place on the ladder before the race.
+void RecordRaceAnalytics(CommandContext& context, const char* mode, const std::string& level, bool finished,
+                         bool victory, const RaceInputs& inputs, int64_t divisionIndex);
 
 }  // namespace mv8k::localserver

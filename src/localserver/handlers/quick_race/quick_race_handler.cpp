@@ -332,7 +332,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
-    RecordRaceAnalytics(context, {"quickRace", race.value("level", ""), finished, victory, place.index}, *inputs);
+    RecordRaceAnalytics(context, "quickRace", race.value("level", ""), finished, victory, *inputs, place.index);
 
     state.fields.erase("race");
     state.fields["races"] = races;

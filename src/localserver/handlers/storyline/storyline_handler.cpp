@@ -233,7 +233,8 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
         if (_tutorial)
             if (Refusal refused = _tutorial->CountFinishedRace(context)) return refused;
     }
-    RecordRaceAnalytics(context, {"storyline", id, finished, finished, FindLadderPlace(context).index}, *inputs);
+    RecordRaceAnalytics(context, "storyline", level->scene, finished, finished, *inputs,
+                        FindLadderPlace(context).index);
     context.result = {{"level", level->scene}, {"finished", finished}};
     context.transaction.Put(context.player, state);
     PutMap(context);
