@@ -252,6 +252,10 @@ std::vector<nlohmann::json> Steps(const Reply& reply, const std::string& group) 
 
 class TutorialTest : public StorylineTest {
 protected:
+    void SetUp() override {
+        tutorial = true;
+        StorylineTest::SetUp();
+    }
     // A player whose kit waits for the tutorial.
     void MarkNewPlayer() {
         const Reply put = Command(token, "Test", "put",
@@ -303,7 +307,8 @@ TEST_F(TutorialTest, ANewPlayerIsWelcomedOnceAndAfterTheFirstRaceLedToThePartItW
     EXPECT_TRUE(Steps(Command(token, "Menu", "open", {{"source", "race"}}), "garage").empty());
 }
 
-TEST_F(TutorialTest, APlayerWhoseKitHadNoTutorialGetsNone) {
+// A server started without the tutorial (as the play scripts that do not follow it start theirs) queues none.
+TEST_F(StorylineTest, WithTheTutorialSwitchedOffANewPlayerMeetsNone) {
     const Reply login = Login("device-1");
     EXPECT_TRUE(Steps(login, "welcome").empty());
     token = login.json.at("token");

@@ -104,6 +104,7 @@ bool Driver::Start(const Script& script, std::string& error) {
         game.scene = script.steps.front().argument;
     game.size = _options.size;
     game.offscreen = !_options.window;
+    game.tutorial = _options.tutorial;
 
     _clock = std::make_shared<engine::FakeClock>();
     engine::Clock::Install(_clock);

@@ -36,7 +36,8 @@ struct DriverOptions {
     std::optional<std::string> scene;  // the first scene; else the script's first `scene` step, else the game's
     std::optional<uint64_t> seed;
     bool allowErrors = false;
-    bool window = false;  // a real window on the desktop, with real events through it
+    bool window = false;   // a real window on the desktop, with real events through it
+    bool tutorial = true;  // false: a new player starts without the menu tutorial
 };
 
 // Runs a script against the game on a simulated clock of 50 frames a second, one physics step each.

@@ -75,7 +75,7 @@ void AddGarageHandlers(Dispatcher& dispatcher, const std::shared_ptr<const PartR
 
 }  // namespace
 
-void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
+void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content, bool withTutorial) {
     std::string error;
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     auto crates = std::make_shared<const CrateRules>(CrateRules::Load(content, error).value_or(CrateRules{}));
@@ -109,9 +109,10 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
     QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
     std::optional<TutorialRules> tutorialRules = TutorialRules::Load(content, error);
-    auto tutorial = tutorialRules ? std::make_shared<const Tutorial>(
-                                        std::make_shared<const TutorialRules>(std::move(*tutorialRules)), parts)
-                                  : nullptr;
+    auto tutorial =
+        tutorialRules && withTutorial
+            ? std::make_shared<const Tutorial>(std::make_shared<const TutorialRules>(std::move(*tutorialRules)), parts)
+            : nullptr;
     if (tutorial)
         dispatcher.AddLoginStep([tutorial](CommandContext& context) { return tutorial->QueueWelcome(context); });
     std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
