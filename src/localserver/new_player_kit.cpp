@@ -8,17 +8,28 @@
 namespace mv8k::localserver {
 namespace {
 
-// Plain scalars keep their kind, so that 1 stays an integer and true a boolean; quoted ones are texts. Only
-// true and false are booleans: a country "NO" stays a text.
-nlohmann::json ToJson(const YAML::Node& node) {
+Item ReadItem(const std::string& bucket, const YAML::Node& node) {
+    Item item{.bucket = bucket, .fields = YamlToJson(node)};
+    if (!item.fields.is_object()) throw std::runtime_error("an item is not a map");
+    item.key = item.fields.value("key", "");
+    item.type = item.fields.value("type", "");
+    if (item.key.empty() || item.type.empty()) throw std::runtime_error("an item has no \"key\" or \"type\"");
+    item.fields.erase("key");
+    item.fields.erase("type");
+    return item;
+}
+
+}  // namespace
+
+nlohmann::json YamlToJson(const YAML::Node& node) {
     if (node.IsMap()) {
         nlohmann::json object = nlohmann::json::object();
-        for (const auto& entry : node) object[entry.first.as<std::string>()] = ToJson(entry.second);
+        for (const auto& entry : node) object[entry.first.as<std::string>()] = YamlToJson(entry.second);
         return object;
     }
     if (node.IsSequence()) {
         nlohmann::json list = nlohmann::json::array();
-        for (const auto& entry : node) list.push_back(ToJson(entry));
+        for (const auto& entry : node) list.push_back(YamlToJson(entry));
         return list;
     }
     if (!node.IsScalar()) return nullptr;
@@ -31,19 +42,6 @@ nlohmann::json ToJson(const YAML::Node& node) {
     if (YAML::convert<double>::decode(node, number)) return number;
     return text;
 }
-
-Item ReadItem(const std::string& bucket, const YAML::Node& node) {
-    Item item{.bucket = bucket, .fields = ToJson(node)};
-    if (!item.fields.is_object()) throw std::runtime_error("an item is not a map");
-    item.key = item.fields.value("key", "");
-    item.type = item.fields.value("type", "");
-    if (item.key.empty() || item.type.empty()) throw std::runtime_error("an item has no \"key\" or \"type\"");
-    item.fields.erase("key");
-    item.fields.erase("type");
-    return item;
-}
-
-}  // namespace
 
 std::optional<std::vector<Item>> LoadBucketItems(const std::filesystem::path& file, std::string& error) {
     try {

@@ -8,7 +8,15 @@
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/transaction.h"
 
+namespace YAML {
+class Node;
+}
+
 namespace mv8k::localserver {
+
+// A YAML node as JSON. Plain scalars keep their kind, so that 1 stays an integer and true a boolean; quoted ones
+// are texts. Only true and false are booleans: a country "NO" stays a text.
+nlohmann::json YamlToJson(const YAML::Node& node);
 
 // The items of the buckets "meta" and "actions" that a YAML file lists, each with its "key" and "type"; none
 // and a reason naming the file when it cannot be read.

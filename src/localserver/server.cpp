@@ -90,7 +90,7 @@ struct Server::Running {
 
 Server::Server(ServerOptions options) : _options(std::move(options)) {
     if (!_options.clock) _options.clock = SystemUtcTicks;
-    AddHandlers(_dispatcher, _options.content);
+    AddHandlers(_dispatcher, _options.content, _options.tutorial);
 }
 
 Server::~Server() {

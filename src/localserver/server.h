@@ -19,6 +19,7 @@ struct ServerOptions {
     // UTC ticks, read on the server's threads, so it must be safe there; the system's clock when unset.
     std::function<int64_t()> clock;
     size_t maxBodyBytes = 1 << 20;  // a larger body is answered 413
+    bool tutorial = true;           // false: a new player's kit starts without the menu tutorial
 };
 
 // The stand-in game server over HTTP: POST /login and POST /game-flow. The game starts it inside its process;

@@ -83,6 +83,8 @@
 #include "meta/social/social_manager.h"
 #include "meta/timer/meta_timer.h"
 #include "meta/track/daily_track_feature.h"
+#include "meta/tutorial/tutorial_data_check.h"
+#include "meta/tutorial/tutorial_feature.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_models.h"
@@ -126,6 +128,8 @@ void AddCoreTypes() {
     Add<RestrictionsUIMap>("Restrictions.RestrictionsUIMap");
     Add<RestrictionActionButton>("Restrictions.RestrictionActionButton");
     Add<RestrictionContainerDataModel>("Restrictions.RestrictionContainerDataModel");
+    Add<TutorialUIMap>("Tutorial.TutorialUIMap");
+    Add<TutorialFeature>("Tutorial.TutorialFeature");
 }
 
 void AddEconomyTypes() {
@@ -383,6 +387,7 @@ void RegisterTypes() {
     AddSocialTypes();
     AddServerDataCheck();
     AddGarageDataCheck();
+    AddTutorialDataCheck();
     AddQuickRaceDataCheck();
     AddCrateDataCheck();
     AddPreviewContentCheck();

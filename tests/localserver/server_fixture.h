@@ -58,8 +58,12 @@ protected:
     }
 
     std::filesystem::path database() const { return _folder / "players.db"; }
+    // The menu tutorial stays off but where a test asks for it: its steps would stand in every login's reply.
     ServerOptions Options() {
-        return {database(), "content/server", "127.0.0.1", [this] { return clockTicks.load(); }};
+        return {.database = database(),
+                .content = "content/server",
+                .clock = [this] { return clockTicks.load(); },
+                .tutorial = tutorial};
     }
     // Starts (or restarts) the server; fails the test when it cannot.
     Server& StartServer() {
@@ -86,6 +90,7 @@ protected:
     }
 
     std::atomic<int64_t> clockTicks = SystemUtcTicks();
+    bool tutorial = false;  // the menu tutorial of a new player
     std::filesystem::path _folder;
     std::unique_ptr<Server> _server;
 };

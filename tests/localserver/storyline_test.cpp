@@ -112,6 +112,23 @@ TEST_F(StorylineTest, TheMenuWritesTheMapAndTheFirstMilestone) {
     EXPECT_TRUE(FindItem(again.json.value("meta", nlohmann::json::object()), "Storyline").is_null());
 }
 
+TEST_F(StorylineTest, EveryJudgedRunIsRecordedForTheAnalyticsService) {
+    const std::string level = At(0).id;
+    Level(level, "start");
+    const Reply left = Level(level, "abandon", Run(5));
+    const Reply finished = Ride(level, At(0).tasks[0]);
+    for (const auto& [reply, done] : {std::pair{left, false}, std::pair{finished, true}}) {
+        ASSERT_EQ(reply.json.value("analytics", nlohmann::json::array()).size(), 1u) << reply.json;
+        const nlohmann::json record = reply.json.at("analytics")[0];
+        EXPECT_EQ(record.at("type"), "DiveRecord");
+        EXPECT_EQ(record.at("event"), "raceCompleted");
+        EXPECT_EQ(record.at("data").at("mode"), "storyline");
+        EXPECT_EQ(record.at("data").at("level"), level);
+        EXPECT_EQ(record.at("data").at("finished"), done);
+        EXPECT_EQ(record.at("data").at("division_before"), 1);
+    }
+}
+
 TEST_F(StorylineTest, ARunKeepsTheBestTimeCompletesTheTasksItBeatAndPaysMoreTheFirstTime) {
     const StorylineLevel& first = At(0);
     const nlohmann::json before = Meta();
@@ -216,6 +233,87 @@ TEST_F(StorylineTest, TheBonusIsPaidOnceForOneRewardedAd) {
     EXPECT_FALSE(Command(token, reward.at("key"), "applyBonus").json.contains("error"));
     const int64_t extra = std::llround(reward.at("victoryCoins").get<double>() * (rules.bonusMultiplier - 1));
     EXPECT_EQ(Value(Meta(), "Coins"), coins + extra);
+}
+
+}  // namespace
+}  // namespace mv8k::localserver
+
+namespace mv8k::localserver {
+namespace {
+
+// The keys of the actions of a reply's "actions" bucket with this group, in the reply's order.
+std::vector<nlohmann::json> Steps(const Reply& reply, const std::string& group) {
+    std::vector<nlohmann::json> steps;
+    for (const auto& item :
+         reply.json.value("actions", nlohmann::json::object()).value("data", nlohmann::json::array()))
+        if (item.value("group", "") == group) steps.push_back(item);
+    return steps;
+}
+
+class TutorialTest : public StorylineTest {
+protected:
+    void SetUp() override {
+        tutorial = true;
+        StorylineTest::SetUp();
+    }
+    // A player whose kit waits for the tutorial.
+    void MarkNewPlayer() {
+        const Reply put = Command(token, "Test", "put",
+                                  {{"bucket", "server"},
+                                   {"key", "Tutorial"},
+                                   {"type", "TutorialState"},
+                                   {"fields", {{"welcome", "waiting"}, {"firstRace", "waiting"}}}});
+        ASSERT_FALSE(put.json.contains("error")) << put.json;
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsWelcomedOnceAndAfterTheFirstRaceLedToThePartItWon) {
+    MarkNewPlayer();
+    const Reply login = Login("device-1");
+    token = login.json.at("token");
+    const std::vector<nlohmann::json> welcome = Steps(login, "welcome");
+    ASSERT_EQ(welcome.size(), 4u) << login.json;
+    for (std::size_t i = 0; i < welcome.size(); ++i) {
+        EXPECT_EQ(welcome[i].at("key"), "tutorial-welcome-" + std::to_string(i + 1));
+        EXPECT_EQ(welcome[i].at("stepId"), i);
+        EXPECT_EQ(welcome[i].at("stepsCount"), 4);
+        EXPECT_EQ(welcome[i].at("nonConsumable"), false);
+    }
+    EXPECT_EQ(welcome[0].at("type"), "TutorialMessageAction");
+    EXPECT_EQ(welcome[1].at("type"), "TutorialClickAction");
+    EXPECT_EQ(welcome[1].at("markers"), nlohmann::json::array({"MenuStory"}));
+    for (const auto& step : welcome) Command(token, step.at("key"), "consume");
+    EXPECT_TRUE(Steps(Login("device-1"), "welcome").empty());  // once
+    token = Login("device-1").json.at("token");
+
+    // An abandoned run wins nothing; the first finish wins the wheels, and the menu after it shows the way.
+    Level(At(0).id, "start");
+    Level(At(0).id, "abandon", {{"time", 0}, {"raceProgress", 0.2}, {"collectedBonuses", 0}, {"record", ""}});
+    EXPECT_TRUE(Steps(Command(token, "Menu", "open", {{"source", "race"}}), "garage").empty());
+    const Reply finish = Ride(At(0).id, At(0).tasks[0]);
+    int won = 0;
+    for (const auto& item : finish.json.at("meta").at("data"))
+        won += item.value("type", "") == "InventoryItem" && item.value("info", "") == "WheelsRidge";
+    EXPECT_EQ(won, 1);
+    EXPECT_TRUE(Steps(finish, "garage").empty());  // the race plays its own actions before the menu
+    const std::vector<nlohmann::json> garage = Steps(Command(token, "Menu", "open", {{"source", "race"}}), "garage");
+    ASSERT_EQ(garage.size(), 8u);
+    EXPECT_EQ(garage[3].at("markers"), nlohmann::json::array({"GaragePart", "WheelsRidge"}));
+    EXPECT_EQ(garage[7].at("stepId"), 7);
+
+    // Later races and menus bring neither again.
+    const Reply again = Ride(At(0).id, At(0).tasks[0]);
+    for (const auto& item : again.json.at("meta").at("data")) EXPECT_NE(item.value("info", ""), "WheelsRidge");
+    EXPECT_TRUE(Steps(Command(token, "Menu", "open", {{"source", "race"}}), "garage").empty());
+}
+
+// A server started without the tutorial (as the play scripts that do not follow it start theirs) queues none.
+TEST_F(StorylineTest, WithTheTutorialSwitchedOffANewPlayerMeetsNone) {
+    const Reply login = Login("device-1");
+    EXPECT_TRUE(Steps(login, "welcome").empty());
+    token = login.json.at("token");
+    Ride(At(0).id, At(0).tasks[0]);
+    EXPECT_TRUE(Steps(Command(token, "Menu", "open", {{"source", "race"}}), "garage").empty());
 }
 
 }  // namespace

@@ -135,8 +135,8 @@ protected:
 
     // On `port`, or on a free one when 0.
     void StartServer(int port = 0) {
-        _server = std::make_unique<localserver::Server>(
-            localserver::ServerOptions{_folder / "players.db", "content/server", "127.0.0.1", {}});
+        _server = std::make_unique<localserver::Server>(localserver::ServerOptions{
+            .database = _folder / "players.db", .content = "content/server", .tutorial = false});
         localserver::AddTestHandlers(_server->dispatcher());
         std::string error;
         ASSERT_TRUE(_server->Start(port, error)) << error;

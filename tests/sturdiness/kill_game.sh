@@ -11,11 +11,11 @@ trap 'rm -rf "$data"' EXIT
 fail() { echo "kill_game: $*" >&2; exit 1; }
 
 # Killed as soon as the driver has seen the first notice answered.
-coproc game { exec "$drive" --seed 1 --data-dir "$data" tests/sturdiness/notice_seen.play 2>/dev/null; }
+coproc game { exec "$drive" --no-tutorial --seed 1 --data-dir "$data" tests/sturdiness/notice_seen.play 2>/dev/null; }
 read -r -t 120 _ <&"${game[0]}" || fail "the notice was not answered"
 kill -9 "$game_PID"
 wait "$game_PID" 2>/dev/null || true
-output=$("$drive" --data-dir "$data" tests/sturdiness/restart.play 2>/dev/null) || fail "the game did not start again"
+output=$("$drive" --no-tutorial --data-dir "$data" tests/sturdiness/restart.play 2>/dev/null) || fail "the game did not start again"
 [[ $output != *"EARLY ACCESS"* ]] || fail "the answered notice came again"
 
 # The kill follows line `at`; the moment it meant ends with line `end`.
@@ -24,7 +24,7 @@ inside=0
 for moment in "${moments[@]}"; do
     read -r at end what <<<"$moment"
     folder=$(mktemp -d -p "$data")
-    coproc game { exec "$drive" --seed 1 --data-dir "$folder" tests/sturdiness/kill_moments.play 2>/dev/null; }
+    coproc game { exec "$drive" --no-tutorial --seed 1 --data-dir "$folder" tests/sturdiness/kill_moments.play 2>/dev/null; }
     pid=$game_PID
     exec {out}<&"${game[0]}"
     for ((line = 1; line <= at; line++)); do
@@ -41,9 +41,9 @@ for moment in "${moments[@]}"; do
         echo "kill_game: the kill in the $what after line $at came after its end" >&2
     fi
     device=$(cat "$folder/device_id")
-    "$drive" --data-dir "$folder" tests/sturdiness/restart.play >/dev/null 2>&1 || fail "after the kill in the $what the game did not start again"
+    "$drive" --no-tutorial --data-dir "$folder" tests/sturdiness/restart.play >/dev/null 2>&1 || fail "after the kill in the $what the game did not start again"
     [[ $(cat "$folder/device_id") == "$device" ]] || fail "after the kill in the $what the device id changed"
     ! compgen -G "$folder/*corrupt*" >/dev/null || fail "a file was set aside as damaged: $(ls "$folder")"
-    echo "monkey 30" | "$drive" --seed 7 --data-dir "$folder" - >/dev/null 2>&1 || fail "after the kill in the $what the game did not play on"
+    echo "monkey 30" | "$drive" --no-tutorial --seed 7 --data-dir "$folder" - >/dev/null 2>&1 || fail "after the kill in the $what the game did not play on"
 done
 echo "kill_game: the game came back whole after $((1 + ${#moments[@]})) kills; $inside of ${#moments[@]} landed inside a purchase, a race or a result"

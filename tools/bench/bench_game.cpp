@@ -48,6 +48,7 @@ BenchGame::BenchGame(const std::filesystem::path& dataFolder, bool simulatedCloc
     options.dataFolder = dataFolder;
     options.offscreen = true;
     options.size = size;
+    options.tutorial = false;  // the stages go straight to the screens they measure
     _game = std::make_unique<programs::Game>(options);
 }
 

@@ -104,6 +104,7 @@ bool Driver::Start(const Script& script, std::string& error) {
         game.scene = script.steps.front().argument;
     game.size = _options.size;
     game.offscreen = !_options.window;
+    game.tutorial = _options.tutorial;
 
     _clock = std::make_shared<engine::FakeClock>();
     engine::Clock::Install(_clock);
@@ -126,6 +127,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "wait") return Wait(argument);
     if (verb == "await") return Await(argument);
     if (verb == "click") return Click(argument);
+    if (verb == "highlight") return Highlight();
     if (verb == "notices") return Notices();
     if (verb == "file") return FileStep(argument);
     if (verb == "type") return Type(argument);
@@ -148,10 +150,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, notices, file, type, key, scroll, scene, shot, resize, server, "
-        "relaunch, pause, "
-        "away, race, "
-        "ride, pace, continued, monkey or dump");
+        "no such step; expected wait, await, click, highlight, notices, file, type, key, scroll, scene, shot, resize, "
+        "server, relaunch, pause, away, race, ride, pace, continued, monkey or dump");
 }
 
 void Driver::Frame() {

@@ -36,7 +36,8 @@ struct DriverOptions {
     std::optional<std::string> scene;  // the first scene; else the script's first `scene` step, else the game's
     std::optional<uint64_t> seed;
     bool allowErrors = false;
-    bool window = false;  // a real window on the desktop, with real events through it
+    bool window = false;   // a real window on the desktop, with real events through it
+    bool tutorial = true;  // false: a new player starts without the menu tutorial
 };
 
 // Runs a script against the game on a simulated clock of 50 frames a second, one physics step each.
@@ -59,6 +60,7 @@ private:
     std::optional<std::string> Notices();
     std::optional<std::string> FileStep(const std::string& argument);
     std::optional<std::string> Click(const std::string& text);
+    std::optional<std::string> Highlight();
     std::optional<std::string> Type(const std::string& text);
     std::optional<std::string> KeyStep(const std::string& argument);
     std::optional<std::string> Scroll(const std::string& argument);

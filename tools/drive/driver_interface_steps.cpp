@@ -123,6 +123,28 @@ std::optional<std::string> Driver::Click(const std::string& text) {
     return std::nullopt;
 }
 
+// highlight: a tap where the tutorial overlay's highlight points, once it has stood still for two frames, as a
+// player taps what the tutorial shows without reading a label.
+std::optional<std::string> Driver::Highlight() {
+    std::optional<engine::Rect> last;
+    int stillFrames = 0;
+    const bool settled = FramesUntil(
+        [&] {
+            const auto rect = InterfaceView::TutorialHighlight();
+            stillFrames = rect && last && *rect == *last ? stillFrames + 1 : 0;
+            last = rect;
+            return stillFrames >= 2;
+        },
+        awaitSeconds);
+    if (!settled)
+        return fmt::format("the tutorial highlighted nothing that stood still for {} s of game time", awaitSeconds);
+    const glm::vec2 at = last->center();
+    using Kind = InputEvent::Kind;
+    for (const Kind kind : {Kind::MovePointer, Kind::PressPointer, Kind::ReleasePointer})
+        if (auto failure = Send({kind, at})) return failure;
+    return std::nullopt;
+}
+
 std::optional<std::string> Driver::Type(const std::string& text) {
     if (text.empty()) return "expected the text to type";
     return Send({InputEvent::Kind::Text, {}, engine::Key::None, text});

@@ -16,6 +16,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "forms/tutorial/tutorial_highlight.h"
 
 namespace mv8k::drive::InterfaceView {
 
@@ -160,6 +161,21 @@ std::optional<Rect> ObjectRect(const std::string& name) {
         canvas->sceneObject().GetComponentsInChildren<RectTransform>(rects);
         for (RectTransform* rect : rects) {
             if (rect->sceneObject().name() != name || CanvasGroup::AlphaAt(*rect) < invisibleAlpha) continue;
+            const Rect screen = ClippedScreenRect(*rect, *canvas);
+            if (OnScreen(screen)) return screen;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> TutorialHighlight() {
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        std::vector<forms::TutorialHighlightBase*> highlights;
+        canvas->sceneObject().GetComponentsInChildren<forms::TutorialHighlightBase>(highlights);
+        for (forms::TutorialHighlightBase* highlight : highlights) {
+            const auto* rect = dynamic_cast<const RectTransform*>(&highlight->transform());
+            if (!rect || !highlight->isActiveAndEnabled()) continue;
             const Rect screen = ClippedScreenRect(*rect, *canvas);
             if (OnScreen(screen)) return screen;
         }

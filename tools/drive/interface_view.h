@@ -35,6 +35,8 @@ const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, const std
 std::optional<engine::Rect> ObjectRect(const std::string& name);
 // Whether the front-most interface object under the control's middle is the control or lies inside it.
 bool Reaches(const ScreenItem& control);
+// The screen rectangle of the tutorial overlay's highlight while the overlay is up, if any.
+std::optional<engine::Rect> TutorialHighlight();
 // Whether a visible label holds `text`.
 bool AnyLabelHolds(const std::string& text);
 

@@ -1,6 +1,6 @@
-// mv8k-drive [--data-dir DIR] [--size WxH] [--scene NAME] [--seed N] [--allow-errors] [--window] SCRIPT|-
-// Runs the game off screen on a simulated clock and works it by the steps of a script, one a line (`steps` below,
-// which --help prints). Results go to standard output, the log to standard error. Exits with 1 when a step fails
+// mv8k-drive [--data-dir DIR] [--size WxH] [--scene NAME] [--seed N] [--allow-errors] [--window] [--no-tutorial]
+// SCRIPT|- Runs the game off screen on a simulated clock and works it by the steps of a script, one a line (`steps`
+// below, which --help prints). Results go to standard output, the log to standard error. Exits with 1 when a step fails
 // or an error was logged (unless --allow-errors), naming the script's line; 2 when the command line or the script
 // is unusable.
 #include <cstdio>
@@ -19,6 +19,7 @@ constexpr const char* steps = R"(A script's steps, one a line (# starts a commen
   wait 2.5            let game time pass (seconds)
   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
   click TEXT          the visible control with this label or object name, by pointer events
+  highlight           a tap where the tutorial's highlight points, once it stands still
   notices             answer the first start's notices as a new player does (Ok, then Accept)
   file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", seed, "Seed the game's random numbers");
     app.add_flag("--allow-errors", options.allowErrors, "Let errors in the log pass");
     app.add_flag("--window", options.window, "Draw every frame into a real window and send real desktop events");
+    bool noTutorial = false;
+    app.add_flag("--no-tutorial", noTutorial, "A new player starts without the menu tutorial");
     bool listLevels = false;
     app.add_flag("--levels", listLevels, "List the race levels and exit");
     app.add_option("script", scriptFile, "The script, or - for standard input");
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     if (!dataFolder.empty()) options.dataFolder = dataFolder;
     if (!scene.empty()) options.scene = scene;
     if (*seedOption) options.seed = seed;
+    options.tutorial = !noTutorial;
     if (!size.empty()) {
         const auto parsed = ParseSize(size);
         if (!parsed) {

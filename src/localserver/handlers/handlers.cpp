@@ -21,6 +21,7 @@
 #include "localserver/handlers/storyline/storyline_handler.h"
 #include "localserver/handlers/storyline/storyline_rules.h"
 #include "localserver/handlers/track/daily_track.h"
+#include "localserver/handlers/tutorial/tutorial.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -46,13 +47,15 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
 }
 
 // "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop, brings
-// the daily tasks into the current period and writes the storyline's map; the reply carries the player's data as
-// every reply does. Without readable rules the shop, the daily tasks or the map stay as they are.
+// the daily tasks into the current period, writes the storyline's map and queues the tutorial's steps that
+// follow the first race; the reply carries the player's data as every reply does. Without readable rules the
+// shop, the daily tasks, the map or the tutorial stay as they are.
 Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks,
-                 const StorylineHandler* storyline) {
+                 const StorylineHandler* storyline, const Tutorial* tutorial) {
     if (shop) StockShop(context, *shop);
     if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
     if (storyline) storyline->PutMap(context);
+    if (tutorial) tutorial->QueueAfterFirstRace(context);
     return std::nullopt;
 }
 
@@ -72,7 +75,7 @@ void AddGarageHandlers(Dispatcher& dispatcher, const std::shared_ptr<const PartR
 
 }  // namespace
 
-void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
+void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content, bool withTutorial) {
     std::string error;
     auto parts = std::make_shared<const PartRules>(PartRules::Load(content, error).value_or(PartRules{}));
     auto crates = std::make_shared<const CrateRules>(CrateRules::Load(content, error).value_or(CrateRules{}));
@@ -105,14 +108,21 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
     QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
+    std::optional<TutorialRules> tutorialRules = TutorialRules::Load(content, error);
+    auto tutorial =
+        tutorialRules && withTutorial
+            ? std::make_shared<const Tutorial>(std::make_shared<const TutorialRules>(std::move(*tutorialRules)), parts)
+            : nullptr;
+    if (tutorial)
+        dispatcher.AddLoginStep([tutorial](CommandContext& context) { return tutorial->QueueWelcome(context); });
     std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
     auto storylineMap = storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr;
-    auto storyline = StorylineHandler::AddHandlers(dispatcher, storylineMap, quickRaceRules, dailyTasks);
+    auto storyline = StorylineHandler::AddHandlers(dispatcher, storylineMap, quickRaceRules, dailyTasks, tutorial);
     std::optional<DuelRules> duels = DuelRules::Load(content, error);
     DuelsHandler::AddHandlers(dispatcher, duels ? std::make_shared<const DuelRules>(std::move(*duels)) : nullptr,
                               quickRaceRules, storylineMap, dailyTasks);
-    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline](CommandContext& context) {
-        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get());
+    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline, tutorial](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get(), tutorial.get());
     });
 }
 

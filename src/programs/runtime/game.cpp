@@ -88,6 +88,7 @@ bool Game::Start(std::string& error) {
     server.database = engine::DataFolder::Path() / "players.db";
     server.content = std::filesystem::path(engine::ContentFiles::root()) / "server";
     server.clock = [this] { return _serverNow.load(); };
+    server.tutorial = _options.tutorial;
     _server = std::make_unique<localserver::Server>(std::move(server));
     // The server opens its database on a thread of its own while the window, the drawing library and the sound
     // open on this one.

@@ -26,6 +26,7 @@ struct GameOptions {
     bool fullscreen = false;
     bool offscreen = false;  // draw without a window on the desktop
     glm::ivec2 size{0, 0};   // points; {0, 0}: as the last run left it, or the largest 16:9 that fits the display
+    bool tutorial = true;    // false: a new player starts without the menu tutorial
 };
 
 // The whole game in one process: its types, content, window, frame and tear-down. The game program runs it

@@ -28,13 +28,6 @@ nlohmann::json PartFields(const YAML::Node& node) {
     return part;
 }
 
-LevelReward ReadReward(const YAML::Node& node) {
-    LevelReward reward;
-    if (node["currencies"]) reward.currencies = Amounts(node["currencies"]);
-    for (const auto& part : node["parts"]) reward.parts.push_back(PartFields(part));
-    return reward;
-}
-
 // {type: adCreditPrice, target: PLACEMENT} or {type: currencyValuePrice, target: CURRENCY, value: AMOUNT}.
 nlohmann::json BonusPrice(const YAML::Node& node) {
     const std::string type = node["type"].as<std::string>();
@@ -90,6 +83,13 @@ void ReadRides(const std::filesystem::path& folder, QuickRaceRules& rules) {
 }
 
 }  // namespace
+
+LevelReward ReadReward(const YAML::Node& node) {
+    LevelReward reward;
+    if (node["currencies"]) reward.currencies = Amounts(node["currencies"]);
+    for (const auto& part : node["parts"]) reward.parts.push_back(PartFields(part));
+    return reward;
+}
 
 const QuickRaceLevel* QuickRaceRules::FindLevel(const std::string& level) const {
     for (const QuickRaceLevel& entry : levels)

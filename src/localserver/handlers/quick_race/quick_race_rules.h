@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace YAML {
+class Node;
+}
+
 namespace mv8k::localserver {
 
 struct QuickRaceLevel {
@@ -32,6 +36,8 @@ struct LevelReward {
     std::map<std::string, int64_t> currencies;
     std::vector<nlohmann::json> parts;  // main fields of a part; the garage rules render the rest
 };
+// {currencies: {CURRENCY: AMOUNT}, parts: [{rarity, itemType, info, logo, mainStat, level}]}, either optional.
+LevelReward ReadReward(const YAML::Node& node);
 
 // A recorded ride of a level.
 struct StockRide {

@@ -15,6 +15,7 @@
 #include "localserver/handlers/quick_race/refill_balance.h"
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/storyline/storyline_rules.h"
+#include "localserver/handlers/tutorial/tutorial.h"
 #include "localserver/handlers/wallet.h"
 #include "localserver/transaction.h"
 
@@ -134,8 +135,12 @@ std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const 
 
 StorylineHandler::StorylineHandler(std::shared_ptr<const StorylineRules> rules,
                                    std::shared_ptr<const QuickRaceRules> divisions,
-                                   std::shared_ptr<const DailyTaskRules> dailyTasks)
-    : _rules(std::move(rules)), _divisions(std::move(divisions)), _dailyTasks(std::move(dailyTasks)) {}
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks,
+                                   std::shared_ptr<const Tutorial> tutorial)
+    : _rules(std::move(rules)),
+      _divisions(std::move(divisions)),
+      _dailyTasks(std::move(dailyTasks)),
+      _tutorial(std::move(tutorial)) {}
 
 void StorylineHandler::PutMap(CommandContext& context) const {
     const Item state = LoadState(context);
@@ -225,6 +230,8 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
               {"divisionCoins", divisionCoins},
               {"division", place.division}}});
         CountDailyTaskRace(context, _dailyTasks.get(), true);
+        if (_tutorial)
+            if (Refusal refused = _tutorial->CountFinishedRace(context)) return refused;
     }
     RecordRaceAnalytics(context, "storyline", level->scene, finished, finished, *inputs,
                         FindLadderPlace(context).index);
@@ -268,13 +275,15 @@ Refusal StorylineHandler::ConsumeMilestone(CommandContext& context) const {
     return std::nullopt;
 }
 
-std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(
-    Dispatcher& dispatcher, std::shared_ptr<const StorylineRules> rules,
-    std::shared_ptr<const QuickRaceRules> divisions, std::shared_ptr<const DailyTaskRules> dailyTasks) {
+std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(Dispatcher& dispatcher,
+                                                                      std::shared_ptr<const StorylineRules> rules,
+                                                                      std::shared_ptr<const QuickRaceRules> divisions,
+                                                                      std::shared_ptr<const DailyTaskRules> dailyTasks,
+                                                                      std::shared_ptr<const Tutorial> tutorial) {
     std::shared_ptr<const StorylineHandler> handler;
     if (rules)
-        handler =
-            std::make_shared<const StorylineHandler>(std::move(rules), std::move(divisions), std::move(dailyTasks));
+        handler = std::make_shared<const StorylineHandler>(std::move(rules), std::move(divisions),
+                                                           std::move(dailyTasks), std::move(tutorial));
     using Member = Refusal (StorylineHandler::*)(CommandContext&) const;
     const auto chain = [&](const char* command, Member member, auto owns) {
         const Handler* found = dispatcher.Find("-", command);

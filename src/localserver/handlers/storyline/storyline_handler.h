@@ -11,6 +11,7 @@ namespace mv8k::localserver {
 struct DailyTaskRules;
 struct QuickRaceRules;
 struct StorylineRules;
+class Tutorial;
 
 inline constexpr const char* storylineFeatureKey = "Storyline";
 
@@ -22,11 +23,13 @@ std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const 
 // time, completes the tasks the run beat, pays the victory's coins and queues "StorylineReward"; "abandon"
 // pays nothing; "unlock" buys a level open for its price; "applyBonus" to a "StorylineReward" pays its coins
 // again for the bonus price; "consumeMilestone" to "Storyline" pays the current milestone and moves to the
-// next. Every command writes the map ("Storyline" and its "Level" items) as it now stands.
+// next. Every command writes the map ("Storyline" and its "Level" items) as it now stands. A finished run counts
+// for the daily tasks and, with a tutorial, for its first race.
 class StorylineHandler {
 public:
     StorylineHandler(std::shared_ptr<const StorylineRules> rules, std::shared_ptr<const QuickRaceRules> divisions,
-                     std::shared_ptr<const DailyTaskRules> dailyTasks);
+                     std::shared_ptr<const DailyTaskRules> dailyTasks,
+                     std::shared_ptr<const Tutorial> tutorial = nullptr);
 
     Refusal Start(CommandContext& context) const;
     Refusal Complete(CommandContext& context) const { return Finish(context, true); }
@@ -43,7 +46,8 @@ public:
     static std::shared_ptr<const StorylineHandler> AddHandlers(Dispatcher& dispatcher,
                                                                std::shared_ptr<const StorylineRules> rules,
                                                                std::shared_ptr<const QuickRaceRules> divisions,
-                                                               std::shared_ptr<const DailyTaskRules> dailyTasks);
+                                                               std::shared_ptr<const DailyTaskRules> dailyTasks,
+                                                               std::shared_ptr<const Tutorial> tutorial = nullptr);
 
 private:
     Refusal Finish(CommandContext& context, bool finished) const;
@@ -51,6 +55,7 @@ private:
     std::shared_ptr<const StorylineRules> _rules;
     std::shared_ptr<const QuickRaceRules> _divisions;   // none: no division bonus
     std::shared_ptr<const DailyTaskRules> _dailyTasks;  // none: no daily tasks
+    std::shared_ptr<const Tutorial> _tutorial;          // none: races count for no tutorial
 };
 
 }  // namespace mv8k::localserver
