@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <sndfile.h>
 
@@ -28,17 +29,20 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Property("samples", &AudioClip::samples);
 }
 
-int64_t AudioClip::samples() const {
-    return _channels > 0 ? static_cast<int64_t>(_data.size()) / _channels : 0;
-}
-
 float AudioClip::length() const {
     return _frequency > 0 ? static_cast<float>(static_cast<double>(samples()) / _frequency) : 0;
+}
+
+std::span<const int16_t> AudioClip::data() const {
+    if (!_unread.empty()) Decode();
+    return _data;
 }
 
 bool AudioClip::Load(const std::filesystem::path& file) {
     if (name().empty()) SetName(file.stem().string());
     _data.clear();
+    _unread.clear();
+    _frames = 0;
     ++_version;
     SF_INFO info{};
     SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
@@ -47,28 +51,52 @@ bool AudioClip::Load(const std::filesystem::path& file) {
                    std::string(sf_strerror(nullptr)));
         return false;
     }
-    bool usable = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
-    std::vector<float> samples;
-    sf_count_t frames = 0;
-    if (usable) {
-        samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-        frames = sf_readf_float(sound, samples.data(), info.frames);
-        usable = frames >= 0 && sf_error(sound) == SF_ERR_NO_ERROR;
-    }
-    std::string reason = sf_strerror(sound);
+    const bool usable = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
+    const std::string reason = sf_strerror(sound);
     sf_close(sound);
     if (!usable) {
         Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
         return false;
     }
-    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
-    SetSamples(samples, info.channels, info.samplerate);
+    _channels = std::clamp(info.channels, 1, 2);
+    _frequency = info.samplerate;
+    _frames = info.frames;
+    _unread = file;
     return true;
 }
 
+void AudioClip::Decode() const {
+    const std::filesystem::path file = std::exchange(_unread, {});
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    std::vector<float> samples;
+    sf_count_t frames = -1;
+    if (sound && info.channels > 0) {
+        samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) *
+                       static_cast<std::size_t>(info.channels));
+        frames = sf_readf_float(sound, samples.data(), info.frames);
+        if (sf_error(sound) != SF_ERR_NO_ERROR) frames = -1;
+    }
+    const std::string reason = sf_strerror(sound);
+    if (sound) sf_close(sound);
+    if (frames < 0) {
+        Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
+        _frames = 0;
+        return;
+    }
+    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
+    Keep(samples, info.channels);
+}
+
 void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int frequency) {
+    _unread.clear();
     _channels = std::clamp(channels, 1, 2);
     _frequency = std::max(frequency, 1);
+    Keep(interleaved, channels);
+    ++_version;
+}
+
+void AudioClip::Keep(std::span<const float> interleaved, int channels) const {
     _data.clear();
     std::size_t frames = interleaved.size() / static_cast<std::size_t>(std::max(channels, 1));
     _data.reserve(frames * static_cast<std::size_t>(_channels));
@@ -77,7 +105,7 @@ void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int
         for (int channel = 0; channel < _channels; ++channel)
             _data.push_back(
                 ToPcm(interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
-    ++_version;
+    _frames = static_cast<int64_t>(frames);
 }
 
 void AudioClip::OnDestroyObject() {
