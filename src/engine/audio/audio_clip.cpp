@@ -16,7 +16,9 @@ namespace {
 
 int16_t ToPcm(float sample) {
     if (std::isnan(sample)) return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    // Rounded half away from zero, as lround does but without its call: in double the half adds exactly.
+    const double scaled = std::clamp(sample, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<int16_t>(scaled + std::copysign(0.5, scaled));
 }
 
 }  // namespace
