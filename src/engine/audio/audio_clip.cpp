@@ -73,13 +73,19 @@ void AudioClip::Decode() const {
     SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
     std::vector<float> samples;
     sf_count_t frames = -1;
-    if (sound && info.channels > 0) {
+    std::string reason = sf_strerror(sound);
+    // A file rewritten since it was opened in another format is not taken for the one opened.
+    const bool same = sound && std::clamp(info.channels, 1, 2) == _channels && info.samplerate == _frequency;
+    if (sound && !same) reason = "its format changed since it was opened";
+    if (same) {
         samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) *
                        static_cast<std::size_t>(info.channels));
         frames = sf_readf_float(sound, samples.data(), info.frames);
-        if (sf_error(sound) != SF_ERR_NO_ERROR) frames = -1;
+        if (sf_error(sound) != SF_ERR_NO_ERROR) {
+            frames = -1;
+            reason = sf_strerror(sound);
+        }
     }
-    const std::string reason = sf_strerror(sound);
     if (sound) sf_close(sound);
     if (frames < 0) {
         Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
