@@ -269,8 +269,8 @@ void Window::PumpEvents() {
 
 void Window::KeepOneFrameInFlight() {
     // Off screen the swap neither sends the frame nor waits for it, and the software renderer would gather frame
-    // after frame in its queue (60 MiB and more over a ride): this frame is sent on, and the one before it waited
-    // for, as a window's swap chain does.
+    // after frame in its queue (190 MiB of the loader's frames): this frame is sent on, and the one before it
+    // waited for, as a window's swap chain does.
     GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     if (GLsync before = std::exchange(_platform->lastFrame, frame)) {
