@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <sndfile.h>
 
@@ -15,7 +16,9 @@ namespace {
 
 int16_t ToPcm(float sample) {
     if (std::isnan(sample)) return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    // Rounded half away from zero, as lround does but without its call: in double the half adds exactly.
+    const double scaled = std::clamp(sample, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<int16_t>(scaled + std::copysign(0.5, scaled));
 }
 
 }  // namespace
@@ -28,17 +31,20 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Property("samples", &AudioClip::samples);
 }
 
-int64_t AudioClip::samples() const {
-    return _channels > 0 ? static_cast<int64_t>(_data.size()) / _channels : 0;
-}
-
 float AudioClip::length() const {
     return _frequency > 0 ? static_cast<float>(static_cast<double>(samples()) / _frequency) : 0;
+}
+
+std::span<const int16_t> AudioClip::data() const {
+    if (!_unread.empty()) Decode();
+    return _data;
 }
 
 bool AudioClip::Load(const std::filesystem::path& file) {
     if (name().empty()) SetName(file.stem().string());
     _data.clear();
+    _unread.clear();
+    _frames = 0;
     ++_version;
     SF_INFO info{};
     SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
@@ -47,28 +53,58 @@ bool AudioClip::Load(const std::filesystem::path& file) {
                    std::string(sf_strerror(nullptr)));
         return false;
     }
-    bool usable = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
-    std::vector<float> samples;
-    sf_count_t frames = 0;
-    if (usable) {
-        samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-        frames = sf_readf_float(sound, samples.data(), info.frames);
-        usable = frames >= 0 && sf_error(sound) == SF_ERR_NO_ERROR;
-    }
-    std::string reason = sf_strerror(sound);
+    const bool usable = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
+    const std::string reason = sf_strerror(sound);
     sf_close(sound);
     if (!usable) {
         Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
         return false;
     }
-    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
-    SetSamples(samples, info.channels, info.samplerate);
+    _channels = std::clamp(info.channels, 1, 2);
+    _frequency = info.samplerate;
+    _frames = info.frames;
+    _unread = file;
     return true;
 }
 
+void AudioClip::Decode() const {
+    const std::filesystem::path file = std::exchange(_unread, {});
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    std::vector<float> samples;
+    sf_count_t frames = -1;
+    std::string reason = sf_strerror(sound);
+    // A file rewritten since it was opened in another format is not taken for the one opened.
+    const bool same = sound && std::clamp(info.channels, 1, 2) == _channels && info.samplerate == _frequency;
+    if (sound && !same) reason = "its format changed since it was opened";
+    if (same) {
+        samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) *
+                       static_cast<std::size_t>(info.channels));
+        frames = sf_readf_float(sound, samples.data(), info.frames);
+        if (sf_error(sound) != SF_ERR_NO_ERROR) {
+            frames = -1;
+            reason = sf_strerror(sound);
+        }
+    }
+    if (sound) sf_close(sound);
+    if (frames < 0) {
+        Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
+        _frames = 0;
+        return;
+    }
+    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
+    Keep(samples, info.channels);
+}
+
 void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int frequency) {
+    _unread.clear();
     _channels = std::clamp(channels, 1, 2);
     _frequency = std::max(frequency, 1);
+    Keep(interleaved, channels);
+    ++_version;
+}
+
+void AudioClip::Keep(std::span<const float> interleaved, int channels) const {
     _data.clear();
     std::size_t frames = interleaved.size() / static_cast<std::size_t>(std::max(channels, 1));
     _data.reserve(frames * static_cast<std::size_t>(_channels));
@@ -77,7 +113,7 @@ void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int
         for (int channel = 0; channel < _channels; ++channel)
             _data.push_back(
                 ToPcm(interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
-    ++_version;
+    _frames = static_cast<int64_t>(frames);
 }
 
 void AudioClip::OnDestroyObject() {

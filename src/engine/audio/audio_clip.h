@@ -12,13 +12,15 @@ namespace mv8k::engine {
 template <class T>
 class TypeBuilder;
 
-// A sound in memory: 16-bit samples, interleaved by channel. An asset shared by the sources that play it.
+// A sound in memory: 16-bit samples, interleaved by channel. An asset shared by the sources that play it. A
+// clip read from a file knows its format and length at once and reads its samples when they are first asked for.
 class AudioClip : public EngineObject {
 public:
     AudioClip() = default;
 
-    // Reads an Ogg or WAV file. False, with an error that names the file, when it cannot be read; the clip is
-    // then silent (no samples) and plays as silence.
+    // Opens an Ogg or WAV file. False, with an error that names the file, when it cannot be opened; the clip is
+    // then silent (no samples) and plays as silence. Samples that turn out unreadable when they are first asked
+    // for are reported then, and leave the clip silent too.
     bool Load(const std::filesystem::path& file);
     // Samples in -1..1, interleaved; beyond that they are clipped.
     void SetSamples(std::span<const float> interleaved, int channels, int frequency);
@@ -26,10 +28,10 @@ public:
     int channels() const { return _channels; }
     int frequency() const { return _frequency; }
     // Frames: samples per channel.
-    int64_t samples() const;
+    int64_t samples() const { return _frames; }
     // Seconds.
     float length() const;
-    std::span<const int16_t> data() const { return _data; }
+    std::span<const int16_t> data() const;
     // Grows whenever the samples change, so that the audio system uploads them again.
     uint64_t version() const { return _version; }
 
@@ -39,7 +41,13 @@ protected:
     void OnDestroyObject() override;
 
 private:
-    std::vector<int16_t> _data;
+    // The samples as 16-bit PCM; also those read on first use, which the clip stood for all along.
+    void Keep(std::span<const float> interleaved, int channels) const;
+    void Decode() const;
+
+    mutable std::vector<int16_t> _data;
+    mutable std::filesystem::path _unread;  // the file whose samples are not read yet
+    mutable int64_t _frames = 0;
     int _channels = 1;
     int _frequency = 44100;
     uint64_t _version = 1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -62,11 +63,13 @@ struct Window::Platform {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     SDL_Sensor* accelerometer = nullptr;
+    GLsync lastFrame = nullptr;  // off screen: the frame before, until the drawing library has finished it
 
     // The video subsystem and the drawing library stay loaded for the life of the process: a driver that is
     // unloaded cannot be told apart in the leak checks from our own code.
     ~Platform() {
         if (accelerometer) SDL_SensorClose(accelerometer);
+        if (lastFrame) glDeleteSync(lastFrame);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
     }
@@ -125,6 +128,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("No OpenGL ES 3.0 for the window: ") + SDL_GetError();
         return nullptr;
     }
+    result->_offscreen = settings.offscreen;
     result->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -263,8 +267,21 @@ void Window::PumpEvents() {
     }
 }
 
+void Window::KeepOneFrameInFlight() {
+    // Off screen the swap neither sends the frame nor waits for it, and the software renderer would gather frame
+    // after frame in its queue (190 MiB of the loader's frames): this frame is sent on, and the one before it
+    // waited for, as a window's swap chain does.
+    GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (GLsync before = std::exchange(_platform->lastFrame, frame)) {
+        glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(before);
+    }
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(_platform->window);
+    if (_offscreen) KeepOneFrameInFlight();
     if (_vsync) return;
     // No vertical sync: hold the frame to 60 a second, sleeping most of the wait and spinning the rest.
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

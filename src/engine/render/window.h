@@ -62,10 +62,12 @@ public:
 
 private:
     Window() = default;
+    void KeepOneFrameInFlight();
 
     struct Platform;
     std::unique_ptr<Platform> _platform;
     bool _vsync = false;
+    bool _offscreen = false;
     bool _quitRequested = false;
     bool _minimised = false;
     double _nextFrame = 0;

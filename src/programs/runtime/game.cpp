@@ -89,12 +89,13 @@ bool Game::Start(std::string& error) {
     server.content = std::filesystem::path(engine::ContentFiles::root()) / "server";
     server.clock = [this] { return _serverNow.load(); };
     server.tutorial = _options.tutorial;
-    _server = std::make_unique<localserver::Server>(std::move(server));
-    // The server opens its database on a thread of its own while the window, the drawing library and the sound
-    // open on this one.
+    // The server reads its rules (every recorded ride among them) and opens its database on a thread of its own
+    // while the window, the drawing library and the sound open on this one.
     std::string serverError;
-    auto serverStarted =
-        std::async(std::launch::async, [this, &serverError] { return _server->Start(0, serverError); });
+    auto serverStarted = std::async(std::launch::async, [this, &serverError, server = std::move(server)]() mutable {
+        _server = std::make_unique<localserver::Server>(std::move(server));
+        return _server->Start(0, serverError);
+    });
     engine::WindowSettings settings;
     settings.size = _options.size;
     settings.fullscreen = _options.fullscreen;

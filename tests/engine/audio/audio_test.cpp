@@ -223,6 +223,19 @@ TEST_F(AudioTest, FilesAreReadAndMissingOrBrokenOnesAreSilentWithAnError) {
     EXPECT_EQ(good.data()[0], -16384);
     EXPECT_EQ(errors, 0);
 
+    // The samples are read when first asked for: a file gone by then is reported, and the clip falls silent.
+    auto copy = folder / "gone.wav";
+    std::filesystem::copy_file(wav, copy);
+    auto& gone = ObjectStore::Instance().New<AudioClip>();
+    ASSERT_TRUE(gone.Load(copy));
+    EXPECT_EQ(gone.samples(), 4800);
+    std::filesystem::remove(copy);
+    lines.clear();
+    EXPECT_TRUE(gone.data().empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(copy.string()), std::string::npos) << lines[0];
+    EXPECT_EQ(gone.samples(), 0);
+
     for (const auto& file : {folder / "missing.ogg", broken}) {
         lines.clear();
         auto& clip = ObjectStore::Instance().New<AudioClip>();
@@ -236,7 +249,7 @@ TEST_F(AudioTest, FilesAreReadAndMissingOrBrokenOnesAreSilentWithAnError) {
         AudioSystem::Instance().Update(0.02f);
         EXPECT_FALSE(source.isPlaying());
     }
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(errors, 3);
     std::filesystem::remove_all(folder);
 }
 
