@@ -173,13 +173,15 @@ std::optional<std::string> Driver::Shot(const std::string& argument) {
     // "FILE.png", or "FILE.png REFERENCE.png" to compare the frame with a reference picture.
     const auto space = argument.find(' ');
     std::string name = argument.substr(0, space);
-    const std::filesystem::path reference =
+    std::string referenceName =
         space == std::string::npos ? std::string() : argument.substr(argument.find_first_not_of(' ', space));
-    if (!reference.empty() && reference.extension() != ".png") return "expected a reference picture ending in .png";
     // One script run at several sizes names its pictures apart.
     const glm::ivec2 size = _game->window().size();
-    for (auto at = name.find("{size}"); at != std::string::npos; at = name.find("{size}"))
-        name.replace(at, 6, fmt::format("{}x{}", size.x, size.y));
+    for (std::string* text : {&name, &referenceName})
+        for (auto at = text->find("{size}"); at != std::string::npos; at = text->find("{size}"))
+            text->replace(at, 6, fmt::format("{}x{}", size.x, size.y));
+    const std::filesystem::path reference = referenceName;
+    if (!reference.empty() && reference.extension() != ".png") return "expected a reference picture ending in .png";
     std::filesystem::path path = name;
     if (path.extension() != ".png") return "expected a file name ending in .png";
     if (path.is_relative()) path = shotsFolder / path;

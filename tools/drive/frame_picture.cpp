@@ -1,5 +1,7 @@
 #include "drive/frame_picture.h"
 
+#include <memory>
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
@@ -38,7 +40,7 @@ std::optional<std::string> Compare(const Texture& frame, const std::filesystem::
     std::error_code gone;
     if (!std::filesystem::exists(reference, gone))
         return fmt::format("no reference picture {}{}", reference.string(),
-                           keepCells(frame.width() / 8, frame.height() / 8));
+                           keepCells(frame.width() / PictureMatch::cellSize, frame.height() / PictureMatch::cellSize));
     auto wanted = NewTexture(1, 1);
     if (!engine::ImageFile::Load(reference, *wanted)) return fmt::format("cannot read {}", reference.string());
     if (static_cast<int64_t>(wanted->width()) * frame.height() !=

@@ -14,6 +14,8 @@ namespace mv8k::drive {
 // or a layout moved by more than a few pixels changes whole cells.
 namespace PictureMatch {
 
+// The side of a cell, in pixels, of a reference made from a frame.
+constexpr int cellSize = 8;
 // A cell differs when one channel of its mean is more than this far from the reference's (of 255).
 constexpr int cellTolerance = 24;
 // A frame matches while at most this share of its cells differs.
