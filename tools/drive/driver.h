@@ -65,7 +65,7 @@ private:
     std::optional<std::string> KeyStep(const std::string& argument);
     std::optional<std::string> Scroll(const std::string& argument);
     std::optional<std::string> LoadScene(const std::string& name);
-    std::optional<std::string> Shot(const std::string& file);
+    std::optional<std::string> Shot(const std::string& argument);
     std::optional<std::string> Resize(const std::string& argument);
     std::optional<std::string> ServerStep(const std::string& argument);
     // Quits the game as a player would and starts it anew on the same data folder and server database.

@@ -191,22 +191,26 @@ std::optional<std::string> Driver::Scroll(const std::string& argument) {
     return Send(scroll);
 }
 
-std::optional<std::string> Driver::Shot(const std::string& file) {
+std::optional<std::string> Driver::Shot(const std::string& argument) {
+    // "FILE.png", or "FILE.png REFERENCE.png" to compare the frame with a reference picture.
+    const auto space = argument.find(' ');
+    std::string name = argument.substr(0, space);
+    std::string referenceName =
+        space == std::string::npos ? std::string() : argument.substr(argument.find_first_not_of(' ', space));
     // One script run at several sizes names its pictures apart.
-    std::string name = file;
     const glm::ivec2 size = _game->window().size();
-    for (auto at = name.find("{size}"); at != std::string::npos; at = name.find("{size}"))
-        name.replace(at, 6, fmt::format("{}x{}", size.x, size.y));
+    for (std::string* text : {&name, &referenceName})
+        for (auto at = text->find("{size}"); at != std::string::npos; at = text->find("{size}"))
+            text->replace(at, 6, fmt::format("{}x{}", size.x, size.y));
+    const std::filesystem::path reference = referenceName;
+    if (!reference.empty() && reference.extension() != ".png") return "expected a reference picture ending in .png";
     std::filesystem::path path = name;
     if (path.extension() != ".png") return "expected a file name ending in .png";
     if (path.is_relative()) path = shotsFolder / path;
     std::optional<std::string> failure;
     // Subscribed now, this comes after everything else that draws.
     auto& loop = engine::EngineLoop::Instance();
-    engine::Subscription reading = loop.rendering.Subscribe([&] {
-        std::string error;
-        if (!SaveFramePicture(path, error)) failure = error;
-    });
+    engine::Subscription reading = loop.rendering.Subscribe([&] { failure = SaveFramePicture(path, reference); });
     _game->SetDrawing(true);
     Frame();
     _game->SetDrawing(_options.window);

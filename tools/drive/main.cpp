@@ -24,6 +24,10 @@ constexpr const char* steps = R"(A script's steps, one a line (# starts a commen
   file NAME TEXT      until the data folder's file NAME holds TEXT; fails after 30 s of game time
   type TEXT           key NAME down|up|tap        scroll NOTCHES [TEXT]
   scene NAME          shot FILE.png (relative names go to build/shots/; "{size}" in one is the window's)
+  shot FILE.png REFERENCE.png  the same, and fails when the frame differs from the reference: a copy of a
+                      frame at an eighth of its size, each pixel the mean of its cell; a cell differs by more
+                      than 24 of 255 in a channel, a frame by more than 0.1 % of its cells (then, or with no
+                      reference yet, the frame's cells go to FILE-cells.png, to take as the new reference)
   resize WxH          dump (one JSON line: "forms", "labels", "controls")
   server down|up      stop the in-process game server, or start it again on its port
   relaunch            quit the game and start it anew on the same data folder and server database
