@@ -63,6 +63,8 @@
 #include "meta/ranks/ranks_feature.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/remarks/remarks.h"
+#include "meta/restrictions/restriction_controller_list.h"
+#include "meta/restrictions/restriction_models.h"
 #include "meta/rewards/reward_feature.h"
 #include "meta/rewards/reward_models.h"
 #include "meta/rewards/rewards_manager.h"
@@ -113,6 +115,12 @@ void AddCoreTypes() {
     Add<RemarksManager>("Remarks.RemarksManager");
     Add<RemarksFeature>("Remarks.RemarksFeature");
     Add<RemarkStateDataTranslator>("Remarks.RemarkStateDataTranslator");
+    Add<RestrictionContainerData>("Restrictions.RestrictionContainerData");
+    Add<RestrictionControllerList>("Restrictions.RestrictionControllerList");
+    Add<RestrictionsFeature>("Restrictions.RestrictionsFeature");
+    Add<RestrictionsUIMap>("Restrictions.RestrictionsUIMap");
+    Add<RestrictionActionButton>("Restrictions.RestrictionActionButton");
+    Add<RestrictionContainerDataModel>("Restrictions.RestrictionContainerDataModel");
 }
 
 void AddEconomyTypes() {

@@ -14,6 +14,8 @@
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
+#include "localserver/handlers/storyline/storyline_handler.h"
+#include "localserver/handlers/storyline/storyline_rules.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -36,10 +38,12 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
     return ConsumeAction(context);
 }
 
-// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop; the reply
-// carries the player's data as every reply does. Without readable shop rules the shop stays as it is.
-Refusal OpenMenu(CommandContext& context, const ShopRules* shop) {
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop and writes
+// the storyline's map; the reply carries the player's data as every reply does. Without readable rules the
+// shop or the map stays as it is.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const StorylineHandler* storyline) {
     if (shop) StockShop(context, *shop);
+    if (storyline) storyline->PutMap(context);
     return std::nullopt;
 }
 
@@ -67,7 +71,6 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
                            [crates, parts](CommandContext& context) { return Consume(context, *crates, *parts); });
     std::optional<ShopRules> loadedShop = ShopRules::Load(content, error);
     auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
-    dispatcher.Add("Menu", "open", [shop](CommandContext& context) { return OpenMenu(context, shop.get()); });
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
@@ -79,8 +82,15 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     AddAdsHandlers(dispatcher, ads);
     AddServiceHandlers(dispatcher);
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
-    QuickRaceHandler::AddHandlers(
-        dispatcher, quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr, parts, ads);
+    auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
+    QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads);
+    std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
+    auto storyline = StorylineHandler::AddHandlers(
+        dispatcher, storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr,
+        quickRaceRules);
+    dispatcher.Add("Menu", "open", [shop, storyline](CommandContext& context) {
+        return OpenMenu(context, shop.get(), storyline.get());
+    });
 }
 
 }  // namespace mv8k::localserver

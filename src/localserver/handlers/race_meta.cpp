@@ -1,9 +1,12 @@
 #include "localserver/handlers/race_meta.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/wallet.h"
 #include "localserver/transaction.h"
 
@@ -18,6 +21,24 @@ Refusal ClaimRaceBonus(CommandContext& context) {
     if (Refusal refused = Grant(context, RewardsOf(action->fields.value("bonusRewards", nlohmann::json::object()))))
         return refused;
     action->fields["bonusRewardActivated"] = true;
+    context.transaction.Put(context.player, std::move(*action));
+    return std::nullopt;
+}
+
+Refusal ApplyVictoryBonus(CommandContext& context, const char* type, double multiplier) {
+    std::optional<Item> action = context.transaction.Get(context.player, actionsBucket, context.item);
+    if (!action || action->type != type) return "This bonus is not available.";
+    if (action->fields.value("bonusApplied", 0) > 0) {
+        context.transaction.Put(context.player, std::move(*action));
+        return std::nullopt;
+    }
+    // The price written on the action when the race was judged.
+    if (Refusal refused = PayPrice(context, action->fields.value("applyBonus", nlohmann::json::object())))
+        return refused;
+    const int64_t victoryCoins = action->fields.value("victoryCoins", int64_t{0});
+    const int64_t extra = std::llround(static_cast<double>(victoryCoins) * std::max(multiplier - 1, 0.0));
+    if (Refusal refused = Grant(context, {{"Coins", extra}})) return refused;
+    action->fields["bonusApplied"] = 1;
     context.transaction.Put(context.player, std::move(*action));
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "localserver/handlers/quick_race/quick_race_record.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
+#include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/wallet.h"
 #include "localserver/secrets.h"
 #include "localserver/server_time.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* stateKey = "QuickRace";
 constexpr const char* coins = "Coins";
-constexpr double maxRaceSeconds = 3600;
-constexpr double recordSlack = 1;            // s that a record may run past the reported time
 constexpr int64_t playerRunsLooked = 50;     // other players' runs of a level that are weighed as opponents
 constexpr std::size_t rivalsWeighed = 3;     // of the rides nearest the player's time, the ones drawn from
 constexpr std::size_t rivalsRemembered = 4;  // recent rivals that are not drawn again while others are near
@@ -169,30 +168,6 @@ void PutFeature(CommandContext& context, const QuickRaceRules& rules) {
     context.transaction.Put(context.player, {metaBucket, quickRaceFeatureKey, quickRaceFeatureKey, fields});
 }
 
-// The four race result inputs, read strictly; none when one is missing or of the wrong kind.
-struct RaceInputs {
-    double time = 0;
-    double progress = 0;
-    int64_t bonuses = 0;
-    std::string record;
-};
-
-std::optional<RaceInputs> ReadInputs(const nlohmann::json& input) {
-    const auto time = input.find("time");
-    const auto progress = input.find("raceProgress");
-    const auto bonuses = input.find("collectedBonuses");
-    const auto record = input.find("record");
-    if (time == input.end() || !time->is_number() || progress == input.end() || !progress->is_number() ||
-        bonuses == input.end() || !bonuses->is_number_integer() || record == input.end() || !record->is_string())
-        return std::nullopt;
-    RaceInputs inputs{time->get<double>(), progress->get<double>(), bonuses->get<int64_t>(),
-                      record->get<std::string>()};
-    if (!std::isfinite(inputs.time) || inputs.time < 0 || inputs.time > maxRaceSeconds ||
-        !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
-        return std::nullopt;
-    return inputs;
-}
-
 // The same result sent again, after its reply was lost, is known by this.
 std::string Digest(bool finished, const RaceInputs& inputs) {
     const nlohmann::json key = {finished, inputs.time, inputs.progress, inputs.bonuses, inputs.record};
@@ -285,7 +260,7 @@ Refusal QuickRaceHandler::Start(CommandContext& context) const {
 }
 
 Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
-    const std::optional<RaceInputs> inputs = ReadInputs(context.input);
+    const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
     Item state = LoadState(context);
     const std::string digest = Digest(finished, *inputs);
@@ -297,8 +272,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     const nlohmann::json race = *raceField;
     if (finished) {
-        const std::optional<GhostRecordSummary> record = CheckGhostRecord(inputs->record);
-        if (!record || record->duration > inputs->time + recordSlack) return "This race could not be checked.";
+        if (!CheckRunRecord(*inputs)) return "This race could not be checked.";
     }
     const QuickRaceLevel none;
     const QuickRaceLevel* found = _rules->FindLevel(race.value("level", ""));
@@ -381,22 +355,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
 }
 
 Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
-    std::optional<Item> action = context.transaction.Get(context.player, actionsBucket, context.item);
-    if (!action || action->type != "QuickRace$Reward") return "This bonus is not available.";
-    // Sent again after its reply was lost: already paid, so it is only answered.
-    if (action->fields.value("bonusApplied", 0) > 0) {
-        context.transaction.Put(context.player, std::move(*action));
-        return std::nullopt;
-    }
-    // The price written on the action when the race was judged.
-    if (Refusal refused = PayPrice(context, action->fields.value("applyBonus", nlohmann::json::object())))
-        return refused;
-    const int64_t victoryCoins = action->fields.value("victoryCoins", int64_t{0});
-    const int64_t extra = std::llround(static_cast<double>(victoryCoins) * std::max(_rules->bonusMultiplier - 1, 0.0));
-    if (Refusal refused = Grant(context, {{coins, extra}})) return refused;
-    action->fields["bonusApplied"] = 1;
-    context.transaction.Put(context.player, std::move(*action));
-    return std::nullopt;
+    return ApplyVictoryBonus(context, "QuickRace$Reward", _rules->bonusMultiplier);
 }
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,

@@ -11,6 +11,7 @@ namespace {
 constexpr uint8_t recordVersion = 2;
 constexpr std::size_t frameBytes = 20;
 constexpr std::size_t headerBytes = 5;
+constexpr double recordSlack = 1;  // s that a record may run past the reported time
 
 int Sextet(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -89,6 +90,27 @@ std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64) {
         previous = time;
     }
     return GhostRecordSummary{static_cast<int>(count), previous};
+}
+
+std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input) {
+    const auto time = input.find("time");
+    const auto progress = input.find("raceProgress");
+    const auto bonuses = input.find("collectedBonuses");
+    const auto record = input.find("record");
+    if (time == input.end() || !time->is_number() || progress == input.end() || !progress->is_number() ||
+        bonuses == input.end() || !bonuses->is_number_integer() || record == input.end() || !record->is_string())
+        return std::nullopt;
+    RaceInputs inputs{time->get<double>(), progress->get<double>(), bonuses->get<int64_t>(),
+                      record->get<std::string>()};
+    if (!std::isfinite(inputs.time) || inputs.time < 0 || inputs.time > maxRaceSeconds ||
+        !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
+        return std::nullopt;
+    return inputs;
+}
+
+bool CheckRunRecord(const RaceInputs& inputs) {
+    const std::optional<GhostRecordSummary> record = CheckGhostRecord(inputs.record);
+    return record && record->duration <= inputs.time + recordSlack;
 }
 
 }  // namespace mv8k::localserver

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace mv8k::localserver {
 
@@ -17,5 +21,20 @@ inline constexpr std::size_t maxGhostRecordText = 256 * 1024;  // characters of 
 // and 20 bytes a frame of half floats, the bike's height along the track a full float); none unless it is
 // whole, of at least two frames, with finite values and times that never go back.
 std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64);
+
+inline constexpr double maxRaceSeconds = 3600;
+
+// The four inputs of a race result: "time", "raceProgress", "collectedBonuses" and "record".
+struct RaceInputs {
+    double time = 0;  // s
+    double progress = 0;
+    int64_t bonuses = 0;
+    std::string record;
+};
+
+// The inputs read strictly; none when one is missing, of the wrong kind or out of its range.
+std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input);
+// Whether a finished run's record is whole and no longer than its reported time allows.
+bool CheckRunRecord(const RaceInputs& inputs);
 
 }  // namespace mv8k::localserver

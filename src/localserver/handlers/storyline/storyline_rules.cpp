@@ -1,0 +1,103 @@
+#include "localserver/handlers/storyline/storyline_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+namespace mv8k::localserver {
+namespace {
+
+nlohmann::json PriceItem(const YAML::Node& node) {
+    const std::string type = node["type"].as<std::string>();
+    nlohmann::json price = {{"type", type}, {"target", node["target"].as<std::string>()}};
+    if (type == "currencyValuePrice")
+        price["value"] = node["value"].as<int64_t>();
+    else if (type != "adCreditPrice")
+        throw std::runtime_error("a price is of the unknown kind " + type);
+    return price;
+}
+
+std::vector<double> RideTimes(const std::filesystem::path& file) {
+    std::vector<double> times;
+    if (std::filesystem::exists(file))
+        for (const auto& node : YAML::LoadFile(file.string())["rides"]) times.push_back(node["time"].as<double>());
+    return times;
+}
+
+}  // namespace
+
+std::vector<double> TaskTimesOfRides(std::vector<double> times) {
+    if (times.empty()) return {};
+    std::sort(times.begin(), times.end(), std::greater<>());
+    const auto tenth = [](double time) { return std::ceil(time * 10 - 1e-6) / 10; };
+    return {tenth(times.front()), tenth(times[times.size() / 2]), tenth(times.back())};
+}
+
+const StorylineLevel* StorylineRules::FindLevel(const std::string& id) const {
+    for (const StorylineLevel& level : levels)
+        if (level.id == id) return &level;
+    return nullptr;
+}
+
+const StorylineLevel* StorylineRules::PreviousLevel(const StorylineLevel& level) const {
+    const int32_t point = level.side ? level.point : level.point - 1;
+    for (const StorylineLevel& other : levels)
+        if (!other.side && other.point == point) return &other;
+    return nullptr;
+}
+
+int64_t StorylineRules::VictoryCoins(const StorylineLevel& level, bool first) const {
+    return (first ? firstCoins : againCoins) + coinsStep * level.point;
+}
+
+std::optional<StorylineRules> StorylineRules::Load(const std::filesystem::path& content, std::string& error) {
+    try {
+        const YAML::Node root = YAML::LoadFile((content / "storyline.yaml").string());
+        StorylineRules rules;
+        rules.energy = root["price"]["target"].as<std::string>();
+        rules.energyPrice = root["price"]["value"].as<int64_t>();
+        rules.firstCoins = root["coins"]["first"].as<int64_t>();
+        rules.againCoins = root["coins"]["again"].as<int64_t>();
+        rules.coinsStep = root["coins"]["step"].as<int64_t>(0);
+        rules.bonusMultiplier = root["bonus"]["multiplier"].as<double>();
+        rules.bonusPrice = PriceItem(root["bonus"]["price"]);
+        int32_t point = 0;
+        const auto add = [&](const YAML::Node& node, std::string id, std::string scene, bool side) {
+            StorylineLevel level{std::move(id),
+                                 std::move(scene),
+                                 point,
+                                 side,
+                                 std::max(node["stars"].as<int32_t>(0), 0),
+                                 node["division"].as<int32_t>(0),
+                                 node["unlock"] ? PriceItem(node["unlock"]) : nlohmann::json(),
+                                 {}};
+            if (rules.FindLevel(level.id)) throw std::runtime_error("the level " + level.id + " comes twice");
+            level.tasks = TaskTimesOfRides(RideTimes(content / "opponents" / (level.scene + ".yaml")));
+            if (level.tasks.empty()) throw std::runtime_error("the level " + level.id + " has no recorded rides");
+            rules.levels.push_back(std::move(level));
+        };
+        for (const auto& node : root["points"]) {
+            const std::string main = node["main"].as<std::string>();
+            add(node, main, main, false);
+            if (const YAML::Node side = node["side"])
+                add(side, side["id"].as<std::string>(), side["scene"].as<std::string>(), true);
+            ++point;
+        }
+        for (const auto& node : root["milestones"]) {
+            StorylineMilestone milestone{node["stars"].as<int32_t>(), {}};
+            for (const auto& reward : node["rewards"])
+                milestone.rewards[reward.first.as<std::string>()] = reward.second.as<int64_t>();
+            rules.milestones.push_back(std::move(milestone));
+        }
+        if (rules.levels.empty()) throw std::runtime_error("no points");
+        return rules;
+    } catch (const std::exception& fault) {
+        error = fmt::format("storyline.yaml: {}", fault.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace mv8k::localserver
