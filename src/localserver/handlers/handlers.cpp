@@ -16,6 +16,8 @@
 #include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/storyline/storyline_handler.h"
 #include "localserver/handlers/storyline/storyline_rules.h"
+#include "localserver/handlers/tournaments/tournament_handler.h"
+#include "localserver/handlers/tournaments/tournament_rules.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -39,11 +41,13 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
 }
 
 // "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop and writes
-// the storyline's map; the reply carries the player's data as every reply does. Without readable rules the
-// shop or the map stays as it is.
-Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const StorylineHandler* storyline) {
+// the storyline's map and the tournament's feature; the reply carries the player's data as every reply does.
+// Without readable rules the shop, the map or the feature stays as it is.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const StorylineHandler* storyline,
+                 const TournamentHandler* tournaments) {
     if (shop) StockShop(context, *shop);
     if (storyline) storyline->PutMap(context);
+    if (tournaments) tournaments->PutFeature(context);
     return std::nullopt;
 }
 
@@ -88,8 +92,12 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto storyline = StorylineHandler::AddHandlers(
         dispatcher, storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr,
         quickRaceRules);
-    dispatcher.Add("Menu", "open", [shop, storyline](CommandContext& context) {
-        return OpenMenu(context, shop.get(), storyline.get());
+    std::optional<TournamentRules> tournamentRules = TournamentRules::Load(content, error);
+    auto tournaments = TournamentHandler::AddHandlers(
+        dispatcher, tournamentRules ? std::make_shared<const TournamentRules>(std::move(*tournamentRules)) : nullptr,
+        quickRaceRules);
+    dispatcher.Add("Menu", "open", [shop, storyline, tournaments](CommandContext& context) {
+        return OpenMenu(context, shop.get(), storyline.get(), tournaments.get());
     });
 }
 
