@@ -17,6 +17,7 @@
 #include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
+#include "modes/tournaments/free_for_all_data.h"
 
 namespace mv8k::modes {
 
@@ -65,12 +66,25 @@ void AddQuickRaceTypes() {
     Add<QuickRaceFinishData>("QuickRace.QuickRaceFinishData");
     Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
+void AddTournamentTypes() {
+    Add<TournamentRewardGroupData>("Tournaments.TournamentRewardGroupData");
+    Add<TournamentEmptyPlace>("Tournaments.TournamentEmptyPlace");
+    Add<TournamentDataItemBase>("Tournaments.TournamentDataItemBase");
+    Add<TournamentMemberDataBase>("Tournaments.TournamentMemberDataBase");
+    Add<TournamentRaceMemberResultData>("Tournaments.TournamentRaceMemberResultData");
+    Add<TournamentRaceFinishActionDataItemBase>("Tournaments.TournamentRaceFinishActionDataItemBase");
+    Add<FreeForAllTournamentMemberData>("Tournaments.FreeForAllTournamentMemberData");
+    Add<FreeForAllTournamentDataItem>("Tournaments.FreeForAllTournamentDataItem");
+    Add<FreeForAllTournamentRaceFinishActionDataItem>("Tournaments.FreeForAllTournamentRaceFinishActionDataItem");
+    Add<FreeForAllTournamentResultsActionDataItem>("Tournaments.FreeForAllTournamentResultsActionDataItem");
+}
 }  // namespace
 
 void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
     AddQuickRaceTypes();
+    AddTournamentTypes();
 }
 
 void ResetState() {}
