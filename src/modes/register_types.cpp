@@ -17,6 +17,8 @@
 #include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
+#include "modes/tournaments/division_tournament.h"
+#include "modes/tournaments/free_for_all.h"
 #include "modes/tournaments/free_for_all_data.h"
 
 namespace mv8k::modes {
@@ -77,6 +79,17 @@ void AddTournamentTypes() {
     Add<FreeForAllTournamentDataItem>("Tournaments.FreeForAllTournamentDataItem");
     Add<FreeForAllTournamentRaceFinishActionDataItem>("Tournaments.FreeForAllTournamentRaceFinishActionDataItem");
     Add<FreeForAllTournamentResultsActionDataItem>("Tournaments.FreeForAllTournamentResultsActionDataItem");
+    Add<TournamentsFeature>("Tournaments.TournamentsFeature");
+    Add<TournamentsManager>("Tournaments.TournamentsManager");
+    Add<FreeForAllTournamentsFeature>("Tournaments.FreeForAllTournamentsFeature");
+    Add<ServerFreeForAllTournamentsApi>("Tournaments.ServerFreeForAllTournamentsApi");
+    Add<FreeForAllTournamentsManager>("Tournaments.FreeForAllTournamentsManager");
+    Add<FreeForAllTournamentsUIMap>("Tournaments.FreeForAllTournamentsUIMap");
+    Add<DivisionTournamentFeature>("Tournaments.DivisionTournamentFeature");
+    Add<ServerDivisionTournamentApi>("Tournaments.ServerDivisionTournamentApi");
+    Add<DivisionTournamentManager>("Tournaments.DivisionTournamentManager");
+    Add<DivisionTournamentManagerModel>("Tournaments.DivisionTournamentManagerModel");
+    Add<TournamentsUIMap>("Tournaments.TournamentsUIMap");
 }
 }  // namespace
 
