@@ -20,7 +20,21 @@ case ${1:-} in
         exit 2
         ;;
 esac
-# A test that fails runs once more before the run counts as failed: on a loaded machine the sanitizers' own leak
-# check can crash at exit, and a script's game time can outrun a reply; a steady fault fails both times, and the log keeps the first failure.
-ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 900 \
-    --repeat until-pass:2
+run_tests() {
+    ctest --test-dir $folder --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 900 "$@"
+}
+if [[ $folder == build ]]; then
+    run_tests
+    exit
+fi
+# Under the sanitizers a test that fails runs once more before the run counts as failed: on a loaded machine
+# the sanitizers' own leak check can crash at exit. A steady fault fails both times; each test that passed only
+# on its second run is named, so that a flaky one does not hide.
+if run_tests; then
+    exit
+fi
+failed=$(sed 's/^[0-9]*://' $folder/Testing/Temporary/LastTestsFailed.log)
+run_tests --rerun-failed
+for name in $failed; do
+    echo "passed only when run again: $name" >&2
+done

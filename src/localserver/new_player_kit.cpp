@@ -62,9 +62,14 @@ std::optional<std::vector<Item>> LoadBucketItems(const std::filesystem::path& fi
     }
 }
 
-std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<NewPlayerKit> NewPlayerKit::Load(const std::filesystem::path& file, const PartRules& rules,
+                                               std::string& error) {
     std::optional<std::vector<Item>> items = LoadBucketItems(file, error);
     if (!items) return std::nullopt;
+    for (Item& item : *items) {
+        if (item.type == "InventoryItem") rules.Render(item.fields);
+        if (item.type == "InventoryRarity") rules.RenderRarity(item.key, item.fields);
+    }
     return NewPlayerKit{std::move(*items)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 
 #include "localserver/avatars.h"
 #include "localserver/game_flow.h"
+#include "localserver/guarded_http_server.h"
 #include "localserver/handlers/handlers.h"
 #include "localserver/handlers/login_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
@@ -44,12 +46,44 @@ void Answer(httplib::Response& response, HttpReply reply, const std::string& bas
     response.set_content(reply.body, "application/json");
 }
 
+// The request's body, read in pieces so that no body beyond `maxBytes` is kept, however it is sent (with a
+// length or in chunks); none when it is larger or cut.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader, std::size_t maxBytes) {
+    std::string body;
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t length) {
+        tooLarge = body.size() + length > maxBytes;
+        if (!tooLarge) body.append(data, length);
+        return !tooLarge;
+    });
+    if (!read || tooLarge) return std::nullopt;
+    return body;
+}
+
+// Answers a POST with `handle` of its body, or 413 for a body too large to read; `base` names the server as the
+// request reached it.
+auto Endpoint(std::size_t maxBytes, std::atomic<int>& failures,
+              std::function<std::string(const httplib::Request&)> base,
+              std::function<HttpReply(const std::string& body, const std::string& base)> handle) {
+    return [maxBytes, &failures, base = std::move(base), handle = std::move(handle)](
+               const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+        const std::optional<std::string> body = ReadBody(reader, maxBytes);
+        if (!body) {
+            response.status = 413;
+            response.set_header("Connection", "close");
+            return;
+        }
+        const std::string at = base(request);
+        Answer(response, handle(*body, at), at, failures);
+    };
+}
+
 }  // namespace
 
 struct Server::Running {
     std::unique_ptr<Store> store;
     NewPlayerKit kit;
-    httplib::Server http;
+    GuardedHttpServer http{{}};
     std::thread thread;
     int port = 0;
 };
@@ -66,7 +100,9 @@ Server::~Server() {
 bool Server::Start(int port, std::string& error) {
     Stop();
     auto running = std::make_unique<Running>();
-    std::optional<NewPlayerKit> kit = NewPlayerKit::Load(_options.content / "new_player.yaml", error);
+    std::optional<PartRules> rules = PartRules::Load(_options.content, error);
+    if (!rules) return false;
+    std::optional<NewPlayerKit> kit = NewPlayerKit::Load(_options.content / "new_player.yaml", *rules, error);
     if (!kit) return false;
     running->kit = std::move(*kit);
     running->store = Store::Open(_options.database, _options.clock, error);
@@ -74,21 +110,21 @@ bool Server::Start(int port, std::string& error) {
 
     Running& self = *running;
     self.http.set_payload_max_length(_options.maxBodyBytes);
-    // Seconds that a connection may wait for a request's first byte, a new one as a kept one: the game's client
-    // connects in one frame and writes in the next, and a loaded machine's frame can take seconds. Stop waits
-    // that long at most for an idle kept connection.
-    self.http.set_keep_alive_timeout(5);
     // A reply's head and body are written apart: delayed, the body waited 40 ms on a kept connection for the
     // client's acknowledgement of the head.
     self.http.set_tcp_nodelay(true);
-    self.http.Post("/login", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, HandleLogin(*self.store, self.kit, request.body), BaseOf(request, _options.bind, self.port),
-               _failedReplies);
-    });
-    self.http.Post("/game-flow", [&self, this](const httplib::Request& request, httplib::Response& response) {
-        const std::string base = BaseOf(request, _options.bind, self.port);
-        Answer(response, HandleGameFlow(*self.store, _dispatcher, request.body, base), base, _failedReplies);
-    });
+    const std::size_t maxBody = _options.maxBodyBytes;
+    const auto base = [&self, this](const httplib::Request& request) {
+        return BaseOf(request, _options.bind, self.port);
+    };
+    self.http.Post("/login",
+                   Endpoint(maxBody, _failedReplies, base, [&self](const std::string& body, const std::string&) {
+                       return HandleLogin(*self.store, self.kit, body);
+                   }));
+    self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, base,
+                                          [&self, this](const std::string& body, const std::string& at) {
+                                              return HandleGameFlow(*self.store, _dispatcher, body, at);
+                                          }));
     self.http.Get(Avatars::pathPattern, [this](const httplib::Request& request, httplib::Response& response) {
         if (std::optional<std::string> picture = Avatars::Read(_options.content, request.matches[1].str()))
             response.set_content(std::move(*picture), "image/png");

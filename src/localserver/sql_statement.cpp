@@ -1,11 +1,18 @@
 #include "localserver/sql_statement.h"
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace mv8k::localserver {
 namespace {
 
 void Check(sqlite3* db, int code) {
-    if (code != SQLITE_OK) throw SqlError(sqlite3_errmsg(db));
+    if (code != SQLITE_OK) throw SqlError::Last(db, sqlite3_errmsg(db));
 }
+
+constexpr std::size_t probeBytes = 64 << 10;  // written beside a database whose I/O failed: the room it needs
 
 }  // namespace
 
@@ -30,7 +37,7 @@ SqlStatement& SqlStatement::Bind(int index, std::string_view value) {
 bool SqlStatement::Step() {
     const int code = sqlite3_step(_statement);
     if (code == SQLITE_ROW) return true;
-    if (code != SQLITE_DONE) throw SqlError(sqlite3_errmsg(_db));
+    if (code != SQLITE_DONE) throw SqlError::Last(_db, sqlite3_errmsg(_db));
     return false;
 }
 
@@ -48,7 +55,26 @@ void SqlExec(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return;
     const std::string text = message ? message : sqlite3_errmsg(db);
     sqlite3_free(message);
-    throw SqlError(text);
+    throw SqlError::Last(db, text);
+}
+
+SqlError SqlError::Last(sqlite3* db, const std::string& what) {
+    return SqlError(what, sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+}
+
+bool SqlError::IsDiskFull(const std::filesystem::path& file) const {
+    if ((code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT)
+        return true;
+    if ((code & 0xff) != SQLITE_IOERR) return false;
+    // The database's own error number is often lost by the time it reports: try the room beside it.
+    const std::string probe = file.string() + ".room";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == ENOSPC || errno == EDQUOT;
+    const std::string bytes(probeBytes, '\0');
+    const bool full = ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return full;
 }
 
 }  // namespace mv8k::localserver

@@ -39,6 +39,16 @@ int LockBeside(const std::filesystem::path& file, std::string& error) {
     return fd;
 }
 
+// Why the database cannot be used: a full disk is said as such, with where it is and what room is left.
+std::string Problem(const SqlError& fault, const std::filesystem::path& file, std::string_view otherwise) {
+    if (!fault.IsDiskFull(file)) return fmt::format("The database {} {} ({})", file.string(), otherwise, fault.what());
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    return fmt::format("The disk that holds the database {} is full ({} KB free in {})", file.string(),
+                       error ? 0 : space.available / 1024, folder.string());
+}
+
 }  // namespace
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, Clock clock, std::string& error) {
@@ -70,7 +80,7 @@ bool Store::Prepare(const std::filesystem::path& file, std::string& error) {
         SqlStatement count(_db, "SELECT count(*) FROM sqlite_master");
         if (count.Step()) tables = count.Int(0);
     } catch (const SqlError& fault) {
-        error = fmt::format("The database {} is damaged ({}); it was left as it is", name, fault.what());
+        error = Problem(fault, file, "is damaged") + "; it was left as it is";
         return false;
     }
     if (version > schemaVersion) {
@@ -89,7 +99,7 @@ bool Store::Prepare(const std::filesystem::path& file, std::string& error) {
         SqlStatement time(_db, "SELECT value FROM state WHERE name = 'time'");
         if (time.Step()) _lastTime = time.Int(0);
     } catch (const SqlError& fault) {
-        error = fmt::format("Cannot prepare the database {}: {}", name, fault.what());
+        error = Problem(fault, file, "cannot be prepared");
         return false;
     }
     return true;

@@ -49,6 +49,44 @@ TEST_F(DeviceIdentifierTest, TheFirstUsableSourceWinsCleanedAndIsWrittenBackToTh
     }
 }
 
+// A damaged file never wins over the good copy in the preferences, nor overwrites it; damaged everywhere, the
+// device gets a new id rather than one that the server refuses at every start.
+TEST_F(DeviceIdentifierTest, ADamagedValueCountsAsNoneWithAWarning) {
+    const std::string good = "0f4a1c2e-9b7d-4e21-8a55-3c6d7e8f9012";
+    const std::string cases[] = {
+        std::string("\x8f\x03\xd1\x7f\x00\xc3", 6),  // random bytes
+        std::string(40, '\0'),                       // NULs
+        good + "\xff\xfe",                           // the good id followed by junk
+        "\xc3\x28" + good,                           // not UTF-8
+        good + "\x1b[2J",                            // a control character
+        std::string(300, 'a'),                       // longer than any id
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(testing::PrintToString(damaged.substr(0, 40)));
+        engine::Preferences::Instance().DeleteAll();
+        WriteFile("device_id", damaged);
+        engine::Preferences::Instance().SetString("DeviceId", good);
+        std::vector<std::string> warnings;
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line, const auto*) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        EXPECT_EQ(Id(*MakeProvider()), good);
+        EXPECT_EQ(engine::Preferences::Instance().GetString("DeviceId"), good);
+        EXPECT_EQ(ReadFile("device_id"), good);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("LocalFileDeviceIdentifierSource"), std::string::npos) << warnings[0];
+
+        engine::Preferences::Instance().SetString("DeviceId", damaged);
+        WriteFile("device_id", damaged);
+        const std::string fresh = Id(*MakeProvider());
+        EXPECT_EQ(fresh.size(), 36u);
+        EXPECT_EQ(ReadFile("device_id"), fresh);
+        engine::Log::SetSink(nullptr);
+    }
+    WriteFile("device_id", std::string(maxDeviceIdLength, 'x'));
+    EXPECT_EQ(Id(*MakeProvider()), std::string(maxDeviceIdLength, 'x'));
+}
+
 TEST_F(DeviceIdentifierTest, ANewIdentifierIsPrivateStableAndNeverLoggedWhole) {
     std::vector<std::string> lines;
     engine::Log::SetSink([&](engine::LogLevel, std::string_view line, const auto*) { lines.emplace_back(line); });

@@ -1,4 +1,5 @@
 #include "app/startup/app_startup_initiator.h"
+#include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 #include "entry/loader/app_loader_manager.h"
 #include "entry_fixture.h"
@@ -23,16 +24,17 @@ protected:
         node->AddComponent(loader);
         loader->SetNode(node);
         loader->Construct();
-        app::GameEventsRegistry::Subscribe<meta::AppInitGameEventData>(inits);
+        initsSubscription = app::GameEventsRegistry::Subscribe<meta::AppInitGameEventData>(inits);
         return loader;
     }
     void TearDown() override {
-        app::GameEventsRegistry::Unsubscribe<meta::AppInitGameEventData>(inits);
+        initsSubscription.End();
         EntryFixture::TearDown();
     }
 
     app::AppStartupInitiator* initiator = nullptr;
     Inits inits;
+    engine::Subscription initsSubscription;
 };
 
 TEST_F(LoaderTest, TheApplicationIsInitialisedOnceWhenLoginAndStartUpAreDone) {

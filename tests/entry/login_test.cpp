@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/core/event.h"
 #include "entry/login/login_api.h"
 #include "entry/login/login_utils.h"
 #include "entry/settings/app_external_settings_manager.h"
@@ -34,14 +35,15 @@ protected:
         std::vector<meta::LoginGameEventData> list;
         void HandleEvent(const meta::LoginGameEventData& event) override { list.push_back(event); }
     };
-    void Listen() { app::GameEventsRegistry::Subscribe<meta::LoginGameEventData>(_events); }
-    void TearDownEvents() { app::GameEventsRegistry::Unsubscribe<meta::LoginGameEventData>(_events); }
+    void Listen() { _listening = app::GameEventsRegistry::Subscribe<meta::LoginGameEventData>(_events); }
+    void TearDownEvents() { _listening.End(); }
     std::vector<meta::LoginGameEventData>& events = _events.list;
 
 private:
     Events _events;
     std::unique_ptr<httplib::Server> _fake;
     std::thread _fakeThread;
+    engine::Subscription _listening;
 };
 
 TEST_F(LoginTest, LogsInAsANewPlayerAndAgainAsTheSameOne) {
@@ -77,7 +79,7 @@ TEST_F(LoginTest, AFailedLoginKeepsItsErrorAndProgressUntilRestart) {
     };
     for (const Case& c :
          {Case{"no server", std::nullopt, "Couldn't connect to server"},
-          Case{"a good status without an object", "Welcome", "The server sent no login data. Please try again."},
+          Case{"a good status without an object", "Welcome", "ServerReplyUnreadable"},  // the text's key: no texts here
           Case{"a refusal", R"({"error": "Not today."})", "Not today."}}) {
         SCOPED_TRACE(c.name);
         BootEntry();

@@ -165,7 +165,7 @@ protected:
 
     static std::vector<TestView*> Views(GUIForm& form) {
         std::vector<TestView*> views;
-        for (IGUIView* view : form.GetViews()) views.push_back(dynamic_cast<TestView*>(view));
+        for (const auto& view : form.GetViews()) views.push_back(dynamic_cast<TestView*>(view.TryGet()));
         return views;
     }
 

@@ -15,10 +15,10 @@ TEST_F(FormModelTest, ViewsAreSortedByPriorityAndNestedFormsKeepTheirOwn) {
     popup->OpenForm({Info("Alpha")}, [&](const OpenGUIFormResult& result) { form = result.form; });
     ASSERT_NE(form, nullptr) << ::testing::PrintToString(logs);
     std::vector<std::string> names;
-    for (IGUIView* view : form->GetViews()) names.push_back(view->name());
+    for (const auto& view : form->GetViews()) names.push_back(view->name());
     EXPECT_THAT(names, ElementsAre("Header", "Body"));  // -1 before 5; Nested's view belongs to Nested
     EXPECT_EQ(&form->GetViews(), &form->GetViews());
-    for (IGUIView* view : form->GetViews()) EXPECT_EQ(view->parent(), form);
+    for (const auto& view : form->GetViews()) EXPECT_EQ(view->parent(), form);
 }
 
 TEST_F(FormModelTest, ShowWaitsForItsAppearancesAndAHideAbandonsIt) {

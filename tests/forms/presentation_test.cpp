@@ -61,7 +61,8 @@ protected:
 // The popup's "callback" as the form received it.
 engine::Value PopupCallback(const std::shared_ptr<IGUIFormInfo>& info) {
     GUIForm* form = GUIFormManagerUtils::FindFormInstance(info.get());
-    auto* view = form ? dynamic_cast<TestView*>(form->GetViews().empty() ? nullptr : form->GetViews()[0]) : nullptr;
+    auto* view =
+        form ? dynamic_cast<TestView*>(form->GetViews().empty() ? nullptr : form->GetViews()[0].TryGet()) : nullptr;
     return view && view->params ? view->params->Get("callback") : engine::Value();
 }
 

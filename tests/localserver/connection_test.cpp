@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -40,6 +41,52 @@ std::string LoginAfter(int port, std::chrono::milliseconds wait) {
 }
 
 using ConnectionTest = LocalServerTest;
+
+// A connection to the server from another loopback address; -1 when it could not be made.
+int ConnectFrom(const char* source, int port) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ::inet_pton(AF_INET, source, &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        ::connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(sock);
+        return -1;
+    }
+    return sock;
+}
+
+// Idle connections and slow senders, more than the server has workers, hold no worker that another player
+// needs: a login from another address is answered at once.
+TEST_F(ConnectionTest, IdleAndSlowSendersHoldNoLogin) {
+    StartServer();
+    std::vector<int> idle, slow;
+    for (int i = 0; i < 14; ++i) idle.push_back(ConnectFrom("127.0.0.2", _server->port()));
+    for (int i = 0; i < 40; ++i) slow.push_back(ConnectFrom("127.0.0.3", _server->port()));
+    ASSERT_TRUE(std::none_of(slow.begin(), slow.end(), [](int sock) { return sock < 0; }));
+    std::atomic<bool> sending = true;
+    std::thread sender([&] {
+        const std::string request = "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n";
+        for (std::size_t at = 0; sending && at < request.size(); ++at) {
+            for (const int sock : slow) ::send(sock, &request[at], 1, MSG_NOSIGNAL);
+            for (int wait = 0; sending && wait < 10; ++wait) std::this_thread::sleep_for(50ms);  // a byte each 0.5 s
+        }
+    });
+    std::this_thread::sleep_for(1s);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string reply = LoginAfter(_server->port(), 0ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    sending = false;
+    sender.join();
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+    EXPECT_LT(took, 3s);  // a connect may wait 1 s for its second try while hundreds are being accepted
+    for (const int sock : idle) ::close(sock);
+    for (const int sock : slow) ::close(sock);
+}
 
 // The game's client connects in one frame and writes its request in the next, so a long frame lies between.
 TEST_F(ConnectionTest, ARequestWrittenWellAfterTheConnectIsAnswered) {

@@ -104,6 +104,32 @@ TEST_F(GameFlowTest, AnOversizedBodyGets413) {
     EXPECT_EQ(PostText("/game-flow", body).status, 413);
     EXPECT_EQ(PostText("/login", body).status, 413);
     EXPECT_EQ(Login("device-1").status, 200);
+
+    // In chunks, without a length: the server stops reading at the limit.
+    for (const char* path : {"/login", "/game-flow"}) {
+        std::size_t sent = 0;
+        httplib::Client client("127.0.0.1", _server->port());
+        const httplib::Result result = client.Post(
+            path,
+            [&](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk =
+                    sent == 0 ? "{\"deviceId\": \"device-2\", \"pad\": \"" : std::string(64 << 10, 'x');
+                sent += chunk.size();
+                if (sent > (64u << 20)) {
+                    sink.write("\"}", 2);
+                    sink.done();
+                    return true;
+                }
+                return sink.write(chunk.data(), chunk.size());
+            },
+            "application/json");
+        // The client may see the connection closed before it reads the 413.
+        if (result) {
+            EXPECT_EQ(result->status, 413) << path;
+        }
+        EXPECT_LT(sent, 64u << 20) << path;
+    }
+    EXPECT_EQ(Login("device-1").status, 200);
 }
 
 }  // namespace

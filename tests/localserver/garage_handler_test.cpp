@@ -1,7 +1,6 @@
 #include <string>
 
 #include "localserver/handlers/inventory_handler.h"
-#include "localserver/new_player_kit.h"
 #include "server_fixture.h"
 
 namespace mv8k::localserver {
@@ -30,32 +29,37 @@ protected:
     nlohmann::json meta;
 };
 
-TEST_F(GarageHandlerTest, TheKitsPartsAreWhatTheRulesMakeOfThem) {
-    std::string error;
-    const auto rules = PartRules::Load("content/server", error);
-    ASSERT_TRUE(rules) << error;
-    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", error);
-    ASSERT_TRUE(kit) << error;
-    int parts = 0;
-    for (const Item& item : kit->items) {
-        if (item.type != "InventoryItem") continue;
-        nlohmann::json rendered = item.fields;
-        rules->Render(rendered);
-        EXPECT_EQ(rendered, item.fields) << item.key;
-        ++parts;
+// The kit names its parts and rarities and the rules number them, so that a new player is shown what the
+// commands then charge.
+TEST_F(GarageHandlerTest, TheNewPlayersPricesAreWhatTheCommandsCharge) {
+    const nlohmann::json shown = FindItem(meta, "engine2");  // a rare part at level 1
+    EXPECT_EQ(shown.at("maxLevel"), 6);
+    EXPECT_EQ(shown.at("progression"), 19);
+    EXPECT_EQ(shown.at("progressionNext"), 22);
+    EXPECT_EQ(shown.at("sellRewardCoins"), 120);
+    EXPECT_EQ(shown.at("stats"), nlohmann::json::parse(R"([{"stat": "Speed", "value": 4}])"));
+    ASSERT_EQ(shown.at("upgrade").at("items").size(), 2u);
+    const Reply upgraded = Command(token, "engine2", "upgrade");
+    ASSERT_FALSE(upgraded.json.contains("error")) << upgraded.json;
+    for (const auto& price : shown.at("upgrade").at("items")) {
+        const std::string currency = price.at("target");
+        EXPECT_EQ(Balance(upgraded.json.at("meta"), currency),
+                  Balance(meta, currency) - price.at("value").get<int64_t>())
+            << currency;
     }
-    EXPECT_GT(parts, 0);
-    // The rarities the client is told of fuse as the rules do.
-    for (const Item& item : kit->items) {
-        if (item.type != "InventoryRarity") continue;
-        const PartRarity* rarity = rules->Find(item.key);
-        ASSERT_NE(rarity, nullptr) << item.key;
-        EXPECT_EQ(item.fields.value("hasFuse", false), rarity->fusionCount > 0) << item.key;
-        EXPECT_EQ(item.fields.value("fusionCount", 0), rarity->fusionCount) << item.key;
-        if (rarity->fusionCount > 0) {
-            EXPECT_EQ(item.fields.at("fusionPrices").at("items").at(0).at("value"), rarity->fusionCoins) << item.key;
-        }
-    }
+
+    const nlohmann::json common = FindItem(meta, "Common");
+    EXPECT_EQ(common.at("index"), 0);
+    EXPECT_EQ(common.at("hasFuse"), true);
+    EXPECT_EQ(common.at("fusionCount"), 3);
+    const Reply fused = Command(token, inventoryFeatureKey, "fuse", {{"items", {"wheels1", "wheels2", "wheels3"}}});
+    ASSERT_FALSE(fused.json.contains("error")) << fused.json;
+    EXPECT_EQ(Balance(fused.json.at("meta"), "Coins"),
+              Balance(upgraded.json.at("meta"), "Coins") -
+                  common.at("fusionPrices").at("items").at(0).at("value").get<int64_t>());
+    const nlohmann::json epic = FindItem(meta, "Epic");
+    EXPECT_EQ(epic.at("hasFuse"), false);
+    EXPECT_FALSE(epic.contains("fusionCount"));
 }
 
 TEST_F(GarageHandlerTest, AnUpgradeChargesCoinsAndScrapAndStopsAtTheTop) {

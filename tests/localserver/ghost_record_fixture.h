@@ -38,17 +38,22 @@ inline void PutHalf(std::vector<uint8_t>& bytes, uint16_t half) {
     bytes.push_back(static_cast<uint8_t>(half >> 8));
 }
 
-// A ride of `seconds` in the race's ghost format, four frames a second; `times` replaces the frame times.
-inline std::vector<uint8_t> RecordBytes(float seconds, std::vector<float> times = {}) {
-    if (times.empty())
-        for (float t = 0; t <= seconds; t += 0.25f) times.push_back(t);
+inline constexpr float rideLength = 300;  // m: beyond the finish of every level
+
+// A ride of `seconds` over `length` m in the race's ghost format, four frames a second and one at the end;
+// `times` replaces the frame times.
+inline std::vector<uint8_t> RecordBytes(float seconds, std::vector<float> times = {}, float length = rideLength) {
+    if (times.empty()) {
+        for (float t = 0; t < seconds; t += 0.25f) times.push_back(t);
+        times.push_back(seconds);
+    }
     std::vector<uint8_t> bytes{2};
     const auto count = static_cast<uint32_t>(times.size());
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(count >> (8 * i)));
     for (const float time : times) {
         PutHalf(bytes, Half(time));
         PutHalf(bytes, Half(1));
-        const float along = time * 8;
+        const float along = seconds > 0 ? length * time / seconds : 0;
         uint8_t raw[4];
         std::memcpy(raw, &along, 4);
         bytes.insert(bytes.end(), raw, raw + 4);

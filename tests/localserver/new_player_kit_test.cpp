@@ -11,7 +11,7 @@ class NewPlayerKitTest : public testing::Test {
 protected:
     std::optional<NewPlayerKit> LoadText(const std::string& text) {
         std::ofstream(_file) << text;
-        return NewPlayerKit::Load(_file, error);
+        return NewPlayerKit::Load(_file, PartRules{}, error);
     }
     void TearDown() override { std::filesystem::remove(_file); }
 
@@ -45,7 +45,7 @@ TEST_F(NewPlayerKitTest, AMistakeNamesTheFile) {
         EXPECT_FALSE(LoadText(text)) << text;
         EXPECT_NE(error.find(_file.string()), std::string::npos) << error;
     }
-    EXPECT_TRUE(NewPlayerKit::Load("content/server/new_player.yaml", error)) << error;
+    EXPECT_TRUE(NewPlayerKit::Load("content/server/new_player.yaml", PartRules{}, error)) << error;
 }
 
 }  // namespace

@@ -16,10 +16,23 @@ TEST_F(ProfileHandlerTest, NamesAreTrimmedAndCheckedAndARefusalChangesNothing) {
         std::string stored;
     };
     const Case cases[] = {
-        {"  Ace  ", true, "Ace"}, {"Ümit Çelik", true, "Ümit Çelik"},
-        {"ab", false, ""},        {"Seventeen letters", false, ""},
-        {"Tab\there", false, ""}, {42, false, ""},
+        {"  Ace  ", true, "Ace"},
+        {"Ümit Çelik", true, "Ümit Çelik"},
+        {"ab", false, ""},
+        {"Seventeen letters", false, ""},
+        {"Tab\there", false, ""},
+        {42, false, ""},
         {nullptr, false, ""},
+        {"O'Neil-Ray, Jr.", true, "O'Neil-Ray, Jr."},
+        {"Иван Петров", true, "Иван Петров"},
+        {"山田太郎", true, "山田太郎"},
+        // Characters that change how the name, or what follows it, is shown; controls; symbols.
+        {"Evil\u202emoc.exe", false, ""},
+        {"Zero\u200bwidth", false, ""},
+        {"C1\u0085next", false, ""},
+        {"Bell\u0007", false, ""},
+        {"Skull \u2620", false, ""},
+        {"Ace\U0001F600", false, ""},
     };
     std::string current = "Rider";
     for (const Case& entry : cases) {

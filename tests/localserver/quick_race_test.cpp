@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ protected:
         return {{"time", time}, {"raceProgress", 1.0}, {"collectedBonuses", bonuses}, {"record", Record(seconds)}};
     }
     static nlohmann::json Win() { return Result(10, 10, 1); }
-    static nlohmann::json Lose() { return Result(300, 10); }
+    static nlohmann::json Lose() { return Result(300, 300); }
     // The whole bucket, as a new login of the player sends it; its token replaces the earlier one.
     nlohmann::json Meta() {
         const Reply login = Login(device);
@@ -235,7 +236,7 @@ TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {
     nlohmann::json promotion;
     for (int race = 0; race < needed; ++race) {
         JoinAndStart();
-        const Reply complete = Race("complete", Result(1 + race * 0.5f, 1 + race * 0.5f));
+        const Reply complete = Race("complete", Result(10 + race * 0.5f, 10 + race * 0.5f));
         ASSERT_FALSE(complete.json.contains("error")) << complete.json;
         for (const auto& action : OfType(complete.json.at("actions"), "ExpLevelUpAction")) levelUps.push_back(action);
         const nlohmann::json division = OfType(complete.json.at("actions"), "DivisionRelegationAction");
@@ -304,6 +305,77 @@ TEST_F(QuickRaceTest, TheStoredRunsOfOtherPlayersBecomeOpponents) {
     EXPECT_EQ(opponent.at("player").at("character").at("info"), "MotocrossSuit");
 }
 
+// A record pays and is kept only as a ride of its level: from the start to the finish, never faster than a bike,
+// its last frame at its time. A refused one pays nothing; one stored before this check is never served.
+TEST_F(QuickRaceTest, ARecordIsHeldAgainstItsLevelBeforeItPaysOrIsKept) {
+    const QuickRaceRules rules = Rules();
+    const std::string level = JoinAndStart().at("level");
+    const float finish = static_cast<float>(rules.FindLevel(level)->finish);
+    const int64_t coins = Coins(Meta());
+    const auto ride = [](float time, std::vector<uint8_t> bytes) {
+        return nlohmann::json{
+            {"time", time}, {"raceProgress", 1.0}, {"collectedBonuses", 0}, {"record", Base64(bytes)}};
+    };
+    std::vector<uint8_t> teleport = RecordBytes(30, {}, finish);
+    std::memcpy(&teleport[5 + 20 * 4 + 4], &finish, 4);  // the fifth frame, at 1 s, already at the finish
+    const nlohmann::json refused[] = {
+        ride(0, RecordBytes(0, {0, 0})),             // no time and two frames at the start
+        ride(30, RecordBytes(30, {}, finish - 20)),  // short of the finish
+        ride(5, RecordBytes(5, {}, finish)),         // faster than any bike
+        ride(30, teleport),
+        ride(20, RecordBytes(30, {}, finish)),  // the time is not the record's
+        ride(40, RecordBytes(30, {}, finish)),
+    };
+    for (const nlohmann::json& input : refused) {
+        const Reply reply = Race("complete", input);
+        EXPECT_EQ(reply.json, (nlohmann::json{{"error", "This race could not be checked."}})) << input["time"];
+    }
+    EXPECT_EQ(Coins(Meta()), coins);
+    EXPECT_FALSE(Race("complete", ride(30, RecordBytes(30, {}, finish))).json.contains("error"));
+
+    // Two runs that were kept before, slower than every recorded ride, and a new player's first race.
+    for (const char* other : {"device-2", "device-3"}) {
+        const std::string otherToken = Login(other).json.at("token");
+        const Reply put =
+            Command(otherToken, "Test", "put",
+                    {{"bucket", "server"},
+                     {"key", "run-" + level},
+                     {"type", "QuickRaceRun"},
+                     {"fields", {{"level", level}, {"time", 3000}, {"record", Base64(RecordBytes(0, {0, 0}))}}}});
+        ASSERT_FALSE(put.json.contains("error")) << put.json;
+    }
+    token = Login("device-4").json.at("token");
+    const nlohmann::json opponent = JoinAndStart().at("opponents").at(0);
+    EXPECT_NE(opponent.at("record"), Base64(RecordBytes(0, {0, 0})));
+}
+
+TEST_F(QuickRaceTest, TheStockRidesAreRidesOfTheirLevels) {
+    const QuickRaceRules rules = Rules();
+    for (const QuickRaceLevel& level : rules.levels)
+        for (const StockRide& stock : rules.rides.at(level.level))
+            EXPECT_TRUE(IsRideOfLevel(stock.record, stock.time, {level.finish, rules.maxRideSpeed}))
+                << level.level << " " << stock.time;
+}
+
+// Counts from the client are held to what the level has: a victory with 10^18 reward points is paid as one.
+TEST_F(QuickRaceTest, CollectedBonusesCountNoMoreThanTheLevelHolds) {
+    const QuickRaceRules rules = Rules();
+    std::vector<int64_t> paid;  // beyond the level's coins
+    for (const int64_t bonuses : {int64_t{1}, int64_t{1'000'000'000'000'000'000}}) {
+        const std::string level = JoinAndStart().at("level");
+        nlohmann::json input = Win();
+        input["collectedBonuses"] = bonuses;
+        input["time"] = 10 + static_cast<double>(paid.size());
+        input["record"] = Record(10 + static_cast<float>(paid.size()));
+        const Reply complete = Race("complete", input);
+        ASSERT_FALSE(complete.json.contains("error")) << complete.json;
+        const int64_t victoryCoins = OfType(complete.json.at("actions"), "QuickRace$Reward").at(0).at("victoryCoins");
+        paid.push_back(victoryCoins - rules.FindLevel(level)->coins);
+    }
+    EXPECT_EQ(paid[0], rules.pointCoins);
+    EXPECT_EQ(paid[1], rules.pointCoins);
+}
+
 TEST_F(QuickRaceTest, TheRivalRidesNearThePlayersOwnBestAndIsNotMetTwiceInARow) {
     // Other players ride the first level in 56 to 66 s and one in 100 s, all slower than every recorded
     // ride; the player rides it in 61 s and then loses each race. Later races of that level are set against
@@ -312,11 +384,11 @@ TEST_F(QuickRaceTest, TheRivalRidesNearThePlayersOwnBestAndIsNotMetTwiceInARow) 
     for (std::size_t other = 0; other < others.size(); ++other) {
         token = Login("device-" + std::to_string(other + 2)).json.at("token");
         JoinAndStart();
-        ASSERT_FALSE(Race("complete", Result(others[other], 10)).json.contains("error"));
+        ASSERT_FALSE(Race("complete", Result(others[other], others[other])).json.contains("error"));
     }
     token = Login(device).json.at("token");
     const std::string first = JoinAndStart().at("level");
-    ASSERT_FALSE(Race("complete", Result(61, 10)).json.contains("error"));
+    ASSERT_FALSE(Race("complete", Result(61, 61)).json.contains("error"));
     std::vector<double> rivals;
     std::string last = first;
     for (int race = 0; race < 8 && rivals.size() < 3; ++race) {

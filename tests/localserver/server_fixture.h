@@ -93,7 +93,7 @@ protected:
 // How many items of the bucket the new player's kit gives.
 inline std::size_t KitItems(const std::string& bucket) {
     std::string error;
-    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", error);
+    const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", PartRules{}, error);
     std::size_t count = 0;
     if (kit)
         for (const Item& item : kit->items) count += item.bucket == bucket;

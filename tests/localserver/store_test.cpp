@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "server_fixture.h"
+#include "support/full_disk.h"
 
 namespace mv8k::localserver {
 namespace {
@@ -47,6 +48,41 @@ TEST_F(StoreTest, ADamagedDatabaseIsReportedAndKept) {
     std::fill(bytes.begin() + 100, bytes.end(), '\x5a');
     WriteDatabase(bytes);
     ExpectRefusedAndKept("damaged");
+}
+
+// The database is not called damaged: the disk is called full, and where it is.
+TEST_F(StoreTest, AFullDiskIsSaidToBeFullAndWhere) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing database" : "a new one");
+        std::filesystem::remove(database());
+        if (existing) {
+            StartServer();
+            Login("device-1");
+            StopServer();
+        }
+        std::string error;
+        bool started = false;
+        {
+            testing_support::FullDisk full;
+            Server server(Options());
+            started = server.Start(0, error);
+            if (started) {
+                // The first write is where an existing database meets the full disk: it fails and changes nothing.
+                const Reply reply = localserver::Post(server.port(), "/login", R"({"deviceId": "device-2"})");
+                error = "answered " + std::to_string(reply.status);
+            }
+        }
+        if (started) {
+            EXPECT_EQ(error, "answered 500");
+        } else {
+            EXPECT_NE(error.find("is full"), std::string::npos) << error;
+            EXPECT_NE(error.find(database().parent_path().string()), std::string::npos) << error;
+            EXPECT_EQ(error.find("damaged"), std::string::npos) << error;
+        }
+        EXPECT_TRUE(existing || !started);
+    }
+    StartServer();
+    EXPECT_EQ(Login("device-1").status, 200);
 }
 
 TEST_F(StoreTest, ANewerOrForeignDatabaseIsReportedAndKept) {

@@ -84,7 +84,7 @@ TEST_F(TournamentTest, QualificationThenAWinTakesTrophiesFromTheMemberAndADefeat
     ASSERT_FALSE(Command(token, id, "calibrationStart").json.contains("error"));
     EXPECT_EQ(Command(token, id, "calibrationComplete", Result(5, 50)).json["error"],
               "This race could not be checked.");
-    ASSERT_FALSE(Command(token, id, "calibrationComplete", Result(10, 10)).json.contains("error"));
+    ASSERT_FALSE(Command(token, id, "calibrationComplete", Result(12, 12)).json.contains("error"));
     nlohmann::json tournament = Tournament();
     std::string local, opponent;
     for (const nlohmann::json& member : tournament["members"]) {
@@ -103,9 +103,12 @@ TEST_F(TournamentTest, QualificationThenAWinTakesTrophiesFromTheMemberAndADefeat
     const Reply start = Command(token, id, "start", {{"opponent", opponent}});
     ASSERT_FALSE(start.json.contains("error")) << start.json;
     EXPECT_EQ(start.json["result"]["opponents"][0]["user"]["id"], opponent);
-    const Reply win = Command(
-        token, id, "complete",
-        {{"opponent", opponent}, {"time", 1.0}, {"raceProgress", 1.0}, {"collectedBonuses", 0}, {"record", Record(1)}});
+    const Reply win = Command(token, id, "complete",
+                              {{"opponent", opponent},
+                               {"time", 12.0},
+                               {"raceProgress", 1.0},
+                               {"collectedBonuses", 0},
+                               {"record", Record(12)}});
     ASSERT_FALSE(win.json.contains("error")) << win.json;
     const nlohmann::json finish = FirstOfType(win.json["actions"], "FreeForAll$FinishRace");
     ASSERT_TRUE(finish.is_object());
@@ -120,7 +123,7 @@ TEST_F(TournamentTest, QualificationThenAWinTakesTrophiesFromTheMemberAndADefeat
               "This race result cannot be read.");
 
     ASSERT_FALSE(Command(token, id, "start", {{"opponent", opponent}}).json.contains("error"));
-    nlohmann::json lose = Result(3000, 10);
+    nlohmann::json lose = Result(300, 300);
     lose["opponent"] = opponent;
     const Reply defeat = Command(token, id, "complete", lose);
     EXPECT_EQ(FirstOfType(defeat.json["actions"], "FreeForAll$FinishRace")["win"], false);
@@ -131,7 +134,7 @@ TEST_F(TournamentTest, TheTableLivesWithServerTimeAndEndsWithResultsAndAReward) 
     const nlohmann::json joined = Joined();
     const std::string id = joined["key"];
     ASSERT_FALSE(Command(token, id, "calibrationStart").json.contains("error"));
-    ASSERT_FALSE(Command(token, id, "calibrationComplete", Result(1, 1)).json.contains("error"));
+    ASSERT_FALSE(Command(token, id, "calibrationComplete", Result(12, 12)).json.contains("error"));
     const nlohmann::json before = Tournament();
     clockTicks += 10 * rules.simulationPeriod * ticksPerSecond;
     const nlohmann::json after = Tournament();

@@ -3,6 +3,7 @@
 
 #include "app/events/ads_game_event_data.h"
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "forms/screens/ui_helper_map.h"
 #include "meta/ads/ads_feature.h"
 #include "meta/ads/ads_manager.h"
@@ -52,8 +53,12 @@ public:
 
     template <class... TEvents>
     void SubscribeAll() {
-        (app::GameEventsRegistry::Subscribe<TEvents>(static_cast<app::IGameEventHandler<TEvents>&>(*this)), ...);
+        ((subscriptions +=
+          app::GameEventsRegistry::Subscribe<TEvents>(static_cast<app::IGameEventHandler<TEvents>&>(*this))),
+         ...);
     }
+
+    engine::Subscriptions subscriptions;
 };
 
 class AdsTest : public MetaFixture {

@@ -64,17 +64,32 @@ TEST_F(InventoryModelsTest, LevelsAreShownOneBasedAndAFusionWithoutInputsShowsZe
     EXPECT_EQ(resultModel.maxLevelAfter(), 6);
 }
 
-TEST_F(InventoryModelsTest, TheManagerModelDefaultsToTheFirstSlotAndAStaleEntryShowsNothing) {
+TEST_F(InventoryModelsTest, TheManagerModelDefaultsToTheFirstSlotAndAStaleEntryReachesNoManager) {
     BootGarage();
     auto& manager = Model<VehiclesInventoryManagerModel>(Get<VehiclesInventoryManager>());
     ASSERT_NE(manager.defaultSlot(), nullptr);  // no parts before the login
     EXPECT_EQ(manager.defaultSlot(), manager.slots().front());
     EXPECT_FALSE(manager.hasAnyHint());
+    auto released = std::make_shared<VehicleInventoryPartEntry>();
+    EXPECT_FALSE(Model<VehicleInventoryPartEntryModel>(released).sourceEnabled());  // a released entry has no part
 
-    auto entry = std::make_shared<VehicleInventoryPartEntry>();
-    auto& entryModel = Model<VehicleInventoryPartEntryModel>(entry);
-    EXPECT_FALSE(entryModel.sourceEnabled());  // a released entry has no part
-    entryModel.RecyclePart();                  // and its commands reach no manager
+    Login();
+    auto& inventory = *Get<VehiclesInventoryManager>();
+    const auto listed = inventory.parts().size();
+    PartEntryPtr spare;
+    for (const auto& part : inventory.parts())
+        if (!part->isEquipped) spare = part;
+    ASSERT_NE(spare, nullptr);
+    const auto link = spare->inventoryManager;
+    auto& entryModel = Model<VehicleInventoryPartEntryModel>(spare);
+    spare->inventoryManager.reset();  // a screen still shows it after its manager went
+    entryModel.RecyclePart();
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(inventory.parts().size(), listed);
+
+    spare->inventoryManager = link;  // the same command through a live link sells it
+    entryModel.RecyclePart();
+    EXPECT_TRUE(Pump([&] { return inventory.parts().size() == listed - 1; }));
 }
 
 TEST_F(InventoryModelsTest, ACandidateThatCannotBeSelectedStaysUnselected) {

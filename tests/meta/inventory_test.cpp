@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "engine/os/preferences.h"
 #include "garage_fixture.h"
 #include "meta/core/app_data_bucket_map.h"
@@ -38,9 +39,9 @@ protected:
     }
     template <class T>
     struct Events : app::IGameEventHandler<T> {
-        Events() { app::GameEventsRegistry::Subscribe<T>(*this); }
-        ~Events() { app::GameEventsRegistry::Unsubscribe<T>(*this); }
+        Events() : subscription(app::GameEventsRegistry::Subscribe<T>(*this)) {}
         void HandleEvent(const T& data) override { received.push_back(data); }
+        engine::Subscription subscription;
         std::vector<T> received;
     };
 };

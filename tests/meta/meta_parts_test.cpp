@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/assets/content_file.h"
+#include "engine/core/event.h"
 #include "engine/core/fault.h"
 #include "engine/scene/scene_object.h"
 #include "forms/popups/popup_window_job.h"
@@ -119,14 +120,15 @@ TEST_F(MetaPartsTest, RemarksRememberWhatWasSeenAcrossStarts) {
         }
     } listener;
     listener.events = &events;
-    app::GameEventsRegistry::Subscribe<app::RemarkStateChangedGameEventData>(listener);
+    engine::Subscription subscription =
+        app::GameEventsRegistry::Subscribe<app::RemarkStateChangedGameEventData>(listener);
     manager.SetRemarkState("shop", 5);  // unchanged
     manager.SetRemarkState("mail", 0);  // a new key at 0
     manager.SetRemarkState("shop", 7);
     EXPECT_EQ(events, std::vector<std::string>{"shop=7"});
     EXPECT_THROW(manager.SetRemarkState("", 1), engine::Fault);
     manager.Deconstruct();
-    app::GameEventsRegistry::Unsubscribe<app::RemarkStateChangedGameEventData>(listener);
+    subscription.End();
     EXPECT_EQ(engine::Preferences::Instance().GetString("GAME_REMARKS"), R"({"shop":7,"garage":0,"mail":0})");
 
     engine::Preferences::Instance().SetString("GAME_REMARKS", "[1,2");  // damaged text reads as nothing seen

@@ -1,4 +1,5 @@
 // Events from physics steps wait for the next frame and go out in the order they came.
+#include "engine/core/event.h"
 #include "race_fixture.h"
 
 namespace mv8k::race {
@@ -19,8 +20,8 @@ void OnCrash(RaceCrashGameEventData) {
 
 TEST_F(RaceEventsQueueTest, RaisesQueuedEventsInOrderInTheNextUpdateOnly) {
     Seen().clear();
-    app::GameEventsRegistry::Subscribe(&OnFinish);
-    app::GameEventsRegistry::Subscribe(&OnCrash);
+    engine::Subscription finish = app::GameEventsRegistry::Subscribe(&OnFinish);
+    engine::Subscription crash = app::GameEventsRegistry::Subscribe(&OnCrash);
     RaceEventsQueueManager queue;
     queue.AddGameEvent(RaceFinishEnterGameEventData{});
     queue.AddGameEvent(RaceCrashGameEventData{});
@@ -44,7 +45,7 @@ TEST_F(RaceEventsQueueTest, EventsQueuedByAHandlerGoOutInTheSameUpdate) {
     Seen().clear();
     RaceEventsQueueManager queue;
     requeueTarget = &queue;
-    app::GameEventsRegistry::Subscribe(&Requeue);
+    engine::Subscription requeue = app::GameEventsRegistry::Subscribe(&Requeue);
     queue.AddGameEvent(CountedEvent{{}, 1});
     queue.Update();
     EXPECT_EQ(Seen(), (std::vector<std::string>{"1", "2", "3"}));

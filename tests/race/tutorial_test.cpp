@@ -1,5 +1,6 @@
 // The first race's lessons: key hints until each key is used, and one pause when the bike pitches too far.
 #include "app/events/race_input_game_event_data.h"
+#include "engine/core/event.h"
 #include "race/core/race_params.h"
 #include "race/input/race_input.h"
 #include "race/input/race_key_code.h"
@@ -21,7 +22,7 @@ protected:
     }
     std::shared_ptr<RaceTutorialManager> Tutorial(bool show) {
         Activations().clear();
-        app::GameEventsRegistry::Subscribe(&OnActivation);
+        gameEvents += app::GameEventsRegistry::Subscribe(&OnActivation);
         auto tutorial = std::make_shared<RaceTutorialManager>();
         tutorial->Construct();
         auto params = std::make_shared<RaceParams>();
@@ -32,6 +33,7 @@ protected:
         return tutorial;
     }
     std::shared_ptr<RacePlayerEntry> player;
+    engine::Subscriptions gameEvents;
 };
 
 TEST_F(TutorialTest, WithoutTheTutorialEveryHintIsHiddenAndNothingPauses) {

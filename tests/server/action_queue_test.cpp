@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_job.h"
@@ -91,8 +92,8 @@ protected:
         ShowJob::open.clear();
         controllers.AddActionController<ShowAction>(std::make_shared<ShowController>());
         controllers.AddActionController<ActionDataItemBase>(std::make_shared<UnknownActionController>());
-        app::GameEventsRegistry::Subscribe<ActionStartedGameEventData>(events);
-        app::GameEventsRegistry::Subscribe<ActionCompletedGameEventData>(events);
+        gameEvents += app::GameEventsRegistry::Subscribe<ActionStartedGameEventData>(events);
+        gameEvents += app::GameEventsRegistry::Subscribe<ActionCompletedGameEventData>(events);
     }
     void TearDown() override {
         journal = nullptr;
@@ -130,6 +131,7 @@ protected:
     ActionControllerList controllers;
     Events events;
     std::vector<std::shared_ptr<ActionQueueJob>> runs;
+    engine::Subscriptions gameEvents;
 };
 
 TEST_F(ActionQueueTest, EmptySourceIsDoneInsideStart) {

@@ -244,6 +244,43 @@ TEST_F(PipelineTest, DisposedQueueJobsNeitherHoldUpTheQueueNorWithdrawTheirReque
     EXPECT_FALSE(app::AppComponentRegistry::Get<ServerRequestQueueManager>()->isRunning());
 }
 
+// A fault while a reply is handled, in a hook or in the reading of the result, fails that request: the hooks see
+// the failure, the caller gets its result and the next request is sent.
+TEST_F(PipelineTest, AFaultWhileAReplyIsHandledFailsThatRequestAndTheQueueGoesOn) {
+    Boot(std::make_shared<ServerInitializerFeature>());
+    auto hook = Register("H");
+    int faults = 0;
+    hook->after = [&](IServerRequest&, MiddlewareNext& next) {
+        if (faults++ == 0) engine::ThrowFault("a reply that the hook cannot apply");
+        next();
+    };
+    auto spoiled = Request(1);
+    auto next = Request(2);
+    spoiled->Start();
+    next->Start();
+    ASSERT_TRUE(Pump([&] { return spoiled->done() && next->done(); }));
+    EXPECT_FALSE(spoiled->result().success);
+    EXPECT_TRUE(next->result().success);
+    EXPECT_EQ(journal[1].substr(0, 3), "H<{");
+    EXPECT_EQ(journal[2], "H<");  // the failure, without a reply text
+    spoiled->Dispose();
+    next->Dispose();
+
+    auto builder = ModernRequestBuilder::Create();
+    builder->SetCommand("Test", "n");
+    auto unreadable = builder->CreateRequestJobWithDataResponse<int>(
+        [](const ServerRequestOutput&) -> int { engine::ThrowFault("a result that cannot be read"); });
+    auto after = Request(3);
+    unreadable->Start();
+    after->Start();
+    ASSERT_TRUE(Pump([&] { return unreadable->done() && after->done(); }));
+    EXPECT_FALSE(unreadable->result().success);
+    EXPECT_TRUE(after->result().success);
+    unreadable->Dispose();
+    after->Dispose();
+    EXPECT_FALSE(app::AppComponentRegistry::Get<ServerRequestQueueManager>()->isRunning());
+}
+
 TEST_F(PipelineTest, TheLoginBypassesAHeldQueueAndTeardownDropsWaitingRequests) {
     Boot(std::make_shared<ServerInitializerFeature>());
     auto hook = Register("hold");

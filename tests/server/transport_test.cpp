@@ -39,9 +39,9 @@ TEST_F(TransportTest, EachReplyResolvesToItsErrorKind) {
         {{418, R"({"token":"secret"})"}, Kind::HttpError, "Error 418\n{\"token\":\"***\"}", "", false},
         {{503, "x"}, Kind::HttpError, "Busy (503)", "", false},
         {{500, R"({"error":"e"})"}, Kind::HttpError, "DefaultServerError", "", false},
-        {{200, ""}, Kind::None, "", "", false},
-        {{200, "plain words"}, Kind::None, "", "plain words", false},
-        {{200, "[1,2]"}, Kind::None, "", "[1,2]", false},
+        {{200, ""}, Kind::HttpError, "ServerReplyUnreadable", "", false},
+        {{200, "plain words"}, Kind::HttpError, "ServerReplyUnreadable", "", false},
+        {{200, "[1,2]"}, Kind::HttpError, "ServerReplyUnreadable", "", false},
         {{302, "{}"}, Kind::None, "", "{}", true},
     };
     for (const auto& c : cases) {

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
+
+#include "support/full_disk.h"
 
 namespace mv8k::engine {
 namespace {
@@ -40,18 +40,12 @@ TEST_F(DataFolderProblem, AFolderThatCannotBeMadeIsNamed) {
     EXPECT_NE(problem->find("Not a directory"), std::string::npos) << *problem;
 }
 
-// A file size limit stands in for a full disk: writes beyond it fail as they would on one.
 TEST_F(DataFolderProblem, AFullFolderIsNamed) {
     DataFolder::Set(_root / "data");
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto problem = DataFolder::WriteProblem();
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, handler);
+    const auto problem = [] {
+        testing_support::FullDisk full;
+        return DataFolder::WriteProblem();
+    }();
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find("cannot save"), std::string::npos) << *problem;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "localserver/handlers/quick_race/quick_race_record.h"
 #include "race/ghosts/binary_io_utils.h"
 #include "race/ghosts/ghost_frame.h"
 #include "race/ghosts/ghost_reader_classic.h"
@@ -79,6 +80,31 @@ TEST(GhostFuzz, RecordTextIsStrictBase64) {
         // Only text that is the record's own form decodes; it writes back the same.
         if (bytes) {
             EXPECT_EQ(GhostUtils::BytesToString(*bytes), text) << "round " << round;
+        }
+    }
+}
+
+// Found by the case above at 100,000 rounds: a last group whose bits beside the padding are not zero decoded to
+// the same bytes as the record's own text. The game and the server both refuse it.
+TEST(GhostFuzz, BitsBesideThePaddingAreRefused) {
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (const int frames : {1, 2, 3}) {  // two, one and no padding characters
+        GhostWriterClassic writer;
+        for (int i = 0; i < frames; ++i) {
+            auto frame = std::make_shared<GhostFrameClassic>();
+            frame->SetTime(0.25f * static_cast<float>(i));
+            writer.frames()->push_back(frame);
+        }
+        const std::string text = GhostUtils::BytesToString(writer.ToBytes());
+        ASSERT_TRUE(GhostUtils::StringToBytes(text)) << text;
+        const std::size_t last = text.find_last_not_of('=');
+        if (last + 1 == text.size()) continue;
+        std::string damaged = text;
+        damaged[last] = alphabet[alphabet.find(text[last]) + 1];  // the lowest bit, which the padding leaves out
+        EXPECT_FALSE(GhostUtils::StringToBytes(damaged)) << damaged;
+        if (frames > 1) {
+            EXPECT_TRUE(localserver::CheckGhostRecord(text)) << text;
+            EXPECT_FALSE(localserver::CheckGhostRecord(damaged)) << damaged;
         }
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kills the game at moments that differ from round to round, then starts it again in the same data folder: an
+# Kills the game at moments counted from its own progress, then starts it again in the same data folder: an
 # answered notice stays answered, the player's device id stays, no file is set aside as damaged, and the game
-# plays on without an error.
+# plays on without an error. Each kill of kill_moments.play comes as soon as the line that begins a purchase, a
+# race or a race's result has been read; it landed inside when the line that ends it had not come.
 # kill_game.sh DRIVER
 set -euo pipefail
 drive=$1
@@ -17,18 +18,32 @@ wait "$game_PID" 2>/dev/null || true
 output=$("$drive" --data-dir "$data" tests/sturdiness/restart.play 2>/dev/null) || fail "the game did not start again"
 [[ $output != *"EARLY ACCESS"* ]] || fail "the answered notice came again"
 
-device=
-for round in 1 2 3 4 5 6; do
-    "$drive" --seed "$round" --data-dir "$data" tests/sturdiness/monkey.play >/dev/null 2>&1 &
-    pid=$!
-    sleep "$(awk -v r="$round" 'BEGIN { printf "%.2f", 1 + r * 0.9 }')"
-    kill -9 "$pid" 2>/dev/null || true
+# The kill follows line `at`; the moment it meant ends with line `end`.
+moments=("1 2 purchase" "3 5 race" "4 5 race" "5 6 result")
+inside=0
+for moment in "${moments[@]}"; do
+    read -r at end what <<<"$moment"
+    folder=$(mktemp -d -p "$data")
+    coproc game { exec "$drive" --seed 1 --data-dir "$folder" tests/sturdiness/kill_moments.play 2>/dev/null; }
+    pid=$game_PID
+    exec {out}<&"${game[0]}"
+    for ((line = 1; line <= at; line++)); do
+        read -r -t 300 _ <&"$out" || fail "the $what did not come (line $line)"
+    done
+    kill -9 "$pid"
     wait "$pid" 2>/dev/null || true
-    [[ -n $device || ! -s $data/device_id ]] || device=$(cat "$data/device_id")
-    [[ -z $device || $(cat "$data/device_id") == "$device" ]] || fail "round $round: the device id changed"
+    # Whatever the driver wrote before it died is still to be read.
+    after=$(cat <&"$out" | wc -l)
+    exec {out}<&-
+    if ((at + after < end)); then
+        inside=$((inside + 1))
+    else
+        echo "kill_game: the kill in the $what after line $at came after its end" >&2
+    fi
+    device=$(cat "$folder/device_id")
+    "$drive" --data-dir "$folder" tests/sturdiness/restart.play >/dev/null 2>&1 || fail "after the kill in the $what the game did not start again"
+    [[ $(cat "$folder/device_id") == "$device" ]] || fail "after the kill in the $what the device id changed"
+    ! compgen -G "$folder/*corrupt*" >/dev/null || fail "a file was set aside as damaged: $(ls "$folder")"
+    echo "monkey 30" | "$drive" --seed 7 --data-dir "$folder" - >/dev/null 2>&1 || fail "after the kill in the $what the game did not play on"
 done
-[[ -n $device ]] || fail "no device id was kept"
-
-! compgen -G "$data/*corrupt*" >/dev/null || fail "a file was set aside as damaged: $(ls "$data")"
-echo "monkey 60" | "$drive" --seed 7 --data-dir "$data" - >/dev/null || fail "the game did not play on after the kills"
-echo "kill_game: the game came back whole after 7 kills"
+echo "kill_game: the game came back whole after $((1 + ${#moments[@]})) kills; $inside of ${#moments[@]} landed inside a purchase, a race or a result"

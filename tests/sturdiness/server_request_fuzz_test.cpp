@@ -28,7 +28,9 @@ protected:
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         std::string error;
-        auto kit = NewPlayerKit::Load("content/server/new_player.yaml", error);
+        const auto rules = PartRules::Load("content/server", error);
+        ASSERT_TRUE(rules) << error;
+        auto kit = NewPlayerKit::Load("content/server/new_player.yaml", *rules, error);
         ASSERT_TRUE(kit) << error;
         _kit = std::move(*kit);
         _store = Store::Open(_folder / "players.db", SystemUtcTicks, error);

@@ -33,5 +33,28 @@ TEST_F(SettingsFuzz, DamagedSettingsLeaveAServerToReach) {
     }
 }
 
+// Files that the case above found wrongly read: a host that is no text, and a host beside a value nested deeper
+// than the reader keeps.
+TEST_F(SettingsFuzz, AHostIsTextAndSurvivesDeepValuesBesideIt) {
+    BootEntry();
+    const std::string databaseHost = settings->_host;
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const struct {
+        std::string text, host;
+    } cases[] = {
+        {R"({"host": 12})", databaseHost},
+        {R"({"host": true})", databaseHost},
+        {R"({"host": ["http://10.0.0.5"]})", databaseHost},
+        {R"({"host": "http://10.0.0.5:8080", "extra": )" + deep + "}", "http://10.0.0.5:8080"},
+        {R"({"extra": )" + deep + R"(, "host": "http://10.0.0.6"})", "http://10.0.0.6"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(AppExternalSettingsManager::FILE_NAME, c.text);
+        auto manager = std::make_shared<AppExternalSettingsManager>();
+        manager->Construct();
+        EXPECT_EQ(Get<server::ServerSettingsComponent>()->host, c.host) << c.text.substr(0, 60);
+    }
+}
+
 }  // namespace
 }  // namespace mv8k::entry

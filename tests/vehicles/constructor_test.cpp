@@ -1,6 +1,7 @@
 // The constructor's two halves of a bike, its components, the sync points that tie the halves, and the
 // behaviours of the built bike.
 #include "bike_fixture.h"
+#include "engine/core/event.h"
 #include "engine/physics/joint.h"
 #include "vehicles/body/moto.h"
 #include "vehicles/body/moto_rider.h"
@@ -129,7 +130,7 @@ TEST_F(BikeTest, TheControllerClampsItsInputsKillsOnceAndFallsApartOnDie) {
     int deaths = 0;
     static int* counter = nullptr;
     counter = &deaths;
-    app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData event) {
+    engine::Subscription dying = app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData event) {
         ++*counter;
         EXPECT_NE(event.moto, nullptr);
     });

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bike_fixture.h"
+#include "engine/core/event.h"
 #include "engine/physics/joint.h"
 #include "support/allocation_count.h"
 
@@ -139,7 +140,8 @@ TEST_P(RideByStats, LandsADropOfThreeMetresAtSpeedAndNeverFallsThrough) {
     bike->throttle = 1;
     bool dead = false;
     float lowest = 1e9f, worstGap = 0;
-    app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData) { ADD_FAILURE() << "the bike died"; });
+    engine::Subscription deaths =
+        app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData) { ADD_FAILURE() << "the bike died"; });
     for (int i = 0; i < 400 && !dead; ++i) {
         Step();
         if (Frame().position().z > 21) lowest = std::min(lowest, LowestWheel());

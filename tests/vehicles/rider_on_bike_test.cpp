@@ -5,6 +5,7 @@
 #include "app/events/game_events_registry.h"
 #include "bike_fixture.h"
 #include "engine/anim/animation_assets.h"
+#include "engine/core/event.h"
 #include "vehicles/body/moto.h"
 #include "vehicles/constructor/vehicle_constructor_utils.h"
 #include "vehicles/riders/character_ragdoll.h"
@@ -24,9 +25,10 @@ protected:
         BikeTest::SetUp();
         engine::AnimationAssets::Install();
         deaths = 0;
-        app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData) { ++deaths; });
+        gameEvents += app::GameEventsRegistry::Subscribe(+[](MotoDieGameEventData) { ++deaths; });
     }
     static inline int deaths = 0;
+    engine::Subscriptions gameEvents;
 };
 
 TEST_F(RiderOnBikeTest, AHeadHitKillsOnceAndTheRagdollGoesOnFromTheRidersPoseAndMotion) {

@@ -12,6 +12,7 @@
 #include "app/events/game_events_registry.h"
 #include "drive/input_feed.h"
 #include "engine/assets/assets.h"
+#include "engine/core/event.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -126,6 +127,7 @@ public:
     std::shared_ptr<RaceLocalResult> latest;
     int latestCrashes = 0;  // the crashes of that run
     int crashes = 0;        // since the latest result
+    engine::Subscriptions subscriptions;
 
     void HandleEvent(const RaceCrashGameEventData&) override { ++crashes; }
     void HandleEvent(const RaceLocalResultInitGameEventData& eventData) override {
@@ -239,8 +241,8 @@ std::optional<std::string> RaceRun::Start(const std::string& level, const std::v
 
 void RaceRun::WatchResults() {
     Results() = {};
-    app::GameEventsRegistry::Subscribe<RaceLocalResultInitGameEventData>(Results());
-    app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(Results());
+    Results().subscriptions += app::GameEventsRegistry::Subscribe<RaceLocalResultInitGameEventData>(Results());
+    Results().subscriptions += app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(Results());
 }
 
 bool RaceRun::IsRiding() {

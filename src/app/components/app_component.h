@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <utility>
 
 #include "app/components/app_object.h"
 #include "app/components/constructable.h"
@@ -30,9 +32,26 @@ public:
     std::shared_ptr<AppNode> node() const final { return _node.lock(); }
     void SetNode(std::weak_ptr<AppNode> node) final { _node = std::move(node); }
 
-    void Construct() final { OnConstruct(); }
-    void Deconstruct() final { OnDeconstruct(); }
+    void Construct() final {
+        _life = std::make_shared<char>();
+        OnConstruct();
+    }
+    void Deconstruct() final {
+        _life.reset();
+        OnDeconstruct();
+    }
     void MarkAsChanged() final { changed(); }
+
+    // `callback` wrapped so that it runs only while this component stays constructed: a server reply or a
+    // timer that comes after the deconstruct (which drops the component's collaborators) or after the component
+    // was freed does nothing. A callback that can outlive its component goes through this, never a bare `this`.
+    template <class F>
+    auto Guard(F callback) const {
+        return [ life = std::weak_ptr<const char>(_life), callback = std::move(callback) ](
+            auto&&... args) mutable requires std::invocable<F&, decltype(args)...> {
+            if (!life.expired()) callback(std::forward<decltype(args)>(args)...);
+        };
+    }
 
     static void Describe(engine::TypeBuilder<AppComponent>& type);
 
@@ -42,6 +61,7 @@ protected:
 
 private:
     std::weak_ptr<AppNode> _node;
+    std::shared_ptr<const char> _life;  // set from the construct to the deconstruct; Guard watches it
 };
 
 }  // namespace mv8k::app

@@ -44,7 +44,7 @@ private:
     bool _isEngineObject;
 };
 
-// A method on its target. Two are equal when both the method and the target are.
+// A method on its target.
 template <class TEvent, class C, class Arg>
 class MethodListener final : public TypedSubscriber<TEvent> {
 public:
@@ -57,10 +57,6 @@ public:
     void Handle(const TEvent& eventData) override {
         const auto held = _lifetime.Lock();
         if (held) (_target->*_method)(eventData);
-    }
-    bool SameAs(const TypedSubscriber<TEvent>& probe) const override {
-        const auto* other = dynamic_cast<const MethodListener*>(&probe);
-        return other && other->_target == _target && other->_method == _method && alive();
     }
 
 private:
@@ -79,10 +75,6 @@ public:
 
     bool alive() const override { return true; }
     void Handle(const TEvent& eventData) override { _function(eventData); }
-    bool SameAs(const TypedSubscriber<TEvent>& probe) const override {
-        const auto* other = dynamic_cast<const FunctionListener*>(&probe);
-        return other && other->_function == _function;
-    }
 
 private:
     Function _function;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/events/game_event_handler.h"
@@ -11,14 +12,14 @@ struct GameEventSubscriber {
     virtual ~GameEventSubscriber() = default;
     // False once the handler or the listener's target is destroyed: the bus drops it then.
     virtual bool alive() const = 0;
+
+    uint64_t id = 0;  // of its subscription, unique in its manager
 };
 
 template <class TEvent>
 struct TypedSubscriber : GameEventSubscriber {
     // Calls the handler or listener while it is alive.
     virtual void Handle(const TEvent& eventData) = 0;
-    // The same handler object, or an equal listener, while alive.
-    virtual bool SameAs(const TypedSubscriber& probe) const = 0;
 };
 
 template <class TEvent>
@@ -29,10 +30,6 @@ public:
     bool alive() const override { return !_lifetime.expired(); }
     void Handle(const TEvent& eventData) override {
         if (alive()) _handler->HandleEvent(eventData);
-    }
-    bool SameAs(const TypedSubscriber<TEvent>& probe) const override {
-        const auto* other = dynamic_cast<const HandlerSubscriber*>(&probe);
-        return other && other->_handler == _handler && alive();
     }
 
 private:

@@ -5,15 +5,22 @@
 #include <vector>
 
 #include "app/events/game_event_subscriber.h"
+#include "engine/core/event.h"
 #include "foundation/pools/list_pool.h"
 
 namespace mv8k::app {
 
 // Ordered subscriber lists, one per event type, found by a dense index given to each type on its first use.
 // Delivery walks a snapshot: subscribers may subscribe, unsubscribe and raise events while they are called, and
-// a nested delivery completes before the outer one goes on. Main thread only.
+// a nested delivery completes before the outer one goes on. Each subscription is ended by the Subscription it
+// returned. Main thread only.
 class GameEventsManager {
 public:
+    GameEventsManager();
+    GameEventsManager(const GameEventsManager&) = delete;
+    GameEventsManager& operator=(const GameEventsManager&) = delete;
+    ~GameEventsManager();
+
     // Numbers event types in the order of their first use in the process; a number is never reused.
     struct GameEventSettings {
         template <class TEvent>
@@ -33,15 +40,10 @@ public:
         static inline int32_t _typeIndex = -1;
     };
 
-    // Duplicates are allowed: a handler subscribed twice is called twice.
+    // Duplicates are allowed: a handler subscribed twice is called twice, until both subscriptions end.
     template <GameEvent TEvent>
-    void Subscribe(IGameEventHandler<TEvent>& handler) {
-        Add<TEvent>(std::make_shared<detail::HandlerSubscriber<TEvent>>(handler));
-    }
-    // Removes the earliest subscription of this very handler object, if any.
-    template <GameEvent TEvent>
-    void Unsubscribe(IGameEventHandler<TEvent>& handler) {
-        Remove<TEvent>(detail::HandlerSubscriber<TEvent>(handler));
+    engine::Subscription Subscribe(IGameEventHandler<TEvent>& handler) {
+        return Add<TEvent>(std::make_shared<detail::HandlerSubscriber<TEvent>>(handler));
     }
 
     // Calls every current subscriber of exactly this type, in subscription order, with the one copy held here.
@@ -50,20 +52,22 @@ public:
     void Invoke(TEvent eventData);
 
     template <GameEvent TEvent>
-    void Add(std::shared_ptr<detail::TypedSubscriber<TEvent>> subscriber) {
-        Subscribers(GameEventSettings::GetTypeIndex<TEvent>()).push_back(std::move(subscriber));
+    engine::Subscription Add(std::shared_ptr<detail::TypedSubscriber<TEvent>> subscriber) {
+        return Add(GameEventSettings::GetTypeIndex<TEvent>(), std::move(subscriber));
     }
-    // Removes the earliest subscription that is the same as `probe`.
-    template <GameEvent TEvent>
-    void Remove(const detail::TypedSubscriber<TEvent>& probe);
 
 private:
     using SubscriberList = std::vector<std::shared_ptr<detail::GameEventSubscriber>>;
+    struct Slots;
 
+    engine::Subscription Add(int32_t typeIndex, std::shared_ptr<detail::GameEventSubscriber> subscriber);
+    void Remove(uint64_t id);
     // The live list of a type, with the subscriptions of destroyed subscribers dropped.
     SubscriberList& Subscribers(int32_t typeIndex);
 
     std::vector<SubscriberList> _typeSubscribers;
+    std::shared_ptr<Slots> _slots;  // what the subscriptions end through; goes with the manager
+    uint64_t _nextId = 0;
 };
 
 template <GameEvent TEvent>
@@ -73,17 +77,6 @@ void GameEventsManager::Invoke(TEvent eventData) {
     snapshot.list().assign(current.begin(), current.end());
     for (const auto& subscriber : snapshot.list())
         static_cast<detail::TypedSubscriber<TEvent>&>(*subscriber).Handle(eventData);
-}
-
-template <GameEvent TEvent>
-void GameEventsManager::Remove(const detail::TypedSubscriber<TEvent>& probe) {
-    SubscriberList& list = Subscribers(GameEventSettings::GetTypeIndex<TEvent>());
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (static_cast<const detail::TypedSubscriber<TEvent>&>(**it).SameAs(probe)) {
-            list.erase(it);
-            return;
-        }
-    }
 }
 
 }  // namespace mv8k::app

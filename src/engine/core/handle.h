@@ -12,14 +12,22 @@
 namespace mv8k::engine {
 
 // A weak reference to an engine object: unset, alive or destroyed. Using a destroyed or unset handle is a
-// Fault; it never dangles. A destroyed object compares equal to nullptr, as an unset handle does.
+// Fault; it never dangles. A destroyed object compares equal to nullptr, as an unset handle does. T may be an
+// interface that engine objects implement: such a handle is made from an object that is an engine object too.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : _ptr(object) {
-        if (object) _anchor = static_cast<const EngineObject*>(object)->_anchor;
+        if (!object) return;
+        if constexpr (std::derived_from<T, EngineObject>) {
+            _anchor = static_cast<const EngineObject*>(object)->_anchor;
+        } else {
+            const auto* engineObject = dynamic_cast<const EngineObject*>(object);
+            if (!engineObject) ThrowFault("A handle names an engine object");
+            _anchor = engineObject->_anchor;
+        }
     }
     Handle(T& object) : Handle(&object) {}
     template <class U>

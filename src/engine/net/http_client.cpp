@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <curl/curl.h>
 
@@ -79,6 +80,12 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request,
     if (request.timeoutSeconds > 0)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                          static_cast<long>(std::max(Milliseconds(request.timeoutSeconds), 1)));
+    if (request.stallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);  // bytes a second
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(std::lround(request.stallSeconds), 1L));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(std::max(Milliseconds(request.stallSeconds), 1)));
+    }
     if (request.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, native.body.data());

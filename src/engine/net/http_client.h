@@ -17,6 +17,7 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     double timeoutSeconds = 0;         // 0: none; at most about 24 days
+    double stallSeconds = 0;           // the transfer fails after this long without a byte either way; 0: never
     std::size_t maxResponseBytes = 0;  // 0: no bound; a longer reply ends as a network error
 };
 

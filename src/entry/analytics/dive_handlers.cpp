@@ -31,11 +31,11 @@ void DiveGameEventsHandler::OnConstruct() {
     _currenciesManager = app::AppComponentRegistry::Get<meta::CurrenciesManager>();
     _softCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::softCurrencyInfo);
     _energyCurrencyEntry = MapEntry(_currenciesManager, &meta::CurrencyMap::energyCurrencyInfo);
-    app::GameEventsRegistry::Subscribe(*this, &DiveGameEventsHandler::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveGameEventsHandler::OnLogin);
 }
 
 void DiveGameEventsHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveGameEventsHandler::OnLogin);
+    _gameEvents.Clear();
     _currenciesManager = nullptr;
     _softCurrencyEntry = nullptr;
     _energyCurrencyEntry = nullptr;
@@ -132,13 +132,12 @@ foundation::Hash TutorialParams(const server::ActionDataItemBase& action, bool w
 }  // namespace
 
 void DiveTutorialGameEventsHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
-    app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
 }
 
 void DiveTutorialGameEventsHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveTutorialGameEventsHandler::OnActionStarted);
-    app::GameEventsRegistry::Unsubscribe(*this, &DiveTutorialGameEventsHandler::OnActionCompleted);
+    _gameEvents.Clear();
 }
 
 void DiveTutorialGameEventsHandler::OnActionStarted(const server::ActionStartedGameEventData& event) {

@@ -45,6 +45,7 @@ private:
     std::shared_ptr<meta::CurrencyEntry> _softCurrencyEntry;
     std::shared_ptr<meta::CurrencyEntry> _energyCurrencyEntry;
     std::shared_ptr<foundation::Hash> _launchParams;
+    engine::Subscriptions _gameEvents;
 };
 
 // Keeps the headers of every event up to date: energy, the division before a race, the player's level. Each
@@ -94,6 +95,7 @@ protected:
 private:
     void OnActionStarted(const server::ActionStartedGameEventData& event);
     void OnActionCompleted(const server::ActionCompletedGameEventData& event);
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::entry

@@ -7,11 +7,11 @@
 namespace mv8k::entry {
 
 void AppsFlyerLoginHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &AppsFlyerLoginHandler::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &AppsFlyerLoginHandler::OnLogin);
 }
 
 void AppsFlyerLoginHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &AppsFlyerLoginHandler::OnLogin);
+    _gameEvents.Clear();
 }
 
 void AppsFlyerLoginHandler::Supply(meta::LoginInputData& input) {

@@ -5,6 +5,7 @@
 
 #include "app/components/app_component.h"
 #include "app/features/asset_feature.h"
+#include "engine/core/event.h"
 #include "meta/core/login_records.h"
 #include "meta/core/meta_events.h"
 
@@ -33,6 +34,7 @@ private:
     void OnLogin(const meta::LoginGameEventData& event);
 
     bool _isStarted = false;
+    engine::Subscriptions _gameEvents;
 };
 
 // Install attribution: started with the settings' developer key, after the login's base input.

@@ -22,6 +22,16 @@ bool IsRemovedWhitespace(char32_t c) {
     return c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
+// Printable characters of well-formed UTF-8, at most `maxDeviceIdLength` of them: what the game itself writes
+// and a player could copy. Anything else is a damaged file or store.
+bool IsWellFormedId(std::string_view id) {
+    const std::u32string codes = engine::Utf::Decode(id);
+    if (codes.empty() || codes.size() > maxDeviceIdLength) return false;
+    for (const char32_t c : codes)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\uFFFD') return false;
+    return engine::Utf::Encode(codes) == id;
+}
+
 }  // namespace
 
 std::string RemoveWhitespace(std::string_view text) {
@@ -117,6 +127,10 @@ void CommonDeviceIdentifierProvider::Load() {
     for (const SourceData& entry : _sources) {
         std::optional<std::string> value = entry.source->Get();
         std::string cleaned = value ? RemoveWhitespace(*value) : std::string();
+        if (!cleaned.empty() && !IsWellFormedId(cleaned)) {
+            engine::Log::Warning("Device id from {0} is damaged and is not used", entry.source->className());
+            cleaned.clear();
+        }
         engine::Log::Info("Device id from {0}: \"{1}\"", entry.source->className(),
                           cleaned.empty() ? std::string("None") : MaskDeviceId(cleaned));
         if (!cleaned.empty()) {

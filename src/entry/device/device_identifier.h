@@ -71,8 +71,9 @@ public:
     std::string id;
 };
 
-// Reads the sources in ascending priority at the first request, takes the first usable value (or makes a new
-// one) and writes it back to every source that holds something else.
+// Reads the sources in ascending priority at the first request, takes the first usable value (one that is not
+// well-formed counts as none, with a warning) or makes a new one, and writes it back to every source that holds
+// something else.
 class CommonDeviceIdentifierProvider final : public app::AppComponent, public IDeviceIdentifierProvider {
 public:
     struct SourceData {
@@ -102,6 +103,8 @@ private:
     std::string _overridenId;
     std::string _format = "{0}";
 };
+
+inline constexpr std::size_t maxDeviceIdLength = 128;  // characters; a longer value is damaged
 
 // The value without any of the whitespace characters that a copied identifier may carry.
 std::string RemoveWhitespace(std::string_view text);

@@ -89,9 +89,10 @@ void LoginManager::Login() {
     _loginJob = std::make_shared<LoginJob>();
     _loginJob->loginApi = _loginApi;
     std::weak_ptr<LoginJob> job = _loginJob;
-    foundation::AsyncJobUtils::Start(_loginJob, [this, job] {
-        if (auto pinned = job.lock(); pinned && pinned == _loginJob) HandleLoginJobResult(pinned->result());
-    });
+    foundation::AsyncJobUtils::Start(_loginJob, Guard([this, job] {
+                                         if (auto pinned = job.lock(); pinned && pinned == _loginJob)
+                                             HandleLoginJobResult(pinned->result());
+                                     }));
     MarkAsChanged();
 }
 
@@ -163,24 +164,19 @@ class LoginWaitJob final : public foundation::AsyncJob<>, public app::IGameEvent
 public:
     void HandleEvent(const meta::LoginGameEventData&) override {
         if (done()) return;
-        Unsubscribe();
+        _login.End();
         OnCompleted();
     }
 
 protected:
     bool StartJob() override {
-        app::GameEventsRegistry::Subscribe<meta::LoginGameEventData>(*this);
-        _subscribed = true;
+        _login = app::GameEventsRegistry::Subscribe<meta::LoginGameEventData>(*this);
         return true;
     }
-    void OnDispose() override { Unsubscribe(); }
+    void OnDispose() override { _login.End(); }
 
 private:
-    void Unsubscribe() {
-        if (!std::exchange(_subscribed, false)) return;
-        app::GameEventsRegistry::Unsubscribe<meta::LoginGameEventData>(*this);
-    }
-    bool _subscribed = false;
+    engine::Subscription _login;
 };
 
 }  // namespace

@@ -240,13 +240,13 @@ void MenuVehicleView::OnConstruct() {
         _subscriptions += _vehiclesManager->changed.Subscribe(*this, [this] { RebuildVehicleView(false); });
     if (_overviewManager)
         _subscriptions += _overviewManager->changed.Subscribe(*this, [this] { RebuildVehicleView(false); });
-    app::GameEventsRegistry::Subscribe(*this, &MenuVehicleView::OnPartEquipped);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &MenuVehicleView::OnPartEquipped);
     RebuildVehicleView(true);
 }
 
 void MenuVehicleView::OnDeconstruct() {
     _subscriptions.Clear();
-    app::GameEventsRegistry::Unsubscribe(*this, &MenuVehicleView::OnPartEquipped);
+    _gameEvents.Clear();
     Clear();
 }
 

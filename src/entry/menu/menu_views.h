@@ -156,6 +156,7 @@ private:
     int32_t _currentVehicleHash = 0;
     std::unique_ptr<foundation::RoutineSingleton> _freezeRoutine = std::make_unique<foundation::RoutineSingleton>();
     engine::Subscriptions _subscriptions;
+    engine::Subscriptions _gameEvents;
 };
 
 // The menu's music: asked of the music manager when the menu stands, which keeps a track already playing.

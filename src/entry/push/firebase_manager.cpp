@@ -18,7 +18,7 @@ void RuntimeFirebaseApi::Initialize() {
 
 void FirebaseManager::OnConstruct() {
     _api = std::make_shared<RuntimeFirebaseApi>();
-    app::GameEventsRegistry::Subscribe(*this, &FirebaseManager::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &FirebaseManager::OnLogin);
     _tokenReceived = _api->TokenReceived.Subscribe([weak = weak_from_this()](const std::string& token) {
         if (auto self = weak.lock()) self->OnTokenReceived(token);
     });
@@ -27,7 +27,7 @@ void FirebaseManager::OnConstruct() {
 }
 
 void FirebaseManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &FirebaseManager::OnLogin);
+    _gameEvents.Clear();
     _tokenReceived = {};
     _messageReceived = {};
     _api = nullptr;

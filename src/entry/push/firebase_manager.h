@@ -53,6 +53,7 @@ private:
     std::string _token;
     engine::Subscription _tokenReceived;
     engine::Subscription _messageReceived;
+    engine::Subscriptions _gameEvents;
 };
 
 class FirebaseFeature : public app::AssetFeature {

@@ -48,7 +48,10 @@ void AppExternalSettingsManager::OnConstruct() {
 
 void AppExternalSettingsManager::Apply() {
     auto settings = app::AppComponentRegistry::Get<server::ServerSettingsComponent>();
-    std::string host = foundation::JsonValuesUtils::GetString(_settingsData.json, "host");
+    // Only a text names a host: {"host": 12} is no host.
+    const foundation::JsonValue* named = _settingsData.json->Find("host");
+    const std::string* text = named ? named->TryGet<std::string>() : nullptr;
+    std::string host = text ? *text : std::string();
     if (host.empty()) host = builtInHost();
     if (settings && !host.empty()) settings->host = host;
     const foundation::JsonValue* logs = _settingsData.json->Find("logs");

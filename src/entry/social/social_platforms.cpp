@@ -76,14 +76,14 @@ void RuntimeFacebookPlatformApi::Logout(std::function<void(bool)> callback) {
 }
 
 void FacebookManager::OnConstruct() {
-    app::GameEventsRegistry::Subscribe(*this, &FacebookManager::OnLogin);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &FacebookManager::OnLogin);
     _api->Initialize([weak = weak_from_this()] {
         if (auto self = weak.lock()) self->MarkAsChanged();
     });
 }
 
 void FacebookManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe(*this, &FacebookManager::OnLogin);
+    _gameEvents.Clear();
 }
 
 void FacebookManager::Login(bool silent, std::function<void(bool)> callback) {

@@ -87,6 +87,7 @@ private:
 
     std::shared_ptr<IFacebookPlatformApi> _api = std::make_shared<RuntimeFacebookPlatformApi>();
     bool _hasGameLogin = false;
+    engine::Subscriptions _gameEvents;
 };
 
 class FacebookFeature : public app::AssetFeature {

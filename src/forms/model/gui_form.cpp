@@ -17,31 +17,23 @@ const IGUIForm* NearestForm(const engine::SceneObject& object) {
 
 }  // namespace
 
-const std::vector<IGUIView*>& BaseGUIForm::GetViews() {
+const std::vector<engine::Handle<IGUIView>>& BaseGUIForm::GetViews() {
     InitGroup(false);
-    for (std::size_t i = _views.size(); i-- > 0;) {
-        if (_viewComponents[i].TryGet()) continue;
-        _views.erase(_views.begin() + static_cast<std::ptrdiff_t>(i));
-        _viewComponents.erase(_viewComponents.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    std::erase(_views, nullptr);
     return _views;
 }
 
 void BaseGUIForm::InitGroup(bool force) {
     if (_inited && !_dynamicGroup && !force) return;
-    for (std::size_t i = 0; i < _views.size(); ++i)
-        if (_viewComponents[i].TryGet()) _views[i]->SetParent(nullptr);
+    for (const auto& view : _views)
+        if (view) view->SetParent(nullptr);
     std::vector<IGUIView*> found;
     sceneObject().GetComponentsInChildren(found, true);
     std::erase_if(found, [this](IGUIView* view) { return !IsParent(*view); });
     std::stable_sort(found.begin(), found.end(),
                      [](const IGUIView* a, const IGUIView* b) { return a->priority() < b->priority(); });
-    _views = std::move(found);
-    _viewComponents.clear();
-    for (IGUIView* view : _views) {
-        _viewComponents.emplace_back(dynamic_cast<engine::Component*>(view));
-        view->SetParent(this);
-    }
+    _views.assign(found.begin(), found.end());
+    for (IGUIView* view : found) view->SetParent(this);
     Init();
     _inited = true;
 }
@@ -72,14 +64,13 @@ bool GUIForm::Transit(bool show, bool immediate) {
     CollectAppearances();
     SetState(show ? GUIFormState::Showing : GUIFormState::Hiding);
     StopAllRoutines();
-    const auto appearances = _appearanceComponents;
-    const auto objects = _appearanceObjects;
-    for (std::size_t i = 0; i < appearances.size(); ++i) {
-        if (!objects[i].TryGet()) continue;
+    const auto appearances = _appearances;
+    for (const auto& appearance : appearances) {
+        if (!appearance) continue;
         if (show)
-            appearances[i]->Show(immediate);
+            appearance->Show(immediate);
         else
-            appearances[i]->Hide(immediate);
+            appearance->Hide(immediate);
     }
     const GUIFormState end = show ? GUIFormState::Showed : GUIFormState::Hided;
     if (AppearancesReady() || !sceneObject().activeInHierarchy())
@@ -99,16 +90,13 @@ void GUIForm::CollectAppearances() {
     std::vector<IFormAppearance*> found;
     sceneObject().GetComponentsInChildren(found, true);
     std::erase_if(found, [this](IFormAppearance* appearance) { return !IsParent(appearance->appearanceObject()); });
-    _appearanceComponents = std::move(found);
-    _appearanceObjects.clear();
-    for (IFormAppearance* appearance : _appearanceComponents)
-        _appearanceObjects.emplace_back(dynamic_cast<engine::Component*>(appearance));
+    _appearances.assign(found.begin(), found.end());
     _hasAppearanceComponents = true;
 }
 
 bool GUIForm::AppearancesReady() const {
-    for (std::size_t i = 0; i < _appearanceComponents.size(); ++i)
-        if (_appearanceObjects[i].TryGet() && !_appearanceComponents[i]->isReady()) return false;
+    for (const auto& appearance : _appearances)
+        if (appearance && !appearance->isReady()) return false;
     return true;
 }
 

@@ -20,7 +20,7 @@ class IGUIView;
 class IGUIForm {
 public:
     virtual ~IGUIForm() = default;
-    virtual const std::vector<IGUIView*>& GetViews() = 0;
+    virtual const std::vector<engine::Handle<IGUIView>>& GetViews() = 0;
     virtual void SetPool(const std::shared_ptr<GUIFormsPool>& pool) = 0;
 };
 
@@ -47,7 +47,7 @@ public:
     const std::shared_ptr<GUIFormsPool>& formsPool() const { return _formsPool; }
 
     // Collects the views when needed; views destroyed by other code are left out.
-    const std::vector<IGUIView*>& GetViews() override;
+    const std::vector<engine::Handle<IGUIView>>& GetViews() override;
     void SetPool(const std::shared_ptr<GUIFormsPool>& pool) override { _formsPool = pool; }
     // Collects the views of the hierarchy (inactive included, nested forms' views left out), sorted by
     // priority; once in the form's life unless dynamic or forced.
@@ -65,8 +65,7 @@ protected:
 
 private:
     bool _inited = false;
-    std::vector<IGUIView*> _views;
-    std::vector<engine::Handle<engine::Component>> _viewComponents;  // the views' components, same order
+    std::vector<engine::Handle<IGUIView>> _views;
     std::shared_ptr<GUIFormsPool> _formsPool;
 };
 
@@ -99,8 +98,7 @@ private:
     static engine::Routine C_WaitAppearances(engine::Handle<GUIForm> form, GUIFormState end);
 
     GUIFormState _state = GUIFormState::None;
-    std::vector<IFormAppearance*> _appearanceComponents;
-    std::vector<engine::Handle<engine::Component>> _appearanceObjects;  // same order
+    std::vector<engine::Handle<IFormAppearance>> _appearances;
     bool _hasAppearanceComponents = false;
 };
 

@@ -17,16 +17,11 @@
 namespace mv8k::forms::GUIFormUtils {
 
 void SendMessageToViews(BaseGUIForm& form, const std::function<void(IGUIView&)>& action) {
-    auto views = foundation::ListPool<IGUIView*>::Get();
-    auto handles = foundation::ListPool<engine::Handle<engine::Component>>::Get();
-    for (IGUIView* view : form.GetViews()) {
-        views.push_back(view);
-        handles.emplace_back(dynamic_cast<engine::Component*>(view));
-    }
-    for (std::size_t i = 0; i < views.size(); ++i)
-        if (handles[i].TryGet()) action(*views[i]);
-    foundation::ListPool<IGUIView*>::Release(std::move(views));
-    foundation::ListPool<engine::Handle<engine::Component>>::Release(std::move(handles));
+    auto views = foundation::ListPool<engine::Handle<IGUIView>>::Get();
+    views.assign(form.GetViews().begin(), form.GetViews().end());
+    for (const auto& view : views)
+        if (auto* live = view.TryGet()) action(*live);
+    foundation::ListPool<engine::Handle<IGUIView>>::Release(std::move(views));
 }
 
 void BaseInitialization(BaseGUIForm& form, const IGUIFormInfo& info) {

@@ -5,9 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "forms/model/gui_form.h"
 #include "foundation/scene/transform_utils.h"
 
 namespace mv8k::forms {
+
+void GUIView::SetParent(IGUIForm* parent) {
+    _parent = parent;
+}
 
 const std::string& GUIView::name() const {
     return sceneObject().name();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 
 namespace mv8k::foundation {
@@ -52,8 +53,9 @@ class GUIView : public engine::SceneBehaviour, public virtual IGUIView {
 public:
     const std::string& name() const override;
     int32_t priority() const override { return _priority; }
-    IGUIForm* parent() const override { return _parent; }
-    void SetParent(IGUIForm* parent) override { _parent = parent; }
+    // The form that collected the view; null once that form is gone.
+    IGUIForm* parent() const override { return _parent.TryGet(); }
+    void SetParent(IGUIForm* parent) override;
     // A repeated Show or Hide logs an error and changes nothing.
     void Show() override;
     void Hide() override;
@@ -73,7 +75,7 @@ protected:
     int32_t _priority = 0;
 
 private:
-    IGUIForm* _parent = nullptr;
+    engine::Handle<IGUIForm> _parent;
     bool _showed = false;
     bool _hided = false;
 };

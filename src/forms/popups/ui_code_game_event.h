@@ -17,8 +17,8 @@ namespace mv8k::forms {
 template <class TEvent>
 class GameEventUIListenerBase : public engine::SceneBehaviour {
 protected:
-    void OnEnabled() override { app::GameEventsRegistry::Subscribe(*this, &GameEventUIListenerBase::OnEvent); }
-    void OnDisabled() override { app::GameEventsRegistry::Unsubscribe(*this, &GameEventUIListenerBase::OnEvent); }
+    void OnEnabled() override { _event = app::GameEventsRegistry::Subscribe(*this, &GameEventUIListenerBase::OnEvent); }
+    void OnDisabled() override { _event.End(); }
     virtual void HandleEvent(const TEvent& eventData) {
         (void)eventData;
         InvokeHandler();
@@ -29,6 +29,8 @@ protected:
 
 private:
     void OnEvent(const TEvent& eventData) { HandleEvent(eventData); }
+
+    engine::Subscription _event;
 };
 
 // Fires for the code of its own text key only.

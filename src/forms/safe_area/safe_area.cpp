@@ -74,20 +74,13 @@ void LayerSafeAreaManager::Describe(engine::TypeBuilder<LayerSafeAreaManager>& t
     type.Base<engine::SceneBehaviour>().Base<ISafeAreaProvider>();
 }
 
-ISafeAreaProvider* FormSafeArea::LiveProvider() const {
-    if (_providerComponent.isAssigned() && !_providerComponent.isAlive()) return nullptr;
-    return _provider;
-}
-
 void FormSafeArea::SetProvider(ISafeAreaProvider* provider) {
     _provider = provider;
-    auto* component = dynamic_cast<engine::Component*>(provider);
-    _providerComponent = component ? engine::Handle<engine::Component>(component) : engine::Handle<engine::Component>();
     _providerSubscription.UpdateSource(provider, *this);
 }
 
 void FormSafeArea::Subscribe(ISafeAreaProvider* const& provider) {
-    if (provider != LiveProvider()) return;
+    if (!provider || provider != _provider.TryGet()) return;
     _changed = provider->changed.Subscribe([this] { ForceUpdate(); });
 }
 
@@ -96,26 +89,20 @@ void FormSafeArea::Unsubscribe(ISafeAreaProvider* const&) {
 }
 
 void FormSafeArea::ReInitialize() {
-    _handlers.clear();
-    _handlerComponents.clear();
     std::vector<ISafeAreaHandler*> found;
     sceneObject().GetComponentsInChildren(found, true);
-    for (ISafeAreaHandler* handler : found) {
-        _handlers.push_back(handler);
-        _handlerComponents.emplace_back(dynamic_cast<engine::Component*>(handler));
-    }
+    _handlers.assign(found.begin(), found.end());
     _isInitialized = true;
 }
 
 void FormSafeArea::ForceUpdate() {
-    ISafeAreaProvider* provider = LiveProvider();
+    ISafeAreaProvider* provider = _provider.TryGet();
     if (!provider) return;
     if (!_isInitialized) ReInitialize();
     const SafeAreaInput input = provider->GetInput();
     const auto handlers = _handlers;
-    const auto components = _handlerComponents;
-    for (std::size_t i = 0; i < handlers.size(); ++i)
-        if (components[i].isAlive()) handlers[i]->Handle(input);
+    for (const auto& handler : handlers)
+        if (auto* live = handler.TryGet()) live->Handle(input);
 }
 
 void FormSafeArea::Describe(engine::TypeBuilder<FormSafeArea>& type) {

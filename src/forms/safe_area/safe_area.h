@@ -81,7 +81,7 @@ private:
 // On a form's root: hands the provider's insets to every safe-area handler of the form.
 class FormSafeArea : public engine::SceneBehaviour, public foundation::ISubscriber<ISafeAreaProvider*> {
 public:
-    ISafeAreaProvider* provider() const { return _provider; }
+    ISafeAreaProvider* provider() const { return _provider.TryGet(); }
     void SetProvider(ISafeAreaProvider* provider);
     void ForceUpdate();
     void ReInitialize();
@@ -96,14 +96,10 @@ protected:
     void OnDisabled() override { _providerSubscription.Disable(*this); }
 
 private:
-    ISafeAreaProvider* LiveProvider() const;
-
-    ISafeAreaProvider* _provider = nullptr;
-    engine::Handle<engine::Component> _providerComponent;  // set when the provider is a component
+    engine::Handle<ISafeAreaProvider> _provider;
     foundation::DynamicSourceSubscription<ISafeAreaProvider*> _providerSubscription;
     engine::Subscription _changed;
-    std::vector<ISafeAreaHandler*> _handlers;
-    std::vector<engine::Handle<engine::Component>> _handlerComponents;  // same order
+    std::vector<engine::Handle<ISafeAreaHandler>> _handlers;
     bool _isInitialized = false;
 };
 

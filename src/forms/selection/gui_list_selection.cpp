@@ -12,12 +12,11 @@
 namespace mv8k::forms {
 
 ISelectionGroup* SelectionItemComponent::selectionGroup() const {
-    return _groupObject.TryGet() ? _selectionGroup : nullptr;
+    return _selectionGroup.TryGet();
 }
 
 void SelectionItemComponent::SetSelectionGroup(ISelectionGroup* group) {
     _selectionGroup = group;
-    _groupObject = engine::Handle<engine::EngineObject>(dynamic_cast<engine::EngineObject*>(group));
 }
 
 bool SelectionItemComponent::isSelected() const {

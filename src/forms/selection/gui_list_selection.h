@@ -39,8 +39,7 @@ protected:
 
 private:
     bool _wasSelected = false;
-    ISelectionGroup* _selectionGroup = nullptr;
-    engine::Handle<engine::EngineObject> _groupObject;  // the group's component, so a dead group reads as none
+    engine::Handle<ISelectionGroup> _selectionGroup;
     engine::Value _item;
 };
 

@@ -9,13 +9,6 @@ namespace mv8k::forms {
 
 namespace {
 
-// The group component on the object, kept with a handle so that a destroyed one reads as none.
-ISelectionGroup* FindGroup(const engine::Component& owner, engine::Handle<engine::Component>& handle) {
-    auto* group = owner.GetComponent<ISelectionGroup>();
-    handle = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(group));
-    return group;
-}
-
 engine::ValueList ListOf(const engine::Value& value) {
     return value.kind() == engine::Value::Kind::List ? value.AsList() : engine::ValueList();
 }
@@ -23,7 +16,7 @@ engine::ValueList ListOf(const engine::Value& value) {
 }  // namespace
 
 ISelectionGroup* SelectionGroupFacade::group() const {
-    return _groupComponent.TryGet() ? _selectionGroup : nullptr;
+    return _selectionGroup.TryGet();
 }
 
 bool SelectionGroupFacade::sourceEnabled() const {
@@ -95,7 +88,7 @@ void SelectionGroupFacade::SelectItem(const engine::Value& item) {
 }
 
 void SelectionGroupFacade::OnEnabled() {
-    _selectionGroup = FindGroup(*this, _groupComponent);
+    _selectionGroup = GetComponent<ISelectionGroup>();
     if (ISelectionGroup* selection = group()) {
         _groupSubscriptions += selection->listChangedEvent().Subscribe([this] { OnDataChanged(); });
         _groupSubscriptions += selection->selectionChangedEvent().Subscribe([this] { OnDataChanged(); });
@@ -122,8 +115,8 @@ void SelectionGroupFacade::Describe(engine::TypeBuilder<SelectionGroupFacade>& t
 }
 
 bool DataReceiverSelectionGroupItem::Init() {
-    _selectionGroup = FindGroup(*this, _groupComponent);
-    return _selectionGroup && _sourceProperty.Initialize<engine::Value>(true);
+    _selectionGroup = GetComponent<ISelectionGroup>();
+    return _selectionGroup.TryGet() && _sourceProperty.Initialize<engine::Value>(true);
 }
 
 void DataReceiverSelectionGroupItem::GetDataSources(binding::IDataSourceApplier& applier) {
@@ -131,16 +124,17 @@ void DataReceiverSelectionGroupItem::GetDataSources(binding::IDataSourceApplier&
 }
 
 void DataReceiverSelectionGroupItem::OnUpdateReceiver() {
-    if (!_groupComponent.TryGet()) return;
+    ISelectionGroup* group = _selectionGroup.TryGet();
+    if (!group) return;
     const auto value = binding::PropertyDelegateUtils::Get<engine::Value>(_sourceProperty);
     ISelectionItem* match = nullptr;
-    for (ISelectionItem* entry : _selectionGroup->list()) {
+    for (ISelectionItem* entry : group->list()) {
         if (entry->item() == value) {
             match = entry;
             break;
         }
     }
-    _selectionGroup->Select(match);
+    group->Select(match);
 }
 
 void DataReceiverSelectionGroupItem::Describe(engine::TypeBuilder<DataReceiverSelectionGroupItem>& type) {
@@ -171,7 +165,7 @@ void DataReceiverListSelectionGroup::Describe(engine::TypeBuilder<DataReceiverLi
 }
 
 void SelectionGroupMessage::OnEnabled() {
-    _selectionGroup = FindGroup(*this, _groupComponent);
+    _selectionGroup = GetComponent<ISelectionGroup>();
     if (_selectionGroup)
         _subscription = _selectionGroup->selectionChangedEvent().Subscribe([this] { OnSelectionChanged(); });
 }
@@ -181,9 +175,10 @@ void SelectionGroupMessage::OnDisabled() {
 }
 
 void SelectionGroupMessage::OnSelectionChanged() {
-    if (!_groupComponent.TryGet()) return;
-    for (const ISelectionItem* entry : _selectionGroup->list()) {
-        if (_selectionGroup->IsSelected(entry)) {
+    const ISelectionGroup* group = _selectionGroup.TryGet();
+    if (!group) return;
+    for (const ISelectionItem* entry : group->list()) {
+        if (group->IsSelected(entry)) {
             binding::MessageDelegateUtils::Invoke(_selectMessage, entry->item());
             return;
         }

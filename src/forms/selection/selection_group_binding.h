@@ -41,8 +41,7 @@ public:
 private:
     ISelectionGroup* group() const;
 
-    ISelectionGroup* _selectionGroup = nullptr;
-    engine::Handle<engine::Component> _groupComponent;
+    engine::Handle<ISelectionGroup> _selectionGroup;
     engine::Subscriptions _groupSubscriptions;
 };
 
@@ -59,8 +58,7 @@ protected:
 
 private:
     binding::PropertyDelegate _sourceProperty;
-    ISelectionGroup* _selectionGroup = nullptr;
-    engine::Handle<engine::Component> _groupComponent;
+    engine::Handle<ISelectionGroup> _selectionGroup;
 };
 
 // Fills the list selection group on its object from a bound list, when the items differ.
@@ -91,8 +89,7 @@ private:
     void OnSelectionChanged();
 
     std::vector<binding::MessageDelegate> _selectMessage;
-    ISelectionGroup* _selectionGroup = nullptr;
-    engine::Handle<engine::Component> _groupComponent;
+    engine::Handle<ISelectionGroup> _selectionGroup;
     engine::Subscription _subscription;
 };
 

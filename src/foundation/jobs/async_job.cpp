@@ -1,5 +1,6 @@
 #include "foundation/jobs/async_job.h"
 
+#include "engine/core/log.h"
 #include "foundation/jobs/async_job_pool.h"
 
 namespace mv8k::foundation {
@@ -86,8 +87,15 @@ void AsyncJob<void>::OnCompleted() {
     // Taken first: every handler subscribed now runs, even when an earlier one disposes the job.
     const auto handlers = _handlers;
     _isDone = true;
-    for (const auto& entry : handlers)
-        if (entry.handler) entry.handler();
+    // A handler's fault is logged and the others run all the same: one of them may move a queue on.
+    for (const auto& entry : handlers) {
+        if (!entry.handler) continue;
+        try {
+            entry.handler();
+        } catch (const std::exception& fault) {
+            engine::Log::Fault("AsyncJob", fault);
+        }
+    }
     // A handler that disposed the job ended this life; the job may already serve its pool's next owner.
     if (_life == life && _autoDispose) Dispose();
 }

@@ -38,7 +38,7 @@ public:
     bool binary(json::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(std::make_shared<Hash>()); }
     bool key(json::string_t& key) {
-        _keys.back() = std::move(key);
+        if (!_skipped) _keys.back() = std::move(key);
         return true;
     }
     bool end_object() { return Close(); }
@@ -48,6 +48,7 @@ public:
 
 private:
     bool Put(JsonValue value) {
+        if (_skipped) return true;
         if (_open.empty()) {
             root = std::move(value);
         } else if (JsonList* list = _open.back().list()) {
@@ -57,14 +58,19 @@ private:
         }
         return true;
     }
+    // A container deeper than maxDepth is passed over whole and reads as null; the rest stays as it is.
     bool Open(JsonValue container) {
-        if (static_cast<int>(_open.size()) >= maxDepth) return false;
+        if (_skipped || static_cast<int>(_open.size()) >= maxDepth) {
+            ++_skipped;
+            return true;
+        }
         Put(container);
         _open.push_back(std::move(container));
         _keys.emplace_back();
         return true;
     }
     bool Close() {
+        if (_skipped) return --_skipped > 0 || Put(JsonValue());
         _open.pop_back();
         _keys.pop_back();
         return true;
@@ -72,6 +78,7 @@ private:
 
     std::vector<JsonValue> _open;
     std::vector<std::string> _keys;
+    int64_t _skipped = 0;  // depth inside a container that is passed over
 };
 
 void AppendEscaped(unsigned code, std::string& out) {

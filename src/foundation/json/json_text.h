@@ -9,7 +9,7 @@
 namespace mv8k::foundation::JsonText {
 
 // One value from JSON text. Integers without fraction or exponent that fit 64 bits are integers, all other
-// numbers 64-bit floats. Malformed text, and nesting deeper than maxDepth, give null.
+// numbers 64-bit floats. Malformed text gives null; so does a value nested deeper than maxDepth, in its place.
 JsonValue Read(std::string_view text);
 // Compact JSON: no white space, keys in order, text escaped to printable ASCII.
 std::string Write(const JsonValue& value);

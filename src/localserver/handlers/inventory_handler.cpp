@@ -101,6 +101,18 @@ void PartRules::Render(nlohmann::json& part) const {
     part["sellRewardScraps"] = rarity->recycleScrap;
 }
 
+void PartRules::RenderRarity(const std::string& key, nlohmann::json& fields) const {
+    const PartRarity* rarity = Find(key);
+    if (!rarity) return;
+    fields["index"] = rarity->index;
+    fields["hasFuse"] = rarity->fusionCount > 0;
+    fields.erase("fusionCount");
+    fields.erase("fusionPrices");
+    if (rarity->fusionCount <= 0) return;
+    fields["fusionCount"] = rarity->fusionCount;
+    fields["fusionPrices"] = {{"items", PriceItems({{"Coins", rarity->fusionCoins}})}};
+}
+
 std::optional<PartRules> PartRules::Load(const std::filesystem::path& content, std::string& error) {
     try {
         PartRules rules;

@@ -36,6 +36,9 @@ struct PartRules {
     const PartRarity* Next(const PartRarity& rarity) const;  // null at the top
     // Writes the fields a part's rarity and level decide: limits, main stat, upgrade and recycle.
     void Render(nlohmann::json& part) const;
+    // Writes what the client is told of the rarity `key`: its index and whether, of how many and for what its
+    // parts fuse. Nothing for a rarity the rules do not have.
+    void RenderRarity(const std::string& key, nlohmann::json& fields) const;
     // The rules of content/server/garage.yaml; none when it is missing or unreadable.
     static std::optional<PartRules> Load(const std::filesystem::path& content, std::string& error);
 };

@@ -1,6 +1,7 @@
 #include "localserver/handlers/profile_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <yaml-cpp/yaml.h>
 
@@ -25,7 +26,32 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Characters of valid UTF-8; none for invalid text or a control character.
+// What a name may hold, shown as it is to other players: the printable ASCII characters (letters, digits, the
+// space and common punctuation) and the letters and digits of the scripts that the game's fonts carry. No
+// control, format or direction character, no symbol of another block.
+bool IsNameCharacter(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x20, 0x7e},                      // ASCII
+        {0xc0, 0xd6},                      // Latin-1 letters, without × and ÷
+        {0xd8, 0xf6},     {0xf8, 0x24f},   // and Latin Extended-A and -B
+        {0x386, 0x3ce},                    // Greek
+        {0x400, 0x52f},                    // Cyrillic
+        {0x531, 0x587},                    // Armenian
+        {0x5d0, 0x5ea},                    // Hebrew
+        {0x620, 0x64a},   {0x660, 0x669},  // Arabic letters and digits
+        {0x900, 0x97f},                    // Devanagari
+        {0xe01, 0xe5b},                    // Thai
+        {0x1e00, 0x1eff},                  // Latin Extended Additional
+        {0x3041, 0x30ff},                  // Hiragana, Katakana
+        {0x4e00, 0x9fff},                  // CJK ideographs
+        {0xac00, 0xd7a3},                  // Hangul syllables
+    };
+    for (const auto& [first, last] : ranges)
+        if (c >= first && c <= last) return true;
+    return false;
+}
+
+// Characters of valid UTF-8; none for invalid text or a character that a name may not hold.
 std::optional<std::size_t> CountCharacters(const std::string& text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) {
@@ -35,9 +61,15 @@ std::optional<std::size_t> CountCharacters(const std::string& text) {
                                    : (lead >> 4) == 14 ? 3
                                    : (lead >> 3) == 30 ? 4
                                                        : 0;
-        if (length == 0 || i + length > text.size() || lead < 0x20 || lead == 0x7f) return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return std::nullopt;
+        if (length == 0 || i + length > text.size()) return std::nullopt;
+        char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 2) return std::nullopt;
+            code = code << 6 | (next & 0x3f);
+        }
+        constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};  // below: an overlong form
+        if (code < shortest[length] || !IsNameCharacter(code)) return std::nullopt;
         i += length;
     }
     return count;

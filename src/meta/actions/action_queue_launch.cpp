@@ -42,13 +42,12 @@ void MetaActionQueueLauncher::Describe(engine::TypeBuilder<MetaActionQueueLaunch
 }
 
 void ActionQueueLoginHandler::OnConstruct() {
-    app::GameEventsRegistry::Subscribe<AppInitGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<LoginGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<AppInitGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<LoginGameEventData>(*this);
 }
 
 void ActionQueueLoginHandler::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<AppInitGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<LoginGameEventData>(*this);
+    _gameEvents.Clear();
 }
 
 void ActionQueueLoginHandler::HandleEvent(const AppInitGameEventData&) {

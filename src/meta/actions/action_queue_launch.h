@@ -4,6 +4,7 @@
 
 #include "app/components/app_component.h"
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "meta/core/meta_events.h"
 #include "server/actions/action_queue_interfaces.h"
 #include "server/middlewares/server_middleware_provider_info.h"
@@ -55,6 +56,7 @@ protected:
 
 private:
     bool _isAppInited = false;
+    engine::Subscriptions _gameEvents;
 };
 
 // After every successful reply of a request that is not custom, once the application is initialised, starts

@@ -67,9 +67,9 @@ void ActionQueueManager::StartQueue(server::IActionQueueSource& source) {
     };
     job->SetAutoDispose(true);
     _currentActionJob = job;
-    job->SubscribeCompleted([this, weak = std::weak_ptr<server::ActionQueueJob>(job)] {
+    job->SubscribeCompleted(Guard([this, weak = std::weak_ptr<server::ActionQueueJob>(job)] {
         if (_currentActionJob == weak.lock()) _currentActionJob = nullptr;
-    });
+    }));
     job->Start();
 }
 

@@ -48,11 +48,11 @@ void AdsManager::AdsWatchJobBase::OnResult(AdsWatchResultCode code) {
 void AdsManager::OnConstruct() {
     _defaultAdsApi = node()->GetComponent<IAdsApi>();
     _buildManager = node()->GetComponent<BuildManager>();
-    app::GameEventsRegistry::Subscribe<LoginGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<LoginGameEventData>(*this);
 }
 
 void AdsManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<LoginGameEventData>(*this);
+    _gameEvents.Clear();
     _buildManager = nullptr;
     _activeAdsApi = nullptr;
     _defaultAdsApi = nullptr;

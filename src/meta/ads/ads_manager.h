@@ -5,6 +5,7 @@
 
 #include "app/components/app_component.h"
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "foundation/jobs/async_job.h"
 #include "meta/ads/ads_types.h"
 #include "meta/core/meta_events.h"
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<IAdsApi> _activeAdsApi;
     std::shared_ptr<BuildManager> _buildManager;
     bool _providersInitialized = false;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::meta

@@ -1,8 +1,11 @@
 #include "meta/core/quick_race_data_check.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "app/db/db_list.h"
 #include "app/db/db_text_utils.h"
@@ -93,6 +96,38 @@ void CheckRides(const std::string& level, const engine::ContentNode& at) {
     }
 }
 
+// The z of an object of the level: its position's third value.
+double AlongTrack(const engine::ContentNode& object) {
+    const engine::ContentNode* position = object.Find("position");
+    if (!position || !position->isSequence() || position->items.size() != 3) return 0;
+    return std::strtod(position->items[2].text.c_str(), nullptr);
+}
+
+// The server judges rides by the level's finish and pays for its reward points: both must be the level's.
+void CheckGeometry(const std::string& level, const engine::ContentNode& entry) {
+    const std::string path = "race/levels/" + level;
+    if (!engine::ContentFiles::Exists(path + ".yaml")) return;
+    auto file = engine::ContentFiles::Get(path);
+    const engine::ContentNode* children = file->ok() ? file->root.Find("children") : nullptr;
+    if (!children || !children->isSequence()) return;
+    std::optional<double> start, finish;
+    int points = 0;
+    for (const auto& object : children->items) {
+        const std::string use = Text(object, "use");
+        if (use == "levels/templates/StartGate") start = AlongTrack(object);
+        if (use == "levels/templates/FinishGate") finish = AlongTrack(object);
+        points += use == "levels/templates/RewardCoin";
+    }
+    if (start && finish && std::fabs(std::strtod(Text(entry, "finish").c_str(), nullptr) - (*finish - *start)) > 0.01)
+        engine::ContentErrors::Report(entry.Find("finish") ? *entry.Find("finish") : entry,
+                                      fmt::format("\"finish\" is not {} m, the distance from the start gate to the "
+                                                  "finish gate of {}",
+                                                  *finish - *start, path));
+    if (Text(entry, "points") != std::to_string(points))
+        engine::ContentErrors::Report(entry.Find("points") ? *entry.Find("points") : entry,
+                                      fmt::format("\"points\" is not {}, the reward points of {}", points, path));
+}
+
 // The kit tells the client the first level's experience and the price of a start; they must be the rules'.
 void CheckKit(const engine::ContentNode& rules) {
     auto kit = engine::ContentFiles::Get("server/new_player");
@@ -132,7 +167,10 @@ void Check() {
         for (const auto& level : list->items) {
             const std::string name = Text(level, "level");
             Expect(level, "level", IsLevel(name), "the level");
-            if (IsLevel(name)) CheckRides(name, level);
+            if (IsLevel(name)) {
+                CheckRides(name, level);
+                CheckGeometry(name, level);
+            }
             // The screens name the level by its record's title.
             if (IsLevel(name) &&
                 !app::DBTextUtils::HasLocale(*app::DBList::GetItem<race::RaceSceneInfo>(name), "Title"))

@@ -102,9 +102,9 @@ std::shared_ptr<vehicles::CharacterData> CharactersManager::characterData() cons
 void CharactersManager::PurchaseCharacter(const std::shared_ptr<CharacterSuitDataItem>& suit) {
     if (!suit) return;
     engine::Log::Info("Purchase {0}", suit->id());
-    PriceUtils::Purchase(*_priceController, suit->unlockPrice, [this, id = suit->id()](bool paid) {
+    PriceUtils::Purchase(*_priceController, suit->unlockPrice, Guard([this, id = suit->id()](bool paid) {
         if (paid) StartAndDispose(_charactersApi->PurchaseCharacter(id), nullptr);
-    });
+    }));
 }
 
 void CharactersManager::EquipCharacter(const std::shared_ptr<CharacterSuitDataItem>& suit) {
@@ -120,19 +120,20 @@ void CharactersManager::EquipCharacter(const std::shared_ptr<CharacterSuitDataIt
 void CharactersManager::PurchaseRandomCostume(const std::shared_ptr<RandomCostumeProductData>& product) {
     if (!product) return;
     engine::Log::Info("Purchase {0}", product->id);
-    PriceUtils::Purchase(*_priceController, product->price, [this, id = product->id](bool paid) {
+    PriceUtils::Purchase(*_priceController, product->price, Guard([this, id = product->id](bool paid) {
         if (!paid) return;
         auto job = _charactersApi->PurchaseRandomCostume(id);
         // The handler holds the job until it completed; the dispose drops that hold.
-        foundation::AsyncJobUtils::Start(job, [this, job] {
-            const auto result = job->result();
-            job->Dispose();
-            if (!result.success || !result.data.newCharacter) return;
-            engine::Log::Info("Got new character: {0}",
-                              vehicles::CharacterUtils::PrintCharacterData(*result.data.newCharacter));
-            MarkAsChanged();
-        });
-    });
+        foundation::AsyncJobUtils::Start(
+            job, Guard([this, job] {
+                const auto result = job->result();
+                job->Dispose();
+                if (!result.success || !result.data.newCharacter) return;
+                engine::Log::Info("Got new character: {0}",
+                                  vehicles::CharacterUtils::PrintCharacterData(*result.data.newCharacter));
+                MarkAsChanged();
+            }));
+    }));
 }
 
 void CharactersManager::Clear() {

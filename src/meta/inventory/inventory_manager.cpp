@@ -262,9 +262,9 @@ void VehiclesInventoryManager::UpgradePart(const PartEntryPtr& part) {
     const int32_t id = part->partIdHash;
     const int32_t levelBefore = part->partData->level;
     const int32_t statBefore = part->partData->mainStat ? part->partData->mainStat->statValue : 0;
-    StartAndDispose(_api->UpgradePart(part->partData->id), [this, id, levelBefore, statBefore](bool success) {
-        if (success) HandlePartUpgrade(id, levelBefore, statBefore);
-    });
+    StartAndDispose(_api->UpgradePart(part->partData->id), Guard([this, id, levelBefore, statBefore](bool success) {
+                        if (success) HandlePartUpgrade(id, levelBefore, statBefore);
+                    }));
 }
 
 void VehiclesInventoryManager::HandlePartUpgrade(int32_t partIdHash, int32_t levelBefore, int32_t statBefore) {

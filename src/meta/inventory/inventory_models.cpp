@@ -172,14 +172,12 @@ void VehicleInventoryPartEntryModel::OpenFuseScreen() {
 }
 void VehicleInventoryPartEntryModel::OnEnabled() {
     ItemModelIChangeable::OnEnabled();
-    app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
-    app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
-    app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
 }
 void VehicleInventoryPartEntryModel::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartUpgraded);
-    app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartRecycled);
-    app::GameEventsRegistry::Unsubscribe(*this, &VehicleInventoryPartEntryModel::OnPartEquipped);
+    _gameEvents.Clear();
     ItemModelIChangeable::OnDisabled();
 }
 void VehicleInventoryPartEntryModel::OnPartRecycled(const VehiclePartRecycleGameEventData&) {
@@ -266,10 +264,10 @@ std::shared_ptr<VehicleInventoryPartData> VehicleInventoryRewardDataModel::partD
 
 void VehiclePartUpgradeEffect::OnEnabled() {
     DataSource::OnEnabled();
-    app::GameEventsRegistry::Subscribe(*this, &VehiclePartUpgradeEffect::OnPartUpgraded);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &VehiclePartUpgradeEffect::OnPartUpgraded);
 }
 void VehiclePartUpgradeEffect::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe(*this, &VehiclePartUpgradeEffect::OnPartUpgraded);
+    _gameEvents.Clear();
     DataSource::OnDisabled();
 }
 void VehiclePartUpgradeEffect::OnPartUpgraded(const VehiclePartUpgradeGameEventData& data) {

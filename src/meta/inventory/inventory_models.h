@@ -7,6 +7,7 @@
 #include "binding/core/data_source.h"
 #include "binding/core/item_model.h"
 #include "binding/delegates/message_delegate.h"
+#include "engine/core/event.h"
 #include "forms/binding/item_model_subscriber.h"
 #include "meta/inventory/inventory_feature.h"
 #include "meta/inventory/inventory_manager.h"
@@ -95,6 +96,7 @@ private:
     void OnPartUpgraded(const VehiclePartUpgradeGameEventData& data);
     template <class F>
     auto Read(F read) const;
+    engine::Subscriptions _gameEvents;
 };
 
 class VehicleInventoryPartDataModel : public forms::ItemModelIChangeable {
@@ -180,6 +182,7 @@ private:
     int32_t _levelAfter = 0;
     int32_t _statValueBefore = 0;
     int32_t _statValueAfter = 0;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::meta

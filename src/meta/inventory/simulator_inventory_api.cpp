@@ -81,28 +81,29 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::Reloa
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::UpgradePart(const std::string& partId) {
-    return SimulatorReplies::ErrorOrTrue(engine::text::Format("Recycle vehicle part \"{0}\"", partId), [this, partId] {
-        for (const auto& part : _currentParts)
-            if (part->id == partId) {
-                ++part->level;  // the upgrade data stays as it was
-                part->MarkAsChanged();
-            }
-        UpdateInventoryManager();
-    });
+    return SimulatorReplies::ErrorOrTrue(engine::text::Format("Recycle vehicle part \"{0}\"", partId),
+                                         Guard([this, partId] {
+                                             for (const auto& part : _currentParts)
+                                                 if (part->id == partId) {
+                                                     ++part->level;  // the upgrade data stays as it was
+                                                     part->MarkAsChanged();
+                                                 }
+                                             UpdateInventoryManager();
+                                         }));
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::RecyclePart(
     const std::vector<std::string>& partIds) {
     // A copy: the caller's list goes back to its pool before the answer is chosen.
     return SimulatorReplies::ErrorOrTrue(
-        engine::text::Format("Recycle vehicle parts ({0})", partIds.size()), [this, ids = partIds] {
+        engine::text::Format("Recycle vehicle parts ({0})", partIds.size()), Guard([this, ids = partIds] {
             for (const auto& id : ids) {
                 auto found = std::find_if(_currentParts.begin(), _currentParts.end(),
                                           [&](const auto& part) { return part->id == id; });
                 if (found != _currentParts.end()) _currentParts.erase(found);
             }
             UpdateInventoryManager();
-        });
+        }));
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::FuseParts(const std::vector<std::string>&) {

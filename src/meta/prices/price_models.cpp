@@ -57,11 +57,11 @@ int32_t PriceDataModel::amount() const {
 
 void PriceDataModel::OnEnabled() {
     ItemModel::OnEnabled();
-    app::GameEventsRegistry::Subscribe<app::PriceStateChangedGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::PriceStateChangedGameEventData>(*this);
 }
 
 void PriceDataModel::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe<app::PriceStateChangedGameEventData>(*this);
+    _gameEvents.Clear();
     ItemModel::OnDisabled();
 }
 

@@ -9,6 +9,7 @@
 #include "binding/core/item_model.h"
 #include "binding/delegates/message_delegate.h"
 #include "binding/delegates/property_delegate.h"
+#include "engine/core/event.h"
 #include "engine/scene/scene_behaviour.h"
 #include "meta/prices/price_spend.h"
 
@@ -38,6 +39,9 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    engine::Subscriptions _gameEvents;
 };
 
 class CurrencyPriceDataModel : public binding::ItemModel {

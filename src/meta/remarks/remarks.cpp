@@ -78,7 +78,7 @@ void RemarkStateDataTranslator::PrepareData(bool& changed) {
 
 void RemarkStateDataTranslator::HandleEnable() {
     DataTranslator::HandleEnable();
-    app::GameEventsRegistry::Subscribe<app::RemarkStateChangedGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::RemarkStateChangedGameEventData>(*this);
     int32_t state = 0;
     if (auto manager = app::AppComponentRegistry::Get<RemarksManager>()) manager->GetRemarkState(_key, state);
     if (state != _remarkState) {
@@ -88,7 +88,7 @@ void RemarkStateDataTranslator::HandleEnable() {
 }
 
 void RemarkStateDataTranslator::HandleDisable() {
-    app::GameEventsRegistry::Unsubscribe<app::RemarkStateChangedGameEventData>(*this);
+    _gameEvents.Clear();
     DataTranslator::HandleDisable();
 }
 

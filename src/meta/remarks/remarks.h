@@ -10,6 +10,7 @@
 #include "app/features/asset_feature.h"
 #include "binding/core/data_translator.h"
 #include "binding/delegates/property_delegate.h"
+#include "engine/core/event.h"
 
 namespace mv8k::engine {
 template <class T>
@@ -93,6 +94,7 @@ protected:
 private:
     int32_t _currentState = 0;
     int32_t _remarkState = 0;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::meta

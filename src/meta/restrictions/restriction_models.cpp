@@ -41,11 +41,11 @@ void RestrictionContainerDataModel::ShowRestrictions() {
 
 void RestrictionContainerDataModel::OnEnabled() {
     ItemModel::OnEnabled();
-    app::GameEventsRegistry::Subscribe<app::RestrictionChangedGameEventData>(*this);
+    _restrictionChanged = app::GameEventsRegistry::Subscribe<app::RestrictionChangedGameEventData>(*this);
 }
 
 void RestrictionContainerDataModel::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe<app::RestrictionChangedGameEventData>(*this);
+    _restrictionChanged.End();
     ItemModel::OnDisabled();
 }
 

@@ -64,6 +64,9 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    engine::Subscription _restrictionChanged;
 };
 
 // Adds the condition controller list.

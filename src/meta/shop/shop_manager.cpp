@@ -222,11 +222,11 @@ void ShopManager::PurchaseItem(const std::shared_ptr<ShopProductDataItemBase>& i
         engine::Log::Info("Item {0} is not available", item->id());
         return;
     }
-    PriceUtils::Purchase(*_priceController, item->price, context, [this, id = item->id(), context](bool paid) {
+    PriceUtils::Purchase(*_priceController, item->price, context, Guard([this, id = item->id(), context](bool paid) {
         if (!paid || !_shopApi) return;
         engine::Log::Info("Report purchase of {0}", id);
         RequestJobs::StartAndDispose(_shopApi->Purchase(id, context), nullptr);
-    });
+    }));
 }
 
 void ShopManager::Clear() {

@@ -151,10 +151,10 @@ void VehicleStatDataItemModel::PurchaseUpgrade() {
 }
 void VehicleStatDataItemModel::OnEnabled() {
     ItemModelIChangeable::OnEnabled();
-    app::GameEventsRegistry::Subscribe(*this, &VehicleStatDataItemModel::OnStatUpgraded);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &VehicleStatDataItemModel::OnStatUpgraded);
 }
 void VehicleStatDataItemModel::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe(*this, &VehicleStatDataItemModel::OnStatUpgraded);
+    _gameEvents.Clear();
     ItemModelIChangeable::OnDisabled();
 }
 void VehicleStatDataItemModel::OnStatUpgraded(const VehicleStatUpgradeGameEventData& data) {

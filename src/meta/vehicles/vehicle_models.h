@@ -6,6 +6,7 @@
 
 #include "app/events/game_event_data.h"
 #include "binding/core/item_model.h"
+#include "engine/core/event.h"
 #include "forms/binding/item_model_subscriber.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/vehicle_items.h"
@@ -113,6 +114,7 @@ protected:
 
 private:
     void OnStatUpgraded(const VehicleStatUpgradeGameEventData& data);
+    engine::Subscriptions _gameEvents;
 };
 
 class VehiclesManagerModel : public forms::ItemModelIChangeable {

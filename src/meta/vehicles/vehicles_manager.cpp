@@ -97,9 +97,9 @@ void VehiclesManager::EquipVehicle(const std::shared_ptr<VehicleDataItem>& vehic
 void VehiclesManager::PurchaseVehicle(const std::shared_ptr<VehicleDataItem>& vehicle) {
     if (!vehicle) return;
     engine::Log::Info("Purchase {0}", vehicle->id());
-    PriceUtils::Purchase(*_priceController, vehicle->unlockPrice, [this, id = vehicle->id()](bool paid) {
+    PriceUtils::Purchase(*_priceController, vehicle->unlockPrice, Guard([this, id = vehicle->id()](bool paid) {
         if (paid) StartAndDispose(_vehiclesApi->PurchaseVehicle(id), nullptr);
-    });
+    }));
 }
 
 void VehiclesManager::PurchasePartUpgrade(const std::shared_ptr<VehiclePartDataItem>& part) {
@@ -107,9 +107,9 @@ void VehiclesManager::PurchasePartUpgrade(const std::shared_ptr<VehiclePartDataI
     const auto owner = part->vehicleDataItem.lock();
     const std::string vehicleId = owner ? owner->id() : std::string();
     engine::Log::Info("Purchase {0}-{1}", vehicleId, part->id());
-    PriceUtils::Purchase(*_priceController, part->upgradePrice, [this, vehicleId, id = part->id()](bool paid) {
+    PriceUtils::Purchase(*_priceController, part->upgradePrice, Guard([this, vehicleId, id = part->id()](bool paid) {
         if (paid) StartAndDispose(_vehiclesApi->UpgradeVehiclePart(vehicleId, id), nullptr);
-    });
+    }));
 }
 
 void VehiclesManager::PurchaseStatUpgrade(const std::shared_ptr<VehicleStatDataItem>& stat) {
@@ -117,12 +117,12 @@ void VehiclesManager::PurchaseStatUpgrade(const std::shared_ptr<VehicleStatDataI
     const auto owner = stat->vehicleDataItem.lock();
     const std::string vehicleId = owner ? owner->id() : std::string();
     engine::Log::Info("Purchase {0}-{1}", vehicleId, stat->id());
-    PriceUtils::Purchase(*_priceController, stat->upgradePrice, [this, vehicleId, stat](bool paid) {
+    PriceUtils::Purchase(*_priceController, stat->upgradePrice, Guard([this, vehicleId, stat](bool paid) {
         if (!paid) return;
         StartAndDispose(_vehiclesApi->UpgradeVehicleStat(vehicleId, stat->id()), [stat](bool result) {
             if (result) app::GameEventsRegistry::Invoke(VehicleStatUpgradeGameEventData{.statDataItem = stat});
         });
-    });
+    }));
 }
 
 void VehiclesManager::Clear() {

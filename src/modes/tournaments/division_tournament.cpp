@@ -105,13 +105,12 @@ void ServerDivisionTournamentApi::Describe(engine::TypeBuilder<ServerDivisionTou
 
 void DivisionTournamentManager::OnConstruct() {
     _tournamentApi = node()->GetComponent<IDivisionTournamentApi>();
-    app::GameEventsRegistry::Subscribe<meta::LoginGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<app::RestrictionChangedGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<meta::LoginGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::RestrictionChangedGameEventData>(*this);
 }
 
 void DivisionTournamentManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<meta::LoginGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<app::RestrictionChangedGameEventData>(*this);
+    _gameEvents.Clear();
     _tournamentApi = nullptr;
 }
 

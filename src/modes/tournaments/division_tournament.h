@@ -153,6 +153,7 @@ private:
     std::shared_ptr<meta::RestrictionContainerData> _unlockRestrictionContainerData =
         std::make_shared<meta::RestrictionContainerData>();
     bool _isUnlocked = true;
+    engine::Subscriptions _gameEvents;
 };
 
 // After a tournament race the menu opens on the tournament screen, once it has reloaded.

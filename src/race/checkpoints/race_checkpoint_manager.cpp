@@ -124,11 +124,11 @@ void RaceCheckpointManager::HandleEvent(const RaceCheckpointEnterGameEventData& 
 
 void RaceCheckpointManager::OnConstruct() {
     RefreshCheckpoints();
-    app::GameEventsRegistry::Subscribe<RaceCheckpointEnterGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceCheckpointEnterGameEventData>(*this);
 }
 
 void RaceCheckpointManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<RaceCheckpointEnterGameEventData>(*this);
+    _gameEvents.Clear();
 }
 
 void RaceCheckpointData::Describe(engine::TypeBuilder<RaceCheckpointData>& type) {

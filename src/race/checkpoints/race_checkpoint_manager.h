@@ -56,6 +56,7 @@ private:
     std::vector<std::shared_ptr<RaceCheckpointData>> _checkpoints;
     std::vector<std::shared_ptr<RaceCheckpointData>> _lastCheckpoints;
     std::vector<std::shared_ptr<RaceCheckpointData>> _trackPoints;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::race

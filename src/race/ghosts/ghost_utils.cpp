@@ -83,6 +83,8 @@ std::optional<Bytes> StringToBytes(std::string_view record) {
             if (s[k] < 0) return std::nullopt;
         }
         const uint32_t group = (s[0] << 18) | (s[1] << 12) | (s[2] << 6) | s[3];
+        // The bits beside the padding are zero in the record's own form.
+        if (group & ~(0xffffffu << (8 * padding))) return std::nullopt;
         bytes.push_back(static_cast<uint8_t>(group >> 16));
         if (padding < 2) bytes.push_back(static_cast<uint8_t>(group >> 8));
         if (padding < 1) bytes.push_back(static_cast<uint8_t>(group));

@@ -23,13 +23,12 @@ void RaceInputUIButton::Describe(engine::TypeBuilder<RaceInputUIButton>& type) {
 
 void RaceInputUIContainer::OnEnabled() {
     _inputContainer = RaceInput::RegisterContainer();
-    app::GameEventsRegistry::Subscribe<app::HighlightRaceInputKeyGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<app::ActivationRaceInputKeyGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::HighlightRaceInputKeyGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::ActivationRaceInputKeyGameEventData>(*this);
 }
 
 void RaceInputUIContainer::OnDisabled() {
-    app::GameEventsRegistry::Unsubscribe<app::ActivationRaceInputKeyGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<app::HighlightRaceInputKeyGameEventData>(*this);
+    _gameEvents.Clear();
     RaceInput::UnregisterContainer(_inputContainer);
     _inputContainer = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "app/events/game_event_handler.h"
 #include "app/events/race_input_game_event_data.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 #include "engine/ui/events/event_handlers.h"
@@ -62,6 +63,7 @@ protected:
 
 private:
     std::shared_ptr<RaceInputContainer> _inputContainer;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::race

@@ -87,11 +87,11 @@ void RaceGhostHost::OnConstruct() {
             _checkpointManager->checkpointEntered.Subscribe([this](const std::shared_ptr<PlayerCheckpointData>& data) {
                 if (data) checkpointEntered(data->ghostData);
             });
-    app::GameEventsRegistry::Subscribe<RaceLocalResultInitGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceLocalResultInitGameEventData>(*this);
 }
 
 void RaceGhostHost::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<RaceLocalResultInitGameEventData>(*this);
+    _gameEvents.Clear();
     _subscriptions = {};
     _raceManager = nullptr;
     _checkpointManager = nullptr;

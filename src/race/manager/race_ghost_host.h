@@ -2,6 +2,7 @@
 
 #include "app/components/app_component.h"
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "race/core/race_game_events.h"
 #include "race/ghosts/ghost_race_host.h"
 
@@ -35,6 +36,7 @@ private:
     std::shared_ptr<RaceCheckpointManager> _checkpointManager;
     std::shared_ptr<RacePlayerManager> _playerManager;
     engine::Subscriptions _subscriptions;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::race

@@ -320,17 +320,14 @@ void RaceManager::OnConstruct() {
         _finishManager = owner->GetComponent<RaceFinishManager>();
         _eventsQueueManager = owner->GetComponent<RaceEventsQueueManager>();
     }
-    app::GameEventsRegistry::Subscribe<RaceStartEnterGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<RaceFinishEnterGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<vehicles::MotoDieGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceStartEnterGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceFinishEnterGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<vehicles::MotoDieGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(*this);
 }
 
 void RaceManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<RaceCrashGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<vehicles::MotoDieGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<RaceFinishEnterGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<RaceStartEnterGameEventData>(*this);
+    _gameEvents.Clear();
 }
 
 void RaceManager::Describe(engine::TypeBuilder<RaceManager>& type) {

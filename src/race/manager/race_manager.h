@@ -125,6 +125,7 @@ private:
     std::shared_ptr<IRaceWrapper> _raceWrapper;
     std::shared_ptr<RaceParams> _raceParams;
     std::shared_ptr<RacePlayerEntry> _localPlayer;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::race

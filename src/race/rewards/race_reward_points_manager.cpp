@@ -60,11 +60,11 @@ void RaceRewardPointsManager::OnConstruct() {
             [this](const std::shared_ptr<RacePlayerEntry>& player, const std::shared_ptr<RaceParams>& params) {
                 OnRaceCreated(player, params);
             });
-    app::GameEventsRegistry::Subscribe<RaceRewardClaimGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceRewardClaimGameEventData>(*this);
 }
 
 void RaceRewardPointsManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<RaceRewardClaimGameEventData>(*this);
+    _gameEvents.Clear();
     _raceCreated = {};
     _raceManager = nullptr;
 }

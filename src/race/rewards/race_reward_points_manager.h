@@ -37,6 +37,7 @@ private:
     std::vector<engine::Handle<engine::Transform>> _rewardPoints;
     std::shared_ptr<RacePlayerEntry> _localPlayer;
     engine::Subscription _raceCreated;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::race

@@ -21,14 +21,13 @@ void RaceMusicManager::OnConstruct() {
     const auto& maps = app::DBList::GetItems<RaceMusicMap>();
     _musicMap = maps.empty() ? nullptr : maps.front();
     _musicManager = app::AppComponentRegistry::Get<forms::MusicManager>();
-    app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(*this);
-    app::GameEventsRegistry::Subscribe<RaceFinishEnterGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceCrashGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<RaceFinishEnterGameEventData>(*this);
     if (_musicManager && _musicMap) _musicManager->PlayMusic(_musicMap->raceAudioClip);
 }
 
 void RaceMusicManager::OnDeconstruct() {
-    app::GameEventsRegistry::Unsubscribe<RaceFinishEnterGameEventData>(*this);
-    app::GameEventsRegistry::Unsubscribe<RaceCrashGameEventData>(*this);
+    _gameEvents.Clear();
 }
 
 void RaceMusicMap::Describe(engine::TypeBuilder<RaceMusicMap>& type) {

@@ -5,6 +5,7 @@
 #include "app/components/app_component.h"
 #include "app/db/db_item.h"
 #include "app/events/game_event_handler.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "race/core/race_game_events.h"
 
@@ -44,6 +45,7 @@ protected:
 private:
     std::shared_ptr<RaceMusicMap> _musicMap;
     std::shared_ptr<forms::MusicManager> _musicManager;
+    engine::Subscriptions _gameEvents;
 };
 
 }  // namespace mv8k::race

@@ -15,6 +15,7 @@ void ServerInitializerFeature::OnConstruct() {
     auto settings = std::make_shared<ServerSettingsComponent>();
     settings->host = records.front()->GetHost();
     settings->logs = records.front()->logsEnabled();
+    settings->timeouts = records.front()->timeouts();
     AddComponent(settings);
     AddComponent(std::make_shared<ServerMiddlewareInitializer>());
     AddComponent(std::make_shared<ServerRequestQueueManager>());

@@ -1,6 +1,8 @@
 #include "server/requests/advanced_server_request_job.h"
 
+#include "engine/core/log.h"
 #include "server/requests/server_middleware_container.h"
+#include "server/transport/game_server_error_resolver.h"
 #include "server/transport/game_server_request_job.h"
 
 namespace mv8k::server {
@@ -56,6 +58,7 @@ void AdvancedServerRequestJob::Send(int32_t run) {
     auto transport = std::make_shared<GameServerRequestJob>();
     transport->requestParams = requestParams;
     transport->debug = debug;
+    transport->timeouts = timeouts;
     GameServerRequestJob* attempt = transport.get();
     transport->SubscribeCompleted(Guard([this, run, attempt] { OnReply(run, attempt->result()); }));
     transport->Start();
@@ -63,6 +66,19 @@ void AdvancedServerRequestJob::Send(int32_t run) {
 
 void AdvancedServerRequestJob::OnReply(int32_t run, GameServerResponse response) {
     if (!_executionSync.IsSynced(run)) return;
+    const bool failed = response.isException();
+    try {
+        RunAfterHooks(run, std::move(response));
+    } catch (const std::exception& fault) {
+        // A reply that a hook cannot apply fails the request as one that never came: the hooks see the failure
+        // (the player is offered a retry) and the request completes. Once only, so that a fault cannot repeat.
+        engine::Log::Fault("AdvancedServerRequestJob", fault);
+        if (failed || done() || !_executionSync.IsSynced(run)) return;
+        RunAfterHooks(run, ReplyObjectErrorResolver::Unreadable());
+    }
+}
+
+void AdvancedServerRequestJob::RunAfterHooks(int32_t run, GameServerResponse response) {
     SetResult(response);
     _middlewareLauncher.middlewareArg = {this, false, std::move(response)};
     _middlewareLauncher.middlewareLaunch = &LaunchAfter;

@@ -6,6 +6,7 @@
 
 #include "foundation/jobs/async_job.h"
 #include "server/requests/game_server_request_params.h"
+#include "server/requests/game_server_settings.h"
 #include "server/requests/middleware_launcher.h"
 #include "server/requests/request_execution_sync.h"
 #include "server/requests/server_request.h"
@@ -30,6 +31,7 @@ public:
     int32_t requestId = 0;
     GameServerRequestParams requestParams;
     bool debug = false;
+    RequestTimeouts timeouts;
 
     int32_t id() const override { return requestId; }
     const ServerRequestOptions& requestOptions() const override { return options; }
@@ -44,6 +46,7 @@ protected:
 private:
     void Send(int32_t run);
     void OnReply(int32_t run, GameServerResponse response);
+    void RunAfterHooks(int32_t run, GameServerResponse response);
 
     RequestExecutionSync _executionSync;
     int32_t _attemptCount = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "foundation/jobs/async_job.h"
 #include "server/transport/game_server_response.h"
 
@@ -31,7 +32,14 @@ protected:
             const auto pin = self.lock();
             if (!pin) return;
             _job->UnsubscribeCompleted(std::exchange(_subscription, 0));
-            this->OnCompleted(_getResult(_job->result()));
+            // A reply that the converter cannot read fails the request rather than leaving it open.
+            T result{};
+            try {
+                result = _getResult(_job->result());
+            } catch (const std::exception& fault) {
+                engine::Log::Fault("ConvertedJob", fault);
+            }
+            this->OnCompleted(std::move(result));
         });
         _job->Start();
         return true;

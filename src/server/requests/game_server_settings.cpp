@@ -9,7 +9,9 @@ void GameServerSettings::Describe(engine::TypeBuilder<GameServerSettings>& type)
         .Field("_host", &GameServerSettings::_host)
         .Field("_devHost", &GameServerSettings::_devHost)
         .Field("_logsEnabled", &GameServerSettings::_logsEnabled)
-        .Field("_comment", &GameServerSettings::_comment);
+        .Field("_comment", &GameServerSettings::_comment)
+        .Field("_replyTimeout", &GameServerSettings::_replyTimeout)
+        .Field("_stallTimeout", &GameServerSettings::_stallTimeout);
 }
 
 }  // namespace mv8k::server

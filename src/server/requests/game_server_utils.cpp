@@ -84,10 +84,10 @@ std::string GetFullUrl(std::string_view host, std::string_view command) {
 
 ServerSettingsData LoadSettings() {
     if (auto component = app::AppComponentRegistry::Get<ServerSettingsComponent>())
-        return {component->host, component->logs};
+        return {component->host, component->logs, component->timeouts};
     const auto& records = app::DBList::GetItems<GameServerSettings>();
     engine::Check(!records.empty() && records.front() != nullptr, "The database holds no GameServerSettings");
-    return {records.front()->GetHost(), records.front()->logsEnabled()};
+    return {records.front()->GetHost(), records.front()->logsEnabled(), records.front()->timeouts()};
 }
 
 int32_t GenerateNextRequestId() {
@@ -108,6 +108,7 @@ std::shared_ptr<IGameServerErrorResolver> CreateDefaultErrorResolver() {
         std::make_shared<SpecificResponseCodeErrorResolver>(504, "DefaultServerError"),
         std::make_shared<NetworkErrorResolver>(),
         std::make_shared<ResponseMessageErrorResolver>(),
+        std::make_shared<ReplyObjectErrorResolver>(),
     };
     return list;
 }
@@ -126,7 +127,9 @@ std::shared_ptr<AdvancedServerRequestJob> CreateRawRequest() {
 std::shared_ptr<AdvancedServerRequestJob> CreateRequestJobWithMiddlewares(GameServerRequestParams params) {
     auto job = CreateRawRequest();
     job->requestParams = std::move(params);
-    job->debug = LoadSettings().logs;
+    const ServerSettingsData settings = LoadSettings();
+    job->debug = settings.logs;
+    job->timeouts = settings.timeouts;
     AppServerMiddlewareRegistry::container().GetMiddlewares(job->middlewares);
     return job;
 }

@@ -47,4 +47,16 @@ bool ResponseMessageErrorResolver::ResolveError(const GameServerErrorResolverPar
     return true;
 }
 
+bool ReplyObjectErrorResolver::ResolveError(const GameServerErrorResolverParams& params,
+                                            GameServerResponse& response) const {
+    if (params.responseJson || !params.webRequest) return false;
+    response = Unreadable();
+    return true;
+}
+
+GameServerResponse ReplyObjectErrorResolver::Unreadable() {
+    return GameServerResponse::CreateError(app::DBTextUtils::Localize("ServerReplyUnreadable"),
+                                           GameServerExceptionType::HttpError, {});
+}
+
 }  // namespace mv8k::server

@@ -58,4 +58,13 @@ public:
     std::string key = "error";
 };
 
+// A reply that is no JSON object (empty, text, a web page, a list): every game-server reply is an object, so
+// nothing else can be applied.
+class ReplyObjectErrorResolver : public IGameServerErrorResolver {
+public:
+    bool ResolveError(const GameServerErrorResolverParams& params, GameServerResponse& response) const override;
+    // The failure of a reply that cannot be applied, with the localised text of "ServerReplyUnreadable".
+    static GameServerResponse Unreadable();
+};
+
 }  // namespace mv8k::server

@@ -18,11 +18,15 @@ void GetJson(const engine::HttpResponse& webRequest, std::shared_ptr<foundation:
 }  // namespace
 
 engine::HttpRequest GameServerRequestJob::CreateWebRequest(const GameServerRequestParams& params, int timeout,
-                                                           bool debug) {
+                                                           bool debug, const RequestTimeouts& timeouts) {
     engine::HttpRequest request;
     request.method = "POST";
     request.url = params.url;
-    if (timeout > 0) request.timeoutSeconds = timeout;
+    // A server that takes the request and never answers, or answers a byte at a time, must not hold the queue.
+    request.timeoutSeconds = timeouts.reply;
+    if (timeout > 0 && (request.timeoutSeconds <= 0 || timeout < request.timeoutSeconds))
+        request.timeoutSeconds = timeout;
+    request.stallSeconds = timeouts.stall;
     request.body = params.text;
     request.headers.emplace_back("Content-Type", "application/json");
     if (debug) engine::Log::Info("Start request {0} with params {1}", params.url, CredentialText::ForLog(params.text));
@@ -50,7 +54,7 @@ GameServerResponse GameServerRequestJob::CreateResponse(const engine::HttpRespon
 bool GameServerRequestJob::StartJob() {
     const GameServerRequestParams params = requestParams;
     const bool logs = debug;
-    _webRequest = engine::HttpClient::Instance().Send(CreateWebRequest(params, timeout, logs),
+    _webRequest = engine::HttpClient::Instance().Send(CreateWebRequest(params, timeout, logs, timeouts),
                                                       Guard([this, params, logs](const engine::HttpResponse& reply) {
                                                           _webRequest = nullptr;
                                                           OnCompleted(CreateResponse(reply, params, logs));
@@ -66,6 +70,7 @@ void GameServerRequestJob::OnDispose() {
     requestParams = {};
     debug = false;
     timeout = 0;
+    timeouts = {};
     _webRequest = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/jobs/async_job.h"
 #include "server/requests/game_server_request_params.h"
+#include "server/requests/game_server_settings.h"
 #include "server/transport/game_server_response.h"
 
 namespace mv8k::engine {
@@ -19,10 +20,12 @@ namespace mv8k::server {
 class GameServerRequestJob : public foundation::AsyncJob<GameServerResponse> {
 public:
     GameServerRequestParams requestParams;
-    bool debug = false;  // server logs on
-    int timeout = 0;     // seconds; 0: none
+    bool debug = false;        // server logs on
+    int timeout = 0;           // seconds; 0: none
+    RequestTimeouts timeouts;  // the settings' limits, which `timeout` shortens when it is set
 
-    static engine::HttpRequest CreateWebRequest(const GameServerRequestParams& params, int timeout, bool debug);
+    static engine::HttpRequest CreateWebRequest(const GameServerRequestParams& params, int timeout, bool debug,
+                                                const RequestTimeouts& timeouts = {});
     static GameServerResponse CreateResponse(const engine::HttpResponse& webRequest,
                                              const GameServerRequestParams& params, bool debug);
 

@@ -25,7 +25,7 @@ class MotoWheel;
 struct MotoWheelComponent {
     float power = 0;
     float brake = 1;
-    MotoWheel* wheel = nullptr;
+    engine::Handle<MotoWheel> wheel;
 };
 
 // Raised once when a bike dies.
@@ -49,7 +49,7 @@ public:
     engine::Handle<engine::Transform> _centerOfMass;
     engine::Handle<engine::Rigidbody> _riderRigidbody;
 
-    MotoWheel* rearWheel() const { return _rearWheel; }
+    MotoWheel* rearWheel() const { return _rearWheel.TryGet(); }
     engine::Rigidbody* riderRigidbody() const { return _riderRigidbody.TryGet(); }
     engine::Rigidbody* body() const { return _rigidbody.TryGet(); }
     bool died() const { return _died; }
@@ -71,7 +71,7 @@ private:
     void ApplyContactForces(engine::Rigidbody& body, engine::Rigidbody* rider);
     void LockPlane(engine::Rigidbody& body);
 
-    MotoWheel* _rearWheel = nullptr;
+    engine::Handle<MotoWheel> _rearWheel;
     engine::Handle<engine::Rigidbody> _rigidbody;
     engine::Handle<engine::Transform> _root;
     std::vector<MotoWheelComponent> _wheels;

@@ -179,5 +179,28 @@ TEST_F(ComponentRegistryTest, RuntimeReferencesFollowTheRegistryWhileEnabled) {
     EXPECT_EQ(reference.component(), nullptr);  // no longer follows
 }
 
+// A reply that comes after the deconstruct, or after the component was freed, must not reach it.
+TEST(AppComponentGuardTest, ACallbackRunsOnlyWhileItsComponentStaysConstructed) {
+    auto component = std::make_shared<Named>();
+    int calls = 0;
+    auto beforeConstruct = component->Guard([&](int step) { calls += step; });
+    component->Construct();
+    auto whileConstructed = component->Guard([&](int step) { calls += step; });
+    beforeConstruct(1);
+    whileConstructed(10);
+    EXPECT_EQ(calls, 10);
+
+    component->Deconstruct();
+    whileConstructed(100);
+    EXPECT_EQ(calls, 10);
+
+    component->Construct();  // a new life does not revive the old callbacks
+    whileConstructed(100);
+    auto again = component->Guard([&] { calls += 1000; });
+    component.reset();
+    again();
+    EXPECT_EQ(calls, 10);
+}
+
 }  // namespace
 }  // namespace mv8k::app

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/events/ui_code_game_event_data.h"
+#include "engine/core/event.h"
 #include "engine/core/object_store.h"
 
 namespace mv8k::app {
@@ -49,29 +50,39 @@ protected:
 };
 
 TEST_F(GameEventsRegistryTest, DeliversToSubscribersOfExactlyTheTypeInSubscriptionOrder) {
-    GameEventsRegistry::Subscribe<PingGameEventData>(h);
-    GameEventsRegistry::Subscribe<PingGameEventData>(g);
-    GameEventsRegistry::Subscribe<PingGameEventData>(h);
-    GameEventsRegistry::Subscribe<PongGameEventData>(g);
+    engine::Subscription first = GameEventsRegistry::Subscribe<PingGameEventData>(h);
+    engine::Subscription second = GameEventsRegistry::Subscribe<PingGameEventData>(g);
+    engine::Subscription third = GameEventsRegistry::Subscribe<PingGameEventData>(h);
+    engine::Subscription pong = GameEventsRegistry::Subscribe<PongGameEventData>(g);
     Ping(1);
     EXPECT_EQ(log, (Log{"H:1", "G:1", "H:1"}));
 
     log.clear();
-    GameEventsRegistry::Unsubscribe<PingGameEventData>(h);
-    Probe copyOfG = g;  // equal, but another object
-    GameEventsRegistry::Unsubscribe<PingGameEventData>(copyOfG);
+    first.End();  // each subscription ends alone, the same handler's later one stays
     Ping(2);
     GameEventsRegistry::Invoke(PongGameEventData{.value = 3});
     EXPECT_EQ(log, (Log{"G:2", "H:2", "G/pong:3"}));
+
+    log.clear();
+    {
+        engine::Subscription moved = std::move(second);
+        first.End();  // a second end, and the end of a moved-from one, change nothing
+        second.End();
+        Ping(4);
+    }
+    Ping(5);
+    EXPECT_EQ(log, (Log{"G:4", "H:4", "H:5"}));
 }
 
 TEST_F(GameEventsRegistryTest, DeliveryWalksASnapshotAndNestedDeliveriesCompleteFirst) {
     Probe late{log, "L"};
+    engine::Subscriptions subscriptions;
+    engine::Subscription ofG;
     bool nested = false;
     h.onPing = [&](const PingGameEventData& e) {
         if (e.value != 1) return;
-        GameEventsRegistry::Unsubscribe<PingGameEventData>(g);
-        GameEventsRegistry::Subscribe<PingGameEventData>(late);
+        ofG.End();
+        subscriptions += GameEventsRegistry::Subscribe<PingGameEventData>(late);
         GameEventsRegistry::Invoke(PongGameEventData{.value = 10});
     };
     g.onPing = [&](const PingGameEventData&) {
@@ -79,9 +90,9 @@ TEST_F(GameEventsRegistryTest, DeliveryWalksASnapshotAndNestedDeliveriesComplete
         nested = true;
         Ping(20);  // reaches the subscribers of this moment: H and L, not G any more
     };
-    GameEventsRegistry::Subscribe<PingGameEventData>(h);
-    GameEventsRegistry::Subscribe<PingGameEventData>(g);
-    GameEventsRegistry::Subscribe<PongGameEventData>(g);
+    subscriptions += GameEventsRegistry::Subscribe<PingGameEventData>(h);
+    ofG = GameEventsRegistry::Subscribe<PingGameEventData>(g);
+    subscriptions += GameEventsRegistry::Subscribe<PongGameEventData>(g);
 
     Ping(1);
     EXPECT_EQ(log, (Log{"H:1", "G/pong:10", "G:1", "H:20", "L:20"}));
@@ -94,8 +105,9 @@ TEST_F(GameEventsRegistryTest, ThrowingSubscriberEndsOnlyThatDelivery) {
     h.onPing = [](const PingGameEventData& e) {
         if (e.value == 1) throw std::runtime_error("handler fault");
     };
-    GameEventsRegistry::Subscribe<PingGameEventData>(h);
-    GameEventsRegistry::Subscribe<PingGameEventData>(g);
+    engine::Subscriptions subscriptions;
+    subscriptions += GameEventsRegistry::Subscribe<PingGameEventData>(h);
+    subscriptions += GameEventsRegistry::Subscribe<PingGameEventData>(g);
     EXPECT_THROW(Ping(1), std::runtime_error);
     Ping(2);
     EXPECT_EQ(log, (Log{"H:1", "H:2", "G:2"}));
@@ -106,13 +118,13 @@ TEST_F(GameEventsRegistryTest, DestroyedHandlersAreNeverCalled) {
     h.onPing = [&](const PingGameEventData& e) {
         if (e.value == 1) doomed.reset();
     };
-    GameEventsRegistry::Subscribe<PingGameEventData>(h);
-    GameEventsRegistry::Subscribe<PingGameEventData>(*doomed);
-    GameEventsRegistry::Subscribe<PingGameEventData>(g);
+    engine::Subscriptions subscriptions;
+    subscriptions += GameEventsRegistry::Subscribe<PingGameEventData>(h);
+    engine::Subscription ofDoomed = GameEventsRegistry::Subscribe<PingGameEventData>(*doomed);
+    subscriptions += GameEventsRegistry::Subscribe<PingGameEventData>(g);
     Ping(1);
-    // A new handler at the old address is another handler: nothing stale is removed or called for it.
-    Probe other(log, "O");
-    GameEventsRegistry::Unsubscribe<PingGameEventData>(other);
+    Probe other(log, "O");  // perhaps at the old address: another handler, never reached by the old subscription
+    ofDoomed.End();
     Ping(2);
     EXPECT_EQ(log, (Log{"H:1", "G:1", "H:2", "G:2"}));
 }
@@ -125,26 +137,25 @@ struct Listener : std::enable_shared_from_this<Listener> {
     std::string name;
 };
 
-TEST_F(GameEventsRegistryTest, EqualListenersAreOneListenerAndDifferentOnesStayApart) {
+TEST_F(GameEventsRegistryTest, AListenerSubscribedTwiceIsCalledTwiceUntilItsSubscriptionsEnd) {
     auto a = std::make_shared<Listener>(log, "a.");
     auto b = std::make_shared<Listener>(log, "b.");
-    GameEventsRegistry::Subscribe(*a, &Listener::OnPing);
-    GameEventsRegistry::Subscribe(*a, &Listener::OnPing);
-    GameEventsRegistry::Subscribe(*a, &Listener::OnPingToo);
-    GameEventsRegistry::Subscribe(*b, &Listener::OnPing);
+    engine::Subscription once = GameEventsRegistry::Subscribe(*a, &Listener::OnPing);
+    engine::Subscription twice = GameEventsRegistry::Subscribe(*a, &Listener::OnPing);
+    engine::Subscription too = GameEventsRegistry::Subscribe(*a, &Listener::OnPingToo);
+    engine::Subscription ofB = GameEventsRegistry::Subscribe(*b, &Listener::OnPing);
     Ping(1);
     EXPECT_EQ(log, (Log{"a.ping:1", "a.ping:1", "a.too:1", "b.ping:1"}));
 
     log.clear();
-    GameEventsRegistry::Unsubscribe(*a, &Listener::OnPing);
-    GameEventsRegistry::Unsubscribe(*b, &Listener::OnPingToo);  // never subscribed: nothing changes
+    once.End();
     Ping(2);
     EXPECT_EQ(log, (Log{"a.ping:2", "a.too:2", "b.ping:2"}));
 
     log.clear();
     b.reset();  // its subscription stays but is never called
-    GameEventsRegistry::Unsubscribe(*a, &Listener::OnPing);
-    GameEventsRegistry::Unsubscribe(*a, &Listener::OnPingToo);
+    twice.End();
+    too.End();
     Ping(3);
     EXPECT_TRUE(log.empty());
 }
@@ -162,41 +173,41 @@ void OnPingFunction(PingGameEventData e) {
 TEST_F(GameEventsRegistryTest, ListenersOfEngineObjectsAndPlainFunctions) {
     engine::ObjectStore::Reset();
     auto& rider = engine::ObjectStore::Instance().New<Rider>();
-    GameEventsRegistry::Subscribe(rider, &Rider::OnPing);
-    GameEventsRegistry::Subscribe(&OnPingFunction);
+    engine::Subscription ofRider = GameEventsRegistry::Subscribe(rider, &Rider::OnPing);
+    engine::Subscription ofFunction = GameEventsRegistry::Subscribe(&OnPingFunction);
     Ping(1);
     EXPECT_EQ(rider.pings, 1);
 
     engine::ObjectStore::Instance().DestroyImmediate(rider);
-    GameEventsRegistry::Unsubscribe(&OnPingFunction);
+    ofFunction.End();
     Ping(2);
     EXPECT_EQ(rider.pings, 1);
     EXPECT_EQ(functionLog, Log{"f:1"});
     engine::ObjectStore::Reset();
 
     Listener unowned(log);
-    EXPECT_THROW(GameEventsRegistry::Subscribe(unowned, &Listener::OnPing), engine::Fault);
+    EXPECT_THROW((void)GameEventsRegistry::Subscribe(unowned, &Listener::OnPing), engine::Fault);
 }
 
-TEST_F(GameEventsRegistryTest, TypesAreNumberedOnFirstUseAndNotByAUselessUnsubscribe) {
+TEST_F(GameEventsRegistryTest, TypesAreNumberedOnFirstUseAndSubscriptionsEndWithTheirBus) {
     struct AGameEventData : IGameEventData {};
     struct BGameEventData : IGameEventData {};
-    struct CGameEventData : IGameEventData {};
-    struct Quiet : std::enable_shared_from_this<Quiet> {
-        void On(CGameEventData) {}
-    };
     using Settings = GameEventsManager::GameEventSettings;
 
     GameEventsRegistry::Invoke(AGameEventData{});  // nobody listens: no error
     Probe unused(log, "U");
-    auto quiet = std::make_shared<Quiet>();
-    GameEventsRegistry::Unsubscribe(*quiet, &Quiet::On);
-    EXPECT_FALSE(Settings::HasTypeIndex<CGameEventData>());
-    GameEventsRegistry::Subscribe<PingGameEventData>(unused);
+    engine::Subscription subscription = GameEventsRegistry::Subscribe<PingGameEventData>(unused);
     GameEventsRegistry::Invoke(BGameEventData{});
     GameEventsRegistry::Invoke(AGameEventData{});
     EXPECT_EQ(Settings::GetTypeIndex<BGameEventData>(), Settings::GetTypeIndex<AGameEventData>() + 1);
     EXPECT_TRUE(log.empty());
+
+    GameEventsRegistry::Reset();  // the old bus goes, and its subscriptions with it
+    EXPECT_FALSE(subscription.isActive());
+    subscription.End();
+    engine::Subscription fresh = GameEventsRegistry::Subscribe<PingGameEventData>(unused);
+    Ping(1);
+    EXPECT_EQ(log, Log{"U:1"});
 }
 
 TEST(UICodeGameEventDataTest, CodeIgnoresLetterCase) {

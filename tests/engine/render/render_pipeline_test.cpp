@@ -91,10 +91,14 @@ TEST_F(RenderPipelineTest, DrawsALitBoxWithItsShadowUnderAGradientSky) {
     EXPECT_GT(top.b, top.r) << "a blue sky at the top";
     const Color box = picture.GetPixel(160, 80);
     EXPECT_GT(box.r, box.g * 2) << "the box in the middle is red";
-    // Behind the box, away from the sun, its shadow darkens the ground next to it.
     const Color litGround = picture.GetPixel(20, 30);
     EXPECT_GT(litGround.r, 0.3f);
     EXPECT_GT(RenderPipeline::Instance().stats().drawCalls, 3);
+    // Away from the sun, the box's shadow shows on the ground at its right foot, and goes with the shadows.
+    const Color shaded = picture.GetPixel(178, 73);
+    EXPECT_LT(shaded.r, litGround.r * 0.5f);
+    sun.shadows = LightShadows::None;
+    EXPECT_NEAR(Draw(camera, target).GetPixel(178, 73).r, litGround.r, 0.05f);
 }
 
 // Each surface program is compiled for what its scene has: fog of every kind darkens with distance towards the

@@ -248,5 +248,29 @@ TEST_F(SceneObjectTest, FindsComponentsByClassOrInterfaceAsTheyComeAndGo) {
     EXPECT_EQ(all[1]->size(), 3);
 }
 
+// An interface held by handle goes dead with the component that implements it, whatever its place inside it.
+TEST_F(SceneObjectTest, AHandleToAnInterfaceFollowsItsComponent) {
+    auto& object = SceneObject::Create("o");
+    auto& both = object.AddComponent<Both>();
+    Handle<INamed> named = object.GetComponent<INamed>();
+    Handle<ISized> sized = static_cast<ISized*>(&both);
+    EXPECT_EQ(named->label(), "both");
+    EXPECT_EQ(sized.As<INamed>().TryGet(), named.TryGet());
+    EXPECT_EQ(sized.As<SceneBehaviour>().TryGet(), &both);
+    EXPECT_TRUE(named == sized);
+    EXPECT_EQ(named.instanceId(), both.instanceId());
+
+    struct Loose : INamed {
+        std::string label() const override { return "loose"; }
+    } loose;
+    EXPECT_THROW(Handle<INamed>{&loose}, Fault);  // not an engine object
+
+    ObjectStore::Instance().Destroy(both);
+    EndFrame();
+    EXPECT_TRUE(named.isDestroyed());
+    EXPECT_EQ(sized.TryGet(), nullptr);
+    EXPECT_THROW((void)named->label(), Fault);
+}
+
 }  // namespace
 }  // namespace mv8k::engine

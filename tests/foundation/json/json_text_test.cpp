@@ -39,10 +39,17 @@ TEST(JsonText, NumbersReadAsIntegersOnlyWhenTheyArePlainAndFit) {
 TEST(JsonText, MalformedTextAndDeepNestingReadAsNull) {
     for (const char* text : {"", "{", "{\"a\":}", "[1,]", "nope", "{\"a\":1} x", "'a'"})
         EXPECT_TRUE(JsonText::Read(text).isNull()) << text;
-    const std::string deep(100000, '[');
-    EXPECT_TRUE(JsonText::Read(deep + std::string(100000, ']')).isNull());
     const int allowed = JsonText::maxDepth;
     EXPECT_EQ(JsonText::Read(std::string(allowed, '[') + std::string(allowed, ']')).kind(), Kind::List);
+    // Deeper values read as null in their place; what is beside them is kept.
+    const std::string deep = std::string(100000, '[') + "{\"k\":1}" + std::string(100000, ']');
+    const auto hash = Hash::FromString("{\"host\":\"h\",\"deep\":" + deep + ",\"after\":[2]}");
+    ASSERT_NE(hash, nullptr);
+    EXPECT_EQ(hash->ToString().size(),
+              2 * (allowed - 1) + std::string("{\"host\":\"h\",\"deep\":null,\"after\":[2]}").size());
+    EXPECT_TRUE(hash->ToString().starts_with("{\"host\":\"h\",\"deep\":[[")) << hash->ToString().substr(0, 40);
+    EXPECT_NE(hash->ToString().find("[null]"), std::string::npos);
+    EXPECT_NE(hash->ToString().find(",\"after\":[2]}"), std::string::npos);
 }
 
 TEST(JsonText, FromStringGivesObjectsOnly) {

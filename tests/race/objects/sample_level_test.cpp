@@ -5,6 +5,7 @@
 #include "app/events/game_events_registry.h"
 #include "app/events/race_game_event_data.h"
 #include "engine/assets/scene_content.h"
+#include "engine/core/event.h"
 #include "forms/rendering/camera_render_request.h"
 #include "race/objects/props.h"
 #include "race/objects/race_utils.h"
@@ -35,13 +36,14 @@ protected:
         BikeTest::SetUp();
         RegisterTypes();
         passages = {};
-        app::GameEventsRegistry::Subscribe(&OnStart);
-        app::GameEventsRegistry::Subscribe(&OnCheckpoint);
-        app::GameEventsRegistry::Subscribe(&OnFinish);
+        gameEvents += app::GameEventsRegistry::Subscribe(&OnStart);
+        gameEvents += app::GameEventsRegistry::Subscribe(&OnCheckpoint);
+        gameEvents += app::GameEventsRegistry::Subscribe(&OnFinish);
         level = engine::SceneContent::Instantiate("levels/samples/SampleCanyon");
         ASSERT_NE(level, nullptr);
     }
     engine::SceneObject* level = nullptr;
+    engine::Subscriptions gameEvents;
 };
 
 TEST_F(SampleLevelTest, TriggersStayOffTheGroundAndCheckpointsHoldTheirRespawnSpot) {

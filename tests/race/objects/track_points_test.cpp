@@ -1,4 +1,5 @@
 // Track points, level object sounds and reward points: which colliders count and what each one raises.
+#include "engine/core/event.h"
 #include "level_objects_fixture.h"
 
 namespace mv8k::race {
@@ -26,10 +27,11 @@ protected:
     void SetUp() override {
         LevelObjectsTest::SetUp();
         counts = {};
-        app::GameEventsRegistry::Subscribe(&CountStart);
-        app::GameEventsRegistry::Subscribe(&CountCheckpoint);
-        app::GameEventsRegistry::Subscribe(&CountFinish);
+        gameEvents += app::GameEventsRegistry::Subscribe(&CountStart);
+        gameEvents += app::GameEventsRegistry::Subscribe(&CountCheckpoint);
+        gameEvents += app::GameEventsRegistry::Subscribe(&CountFinish);
     }
+    engine::Subscriptions gameEvents;
 };
 
 TEST_F(TrackPointsTest, TrackPointsCountOnlyTheLiveBikesOwnTrigger) {
@@ -114,7 +116,7 @@ TEST_F(LevelObjectsTest, LevelObjectsSoundThroughDynamicVolumePlayersWithTheirMu
 
 TEST_F(LevelObjectsTest, RewardPointsGoToALiveBikeOnceAndFlyAfterIt) {
     claims = 0;
-    app::GameEventsRegistry::Subscribe(&CountClaim);
+    engine::Subscription claim = app::GameEventsRegistry::Subscribe(&CountClaim);
     auto& point = Point<RaceRewardPoint>("Reward");
     auto& visual = engine::SceneObject::Create("Visual", &point.transform());
     point.follower = &visual.AddComponent<SmoothFollower>();

@@ -63,11 +63,15 @@ std::vector<Opponent> Candidates(CommandContext& context, const QuickRaceRules& 
             candidates.push_back({StockRiderUser(rider, number), StockRiderPlayer(rider), rides->second[i].record,
                                   rides->second[i].time});
         }
+    const RideBounds bounds{info ? info->finish : 0, rules.maxRideSpeed};
     for (const Item& run :
-         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked))
-        candidates.push_back({run.fields.value("user", nlohmann::json::object()),
-                              run.fields.value("player", nlohmann::json::object()), run.fields.value("record", ""),
-                              run.fields.value("time", 0.0)});
+         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked)) {
+        Opponent opponent{run.fields.value("user", nlohmann::json::object()),
+                          run.fields.value("player", nlohmann::json::object()), run.fields.value("record", ""),
+                          run.fields.value("time", 0.0)};
+        // A run kept before records were held against their level is never served.
+        if (info && IsRideOfLevel(opponent.record, opponent.time, bounds)) candidates.push_back(std::move(opponent));
+    }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Opponent& a, const Opponent& b) { return a.time > b.time; });
     return candidates;
@@ -271,12 +275,14 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
         return "This race is over.";
     }
     const nlohmann::json race = *raceField;
-    if (finished) {
-        if (!CheckRunRecord(*inputs)) return "This race could not be checked.";
-    }
     const QuickRaceLevel none;
     const QuickRaceLevel* found = _rules->FindLevel(race.value("level", ""));
     const QuickRaceLevel& level = found ? *found : none;
+    // A finished ride pays and is kept only when its record is a ride of the level that a bike can ride.
+    if (finished && (!found || !IsRideOfLevel(inputs->record, inputs->time, {level.finish, _rules->maxRideSpeed})))
+        return "This race could not be checked.";
+    RaceInputs counted = *inputs;
+    counted.bonuses = std::min<int64_t>(counted.bonuses, level.points);  // the level holds no more
     const double opponentTime = race.contains("opponent") ? race["opponent"].value("time", 0.0) : 0;
     const bool victory = finished && (!race.contains("opponent") || inputs->time <= opponentTime);
     const std::string prefix = "race" + std::to_string(race.value("id", int64_t{0}));
@@ -285,7 +291,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     const QuickRaceDivision& division = _rules->Division(place.index);
     if (victory) {
         const int64_t lit = race.value("point", -1) >= 0 ? 1 : 0;
-        const int64_t pointCoins = std::min(inputs->bonuses, lit) * _rules->pointCoins;
+        const int64_t pointCoins = std::min(counted.bonuses, lit) * _rules->pointCoins;
         const int64_t victoryCoins = level.coins + pointCoins;
         const int64_t divisionCoins =
             division.coinsMultiplier > 0 ? std::llround(victoryCoins * (division.coinsMultiplier - 1)) : 0;

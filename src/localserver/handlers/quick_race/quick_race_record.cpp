@@ -1,5 +1,6 @@
 #include "localserver/handlers/quick_race/quick_race_record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +23,7 @@ int Sextet(char c) {
     return -1;
 }
 
-// Strict base64: whole groups of four, padding only at the end.
+// Strict base64: whole groups of four, padding only at the end, nothing in the bits that it leaves out.
 std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
     if (text.empty() || text.size() % 4 != 0) return std::nullopt;
     std::vector<uint8_t> bytes;
@@ -40,6 +41,7 @@ std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
                 return std::nullopt;
             group = group << 6 | static_cast<uint32_t>(value);
         }
+        if (group & ~(0xffffffu << (8 * padding))) return std::nullopt;  // bits beside the padding are zero
         bytes.push_back(static_cast<uint8_t>(group >> 16));
         if (padding < 2) bytes.push_back(static_cast<uint8_t>(group >> 8));
         if (padding < 1) bytes.push_back(static_cast<uint8_t>(group));
@@ -64,12 +66,23 @@ float HalfValue(uint16_t half) {
     return half & 0x8000 ? -magnitude : magnitude;
 }
 
+// The spacing of binary16 values at `value` (>= 0): how far a time may have been truncated.
+float HalfStep(float value) {
+    int exponent = 0;
+    std::frexp(value, &exponent);  // value = m·2^exponent, m in [0.5, 1)
+    return std::ldexp(1.0f, std::max(exponent - 11, -24));
+}
+
+float Along(const uint8_t* frame) {
+    float along = 0;
+    std::memcpy(&along, frame + 4, sizeof along);  // little-endian, as every machine we build for
+    return along;
+}
+
 bool FiniteFrame(const uint8_t* frame) {
     for (std::size_t offset : {0, 2, 8, 10, 12, 14, 16, 18})
         if (!FiniteHalf(frame + offset)) return false;
-    float height = 0;
-    std::memcpy(&height, frame + 4, sizeof height);  // little-endian, as every machine we build for
-    return std::isfinite(height);
+    return std::isfinite(Along(frame));
 }
 
 }  // namespace
@@ -81,15 +94,35 @@ std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64) {
     const uint8_t* data = bytes->data();
     const int64_t count = static_cast<int32_t>(data[1] | data[2] << 8 | data[3] << 16 | uint32_t{data[4]} << 24);
     if (count < 2 || bytes->size() != headerBytes + static_cast<std::size_t>(count) * frameBytes) return std::nullopt;
-    float previous = 0;
+    GhostRecordSummary summary{static_cast<int>(count)};
+    const uint8_t* previous = nullptr;
     for (int64_t i = 0; i < count; ++i) {
         const uint8_t* frame = data + headerBytes + i * frameBytes;
         if (!FiniteFrame(frame)) return std::nullopt;
         const float time = HalfValue(Half(frame));
-        if (time < previous) return std::nullopt;
-        previous = time;
+        if (time < summary.duration) return std::nullopt;
+        if (previous) {
+            const float distance =
+                std::hypot(HalfValue(Half(frame + 2)) - HalfValue(Half(previous + 2)), Along(frame) - Along(previous));
+            const float elapsed = time - summary.duration + HalfStep(time);
+            summary.topSpeed = std::max(summary.topSpeed, distance / elapsed);
+        }
+        summary.duration = time;
+        previous = frame;
     }
-    return GhostRecordSummary{static_cast<int>(count), previous};
+    summary.start = Along(data + headerBytes);
+    summary.end = Along(previous);
+    return summary;
+}
+
+bool IsRideOfLevel(std::string_view base64, double time, const RideBounds& bounds) {
+    constexpr double startReach = 5;    // m from the start gate where the bike stands at the start
+    constexpr double finishReach = 3;   // m before the finish gate where the bike's root is when it finishes
+    constexpr double timeSlack = 0.05;  // s between the reported time and the last frame's, besides rounding
+    const std::optional<GhostRecordSummary> record = CheckGhostRecord(base64);
+    return record && std::fabs(record->start) <= startReach && record->end >= bounds.finish - finishReach &&
+           record->topSpeed <= bounds.maxSpeed &&
+           std::fabs(record->duration - time) <= HalfStep(static_cast<float>(time)) + timeSlack;
 }
 
 std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input) {

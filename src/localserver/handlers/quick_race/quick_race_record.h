@@ -13,6 +13,15 @@ namespace mv8k::localserver {
 struct GhostRecordSummary {
     int frames = 0;
     float duration = 0;  // s: the time of the last frame
+    float start = 0;     // m along the track from the start point: the first frame's
+    float end = 0;       // m: the last frame's
+    float topSpeed = 0;  // m/s: the most between two frames, their times' rounding allowed for
+};
+
+// Where a level's ride ends and how fast a bike can go.
+struct RideBounds {
+    double finish = 0;    // m along the track from the start gate to the finish gate
+    double maxSpeed = 0;  // m/s
 };
 
 inline constexpr std::size_t maxGhostRecordText = 256 * 1024;  // characters of base64: about 40 min of ride
@@ -21,6 +30,10 @@ inline constexpr std::size_t maxGhostRecordText = 256 * 1024;  // characters of 
 // and 20 bytes a frame of half floats, the bike's height along the track a full float); none unless it is
 // whole, of at least two frames, with finite values and times that never go back.
 std::optional<GhostRecordSummary> CheckGhostRecord(std::string_view base64);
+
+// Whether the record is a finished ride of the level of `time` s: it begins at the start, reaches the finish,
+// never moves faster than a bike can, and its last frame is at `time`.
+bool IsRideOfLevel(std::string_view base64, double time, const RideBounds& bounds);
 
 inline constexpr double maxRaceSeconds = 3600;
 

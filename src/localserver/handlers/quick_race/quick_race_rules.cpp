@@ -49,7 +49,8 @@ nlohmann::json BonusPrice(const YAML::Node& node) {
 void ReadLevels(const YAML::Node& root, QuickRaceRules& rules) {
     for (const auto& node : root["levels"])
         rules.levels.push_back({node["level"].as<std::string>(), node["coins"].as<int64_t>(0),
-                                node["exp"].as<int64_t>(0), node["points"].as<int32_t>(0)});
+                                node["exp"].as<int64_t>(0), node["points"].as<int32_t>(0),
+                                node["finish"].as<double>()});
     for (const auto& node : root["divisions"]) {
         QuickRaceDivision division{node["levels"].as<std::vector<std::string>>(), node["opponents"].as<double>(0),
                                    node["winsToRise"].as<int32_t>(0), node["coinsMultiplier"].as<double>(0),
@@ -117,6 +118,7 @@ std::optional<QuickRaceRules> QuickRaceRules::Load(const std::filesystem::path& 
         rules.energyPrice = root["price"]["value"].as<int64_t>();
         rules.bonusMultiplier = root["bonus"]["multiplier"].as<double>();
         rules.bonusPrice = BonusPrice(root["bonus"]["price"]);
+        rules.maxRideSpeed = root["maxRideSpeed"].as<double>();
         rules.pointCoins = root["pointCoins"].as<int64_t>(0);
         rules.defeatCoins = root["defeat"]["coins"].as<int64_t>(0);
         rules.defeatExp = root["defeat"]["exp"].as<int64_t>(0);

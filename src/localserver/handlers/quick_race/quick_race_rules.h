@@ -16,6 +16,7 @@ struct QuickRaceLevel {
     int64_t coins = 0;  // a victory's
     int64_t exp = 0;
     int32_t points = 0;  // reward points on the track
+    double finish = 0;   // m along the track from the start gate to the finish gate
 };
 
 struct QuickRaceDivision {
@@ -49,6 +50,7 @@ struct QuickRaceRules {
     int64_t energyPrice = 0;
     double bonusMultiplier = 0;
     nlohmann::json bonusPrice;           // the price item of the victory bonus, such as one rewarded ad
+    double maxRideSpeed = 0;             // m/s that no ride's record goes beyond
     std::vector<QuickRaceLevel> levels;  // easiest first
     int64_t pointCoins = 0;
     int64_t defeatCoins = 0;

@@ -227,6 +227,12 @@ nlohmann::json RaceReply(CommandContext& context, const std::string& level, nloh
             {"bonusPosition", -1}};
 }
 
+// Whether a finished run is a ride of the level, by the level's finish and the bike's top speed.
+bool IsRide(const QuickRaceRules* riders, const std::string& level, const RaceInputs& inputs) {
+    const QuickRaceLevel* info = riders ? riders->FindLevel(level) : nullptr;
+    return info && IsRideOfLevel(inputs.record, inputs.time, {info->finish, riders->maxRideSpeed});
+}
+
 // The held tournament named by the command's item, with its time still running.
 Refusal OpenTournament(CommandContext& context, const nlohmann::json& state) {
     if (!Held(state) || state["tournament"].value("id", "") != context.item) return "This tournament is not held.";
@@ -318,7 +324,8 @@ Refusal TournamentHandler::FinishQualification(CommandContext& context, bool fin
     if (Refusal refused = OpenTournament(context, state.fields)) return refused;
     if (state.fields.value("race", nlohmann::json::object()).value("kind", "") != "qualification")
         return "This race is over.";
-    if (finished && !CheckRunRecord(*inputs)) return "This race could not be checked.";
+    if (finished && !IsRide(_riders.get(), _rules->qualificationLevel, *inputs))
+        return "This race could not be checked.";
     int64_t trophies = _rules->qualificationBase;
     if (finished && _riders)
         if (const auto rides = _riders->rides.find(_rules->qualificationLevel); rides != _riders->rides.end())
@@ -364,8 +371,9 @@ Refusal TournamentHandler::FinishRace(CommandContext& context, bool finished) co
     const std::string opponent = context.input.value("opponent", "");
     const nlohmann::json race = state.fields.value("race", nlohmann::json::object());
     if (race.value("kind", "") != "member" || race.value("opponent", "") != opponent) return "This race is over.";
-    if (finished && !CheckRunRecord(*inputs)) return "This race could not be checked.";
     nlohmann::json& tournament = state.fields["tournament"];
+    if (finished && !IsRide(_riders.get(), FindMember(tournament, opponent)->value("level", ""), *inputs))
+        return "This race could not be checked.";
     Simulate(*_rules, tournament, context.transaction.now());
     nlohmann::json& member = *FindMember(tournament, opponent);
     nlohmann::json& local = LocalMember(tournament);
