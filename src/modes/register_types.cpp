@@ -20,6 +20,7 @@
 #include "modes/tournaments/division_tournament.h"
 #include "modes/tournaments/free_for_all.h"
 #include "modes/tournaments/free_for_all_data.h"
+#include "modes/tournaments/tournament_models.h"
 
 namespace mv8k::modes {
 
@@ -90,6 +91,15 @@ void AddTournamentTypes() {
     Add<DivisionTournamentManager>("Tournaments.DivisionTournamentManager");
     Add<DivisionTournamentManagerModel>("Tournaments.DivisionTournamentManagerModel");
     Add<TournamentsUIMap>("Tournaments.TournamentsUIMap");
+    Add<TournamentDataModel>("Tournaments.TournamentDataModel");
+    Add<FreeForAllTournamentDataModel>("Tournaments.FreeForAllTournamentDataModel");
+    Add<TournamentMemberDataModel>("Tournaments.TournamentMemberDataModel");
+    Add<FreeForAllTournamentMemberDataModel>("Tournaments.FreeForAllTournamentMemberDataModel");
+    Add<TournamentRewardGroupDataModel>("Tournaments.TournamentRewardGroupDataModel");
+    Add<TournamentRaceFinishActionDataItemBaseModel>("Tournaments.TournamentRaceFinishActionDataItemBaseModel");
+    Add<TournamentRaceMemberResultDataModel>("Tournaments.TournamentRaceMemberResultDataModel");
+    Add<FreeForAllTournamentRaceFinishActionDataItemModel>(
+        "Tournaments.FreeForAllTournamentRaceFinishActionDataItemModel");
 }
 }  // namespace
 

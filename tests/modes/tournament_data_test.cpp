@@ -1,5 +1,7 @@
+#include "engine/scene/scene_object.h"
 #include "meta/ranks/rank_data.h"
 #include "modes/tournaments/free_for_all_data.h"
+#include "modes/tournaments/tournament_models.h"
 #include "modes_fixture.h"
 #include "server/data/types/runtime_meta_settings.h"
 
@@ -143,6 +145,32 @@ TEST_F(TournamentDataTest, TheTableIsLaidOutByRewardGroup) {
              {4, {}, 0, "MMMM"},
          })
         EXPECT_EQ(Layout(c.members, c.counts, c.places), c.layout) << c.members << " members, " << c.places;
+}
+
+TEST_F(TournamentDataTest, TheModelsShowPlacesTimesAndQualification) {
+    auto tournament = Read<FreeForAllTournamentDataItem, FreeForAllTournamentDataItemSerializer>(
+        {{"membersCountMax", 12}, {"rewardGroups", {{{"position", 4}, {"count", 7}}}}, {"members", {Member("a", 1)}}});
+    auto& table = engine::SceneObject::Create("Table").AddComponent<FreeForAllTournamentDataModel>();
+    table.SetItem(engine::Value(tournament));
+    EXPECT_TRUE(table.hasQualification()) << "a player not in the table counts as qualified";
+    EXPECT_EQ(table.GetLocalMember(), nullptr);
+    EXPECT_EQ(table.membersWithRewards().size(), 13u);  // the group, the member, 11 empty places
+
+    auto& group = engine::SceneObject::Create("Group").AddComponent<TournamentRewardGroupDataModel>();
+    group.SetItem(engine::Value(tournament->rewardGroups()[0]));
+    EXPECT_EQ(group.firstPlace(), 4);
+    EXPECT_EQ(group.lastPlace(), 10);
+
+    auto finish =
+        Read<FreeForAllTournamentRaceFinishActionDataItem, FreeForAllTournamentRaceFinishActionDataItemSerializer>(
+            {{"me", {{"time", 0}}}, {"tournamentExpiredAt", "2000-01-01T00:00:00Z"}});
+    auto& result = engine::SceneObject::Create("Result").AddComponent<TournamentRaceMemberResultDataModel>();
+    result.SetItem(engine::Value(finish->playerResultData));
+    EXPECT_FALSE(result.hasTime());
+    auto& defeat =
+        engine::SceneObject::Create("Defeat").AddComponent<FreeForAllTournamentRaceFinishActionDataItemModel>();
+    defeat.SetItem(engine::Value(finish));
+    EXPECT_FALSE(defeat.canRestart()) << "no restart once the tournament is over";
 }
 
 }  // namespace

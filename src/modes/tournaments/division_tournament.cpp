@@ -142,17 +142,17 @@ void DivisionTournamentManager::Send(std::shared_ptr<foundation::IAsyncJob<serve
                                      Callback callback) {
     _isUpdating = true;
     MarkAsChanged();
-    foundation::AsyncJobUtils::Start(job, [this, job, callback = std::move(callback)] {
-        const auto& response = job->result();
-        if (response.success) {
-            _tournamentData = response.data.tournamentData;
-            _tournamentRewardData = response.data.tournamentRewardData;
-        }
-        _isUpdating = false;
-        MarkAsChanged();
-        if (callback) callback(response.success);
-        job->Dispose();
-    });
+    foundation::AsyncJobUtils::Start(job, Guard([this, job, callback = std::move(callback)] {
+                                         const auto& response = job->result();
+                                         if (response.success) {
+                                             _tournamentData = response.data.tournamentData;
+                                             _tournamentRewardData = response.data.tournamentRewardData;
+                                         }
+                                         _isUpdating = false;
+                                         MarkAsChanged();
+                                         if (callback) callback(response.success);
+                                         job->Dispose();
+                                     }));
 }
 
 void DivisionTournamentManager::ReloadTournament(bool silent, Callback callback) {
@@ -184,14 +184,14 @@ void DivisionTournamentManager::ClaimTournamentReward(Callback callback) {
     _isUpdating = true;
     auto job = _tournamentApi->ClaimTournamentReward(_tournamentRewardData->rewardId());
     MarkAsChanged();
-    foundation::AsyncJobUtils::Start(job, [this, job, callback = std::move(callback)] {
-        const bool claimed = job->result();
-        if (claimed) _tournamentRewardData = nullptr;
-        _isUpdating = false;
-        if (callback) callback(claimed);
-        MarkAsChanged();
-        job->Dispose();
-    });
+    foundation::AsyncJobUtils::Start(job, Guard([this, job, callback = std::move(callback)] {
+                                         const bool claimed = job->result();
+                                         if (claimed) _tournamentRewardData = nullptr;
+                                         _isUpdating = false;
+                                         if (callback) callback(claimed);
+                                         MarkAsChanged();
+                                         job->Dispose();
+                                     }));
 }
 
 void DivisionTournamentManager::OpenTournamentScreen(std::function<void()> callback) {

@@ -123,7 +123,7 @@ void TournamentRewardGroupData::Describe(engine::TypeBuilder<TournamentRewardGro
 void TournamentEmptyPlace::Describe(engine::TypeBuilder<TournamentEmptyPlace>&) {}
 
 void TournamentDataItemBase::Describe(engine::TypeBuilder<TournamentDataItemBase>& type) {
-    type.Base<server::DataItem>()
+    type.Base<foundation::IChangeable>()
         .Property("startedAt", &TournamentDataItemBase::startedAt)
         .Property("expiredAt", &TournamentDataItemBase::expiredAt)
         .Property("maxMemberCount", &TournamentDataItemBase::maxMemberCount);
@@ -131,6 +131,7 @@ void TournamentDataItemBase::Describe(engine::TypeBuilder<TournamentDataItemBase
 
 void TournamentMemberDataBase::Describe(engine::TypeBuilder<TournamentMemberDataBase>& type) {
     type.Base<IRaceVersusMemberData>()
+        .Base<foundation::IChangeable>()
         .Property("id", &TournamentMemberDataBase::memberId)
         .Property("place", &TournamentMemberDataBase::place)
         .Property("isOnline", &TournamentMemberDataBase::isOnline)

@@ -36,9 +36,10 @@ public:
     static void Describe(engine::TypeBuilder<TournamentEmptyPlace>& type);
 };
 
-// A timed table of members who race one another.
-class ITournamentData : public foundation::IChangeable {
+// A timed table of members who race one another; its items are changeable as data items.
+class ITournamentData {
 public:
+    virtual ~ITournamentData() = default;
     virtual const std::string& tournamentId() const = 0;
     virtual engine::DateTime startedAt() const = 0;
     virtual engine::DateTime expiredAt() const = 0;
