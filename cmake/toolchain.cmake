@@ -18,6 +18,9 @@ if(MV8K_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # Every check site keeps a record, and a relocatable program a relocation for each: a test program grew past a
+    # gigabyte. A fixed load address drops the relocations, and the preset's light optimisation most of the records.
+    add_link_options(-no-pie)
 endif()
 
 find_program(CCACHE ccache)

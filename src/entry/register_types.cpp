@@ -12,6 +12,7 @@
 #include "entry/attribution/desktop_attribution.h"
 #include "entry/contact/contact_us.h"
 #include "entry/device/device_identifier.h"
+#include "entry/device/velmora_common.h"
 #include "entry/entry_content_check.h"
 #include "entry/loader/app_loader_manager.h"
 #include "entry/loader/loader_screen_view.h"
@@ -23,6 +24,8 @@
 #include "entry/menu/key_point.h"
 #include "entry/menu/menu_loader.h"
 #include "entry/menu/menu_views.h"
+#include "entry/notifications/desktop_notifications.h"
+#include "entry/notifications/game_notifications.h"
 #include "entry/push/firebase_manager.h"
 #include "entry/settings/app_external_settings_manager.h"
 #include "entry/social/social_platforms.h"
@@ -56,6 +59,8 @@ void AddStartTypes() {
     Add<AppExternalSettingsManager>("Settings.AppExternalSettingsManager");
     Add<CommonDeviceIdentifierProvider>("Device.CommonDeviceIdentifierProvider");
     Add<DeviceIdentifierFeature>("Device.DeviceIdentifierFeature");
+    Add<VelmoraCommonEvents>("Device.VelmoraCommonEvents");
+    Add<VelmoraCommonFeature>("Device.VelmoraCommonFeature");
 }
 
 void AddMenuTypes() {
@@ -89,12 +94,14 @@ void AddContactTypes() {
 }
 void AddServiceTypes() {
     Add<DiveGameEventsHandler>("Analytics.DiveGameEventsHandler");
+    Add<DiveAdsGameEventsHandler>("Analytics.DiveAdsGameEventsHandler");
     Add<DiveCustomParamsHandler>("Analytics.DiveCustomParamsHandler");
     Add<DiveScreenEventHandler>("Analytics.DiveScreenEventHandler");
     Add<DiveTutorialGameEventsHandler>("Analytics.DiveTutorialGameEventsHandler");
     Add<DiveServerMiddlewareProviderInfo>("Analytics.DiveServerMiddlewareProviderInfo");
     Add<DiveFeature>("Analytics.DiveFeature");
     Add<AppsFlyerLoginHandler>("Attribution.AppsFlyerLoginHandler");
+    Add<AppsFlyerAdHandler>("Attribution.AppsFlyerAdHandler");
     Add<AppsFlyerFeature>("Attribution.AppsFlyerFeature");
     Add<FacebookManager>("Social.FacebookManager");
     Add<FacebookFeature>("Social.FacebookFeature");
@@ -102,6 +109,9 @@ void AddServiceTypes() {
     Add<GooglePlayGamesFeature>("Social.GooglePlayGamesFeature");
     Add<FirebaseManager>("Push.FirebaseManager");
     Add<FirebaseFeature>("Push.FirebaseFeature");
+    Add<GameNotificationsManager>("Notifications.GameNotificationsManager");
+    Add<NotificationInitializer>("Notifications.NotificationInitializer");
+    Add<NotificationsFeature>("Notifications.NotificationsFeature");
 }
 }  // namespace
 
@@ -119,6 +129,7 @@ void ResetState() {
     DesktopAdNetwork::Reset();
     DesktopDive::Reset();
     DesktopAttribution::Reset();
+    DesktopNotifications::Reset();
 }
 
 }  // namespace mv8k::entry

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,10 +39,15 @@ public:
     void AddForItems(std::string command, Handler handler);
     // Null when nothing answers the pair.
     const Handler* Find(std::string_view item, std::string_view command) const;
+    // A step of every login, before the buckets are sent: it brings items that run on the server's clock up to
+    // date, such as the daily tasks' period. It has no item and no inputs.
+    void AddLoginStep(Handler handler) { _loginSteps.push_back(std::move(handler)); }
+    const std::vector<Handler>& loginSteps() const { return _loginSteps; }
 
 private:
     std::map<std::pair<std::string, std::string>, Handler, std::less<>> _features;
     std::map<std::string, Handler, std::less<>> _items;
+    std::vector<Handler> _loginSteps;
 };
 
 }  // namespace mv8k::localserver

@@ -49,7 +49,7 @@ std::optional<std::vector<Item>> LoadBucketItems(const std::filesystem::path& fi
     try {
         const YAML::Node root = YAML::LoadFile(file.string());
         std::vector<Item> items;
-        for (const char* bucket : {metaBucket, actionsBucket}) {
+        for (const char* bucket : {metaBucket, actionsBucket, serverBucket}) {
             const YAML::Node list = root[bucket];
             if (!list) continue;
             if (!list.IsSequence()) throw std::runtime_error(fmt::format("\"{}\" is not a list", bucket));

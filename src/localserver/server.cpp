@@ -118,8 +118,8 @@ bool Server::Start(int port, std::string& error) {
         return BaseOf(request, _options.bind, self.port);
     };
     self.http.Post("/login",
-                   Endpoint(maxBody, _failedReplies, base, [&self](const std::string& body, const std::string&) {
-                       return HandleLogin(*self.store, self.kit, body);
+                   Endpoint(maxBody, _failedReplies, base, [&self, this](const std::string& body, const std::string&) {
+                       return HandleLogin(*self.store, self.kit, body, &_dispatcher);
                    }));
     self.http.Post("/game-flow", Endpoint(maxBody, _failedReplies, base,
                                           [&self, this](const std::string& body, const std::string& at) {

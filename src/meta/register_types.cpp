@@ -1,3 +1,4 @@
+
 #include "meta/register_types.h"
 
 #include "engine/core/type_builder.h"
@@ -47,9 +48,12 @@
 #include "meta/inventory/recycle_activity.h"
 #include "meta/inventory/simulator_inventory_api.h"
 #include "meta/level/player_level.h"
+#include "meta/mail/mail_box_feature.h"
+#include "meta/mail/simulator_mail_box_api.h"
 #include "meta/notices/menu_meta_feature.h"
 #include "meta/notices/one_time_notices.h"
 #include "meta/notices/server_error_resolver.h"
+#include "meta/notifications/notification_records.h"
 #include "meta/previews/character_data_gui_view.h"
 #include "meta/previews/character_preview_icon.h"
 #include "meta/previews/character_preview_renderer.h"
@@ -78,6 +82,7 @@
 #include "meta/shop/simulator_shop_api.h"
 #include "meta/social/social_manager.h"
 #include "meta/timer/meta_timer.h"
+#include "meta/track/daily_track_feature.h"
 #include "meta/vehicles/player_vehicle_data.h"
 #include "meta/vehicles/simulator_vehicles_api.h"
 #include "meta/vehicles/vehicle_models.h"
@@ -158,6 +163,17 @@ void AddEconomyTypes() {
     Add<CounterEntry>("Counters.CounterEntry");
     Add<CountersManager>("Counters.CountersManager");
     Add<MetaCountersFeature>("Counters.MetaCountersFeature");
+    Add<MailMessageData>("MailBox.MailMessageData");
+    Add<MailBoxManager>("MailBox.MailBoxManager");
+    Add<MailBoxFeature>("MailBox.MailBoxFeature");
+    Add<SimulatorMailBoxApi>("MailBox.SimulatorMailBoxApi");
+    Add<MailBoxManagerModel>("MailBox.MailBoxManagerModel");
+    Add<MailMessageDataModel>("MailBox.MailMessageDataModel");
+    Add<SubscriptionDailyRewardEntry>("Subscription.SubscriptionDailyRewardEntry");
+    Add<SubscriptionDailyRewardManager>("Subscription.SubscriptionDailyRewardManager");
+    Add<SubscriptionFeature>("Subscription.SubscriptionFeature");
+    Add<SubscriptionDailyRewardManagerModel>("Subscription.SubscriptionDailyRewardManagerModel");
+    Add<SubscriptionDailyRewardEntryModel>("Subscription.SubscriptionDailyRewardEntryModel");
     Add<CrateInfo>("Crates.CrateInfo");
     Add<CrateDescriptionData>("Crates.CrateDescriptionData");
     Add<CratesUIMap>("Crates.CratesUIMap");
@@ -169,6 +185,12 @@ void AddEconomyTypes() {
     Add<CrateStageImage>("Crates.CrateStageImage");
     Add<CratesManager>("Crates.CratesManager");
     Add<CratesFeature>("Crates.CratesFeature");
+    Add<NotificationChannelInfo>("Notifications.NotificationChannelInfo");
+    Add<NotificationInfo>("Notifications.NotificationInfo");
+    Add<TestNotificationInfo>("Notifications.TestNotificationInfo");
+    Add<EnergyNotificationInfo>("Notifications.EnergyNotificationInfo");
+    Add<FreeCrateNotificationInfo>("Notifications.FreeCrateNotificationInfo");
+    Add<ClaimFreeCrateNotificationInfo>("Notifications.ClaimFreeCrateNotificationInfo");
     Add<AdsManager>("Ads.AdsManager");
     Add<AdsPricesInitializer>("Ads.AdsPricesInitializer");
     Add<EditorAdsApi>("Ads.EditorAdsApi");

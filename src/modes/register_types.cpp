@@ -7,6 +7,9 @@
 #include "modes/core/race_settings_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/core/race_versus_models.h"
+#include "modes/daily/daily_task_feature.h"
+#include "modes/daily/daily_task_manager.h"
+#include "modes/daily/daily_task_models.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
@@ -17,6 +20,11 @@
 #include "modes/rewards/race_reward_bench.h"
 #include "modes/rewards/race_reward_models.h"
 #include "modes/rewards/scroll_bar_facade.h"
+#include "modes/storyline/storyline_api.h"
+#include "modes/storyline/storyline_data_check.h"
+#include "modes/storyline/storyline_feature.h"
+#include "modes/storyline/storyline_manager.h"
+#include "modes/storyline/storyline_models.h"
 #include "modes/tournaments/division_tournament.h"
 #include "modes/tournaments/free_for_all.h"
 #include "modes/tournaments/free_for_all_data.h"
@@ -69,6 +77,42 @@ void AddQuickRaceTypes() {
     Add<QuickRaceFinishData>("QuickRace.QuickRaceFinishData");
     Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
+
+void AddDailyTaskTypes() {
+    Add<DailyTaskFeature>("DailyTask.DailyTaskFeature");
+    Add<ServerDailyTaskApi>("DailyTask.ServerDailyTaskApi");
+    Add<DailyTaskManager>("DailyTask.DailyTaskManager");
+    Add<DailyTaskManagerModel>("DailyTask.DailyTaskManagerModel");
+    Add<DailyTaskMilestoneEntry>("DailyTask.DailyTaskMilestoneEntry");
+    Add<DailyTaskMilestoneEntryModel>("DailyTask.DailyTaskMilestoneEntryModel");
+}
+
+void AddStorylineTypes() {
+    Add<StorylineFeature>("Storyline.StorylineFeature");
+    Add<StorylineUIMap>("Storyline.StorylineUIMap");
+    Add<MapLevelRestrictionComponent>("Storyline.MapLevelRestrictionComponent");
+    Add<ServerStorylineApi>("Storyline.ServerStorylineApi");
+    Add<SimulatorStorylineApi>("Storyline.SimulatorStorylineApi");
+    Add<StorylineManager>("Storyline.StorylineManager");
+    Add<StorylineManagerModel>("Storyline.StorylineManagerModel");
+    Add<MapPointEntryModel>("Storyline.MapPointEntryModel");
+    Add<MapLevelEntryModel>("Storyline.MapLevelEntryModel");
+    Add<MapLevelDataModel>("Storyline.MapLevelDataModel");
+    Add<MapLevelTaskEntryModel>("Storyline.MapLevelTaskEntryModel");
+    Add<TimerMapLevelTaskDataModel>("Storyline.TimerMapLevelTaskDataModel");
+    Add<NoCrashMapLevelTaskDataModel>("Storyline.NoCrashMapLevelTaskDataModel");
+    Add<StorylineMilestoneEntryModel>("Storyline.StorylineMilestoneEntryModel");
+    Add<StorylineRaceFinishDataModel>("Storyline.StorylineRaceFinishDataModel");
+    Add<StorylineRaceFinishData>("Storyline.StorylineRaceFinishData");
+    Add<MapPointEntry>("Storyline.MapPointEntry").Base<foundation::IChangeable>();
+    Add<MapLevelEntry>("Storyline.MapLevelEntry").Base<foundation::IChangeable>();
+    Add<MapLevelTaskEntry>("Storyline.MapLevelTaskEntry").Base<foundation::IChangeable>();
+    Add<StorylineMilestoneEntry>("Storyline.StorylineMilestoneEntry").Base<foundation::IChangeable>();
+    Add<MapLevelData>("Storyline.MapLevelData");
+    Add<TimerMapLevelTaskData>("Storyline.TimerMapLevelTaskData");
+    Add<NoCrashMapLevelTaskData>("Storyline.NoCrashMapLevelTaskData");
+}
+
 void AddTournamentTypes() {
     Add<TournamentRewardGroupData>("Tournaments.TournamentRewardGroupData");
     Add<TournamentEmptyPlace>("Tournaments.TournamentEmptyPlace");
@@ -107,6 +151,9 @@ void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
     AddQuickRaceTypes();
+    AddDailyTaskTypes();
+    AddStorylineTypes();
+    AddStorylineDataCheck();
     AddTournamentTypes();
 }
 

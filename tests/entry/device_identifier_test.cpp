@@ -1,8 +1,10 @@
 #include "entry/device/device_identifier.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "engine/os/preferences.h"
+#include "entry/device/velmora_common.h"
 #include "entry_fixture.h"
 
 namespace mv8k::entry {
@@ -129,6 +131,42 @@ TEST_F(DeviceIdentifierTest, SourcesKeepAscendingPriorityAndTheirOrderOfAdding) 
     DeviceIdentifierData data;
     provider.GetIdentifierData(data);
     EXPECT_EQ(data.id, "a");
+}
+
+TEST_F(DeviceIdentifierTest, OffItsPlatformThePluginsSourceHasNoIdSoTheFileDecidesAndTakesNothingBack) {
+    WriteFile("device_id", "F-1");
+    BootEntry({std::make_shared<VelmoraCommonFeature>()});
+    auto provider = Get<CommonDeviceIdentifierProvider>();
+    ASSERT_EQ(provider->sources().size(), 3u);
+    EXPECT_EQ(provider->sources()[0].priority, -1);
+    EXPECT_STREQ(provider->sources()[0].source->className(), "VelmoraCommonDeviceIdentifierSource");
+    EXPECT_EQ(Id(*provider), "F-1");
+    EXPECT_TRUE(provider->sources()[0].source->Set("F-1")) << "reported stored";
+    EXPECT_FALSE(provider->sources()[0].source->Get());
+    node->Deconstruct();
+    node = nullptr;
+    EXPECT_EQ(provider->sources().size(), 2u) << "its source leaves with it";
+}
+
+TEST_F(DeviceIdentifierTest, ThePluginsNotificationKeepsAnExplicitRequestCodeAndDrawsOneOtherwise) {
+    AndroidNotificationConfiguration drawn(60, "Title", "Sub", "Ticker");
+    EXPECT_EQ(VelmoraCommonWrapper::ScheduleNotification(drawn), -1) << "no plug-in here";
+    EXPECT_GE(drawn.requestCode, 0);
+    AndroidNotificationConfiguration kept(60, "Title", "Sub", "Ticker");
+    kept.requestCode = 7;
+    VelmoraCommonWrapper::ScheduleNotification(kept);
+    EXPECT_EQ(kept.requestCode, 7);
+    const auto json = nlohmann::json::parse(kept.ToJson());
+    EXPECT_EQ(json["secondsFromNow"], 60);
+    EXPECT_EQ(json["requestCode"], 7);
+    EXPECT_EQ(json["cancelsNotificationId"], -1);
+    EXPECT_EQ(json["sound"], true);
+
+    EXPECT_EQ(VelmoraCommonWrapper::GetStringFromPersistentDataPath("android_id"), "");
+    VelmoraCommonWrapper::SetStringToPersistentDataPath("android_id", "first");
+    VelmoraCommonWrapper::SetStringToPersistentDataPath("android_id", "second");
+    EXPECT_EQ(ReadFile("android_id"), "second\n");
+    EXPECT_EQ(VelmoraCommonWrapper::GetStringFromPersistentDataPath("android_id"), "second");
 }
 
 }  // namespace

@@ -95,30 +95,39 @@ TEST_F(ConnectionTest, ARequestWrittenWellAfterTheConnectIsAnswered) {
     EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
 }
 
-// A reply written in pieces must not wait for the client's delayed acknowledgements (40 ms each).
+// A reply written in pieces must not wait for the client's delayed acknowledgements (40 ms each). The same
+// requests, each on a connection of its own, are the yardstick, so that what a request itself costs on this
+// machine cancels out: a kept connection is no slower than a fresh one.
 TEST_F(ConnectionTest, RequestsOnAKeptConnectionAreAnsweredWithoutDelay) {
     StartServer();
     const std::string token = Login("device-1").json.at("token");
-    engine::HttpClient client;
-    std::vector<double> ms;
-    for (int i = 0; i < 11; ++i) {
-        engine::HttpRequest request;
-        request.method = "POST";
-        request.url = "http://127.0.0.1:" + std::to_string(_server->port()) + "/game-flow";
-        request.body = nlohmann::json{{"token", token}, {"item", "Menu"}, {"command", "open"}}.dump();
-        long status = 0;
-        const auto start = std::chrono::steady_clock::now();
-        const auto transfer =
-            client.Send(request, [&status](const engine::HttpResponse& reply) { status = reply.status; });
-        while (status == 0 && std::chrono::steady_clock::now() - start < 5s) {
-            client.Update();
-            client.Wait(0.001);
+    const auto median_ms = [&](engine::HttpClient* kept) {
+        std::vector<double> ms;
+        for (int i = 0; i < 11; ++i) {
+            engine::HttpClient fresh;
+            engine::HttpClient& client = kept ? *kept : fresh;
+            engine::HttpRequest request;
+            request.method = "POST";
+            request.url = "http://127.0.0.1:" + std::to_string(_server->port()) + "/game-flow";
+            request.body = nlohmann::json{{"token", token}, {"item", "Menu"}, {"command", "open"}}.dump();
+            long status = 0;
+            const auto start = std::chrono::steady_clock::now();
+            const auto transfer =
+                client.Send(request, [&status](const engine::HttpResponse& reply) { status = reply.status; });
+            while (status == 0 && std::chrono::steady_clock::now() - start < 30s) {
+                client.Update();
+                client.Wait(0.001);
+            }
+            EXPECT_EQ(status, 200);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        ASSERT_EQ(status, 200);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    EXPECT_LT(ms[ms.size() / 2], 35);
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    const double fresh = median_ms(nullptr);
+    engine::HttpClient client;
+    const double kept = median_ms(&client);
+    EXPECT_LT(kept, fresh + 20) << "fresh connections: " << fresh << " ms";
 }
 
 }  // namespace

@@ -252,6 +252,11 @@ TEST_F(QuickRaceTest, VictoriesRiseLevelsWithTheirRewardsAndThenTheDivision) {
     const nlohmann::json meta = Meta();
     EXPECT_EQ(FindItem(meta, "leagues").at("currentDivision"), "division2");
     EXPECT_GE(FindItem(meta, "exp").at("currentLevel"), 2);
+    // The rise leaves a message with its rewards in the mail box, after the welcome.
+    const nlohmann::json mail = Command(token, "MessageBoxFeature", "all").json.at("result").at("items");
+    ASSERT_EQ(mail.size(), 2u) << mail;
+    EXPECT_EQ(mail[1].at("title"), "Promoted!");
+    EXPECT_FALSE(mail[1].at("rewards").at("items").empty());
     // The new division pays its bonus, its experience as many times as a period allows, and again in the next.
     const int64_t periods[] = {1, 2, 3, 3, 1};
     for (int race = 0; race < 5; ++race) {

@@ -90,11 +90,12 @@ protected:
     std::unique_ptr<Server> _server;
 };
 
-// How many items of the bucket the new player's kit gives.
+// How many items of the bucket a new player holds after the first login: the kit's, and in "meta" the daily
+// tasks' item that each login brings into the current period.
 inline std::size_t KitItems(const std::string& bucket) {
     std::string error;
     const auto kit = NewPlayerKit::Load("content/server/new_player.yaml", PartRules{}, error);
-    std::size_t count = 0;
+    std::size_t count = bucket == "meta" ? 1 : 0;
     if (kit)
         for (const Item& item : kit->items) count += item.bucket == bucket;
     return count;

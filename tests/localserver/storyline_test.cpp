@@ -135,6 +135,10 @@ TEST_F(StorylineTest, ARunKeepsTheBestTimeCompletesTheTasksItBeatAndPaysMoreTheF
     EXPECT_EQ(again.at("victoryCoins"), rules.VictoryCoins(first, false));
     for (const auto& task : again.at("tasks")) EXPECT_EQ(task.at("completed"), 1);
     // A slower run later keeps the best time and its stars.
+    // The same result sent again after its reply was lost is answered as the first time and pays nothing.
+    const Reply resent = Level(first.id, "complete", Run(first.tasks[2] - 0.1));
+    ASSERT_FALSE(resent.json.contains("error")) << resent.json;
+    EXPECT_EQ(Reward(resent).at("key"), again.at("key"));
     const nlohmann::json third = Reward(Ride(first.id, first.tasks[0]));
     EXPECT_NEAR(third.at("bestTime").get<double>(), first.tasks[2] - 0.1, 1e-6);
 

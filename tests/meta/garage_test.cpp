@@ -217,6 +217,7 @@ TEST_F(GarageTest, TheSimulatedInventoryHoldsEveryLoosePartInEveryRarity) {
     ASSERT_EQ(api->currentParts().size(), 3u);
     const auto& part = *api->currentParts()[1];
     EXPECT_EQ(part.id, "LooseWheels_Rare_item");
+    EXPECT_EQ(part.partIdHash, server::CommonMetaUtils::GetStringHashCode("LooseWheels_Rare_item"));
     EXPECT_EQ(part.partTypeInfo->name(), "Wheels");
     EXPECT_NE(part.logoInfo, nullptr);
     EXPECT_EQ(api->currentParts()[0]->level, 0);
@@ -248,6 +249,17 @@ TEST_F(GarageTest, TheSimulatedInventoryHoldsEveryLoosePartInEveryRarity) {
     EXPECT_EQ(part.level, level + 1);
     EXPECT_EQ(part.upgradePrice, price);
     job->Dispose();
+
+    // Fusing and equipping are not simulated: they fail at once, with nothing on the panel.
+    for (auto operation : {&SimulatorVehicleInventoryApi::FuseParts, &SimulatorVehicleInventoryApi::EquipParts}) {
+        job = ((*api).*operation)({"LooseWheels_Rare_item"});
+        foundation::AsyncJobUtils::Start(job, nullptr);
+        ASSERT_TRUE(job->done());
+        EXPECT_FALSE(job->result());
+        EXPECT_EQ(server::SimulatorRequestQueue::Head(), nullptr);
+        job->Dispose();
+    }
+    EXPECT_EQ(api->currentParts().size(), 3u);
 }
 
 }  // namespace

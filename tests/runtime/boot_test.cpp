@@ -77,7 +77,7 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     // Up to the wait for the login, which no server answers here; the sign-in platforms, the first-run notices
     // and the menu follow it.
     const auto noticeShown = [this] {
-        return std::find(infos.begin(), infos.end(), "Start step \"Login wait\" 4/9") != infos.end();
+        return std::find(infos.begin(), infos.end(), "Start step \"Login wait\" 5/10") != infos.end();
     };
     std::vector<float> progress;
     for (int frame = 0; frame < 100 && !noticeShown(); ++frame) {
@@ -91,22 +91,22 @@ TEST_F(BootTest, TheBootSceneRunsItsStepsAndTheCorePackageBringsTheInterfaceMusi
     ASSERT_TRUE(noticeShown());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 
-    // The steps ran in order with their weights: 1 and 2 of 10.25.
+    // The steps ran in order with their weights: 1 and 2 of 10.75.
     std::vector<std::string> finished;
     for (const auto& line : infos)
         if (line.starts_with("Finish step")) finished.push_back(line);
-    ASSERT_EQ(finished.size(), 4u) << "the database, the core and meta packages, the login's start";
+    ASSERT_EQ(finished.size(), 5u) << "the database, the core and meta packages, the scene, the login's start";
     EXPECT_THAT(finished[1], HasSubstr("\"Core package\""));
-    EXPECT_THAT(finished[1], HasSubstr("29.27%"));
+    EXPECT_THAT(finished[1], HasSubstr("27.91%"));
 
-    // The core package's root, with the interface under it, outlives the scene change.
+    // The core package's root, with the interface under it, outlives the change to the start-up's scene.
     engine::SceneObject* root = KeptRoot("Core@Modules");
     ASSERT_NE(root, nullptr);
     auto* handler = root->GetComponent<app::AppModuleInitialization::AppNodeDestroyHandler>();
     ASSERT_NE(handler, nullptr);
     EXPECT_TRUE(handler->node->isConstructed());
     EXPECT_EQ(handler->node->featureCount(), 4u) << "the core initializer, sounds, bikes and riders";
-    EXPECT_EQ(engine::SceneManager::Instance().activeScene().name(), "Boot");
+    EXPECT_EQ(engine::SceneManager::Instance().activeScene().name(), "Entry");
     EXPECT_EQ(forms::GUIForms::GetInstances().size(), 1u);
     EXPECT_EQ(forms::GUIForms::GetLayers().size(), 9u)
         << "base, race, popup, error, transition, notices, loading, ads, toast";

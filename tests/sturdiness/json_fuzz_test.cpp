@@ -23,7 +23,10 @@ std::vector<std::string> Corpus() {
     std::ifstream texts("content/texts/English.json", std::ios::binary);
     std::stringstream text;
     text << texts.rdbuf();
-    corpus.push_back(text.str().substr(0, 4000));
+    // Its first entries, up to some 4000 bytes, still a JSON object.
+    const std::string all = text.str();
+    const std::size_t cut = all.size() <= 4000 ? std::string::npos : all.rfind(",\n", 4000);
+    corpus.push_back(cut == std::string::npos ? all : all.substr(0, cut) + "\n}");
     return corpus;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/time/clock.h"
 #include "engine/net/http_client.h"
 #include "engine/render/window.h"
+#include "engine/scene/engine_loop.h"
 #include "engine/scene/scene.h"
 #include "programs/runtime/game.h"
 
@@ -135,6 +136,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     if (verb == "resize") return Resize(argument);
     if (verb == "server") return ServerStep(argument);
     if (verb == "relaunch") return Relaunch();
+    if (verb == "away") return Away(argument);
+    if (verb == "pause") return Pause(argument);
     if (verb == "race") return Race(argument);
     if (verb == "ride") return Ride(argument);
     if (verb == "pace") return Pace(argument);
@@ -146,8 +149,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     }
     return fmt::format(
         "no such step; expected wait, await, click, notices, file, type, key, scroll, scene, shot, resize, server, "
-        "relaunch, "
-        "race, "
+        "relaunch, pause, "
+        "away, race, "
         "ride, pace, continued, monkey or dump");
 }
 
@@ -210,6 +213,27 @@ std::optional<std::string> Driver::ServerStep(const std::string& argument) {
     if (argument != "up") return "expected down or up";
     std::string error;
     if (!_game->RestartServer(error)) return "the server could not start again: " + error;
+    return std::nullopt;
+}
+
+// The player leaves the game in the background for that long, on both the game's and the server's clock, and
+// comes back to it.
+std::optional<std::string> Driver::Away(const std::string& argument) {
+    const auto seconds = ParseNumber(argument);
+    if (!seconds || *seconds <= 0 || *seconds > 30 * 86400) return "expected seconds away, such as 72000";
+    engine::Window& window = _game->window();
+    window.paused(true);
+    Frame();
+    _clock->AdvanceSeconds(*seconds);
+    window.paused(false);
+    Frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Pause(const std::string& argument) {
+    if (argument != "on" && argument != "off") return "expected on (the game goes to the background) or off";
+    engine::EngineLoop::Instance().ApplicationPause(argument == "on");
+    Frame();
     return std::nullopt;
 }
 

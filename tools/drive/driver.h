@@ -68,6 +68,8 @@ private:
     std::optional<std::string> ServerStep(const std::string& argument);
     // Quits the game as a player would and starts it anew on the same data folder and server database.
     std::optional<std::string> Relaunch();
+    std::optional<std::string> Away(const std::string& argument);
+    std::optional<std::string> Pause(const std::string& argument);
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
     std::optional<std::string> Pace(const std::string& argument);

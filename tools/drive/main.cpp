@@ -26,6 +26,8 @@ constexpr const char* steps = R"(A script's steps, one a line (# starts a commen
   resize WxH          dump (one JSON line: "forms", "labels", "controls")
   server down|up      stop the in-process game server, or start it again on its port
   relaunch            quit the game and start it anew on the same data folder and server database
+  away SECONDS        leave the game in the background that long (both clocks move on), then come back
+  pause on|off        the game goes to the background, or comes back
   race LEVEL          start a race level with the default bike and rider
   ride [SECONDS]      the autopilot works the five race keys, for SECONDS or else to the finish, then prints
                       {"finished":true,"time":S,"crashes":N,"record":"<base64>"}

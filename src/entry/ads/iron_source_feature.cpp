@@ -3,8 +3,10 @@
 #include "app/features/app_node.h"
 #include "engine/core/type_builder.h"
 #include "entry/ads/desktop_ads.h"
+#include "entry/ads/editor_iron_source.h"
 #include "entry/ads/iron_source_providers.h"
 #include "meta/ads/ads_manager.h"
+#include "server/simulator/simulated_apis.h"
 
 namespace mv8k::entry {
 
@@ -22,12 +24,17 @@ void IronSourceManager::Describe(engine::TypeBuilder<IronSourceManager>& type) {
 }
 
 void IronSourceFeature::OnConstruct() {
+    // The ads service's own simulation, which the ads feature put in place, stays when chosen.
+    if (server::SimulatedApis::IsChosen("Ads")) return;
     auto manager = std::make_shared<IronSourceManager>();
     manager->appKey = _appKey;
     AddComponent(manager);
     auto api = std::make_shared<meta::ProviderAdsApi>();
-    api->rewardedProvider = std::make_shared<IronSourceRewardedAdsProvider>();
-    auto interstitial = std::make_shared<IronSourceInterstitialAdsProvider>();
+    const bool simulated = server::SimulatedApis::IsChosen("Ad network");
+    api->rewardedProvider = std::make_shared<IronSourceRewardedAdsProvider>(
+        simulated ? std::make_shared<EditorIronSourceRewardedApi>() : nullptr);
+    auto interstitial = std::make_shared<IronSourceInterstitialAdsProvider>(
+        simulated ? std::make_shared<EditorIronSourceInterstitialApi>() : nullptr);
     interstitial->maxLoadTries = 1;
     interstitial->minCooldownAfterError = 120;
     api->interstitialProvider = interstitial;

@@ -22,6 +22,7 @@ void IronSourceRewardedAdsProvider::OnConstruct() {
 
 void IronSourceRewardedAdsProvider::OnDeconstruct() {
     _subscriptions.Clear();
+    AdsProviderBase::OnDeconstruct();
 }
 
 void IronSourceRewardedAdsProvider::Describe(engine::TypeBuilder<IronSourceRewardedAdsProvider>& type) {
@@ -89,6 +90,7 @@ void IronSourceInterstitialAdsProvider::OnDeconstruct() {
     _subscriptions.Clear();
     if (_adLoader) _adLoader->Deconstruct();
     _adLoader = nullptr;
+    AdsProviderBase::OnDeconstruct();
 }
 
 void IronSourceInterstitialAdsProvider::ShowAds(const std::string&) {

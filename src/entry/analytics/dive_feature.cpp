@@ -29,6 +29,7 @@ void DiveFeature::OnConstruct() {
     controllers.SetEventController<DiveRegularEventData>(std::make_shared<DiveRegularEventController>());
 
     AddComponent(gameEvents);
+    AddComponent(std::make_shared<DiveAdsGameEventsHandler>());
     AddComponent(std::make_shared<DiveCustomParamsHandler>());
     AddComponent(std::make_shared<DiveScreenEventHandler>());
     AddComponent(std::make_shared<DiveTutorialGameEventsHandler>());

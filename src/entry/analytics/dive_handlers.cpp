@@ -3,6 +3,7 @@
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/events/game_events_registry.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "entry/analytics/desktop_dive.h"
 #include "forms/model/gui_form_info.h"
@@ -13,6 +14,9 @@
 #include "meta/currencies/currency_records.h"
 #include "meta/level/player_level.h"
 #include "meta/ranks/ranks_manager.h"
+#include "meta/vehicles/vehicle_items.h"
+#include "meta/vehicles/vehicles_manager.h"
+#include "vehicles/data/vehicle_records.h"
 
 namespace mv8k::entry {
 namespace {
@@ -58,7 +62,95 @@ int32_t DiveGameEventsHandler::GetSoftCurrencyValue() const {
     return _softCurrencyEntry ? _softCurrencyEntry->currentValue() : 0;
 }
 
+foundation::JsonList DiveGameEventsHandler::GetUnlockedBikes() {
+    foundation::JsonList bikes;
+    auto vehicles = app::AppComponentRegistry::Get<meta::VehiclesManager>();
+    auto map = app::DBList::GetItem<vehicles::VehiclePartTypeMap>();
+    if (!vehicles) return bikes;
+    using Get = std::shared_ptr<vehicles::VehiclePartTypeInfo> (vehicles::VehiclePartTypeMap::*)() const;
+    const std::pair<const char*, Get> types[] = {{"engine", &vehicles::VehiclePartTypeMap::engineInfo},
+                                                 {"wheels", &vehicles::VehiclePartTypeMap::wheelsInfo},
+                                                 {"rear", &vehicles::VehiclePartTypeMap::rearForkInfo},
+                                                 {"front", &vehicles::VehiclePartTypeMap::frontForkInfo}};
+    for (const auto& vehicle : vehicles->vehicles()) {
+        if (!vehicle->isUnlocked) continue;
+        auto bike = std::make_shared<foundation::Hash>();
+        bike->Set("id", vehicle->id());
+        for (const auto& [name, get] : types) {
+            auto type = map ? ((*map).*get)() : nullptr;
+            if (!type) continue;
+            for (const auto& part : vehicle->parts)
+                if (part->partTypeInfo == type) {
+                    bike->Set(engine::text::Format("{0}_level", name), part->level);
+                    break;
+                }
+        }
+        bikes.emplace_back(std::move(bike));
+    }
+    return bikes;
+}
+
 void DiveGameEventsHandler::Describe(engine::TypeBuilder<DiveGameEventsHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
+namespace {
+
+void RecordAdEvent(const char* name, const app::AdsGameEventContextData& context, const std::string* reason = nullptr) {
+    foundation::Hash params;
+    params.Set("id", context.placementId);
+    params.Set("type", context.adType);
+    if (reason) params.Set("reason", *reason);
+    params.Set("source", context.source);
+    DesktopDive::RecordEvent(name, params);
+}
+
+}  // namespace
+
+void DiveAdsGameEventsHandler::OnConstruct() {
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnRequested);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnLoaded);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToLoad);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnStarted);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToStart);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFinished);
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &DiveAdsGameEventsHandler::OnFailedToFinish);
+}
+
+void DiveAdsGameEventsHandler::OnDeconstruct() {
+    _gameEvents.Clear();
+}
+
+void DiveAdsGameEventsHandler::OnRequested(const app::AdRequestedGameEventData& event) {
+    RecordAdEvent("adRequested", event.contextData);
+}
+
+void DiveAdsGameEventsHandler::OnLoaded(const app::AdLoadedGameEventData& event) {
+    RecordAdEvent("adLoaded", event.contextData);
+}
+
+void DiveAdsGameEventsHandler::OnFailedToLoad(const app::AdFailedToLoadGameEventData& event) {
+    RecordAdEvent("adFailedtoLoad", event.contextData, &event.error);
+}
+
+void DiveAdsGameEventsHandler::OnStarted(const app::AdStartedGameEventData& event) {
+    RecordAdEvent("adStarted", event.contextData);
+}
+
+void DiveAdsGameEventsHandler::OnFailedToStart(const app::AdFailedToStartGameEventData& event) {
+    RecordAdEvent("adFailedtoStart", event.contextData, &event.error);
+}
+
+void DiveAdsGameEventsHandler::OnFinished(const app::AdFinishedGameEventData& event) {
+    RecordAdEvent("adFinished", event.contextData);
+}
+
+// A watch cancelled after its start counts as finished.
+void DiveAdsGameEventsHandler::OnFailedToFinish(const app::AdFailedToFinishGameEventData& event) {
+    RecordAdEvent("adFinished", event.contextData);
+}
+
+void DiveAdsGameEventsHandler::Describe(engine::TypeBuilder<DiveAdsGameEventsHandler>& type) {
     type.Base<app::AppComponent>();
 }
 

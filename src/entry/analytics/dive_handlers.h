@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/components/app_component.h"
+#include "app/events/ads_game_event_data.h"
 #include "engine/core/event.h"
 #include "forms/tracking/active_form_listener.h"
 #include "foundation/json/hash.h"
@@ -31,6 +32,9 @@ public:
     const std::shared_ptr<foundation::Hash>& launchParams() const { return _launchParams; }
     // The soft currency's balance, 0 without one.
     int32_t GetSoftCurrencyValue() const;
+    // The unlocked bikes, each as its "id" and the levels of its engine, wheels, rear and front fork as
+    // "engine_level", "wheels_level", "rear_level" and "front_level", for the part types it has.
+    static foundation::JsonList GetUnlockedBikes();
 
     static void Describe(engine::TypeBuilder<DiveGameEventsHandler>& type);
 
@@ -45,6 +49,28 @@ private:
     std::shared_ptr<meta::CurrencyEntry> _softCurrencyEntry;
     std::shared_ptr<meta::CurrencyEntry> _energyCurrencyEntry;
     std::shared_ptr<foundation::Hash> _launchParams;
+    engine::Subscriptions _gameEvents;
+};
+
+// Every step of an ad watch, with the ad's placement, type and source.
+class DiveAdsGameEventsHandler final : public app::AppComponent,
+                                       public std::enable_shared_from_this<DiveAdsGameEventsHandler> {
+public:
+    static void Describe(engine::TypeBuilder<DiveAdsGameEventsHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    void OnRequested(const app::AdRequestedGameEventData& event);
+    void OnLoaded(const app::AdLoadedGameEventData& event);
+    void OnFailedToLoad(const app::AdFailedToLoadGameEventData& event);
+    void OnStarted(const app::AdStartedGameEventData& event);
+    void OnFailedToStart(const app::AdFailedToStartGameEventData& event);
+    void OnFinished(const app::AdFinishedGameEventData& event);
+    void OnFailedToFinish(const app::AdFailedToFinishGameEventData& event);
+
     engine::Subscriptions _gameEvents;
 };
 

@@ -30,9 +30,29 @@ void AppsFlyerLoginHandler::Describe(engine::TypeBuilder<AppsFlyerLoginHandler>&
     type.Base<app::AppComponent>();
 }
 
+void AppsFlyerAdHandler::OnConstruct() {
+    _gameEvents += app::GameEventsRegistry::Subscribe(*this, &AppsFlyerAdHandler::OnAdFinished);
+}
+
+void AppsFlyerAdHandler::OnDeconstruct() {
+    _gameEvents.Clear();
+}
+
+void AppsFlyerAdHandler::OnAdFinished(const app::AdFinishedGameEventData& event) {
+    if (event.contextData.adType == "interstitial")
+        DesktopAttribution::SendEvent("Watched interstitial");
+    else if (event.contextData.adType == "rewarded")
+        DesktopAttribution::SendEvent("Watched rewarded");
+}
+
+void AppsFlyerAdHandler::Describe(engine::TypeBuilder<AppsFlyerAdHandler>& type) {
+    type.Base<app::AppComponent>();
+}
+
 void AppsFlyerFeature::OnConstruct() {
     DesktopAttribution::Initialize(_devKey, "");
     AddComponent(std::make_shared<AppsFlyerLoginHandler>());
+    AddComponent(std::make_shared<AppsFlyerAdHandler>());
 }
 
 void AppsFlyerFeature::Describe(engine::TypeBuilder<AppsFlyerFeature>& type) {

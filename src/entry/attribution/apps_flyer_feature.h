@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/components/app_component.h"
+#include "app/events/ads_game_event_data.h"
 #include "app/features/asset_feature.h"
 #include "engine/core/event.h"
 #include "meta/core/login_records.h"
@@ -34,6 +35,21 @@ private:
     void OnLogin(const meta::LoginGameEventData& event);
 
     bool _isStarted = false;
+    engine::Subscriptions _gameEvents;
+};
+
+// One event for each interstitial or rewarded ad watched to its end.
+class AppsFlyerAdHandler final : public app::AppComponent, public std::enable_shared_from_this<AppsFlyerAdHandler> {
+public:
+    static void Describe(engine::TypeBuilder<AppsFlyerAdHandler>& type);
+
+protected:
+    void OnConstruct() override;
+    void OnDeconstruct() override;
+
+private:
+    void OnAdFinished(const app::AdFinishedGameEventData& event);
+
     engine::Subscriptions _gameEvents;
 };
 

@@ -8,6 +8,9 @@
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/build/build_manager.h"
 #include "server/requests/modern_request_builder.h"
+#include "server/simulator/simulated_apis.h"
+#include "server/simulator/simulator_request_builder.h"
+#include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::entry {
 
@@ -16,8 +19,30 @@ void RuntimeFirebaseApi::Initialize() {
     TokenReceived("desktop:" + NewGuid());
 }
 
+void EditorFirebaseApi::Initialize() {
+    TokenReceived(tokenPrefix + NewGuid());
+    engine::Log::Info("Firebase SDK started in editor mode");
+}
+
+void EditorFirebaseApi::SendToken() {
+    TokenReceived(tokenPrefix + NewGuid());
+}
+
+void EditorFirebaseApi::TestFirebase() {
+    auto request = std::make_shared<server::SimulatorRequest<bool>>();
+    request->message = "Firebase init";
+    request->AddResult("Error", [] { return false; });
+    request->AddResult("Success", [] { return true; });
+    server::SimulatorRequestQueue::AddRequest<bool>(request, [weak = weak_from_this()](const bool& success) {
+        auto self = weak.lock();
+        if (!self || !success) return;
+        self->SendToken();
+        engine::Log::Info("Firebase test succeeded");
+    });
+}
+
 void FirebaseManager::OnConstruct() {
-    _api = std::make_shared<RuntimeFirebaseApi>();
+    if (!_api) _api = std::make_shared<RuntimeFirebaseApi>();
     _gameEvents += app::GameEventsRegistry::Subscribe(*this, &FirebaseManager::OnLogin);
     _tokenReceived = _api->TokenReceived.Subscribe([weak = weak_from_this()](const std::string& token) {
         if (auto self = weak.lock()) self->OnTokenReceived(token);
@@ -68,7 +93,9 @@ void FirebaseManager::Describe(engine::TypeBuilder<FirebaseManager>& type) {
 }
 
 void FirebaseFeature::OnConstruct() {
-    AddComponent(std::make_shared<FirebaseManager>());
+    auto manager = std::make_shared<FirebaseManager>();
+    if (server::SimulatedApis::IsChosen("Push messaging")) manager->SetApi(std::make_shared<EditorFirebaseApi>());
+    AddComponent(manager);
 }
 
 void FirebaseFeature::Describe(engine::TypeBuilder<FirebaseFeature>& type) {

@@ -30,10 +30,26 @@ public:
     void Initialize() override;
 };
 
+// Push messaging answered on the request-simulation panel: test tokens, and a test of the start.
+class EditorFirebaseApi final : public IFirebaseApi, public std::enable_shared_from_this<EditorFirebaseApi> {
+public:
+    static constexpr const char* tokenPrefix = "test-token:";
+
+    // Raises a test token.
+    void Initialize() override;
+    // Raises another test token.
+    void SendToken();
+    // Asks "Firebase init" on the panel: "Error" does nothing, "Success" raises a new test token.
+    void TestFirebase();
+};
+
 // Starts push messaging at the first login whose build information enables it and tells the server every
 // token it learns, once logged in, as a background request.
 class FirebaseManager final : public app::AppComponent, public std::enable_shared_from_this<FirebaseManager> {
 public:
+    // Before its construct; the desktop's unless the simulated one was chosen.
+    void SetApi(std::shared_ptr<IFirebaseApi> api) { _api = std::move(api); }
+
     static void Describe(engine::TypeBuilder<FirebaseManager>& type);
 
 protected:

@@ -4,8 +4,10 @@
 #include "app/features/app_node.h"
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
+#include "entry/social/editor_sign_in.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "server/requests/modern_request_builder.h"
+#include "server/simulator/simulated_apis.h"
 
 namespace mv8k::entry {
 namespace {
@@ -126,6 +128,8 @@ void FacebookManager::Describe(engine::TypeBuilder<FacebookManager>& type) {
 
 void FacebookFeature::OnConstruct() {
     auto manager = std::make_shared<FacebookManager>();
+    if (server::SimulatedApis::IsChosen("Facebook sign-in"))
+        manager->SetApi(std::make_shared<EditorFacebookPlatformApi>());
     AddComponent(manager);
     AddToSocialManager(*node(), manager);
 }
@@ -199,6 +203,8 @@ void GooglePlayGamesManager::Describe(engine::TypeBuilder<GooglePlayGamesManager
 
 void GooglePlayGamesFeature::OnConstruct() {
     auto manager = std::make_shared<GooglePlayGamesManager>();
+    if (server::SimulatedApis::IsChosen("Google Play Games sign-in"))
+        manager->SetApi(std::make_shared<EditorGooglePlayPlatformApi>());
     AddComponent(manager);
     AddToSocialManager(*node(), manager);
 }

@@ -73,6 +73,8 @@ public:
     std::string GetUserId() const override { return _api->GetUserId(); }
     bool IsInitialized() const override { return _api->IsInitialized(); }
     void Supply(meta::LoginInputData& input) override;
+    // Before its construct.
+    void SetApi(std::shared_ptr<IFacebookPlatformApi> api) { _api = std::move(api); }
 
     static void Describe(engine::TypeBuilder<FacebookManager>& type);
 
@@ -148,6 +150,8 @@ public:
     std::string GetUserId() const override { return _api->GetUserId(); }
     bool IsInitialized() const override { return _api->IsInitialized(); }
     void Supply(meta::LoginInputData& input) override;
+    // Before its construct.
+    void SetApi(std::shared_ptr<IGooglePlayPlatformApi> api) { _api = std::move(api); }
 
     static void Describe(engine::TypeBuilder<GooglePlayGamesManager>& type);
 

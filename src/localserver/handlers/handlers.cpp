@@ -7,7 +7,9 @@
 #include "localserver/dispatcher.h"
 #include "localserver/handlers/ads/ads_handler.h"
 #include "localserver/handlers/crates/crate_draw.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
+#include "localserver/handlers/mail/mail_box.h"
 #include "localserver/handlers/profile_handler.h"
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
@@ -18,6 +20,7 @@
 #include "localserver/handlers/storyline/storyline_rules.h"
 #include "localserver/handlers/tournaments/tournament_handler.h"
 #include "localserver/handlers/tournaments/tournament_rules.h"
+#include "localserver/handlers/track/daily_track.h"
 #include "localserver/handlers/unlock_handler.h"
 #include "localserver/transaction.h"
 
@@ -33,19 +36,23 @@ Refusal ConsumeAction(CommandContext& context) {
     return std::nullopt;
 }
 
-// "consume" to one of the player's shop products buys it; to any other key it consumes a queued action.
+// "consume" to one of the player's shop products buys it, to a message of the mail box collects it; to any
+// other key it consumes a queued action.
 Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRules& parts) {
+    if (IsMail(context)) return ConsumeMail(context);
     std::optional<Item> product = context.transaction.Get(context.player, metaBucket, context.item);
     if (product && IsShopProduct(*product)) return BuyShopItem(context, crates, parts);
     return ConsumeAction(context);
 }
 
-// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop and writes
-// the storyline's map and the tournament's feature; the reply carries the player's data as every reply does.
-// Without readable rules the shop, the map or the feature stays as it is.
-Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const StorylineHandler* storyline,
-                 const TournamentHandler* tournaments) {
+// "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop, brings
+// the daily tasks into the current period and writes the storyline's map and the tournament's feature; the reply
+// carries the player's data as every reply does. Without readable rules the shop, the daily tasks, the map or the
+// feature stay as they are.
+Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks,
+                 const StorylineHandler* storyline, const TournamentHandler* tournaments) {
     if (shop) StockShop(context, *shop);
+    if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
     if (storyline) storyline->PutMap(context);
     if (tournaments) tournaments->PutFeature(context);
     return std::nullopt;
@@ -75,6 +82,14 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
                            [crates, parts](CommandContext& context) { return Consume(context, *crates, *parts); });
     std::optional<ShopRules> loadedShop = ShopRules::Load(content, error);
     auto shop = loadedShop ? std::make_shared<const ShopRules>(std::move(*loadedShop)) : nullptr;
+    std::optional<DailyTaskRules> loadedDailyTasks = DailyTaskRules::Load(content, error);
+    auto dailyTasks = loadedDailyTasks ? std::make_shared<const DailyTaskRules>(std::move(*loadedDailyTasks)) : nullptr;
+    AddDailyTaskHandlers(dispatcher, dailyTasks);
+    if (dailyTasks)
+        dispatcher.AddLoginStep([dailyTasks](CommandContext& context) -> Refusal {
+            RefreshDailyTasks(context, *dailyTasks);
+            return std::nullopt;
+        });
     dispatcher.AddForItems("changeName", ChangeName);
     dispatcher.AddForItems("changeIcon", [avatars = LoadAvatars(content)](CommandContext& context) {
         return ChangeIcon(context, avatars);
@@ -85,19 +100,23 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto ads = adRules ? std::make_shared<const AdRules>(std::move(*adRules)) : nullptr;
     AddAdsHandlers(dispatcher, ads);
     AddServiceHandlers(dispatcher);
+    dispatcher.Add(mailBoxFeatureKey, "all", ListMail);
+    dispatcher.Add(dailyTrackKey, "consumeReward", ClaimTrackReward);
+    std::optional<MailRules> mailRules = MailRules::Load(content, error);
+    auto mail = mailRules ? std::make_shared<const MailRules>(std::move(*mailRules)) : nullptr;
     std::optional<QuickRaceRules> quickRace = QuickRaceRules::Load(content, error);
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
-    QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads);
+    QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
     std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
     auto storyline = StorylineHandler::AddHandlers(
         dispatcher, storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr,
-        quickRaceRules);
+        quickRaceRules, dailyTasks);
     std::optional<TournamentRules> tournamentRules = TournamentRules::Load(content, error);
     auto tournaments = TournamentHandler::AddHandlers(
         dispatcher, tournamentRules ? std::make_shared<const TournamentRules>(std::move(*tournamentRules)) : nullptr,
         quickRaceRules);
-    dispatcher.Add("Menu", "open", [shop, storyline, tournaments](CommandContext& context) {
-        return OpenMenu(context, shop.get(), storyline.get(), tournaments.get());
+    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline, tournaments](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get(), tournaments.get());
     });
 }
 

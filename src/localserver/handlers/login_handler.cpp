@@ -1,6 +1,7 @@
 #include "localserver/handlers/login_handler.h"
 
 #include "localserver/bucket_writer.h"
+#include "localserver/dispatcher.h"
 #include "localserver/new_player_kit.h"
 #include "localserver/secrets.h"
 #include "localserver/server_time.h"
@@ -28,7 +29,7 @@ nlohmann::json LaunchAnalytics(Transaction& transaction, int64_t player) {
 
 }  // namespace
 
-HttpReply HandleLogin(Store& store, const NewPlayerKit& kit, std::string_view body) {
+HttpReply HandleLogin(Store& store, const NewPlayerKit& kit, std::string_view body, const Dispatcher* dispatcher) {
     const std::optional<nlohmann::json> request = ParseObject(body);
     if (!request) return FailureReply(400, "The body is not a JSON object");
     const auto deviceId = request->find("deviceId");
@@ -45,6 +46,13 @@ HttpReply HandleLogin(Store& store, const NewPlayerKit& kit, std::string_view bo
         if (!player) {
             player = transaction.AddPlayer(deviceHash);
             GiveKit(transaction, *player, kit);
+        }
+        if (dispatcher) {
+            const nlohmann::json none = nlohmann::json::object();
+            nlohmann::json result;
+            CommandContext context{transaction, *player, {}, none, result};
+            for (const Handler& step : dispatcher->loginSteps())
+                if (Refusal refused = step(context)) return RefusalReply(*refused);
         }
         const std::string token = NewToken();
         transaction.OpenSession(*player, HashSecret(token));

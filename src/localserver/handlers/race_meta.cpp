@@ -8,6 +8,7 @@
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/wallet.h"
+#include "localserver/secrets.h"
 #include "localserver/transaction.h"
 
 namespace mv8k::localserver {
@@ -41,6 +42,34 @@ Refusal ApplyVictoryBonus(CommandContext& context, const char* type, double mult
     action->fields["bonusApplied"] = 1;
     context.transaction.Put(context.player, std::move(*action));
     return std::nullopt;
+}
+
+namespace {
+
+std::string Digest(bool finished, const RaceInputs& inputs) {
+    const nlohmann::json key = {finished, inputs.time, inputs.progress, inputs.bonuses, inputs.record};
+    return HashSecret(key.dump());
+}
+
+}  // namespace
+
+nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const RaceInputs& inputs) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (const Transaction::Change& change : context.transaction.changes())
+        if (change.player == context.player && change.bucket != serverBucket)
+            keys.push_back({change.bucket, change.key});
+    return {{"digest", Digest(finished, inputs)}, {"keys", keys}};
+}
+
+bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool finished, const RaceInputs& inputs) {
+    if (!last.is_object() || last.value("digest", "") != Digest(finished, inputs)) return false;
+    for (const nlohmann::json& entry : last.value("keys", nlohmann::json::array())) {
+        if (!entry.is_array() || entry.size() != 2) continue;
+        const std::string bucket = entry[0].get<std::string>();
+        if (std::optional<Item> item = context.transaction.Get(context.player, bucket, entry[1].get<std::string>()))
+            context.transaction.Put(context.player, std::move(*item));
+    }
+    return true;
 }
 
 }  // namespace mv8k::localserver

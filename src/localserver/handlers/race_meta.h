@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "localserver/dispatcher.h"
+#include "localserver/handlers/quick_race/quick_race_record.h"
 
 namespace mv8k::localserver {
 
@@ -13,5 +18,12 @@ Refusal ClaimRaceBonus(CommandContext& context);
 // "victoryCoins" `multiplier` times in all, then marks it "bonusApplied". Sent again once it succeeded (its reply
 // lost), it is only answered.
 Refusal ApplyVictoryBonus(CommandContext& context, const char* type, double multiplier);
+
+// A race result remembered so that the same result sent again, after its reply was lost, is answered as the
+// first time and pays nothing: {"digest", "keys"}, the keys being what the command wrote outside the server's
+// own bucket so far.
+nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const RaceInputs& inputs);
+// When `last` remembers this very result, what its first answer wrote is sent once more, as it stands now.
+bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool finished, const RaceInputs& inputs);
 
 }  // namespace mv8k::localserver

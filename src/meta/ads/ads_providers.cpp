@@ -20,6 +20,12 @@ void AdsProviderBase::Watch(const AdWatchRequest& request, AdsWatchCallback call
     ShowAds(request.placementId);
 }
 
+void AdsProviderBase::OnDeconstruct() {
+    _callback = nullptr;
+    _contextData = {};
+    _isWatching = false;
+}
+
 void AdsProviderBase::StartWatch() {
     app::GameEventsRegistry::Invoke(app::AdStartedGameEventData{{}, _contextData});
 }

@@ -35,6 +35,11 @@ public:
 
     static void Describe(engine::TypeBuilder<AdsProviderBase>& type);
 
+protected:
+    // A watch still running is dropped with its callback, which holds the watch job and through it this
+    // provider's network: the game is closing, and nothing waits for the ad any more.
+    void OnDeconstruct() override;
+
 private:
     app::AdsGameEventContextData _contextData;
     bool _isWatching = false;

@@ -14,6 +14,7 @@ namespace mv8k::meta {
 namespace {
 
 constexpr const char* kitFile = "server/new_player";
+constexpr const char* mailFile = "server/mail";
 
 std::string Text(const engine::ContentNode& item, std::string_view key) {
     const engine::ContentNode* value = item.Find(key);
@@ -33,9 +34,27 @@ void ExpectKey(const engine::ContentNode& item, std::string_view key, const std:
     engine::ContentErrors::Report(*item.Find(key), "no item of the kit has the key \"" + name + "\"");
 }
 
+// Every currency reward under the node pays a currency of the database; `defaultType` is the type of an entry
+// that names none.
+void CheckRewardTargets(const engine::ContentNode& node, std::string_view defaultType) {
+    if (node.isMapping()) {
+        const std::string type = node.Find("type") ? Text(node, "type") : std::string(defaultType);
+        if (node.Find("target") && (type == "currencyValueReward" || type == "growingCurrencyValueReward"))
+            ExpectRecord<CurrencyInfo>(node, "target", Text(node, "target"), "the currency");
+    }
+    for (const auto& child : node.items) CheckRewardTargets(child, defaultType);
+}
+
+void CheckMail() {
+    auto file = engine::ContentFiles::Get(mailFile);
+    if (file->ok()) CheckRewardTargets(file->root, "currencyValueReward");
+}
+
 void CheckKit() {
+    CheckMail();
     auto file = engine::ContentFiles::Get(kitFile);
     if (!file->ok()) return;  // the database check reports files that do not parse
+    CheckRewardTargets(file->root, "");
     const engine::ContentNode* meta = file->root.Find("meta");
     if (!meta || !meta->isSequence()) return;
     std::set<std::string> keys;

@@ -9,9 +9,11 @@
 #include "meta/inventory/inventory_ui_map.h"
 #include "meta/inventory/part_menu_activity.h"
 #include "meta/inventory/recycle_activity.h"
+#include "meta/inventory/simulator_inventory_api.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
 #include "server/data/commands/runtime_meta_utils.h"
+#include "server/simulator/simulated_apis.h"
 
 namespace mv8k::meta {
 namespace {
@@ -73,7 +75,10 @@ std::shared_ptr<server::ActionJob> FuseActionController::Start(const std::shared
 void VehiclesInventoryFeature::OnConstruct() {
     server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
     server::ActionQueueUtils::ApplyActionQueueSettings(*this);
-    AddComponent(std::make_shared<ServerVehicleInventoryApi>());
+    if (server::SimulatedApis::IsChosen("Parts inventory"))
+        AddComponent(std::make_shared<SimulatorVehicleInventoryApi>());
+    else
+        AddComponent(std::make_shared<ServerVehicleInventoryApi>());
     AddComponent(std::make_shared<VehiclesInventoryManager>());
 }
 

@@ -5,7 +5,9 @@
 
 #include "app/db/db_list.h"
 #include "app/features/app_node.h"
+#include "engine/core/log.h"
 #include "engine/core/text/text_format.h"
+#include "foundation/jobs/async_job_utils.h"
 #include "foundation/jobs/callback_job.h"
 #include "meta/core/rarity_info.h"
 #include "meta/core/simulator_replies.h"
@@ -106,12 +108,26 @@ std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::Recyc
         }));
 }
 
-std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::FuseParts(const std::vector<std::string>&) {
-    return SimulatorReplies::ErrorOrTrue("Fuse vehicle parts (not simulated)", {});
+namespace {
+
+// Fusing and equipping are not simulated: the job yields false, and nothing changes.
+std::shared_ptr<foundation::IAsyncJob<bool>> NotSimulated(const char* operation, std::size_t count) {
+    return foundation::AsyncJobUtils::JobFromAction<bool>([operation, count] {
+        engine::Log::Warning("{0} vehicle parts ({1}) is not simulated", operation, count);
+        return false;
+    });
 }
 
-std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::EquipParts(const std::vector<std::string>&) {
-    return SimulatorReplies::ErrorOrTrue("Equip vehicle parts (not simulated)", {});
+}  // namespace
+
+std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::FuseParts(
+    const std::vector<std::string>& partIds) {
+    return NotSimulated("Fuse", partIds.size());
+}
+
+std::shared_ptr<foundation::IAsyncJob<bool>> SimulatorVehicleInventoryApi::EquipParts(
+    const std::vector<std::string>& partIds) {
+    return NotSimulated("Equip", partIds.size());
 }
 
 void SimulatorVehicleInventoryApi::ClearInventory() {

@@ -41,11 +41,11 @@ void RestrictionContainerDataModel::ShowRestrictions() {
 
 void RestrictionContainerDataModel::OnEnabled() {
     ItemModel::OnEnabled();
-    _restrictionChanged = app::GameEventsRegistry::Subscribe<app::RestrictionChangedGameEventData>(*this);
+    _gameEvents += app::GameEventsRegistry::Subscribe<app::RestrictionChangedGameEventData>(*this);
 }
 
 void RestrictionContainerDataModel::OnDisabled() {
-    _restrictionChanged.End();
+    _gameEvents.Clear();
     ItemModel::OnDisabled();
 }
 

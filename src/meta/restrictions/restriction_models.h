@@ -11,6 +11,7 @@
 #include "binding/core/item_model.h"
 #include "binding/delegates/message_delegate.h"
 #include "binding/delegates/property_delegate.h"
+#include "engine/core/event.h"
 #include "engine/scene/scene_behaviour.h"
 #include "meta/core/ui_map_utils.h"
 #include "meta/restrictions/restriction_data.h"
@@ -66,7 +67,7 @@ protected:
     void OnDisabled() override;
 
 private:
-    engine::Subscription _restrictionChanged;
+    engine::Subscriptions _gameEvents;
 };
 
 // Adds the condition controller list.

@@ -31,6 +31,7 @@ public:
     int32_t minDivisionIndex = 0;
     std::shared_ptr<server::IPriceData> unlockPrice;
     bool hasUnlockPrice = false;
+    float bestTime = 0;  // s; 0: never finished
 };
 
 // A level on the map, rebuilt with the whole map on every reload.

@@ -81,6 +81,7 @@ void MapLevelDataItemSerializer::Deserialize(MapLevelDataItem& item,
     item.isForceUnlocked = Json::GetBool(json, "forceUnlocked");
     item.starsToUnlock = Json::GetInt32(json, "stars");
     item.minDivisionIndex = Json::GetInt32(json, "minDivisionIndex");
+    item.bestTime = Json::GetSingle(json, "bestTime");
     StorylineItemUtils::ReadTasks(*_tasks, json, item.tasks);
     if (json && json->ContainsKey("unlock")) {
         item.unlockCommand =

@@ -71,6 +71,7 @@ public:
     bool isForceUnlocked = false;
     int32_t starsToUnlock = 0;  // stars on the whole map
     int32_t minDivisionIndex = 0;
+    float bestTime = 0;  // s; 0 before the level is first finished
     MapLevelTaskList tasks;
     std::shared_ptr<server::DataCommand> unlockCommand;  // buys the level open
     bool hasUnlockPrice = false;

@@ -8,6 +8,7 @@
 #include "server/data/types/factory_item_type_info.h"
 #include "server/data/types/runtime_meta_settings.h"
 #include "server/simulator/app_simulator_middleware_registry.h"
+#include "server/simulator/simulated_apis.h"
 #include "server/simulator/simulator_request_queue.h"
 #include "server/simulator/simulators_initializer_feature.h"
 
@@ -38,12 +39,14 @@ void RegisterDataTypes() {
                                                 "Velmora.Server");
     types.Add<SimulatorsInitializerFeature>("MV8K.Core.Simulators.SimulatorsInitializerFeature", "MV8K.Core");
     types.Add<SimulatorRequestQueue>("Velmora.RequestSimulation.SimulatorRequestQueue", "Velmora.RequestSimulation");
+    types.Add<SimulatedApisPanel>("MV8K.Core.Simulators.SimulatedApisPanel", "MV8K.Core");
 }
 
 void ResetDataState() {
     AppDataBucketRegistry::Reset();
     AppRuntimeMetaSettings::Reset();
     SimulatorRequestQueue::Reset();
+    SimulatedApis::Reset();
     AppSimulatorMiddlewareRegistry::Reset();
 }
 

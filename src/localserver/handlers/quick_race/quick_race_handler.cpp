@@ -8,6 +8,7 @@
 
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/ads/ads_handler.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
@@ -17,7 +18,6 @@
 #include "localserver/handlers/quick_race/refill_balance.h"
 #include "localserver/handlers/race_meta.h"
 #include "localserver/handlers/wallet.h"
-#include "localserver/secrets.h"
 #include "localserver/server_time.h"
 #include "localserver/transaction.h"
 
@@ -89,8 +89,9 @@ std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const st
     return division.levels[index];
 }
 
-// The rival: of the rides nearest the player's own best on the level (or, before there is one, the ride at
-// the division's place from slow to fast), one of the first few by the hash that the player met not lately.
+// The rival: of the rides nearest the player's own best on the level, those no faster than it first (or, before
+// there is one, the ride at the division's place from slow to fast), one of the first few by the hash that the
+// player met not lately.
 const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional<double> best, double place,
                           uint32_t hash, const nlohmann::json& recent) {
     const double target =
@@ -98,9 +99,12 @@ const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional
              : candidates[static_cast<std::size_t>(
                               std::lround(std::clamp(place, 0.0, 1.0) * static_cast<double>(candidates.size() - 1)))]
                    .time;
+    // Once the player has a best, the rides no faster than it come first: a rival that riding one's best beats.
     std::vector<const Opponent*> nearest;
     for (const Opponent& candidate : candidates) nearest.push_back(&candidate);
-    std::stable_sort(nearest.begin(), nearest.end(), [target](const Opponent* a, const Opponent* b) {
+    std::stable_sort(nearest.begin(), nearest.end(), [target, &best](const Opponent* a, const Opponent* b) {
+        const bool aFaster = best && a->time < target, bFaster = best && b->time < target;
+        if (aFaster != bFaster) return bFaster;
         return std::abs(a->time - target) < std::abs(b->time - target);
     });
     const auto met = [&recent](const Opponent* opponent) {
@@ -172,23 +176,6 @@ void PutFeature(CommandContext& context, const QuickRaceRules& rules) {
     context.transaction.Put(context.player, {metaBucket, quickRaceFeatureKey, quickRaceFeatureKey, fields});
 }
 
-// The same result sent again, after its reply was lost, is known by this.
-std::string Digest(bool finished, const RaceInputs& inputs) {
-    const nlohmann::json key = {finished, inputs.time, inputs.progress, inputs.bonuses, inputs.record};
-    return HashSecret(key.dump());
-}
-
-// A result that came again: what its first answer wrote is sent once more, as it stands now.
-Refusal Resend(CommandContext& context, const nlohmann::json& keys) {
-    for (const nlohmann::json& entry : keys) {
-        if (!entry.is_array() || entry.size() != 2) continue;
-        const std::string bucket = entry[0].get<std::string>();
-        if (std::optional<Item> item = context.transaction.Get(context.player, bucket, entry[1].get<std::string>()))
-            context.transaction.Put(context.player, std::move(*item));
-    }
-    return std::nullopt;
-}
-
 // Keeps the player's best run of each level, for others to race against.
 void KeepRun(CommandContext& context, const std::string& level, const RaceInputs& inputs) {
     const std::string key = "run-" + level;
@@ -215,8 +202,13 @@ nlohmann::json OpponentTimes(const nlohmann::json& race) {
 }  // namespace
 
 QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, std::shared_ptr<const PartRules> parts,
-                                   std::shared_ptr<const AdRules> ads)
-    : _rules(std::move(rules)), _parts(std::move(parts)), _ads(std::move(ads)) {}
+                                   std::shared_ptr<const AdRules> ads, std::shared_ptr<const MailRules> mail,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)),
+      _parts(std::move(parts)),
+      _ads(std::move(ads)),
+      _mail(std::move(mail)),
+      _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
     Item state = LoadState(context);
@@ -267,11 +259,10 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
     Item state = LoadState(context);
-    const std::string digest = Digest(finished, *inputs);
     const auto raceField = state.fields.find("race");
     if (raceField == state.fields.end() || !raceField->is_object() || !raceField->value("started", false)) {
         const nlohmann::json last = state.fields.value("last", nlohmann::json::object());
-        if (last.value("digest", "") == digest) return Resend(context, last.value("keys", nlohmann::json::array()));
+        if (ResendRaceResult(context, last, finished, *inputs)) return std::nullopt;
         return "This race is over.";
     }
     const nlohmann::json race = *raceField;
@@ -333,8 +324,12 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                                   {"opponents", OpponentTimes(race)},
                                                   {"rewards", {{"items", rewards}}}}});
     }
-    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, progress, state.fields)) return refused;
-    if (finished) KeepRun(context, race.value("level", ""), *inputs);
+    if (Refusal refused = AddRaceProgress(context, *_rules, *_parts, _mail.get(), progress, state.fields))
+        return refused;
+    if (finished) {
+        KeepRun(context, race.value("level", ""), *inputs);
+        CountDailyTaskRace(context, _dailyTasks.get(), victory);
+    }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
     if (context.analytics)
@@ -349,23 +344,36 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
                                         {"raceProgress", inputs->progress},
                                         {"division_before", place.index + 1}}}});
 
-    nlohmann::json keys = nlohmann::json::array();
-    for (const Transaction::Change& change : context.transaction.changes())
-        if (change.player == context.player && change.bucket != serverBucket)
-            keys.push_back({change.bucket, change.key});
     state.fields.erase("race");
     state.fields["races"] = races;
-    state.fields["last"] = {{"digest", digest}, {"keys", keys}};
+    state.fields["last"] = RememberRaceResult(context, finished, *inputs);
     context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
 }
 
 Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
-    return ApplyVictoryBonus(context, "QuickRace$Reward", _rules->bonusMultiplier);
+    std::optional<Item> action = context.transaction.Get(context.player, actionsBucket, context.item);
+    if (!action || action->type != "QuickRace$Reward") return "This bonus is not available.";
+    // Sent again after its reply was lost: already paid, so it is only answered.
+    if (action->fields.value("bonusApplied", 0) > 0) {
+        context.transaction.Put(context.player, std::move(*action));
+        return std::nullopt;
+    }
+    // The price written on the action when the race was judged.
+    if (Refusal refused = PayPrice(context, action->fields.value("applyBonus", nlohmann::json::object())))
+        return refused;
+    const int64_t victoryCoins = action->fields.value("victoryCoins", int64_t{0});
+    const int64_t extra = std::llround(static_cast<double>(victoryCoins) * std::max(_rules->bonusMultiplier - 1, 0.0));
+    if (Refusal refused = Grant(context, {{coins, extra}})) return refused;
+    action->fields["bonusApplied"] = 1;
+    context.transaction.Put(context.player, std::move(*action));
+    return std::nullopt;
 }
 
 void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const QuickRaceRules> rules,
-                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads) {
+                                   std::shared_ptr<const PartRules> parts, std::shared_ptr<const AdRules> ads,
+                                   std::shared_ptr<const MailRules> mail,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks) {
     if (!rules) {
         const Handler refuse = [](CommandContext&) -> Refusal { return "Quick races are not available."; };
         for (const char* command : {"join", "start", "complete", "abandon"})
@@ -373,7 +381,8 @@ void QuickRaceHandler::AddHandlers(Dispatcher& dispatcher, std::shared_ptr<const
         dispatcher.AddForItems("applyBonus", refuse);
         return;
     }
-    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads));
+    auto handler = std::make_shared<const QuickRaceHandler>(std::move(rules), std::move(parts), std::move(ads),
+                                                            std::move(mail), std::move(dailyTasks));
     dispatcher.Add(quickRaceFeatureKey, "join", [handler](CommandContext& context) { return handler->Join(context); });
     dispatcher.Add(quickRaceFeatureKey, "start",
                    [handler](CommandContext& context) { return handler->Start(context); });

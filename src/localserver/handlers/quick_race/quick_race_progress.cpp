@@ -3,6 +3,7 @@
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/json_fields.h"
+#include "localserver/handlers/mail/mail_box.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
 #include "localserver/server_time.h"
@@ -60,16 +61,16 @@ Refusal RiseLevels(CommandContext& context, const QuickRaceRules& rules, const P
     return std::nullopt;
 }
 
-// Counts the victory; at the division's count the player rises to the next one.
-void CountVictory(CommandContext& context, const QuickRaceRules& rules, const RaceProgress& progress,
+// Counts the victory; at the division's count the player rises to the next one (true).
+bool CountVictory(CommandContext& context, const QuickRaceRules& rules, const RaceProgress& progress,
                   const LadderPlace& place, nlohmann::json& state) {
-    if (!progress.victory) return;
+    if (!progress.victory) return false;
     const int64_t wins = state.value("wins", int64_t{0}) + 1;
     state["wins"] = wins;
     const int32_t needed = rules.Division(place.index).winsToRise;
-    if (needed <= 0 || wins < needed || place.next.empty()) return;
+    if (needed <= 0 || wins < needed || place.next.empty()) return false;
     std::optional<Item> leagues = context.transaction.FirstOfType(context.player, metaBucket, "LeaguesFeature");
-    if (!leagues) return;
+    if (!leagues) return false;
     leagues->fields["currentDivision"] = place.next;
     context.transaction.Put(context.player, std::move(*leagues));
     context.transaction.Put(context.player, {actionsBucket,
@@ -78,6 +79,7 @@ void CountVictory(CommandContext& context, const QuickRaceRules& rules, const Ra
                                              {{"division", place.next}, {"divisionInc", 1}}});
     state["wins"] = 0;
     state["divisionSince"] = FormatRoundTrip(context.transaction.now());
+    return true;
 }
 
 }  // namespace
@@ -144,7 +146,7 @@ DivisionBonus UseDivisionBonus(const QuickRaceRules& rules, bool wanted, int64_t
 }
 
 Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, const PartRules& parts,
-                        const RaceProgress& progress, nlohmann::json& state) {
+                        const MailRules* mail, const RaceProgress& progress, nlohmann::json& state) {
     const LadderPlace place = FindLadderPlace(context);
     Level level = ReadLevel(context);
     const DivisionBonus bonus = UseDivisionBonus(rules, progress.divisionExp > 0, context.transaction.now(), state);
@@ -173,7 +175,7 @@ Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, co
     level.item.fields["nextValue"] = level.next;
     context.transaction.Put(context.player, std::move(level.item));
 
-    CountVictory(context, rules, progress, place, state);
+    if (CountVictory(context, rules, progress, place, state)) PostDivisionRiseMail(context, mail, place.next);
     action["rewardActivated"] = level.current > levelBefore;
     action["rewards"] = {{"items", rewards}};
     context.transaction.Put(context.player, {actionsBucket, progress.actionPrefix + "-exp", "ExpRewardAction", action});

@@ -10,6 +10,7 @@
 namespace mv8k::localserver {
 
 struct LevelReward;
+struct MailRules;
 struct PartRules;
 struct QuickRaceRules;
 
@@ -32,10 +33,10 @@ struct RaceProgress {
 
 // Adds the experience (the division's bonus as often as its period allows), rises levels with their rewards
 // and, after enough victories, the division; queues "ExpRewardAction" and, as they happen, "ExpLevelUpAction"
-// and "DivisionRelegationAction". `state` keeps "wins" (victories in the division), "divisionSince" (when it
-// was reached) and the bonuses used in the current period.
+// and "DivisionRelegationAction", with a message of the rise in the mail box (by `mail`, when given). `state` keeps
+// "wins" (victories in the division), "divisionSince" (when it was reached) and the bonuses used in the current period.
 Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, const PartRules& parts,
-                        const RaceProgress& progress, nlohmann::json& state);
+                        const MailRules* mail, const RaceProgress& progress, nlohmann::json& state);
 
 // Grants the reward and returns its items as a reward command lists them; a won part joins the inventory.
 nlohmann::json GrantReward(CommandContext& context, const PartRules& parts, const LevelReward& reward,

@@ -12,7 +12,6 @@ namespace {
 constexpr uint8_t recordVersion = 2;
 constexpr std::size_t frameBytes = 20;
 constexpr std::size_t headerBytes = 5;
-constexpr double recordSlack = 1;  // s that a record may run past the reported time
 
 int Sextet(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -139,11 +138,6 @@ std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input) {
         !std::isfinite(inputs.progress) || inputs.progress < 0 || inputs.progress > 1 || inputs.bonuses < 0)
         return std::nullopt;
     return inputs;
-}
-
-bool CheckRunRecord(const RaceInputs& inputs) {
-    const std::optional<GhostRecordSummary> record = CheckGhostRecord(inputs.record);
-    return record && record->duration <= inputs.time + recordSlack;
 }
 
 }  // namespace mv8k::localserver

@@ -47,7 +47,5 @@ struct RaceInputs {
 
 // The inputs read strictly; none when one is missing, of the wrong kind or out of its range.
 std::optional<RaceInputs> ReadRaceInputs(const nlohmann::json& input);
-// Whether a finished run's record is whole and no longer than its reported time allows.
-bool CheckRunRecord(const RaceInputs& inputs);
 
 }  // namespace mv8k::localserver

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/price_payment.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
 #include "localserver/handlers/quick_race/quick_race_racer.h"
@@ -83,6 +84,7 @@ struct MapState {
                                  {"stars", level.stars},
                                  {"minDivisionIndex", level.division},
                                  {"tasks", tasks}};
+        if (best <= maxRaceSeconds) fields["bestTime"] = best;
         if (!level.unlockPrice.is_null() && !Bought(state, level.id))
             fields["unlock"] = {{"items", {level.unlockPrice}}};
         return fields;
@@ -120,9 +122,20 @@ void PutIfChanged(CommandContext& context, const std::string& key, const std::st
 
 }  // namespace
 
+std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const StorylineRules& rules) {
+    const Item state = LoadState(context);
+    const MapState map(rules, state.fields, FindLadderPlace(context).index);
+    std::vector<std::string> scenes;
+    for (const StorylineLevel& level : rules.levels)
+        if (map.Unlocked(level) && std::find(scenes.begin(), scenes.end(), level.scene) == scenes.end())
+            scenes.push_back(level.scene);
+    return scenes;
+}
+
 StorylineHandler::StorylineHandler(std::shared_ptr<const StorylineRules> rules,
-                                   std::shared_ptr<const QuickRaceRules> divisions)
-    : _rules(std::move(rules)), _divisions(std::move(divisions)) {}
+                                   std::shared_ptr<const QuickRaceRules> divisions,
+                                   std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)), _divisions(std::move(divisions)), _dailyTasks(std::move(dailyTasks)) {}
 
 void StorylineHandler::PutMap(CommandContext& context) const {
     const Item state = LoadState(context);
@@ -167,8 +180,16 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
     if (!level) return "This level is not on the map.";
     Item state = LoadState(context);
     const nlohmann::json race = state.fields.value("race", nlohmann::json());
-    if (!race.is_object() || race.value("level", "") != id) return "This race is over.";
-    if (finished && !CheckRunRecord(*inputs)) return "This race could not be checked.";
+    if (!race.is_object() || race.value("level", "") != id) {
+        if (ResendRaceResult(context, state.fields.value("last", nlohmann::json()), finished, *inputs))
+            return std::nullopt;
+        return "This race is over.";
+    }
+    // A finished ride counts only when its record is a ride of the level that a bike can ride.
+    const QuickRaceLevel* ridden = _divisions ? _divisions->FindLevel(level->scene) : nullptr;
+    if (finished &&
+        (!ridden || !IsRideOfLevel(inputs->record, inputs->time, {ridden->finish, _divisions->maxRideSpeed})))
+        return "This race could not be checked.";
     state.fields.erase("race");
     if (finished) {
         const double before = BestTime(state.fields, id);
@@ -203,10 +224,13 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
               {"divisionMultiplier", multiplier},
               {"divisionCoins", divisionCoins},
               {"division", place.division}}});
+        CountDailyTaskRace(context, _dailyTasks.get(), true);
     }
     context.result = {{"level", level->scene}, {"finished", finished}};
-    context.transaction.Put(context.player, std::move(state));
+    context.transaction.Put(context.player, state);
     PutMap(context);
+    state.fields["last"] = RememberRaceResult(context, finished, *inputs);
+    context.transaction.Put(context.player, std::move(state));
     return std::nullopt;
 }
 
@@ -242,11 +266,13 @@ Refusal StorylineHandler::ConsumeMilestone(CommandContext& context) const {
     return std::nullopt;
 }
 
-std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(Dispatcher& dispatcher,
-                                                                      std::shared_ptr<const StorylineRules> rules,
-                                                                      std::shared_ptr<const QuickRaceRules> divisions) {
+std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(
+    Dispatcher& dispatcher, std::shared_ptr<const StorylineRules> rules,
+    std::shared_ptr<const QuickRaceRules> divisions, std::shared_ptr<const DailyTaskRules> dailyTasks) {
     std::shared_ptr<const StorylineHandler> handler;
-    if (rules) handler = std::make_shared<const StorylineHandler>(std::move(rules), std::move(divisions));
+    if (rules)
+        handler =
+            std::make_shared<const StorylineHandler>(std::move(rules), std::move(divisions), std::move(dailyTasks));
     using Member = Refusal (StorylineHandler::*)(CommandContext&) const;
     const auto chain = [&](const char* command, Member member, auto owns) {
         const Handler* found = dispatcher.Find("-", command);

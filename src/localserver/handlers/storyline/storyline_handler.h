@@ -1,15 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "localserver/dispatcher.h"
 
 namespace mv8k::localserver {
 
+struct DailyTaskRules;
 struct QuickRaceRules;
 struct StorylineRules;
 
 inline constexpr const char* storylineFeatureKey = "Storyline";
+
+// The race levels (scenes) of the storyline levels the player has unlocked, in map order, each once.
+std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const StorylineRules& rules);
 
 // The storyline: each command goes to a level by its id. "start" charges the energy of a level the player has
 // unlocked and sends it, with the player's own best run of it as a ghost to beat; "complete" keeps the best
@@ -19,7 +25,8 @@ inline constexpr const char* storylineFeatureKey = "Storyline";
 // next. Every command writes the map ("Storyline" and its "Level" items) as it now stands.
 class StorylineHandler {
 public:
-    StorylineHandler(std::shared_ptr<const StorylineRules> rules, std::shared_ptr<const QuickRaceRules> divisions);
+    StorylineHandler(std::shared_ptr<const StorylineRules> rules, std::shared_ptr<const QuickRaceRules> divisions,
+                     std::shared_ptr<const DailyTaskRules> dailyTasks);
 
     Refusal Start(CommandContext& context) const;
     Refusal Complete(CommandContext& context) const { return Finish(context, true); }
@@ -35,13 +42,15 @@ public:
     // own commands are refused. Returns the handler, for "Menu" "open" to write the map; none without rules.
     static std::shared_ptr<const StorylineHandler> AddHandlers(Dispatcher& dispatcher,
                                                                std::shared_ptr<const StorylineRules> rules,
-                                                               std::shared_ptr<const QuickRaceRules> divisions);
+                                                               std::shared_ptr<const QuickRaceRules> divisions,
+                                                               std::shared_ptr<const DailyTaskRules> dailyTasks);
 
 private:
     Refusal Finish(CommandContext& context, bool finished) const;
 
     std::shared_ptr<const StorylineRules> _rules;
-    std::shared_ptr<const QuickRaceRules> _divisions;  // none: no division bonus
+    std::shared_ptr<const QuickRaceRules> _divisions;   // none: no division bonus
+    std::shared_ptr<const DailyTaskRules> _dailyTasks;  // none: no daily tasks
 };
 
 }  // namespace mv8k::localserver

@@ -1,0 +1,60 @@
+#include "modes/storyline/storyline_feature.h"
+
+#include "app/components/app_component_registry.h"
+#include "app/features/app_node.h"
+#include "engine/core/type_builder.h"
+#include "meta/restrictions/restriction_controller_list.h"
+#include "modes/storyline/storyline_actions.h"
+#include "modes/storyline/storyline_manager.h"
+#include "server/actions/action_controller_list.h"
+#include "server/actions/action_queue_utils.h"
+#include "server/data/commands/runtime_meta_utils.h"
+
+namespace mv8k::modes {
+
+namespace {
+
+template <class T>
+void Setup(server::RuntimeMetaSettings& settings, const char* key,
+           std::shared_ptr<server::ITypedDataItemSerializer<T>> serializer) {
+    settings.SetupItem<T>(key, std::move(serializer));
+}
+
+}  // namespace
+
+void StorylineFeature::OnConstruct() {
+    server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
+    server::ActionQueueUtils::ApplyActionQueueSettings(*this);
+    if (auto restrictions = app::AppComponentRegistry::Get<meta::RestrictionControllerList>())
+        restrictions->AddController<StorylineLevelCompleteRestrictionData>(
+            std::make_shared<StorylineLevelCompleteRestrictionController>());
+    AddComponent(std::make_shared<MapLevelRestrictionComponent>());
+    AddComponent(std::make_shared<ServerStorylineApi>());
+    AddComponent(std::make_shared<StorylineManager>());
+}
+
+void StorylineFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
+    const auto tasks = StorylineItemUtils::CreateTaskSerializer();
+    Setup<MapLevelDataItem>(settings, "Level", std::make_shared<MapLevelDataItemSerializer>(tasks));
+    Setup<StorylineFeatureDataItem>(settings, "Storyline", std::make_shared<StorylineFeatureDataItemSerializer>());
+    Setup<StorylineRaceFinishActionDataItem>(settings, "StorylineReward",
+                                             std::make_shared<StorylineRaceFinishActionDataItemSerializer>(tasks));
+    Setup<OpenStorylineMapActionDataItem>(
+        settings, "OpenStorylineMenuScreenAction",
+        std::make_shared<server::ActionDataItemBaseSerializer<OpenStorylineMapActionDataItem>>());
+    settings.SetCommandItemTypeKey<StorylineLevelCompleteDataCommandItem>("levelCompletedCondition");
+    settings.SetCommandItemTypeSerializer<StorylineLevelCompleteDataCommandItem>(
+        std::make_shared<StorylineLevelCompleteDataCommandItemSerializer>());
+}
+
+void StorylineFeature::SetupActionQueue(server::ActionControllerList& list) {
+    list.AddActionController<StorylineRaceFinishActionDataItem>(
+        std::make_shared<StorylineRaceFinishActionController>());
+    list.AddActionController<OpenStorylineMapActionDataItem>(std::make_shared<OpenStorylineMapActionController>());
+}
+
+void StorylineFeature::Describe(engine::TypeBuilder<StorylineFeature>& type) {
+    type.Base<app::AssetFeature>();
+}
+
+}  // namespace mv8k::modes
