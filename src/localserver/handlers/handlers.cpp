@@ -114,7 +114,7 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     std::optional<TournamentRules> tournamentRules = TournamentRules::Load(content, error);
     auto tournaments = TournamentHandler::AddHandlers(
         dispatcher, tournamentRules ? std::make_shared<const TournamentRules>(std::move(*tournamentRules)) : nullptr,
-        quickRaceRules);
+        quickRaceRules, dailyTasks);
     dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline, tournaments](CommandContext& context) {
         return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get(), tournaments.get());
     });

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "localserver/bucket_writer.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/quick_race/quick_race_progress.h"
 #include "localserver/handlers/quick_race/quick_race_racer.h"
 #include "localserver/handlers/quick_race/quick_race_record.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/quick_race/refill_balance.h"
+#include "localserver/handlers/reward_grant.h"
 #include "localserver/handlers/tournaments/tournament_rules.h"
 #include "localserver/handlers/wallet.h"
 #include "localserver/server_time.h"
@@ -242,8 +244,9 @@ Refusal OpenTournament(CommandContext& context, const nlohmann::json& state) {
 }  // namespace
 
 TournamentHandler::TournamentHandler(std::shared_ptr<const TournamentRules> rules,
-                                     std::shared_ptr<const QuickRaceRules> riders)
-    : _rules(std::move(rules)), _riders(std::move(riders)) {}
+                                     std::shared_ptr<const QuickRaceRules> riders,
+                                     std::shared_ptr<const DailyTaskRules> dailyTasks)
+    : _rules(std::move(rules)), _riders(std::move(riders)), _dailyTasks(std::move(dailyTasks)) {}
 
 void TournamentHandler::PutFeature(CommandContext& context) const {
     const nlohmann::json fields = {
@@ -336,6 +339,7 @@ Refusal TournamentHandler::FinishQualification(CommandContext& context, bool fin
     local["joined"] = true;
     state.fields.erase("race");
     context.transaction.Put(context.player, std::move(state));
+    if (finished) CountDailyTaskRace(context, _dailyTasks.get(), false);
     return std::nullopt;
 }
 
@@ -402,6 +406,7 @@ Refusal TournamentHandler::FinishRace(CommandContext& context, bool finished) co
           {"restartPrices", {{"items", nlohmann::json::array()}}}}});
     state.fields.erase("race");
     context.transaction.Put(context.player, std::move(state));
+    if (finished) CountDailyTaskRace(context, _dailyTasks.get(), win);
     return std::nullopt;
 }
 
@@ -410,7 +415,11 @@ Refusal TournamentHandler::ClaimReward(CommandContext& context) const {
     const nlohmann::json reward = state.fields.value("reward", nlohmann::json::object());
     const TournamentRewardGroup* group = _rules->GroupOfPlace(reward.value("place", int64_t{0}));
     if (group) {
-        if (Refusal refused = Grant(context, group->rewards)) return refused;
+        nlohmann::json items = nlohmann::json::array();
+        for (const auto& [currency, value] : group->rewards)
+            items.push_back(CurrencyRewardItem(context, currency, value));
+        if (Refusal refused = GrantAndShowRewards(context, {{"items", items}}, reward.value("id", "") + "-shown"))
+            return refused;
         const LadderPlace place = FindLadderPlace(context);
         std::optional<Item> leagues = context.transaction.FirstOfType(context.player, metaBucket, "LeaguesFeature");
         if (group->divisionInc > 0 && !place.next.empty() && leagues) {
@@ -427,11 +436,12 @@ Refusal TournamentHandler::ClaimReward(CommandContext& context) const {
     return std::nullopt;
 }
 
-std::shared_ptr<const TournamentHandler> TournamentHandler::AddHandlers(Dispatcher& dispatcher,
-                                                                        std::shared_ptr<const TournamentRules> rules,
-                                                                        std::shared_ptr<const QuickRaceRules> riders) {
+std::shared_ptr<const TournamentHandler> TournamentHandler::AddHandlers(
+    Dispatcher& dispatcher, std::shared_ptr<const TournamentRules> rules, std::shared_ptr<const QuickRaceRules> riders,
+    std::shared_ptr<const DailyTaskRules> dailyTasks) {
     std::shared_ptr<const TournamentHandler> handler;
-    if (rules) handler = std::make_shared<const TournamentHandler>(std::move(rules), std::move(riders));
+    if (rules)
+        handler = std::make_shared<const TournamentHandler>(std::move(rules), std::move(riders), std::move(dailyTasks));
     const auto feature = [&](const char* command, auto call) {
         dispatcher.Add(divisionTournamentFeatureKey, command, [handler, call](CommandContext& context) -> Refusal {
             if (!handler) return "Tournaments are not available.";

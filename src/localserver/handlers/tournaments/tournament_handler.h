@@ -6,6 +6,7 @@
 
 namespace mv8k::localserver {
 
+struct DailyTaskRules;
 struct QuickRaceRules;
 struct TournamentRules;
 
@@ -19,7 +20,8 @@ inline constexpr const char* divisionTournamentFeatureKey = "DivisionTournamentF
 // leaves its reward, which "consume" pays.
 class TournamentHandler {
 public:
-    TournamentHandler(std::shared_ptr<const TournamentRules> rules, std::shared_ptr<const QuickRaceRules> riders);
+    TournamentHandler(std::shared_ptr<const TournamentRules> rules, std::shared_ptr<const QuickRaceRules> riders,
+                      std::shared_ptr<const DailyTaskRules> dailyTasks = nullptr);
 
     Refusal Get(CommandContext& context) const;
     Refusal Join(CommandContext& context) const;
@@ -33,13 +35,14 @@ public:
 
     // The commands; "start", "complete", "abandon" and "consume" to other items go on to the handler
     // registered before. Returns the handler, for "Menu" "open" to write the feature; none without rules.
-    static std::shared_ptr<const TournamentHandler> AddHandlers(Dispatcher& dispatcher,
-                                                                std::shared_ptr<const TournamentRules> rules,
-                                                                std::shared_ptr<const QuickRaceRules> riders);
+    static std::shared_ptr<const TournamentHandler> AddHandlers(
+        Dispatcher& dispatcher, std::shared_ptr<const TournamentRules> rules,
+        std::shared_ptr<const QuickRaceRules> riders, std::shared_ptr<const DailyTaskRules> dailyTasks = nullptr);
 
 private:
     std::shared_ptr<const TournamentRules> _rules;
-    std::shared_ptr<const QuickRaceRules> _riders;  // the stock rides; none: other players' runs alone
+    std::shared_ptr<const QuickRaceRules> _riders;      // the stock rides; none: other players' runs alone
+    std::shared_ptr<const DailyTaskRules> _dailyTasks;  // none: races count for no daily tasks
 };
 
 }  // namespace mv8k::localserver
