@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ghost_record_fixture.h"
+#include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
 #include "localserver/handlers/tournaments/tournament_rules.h"
 #include "server_fixture.h"
 
@@ -110,6 +111,11 @@ TEST_F(TournamentTest, QualificationThenAWinTakesTrophiesFromTheMemberAndADefeat
                                {"collectedBonuses", 0},
                                {"record", Record(12)}});
     ASSERT_FALSE(win.json.contains("error")) << win.json;
+    std::string error;
+    const std::optional<DailyTaskRules> daily = DailyTaskRules::Load("content/server", error);
+    ASSERT_TRUE(daily) << error;
+    EXPECT_EQ(FindItem(win.json.at("meta"), dailyTaskFeatureKey).at("points"), 2 * daily->racePoints + daily->winPoints)
+        << "the qualification and the win count toward the daily tasks";
     const nlohmann::json finish = FirstOfType(win.json["actions"], "FreeForAll$FinishRace");
     ASSERT_TRUE(finish.is_object());
     EXPECT_EQ(finish["win"], true);
@@ -155,6 +161,9 @@ TEST_F(TournamentTest, TheTableLivesWithServerTimeAndEndsWithResultsAndAReward) 
 
     const Reply claim = Command(token, items[0]["key"], "consume");
     ASSERT_FALSE(claim.json.contains("error")) << claim.json;
+    const nlohmann::json shown = FirstOfType(claim.json["actions"], "RewardAction");
+    ASSERT_TRUE(shown.is_object()) << "the reward screen shows what the place paid";
+    EXPECT_FALSE(shown["consume"]["items"].empty());
     EXPECT_EQ(Feature("get").json["result"]["items"], nlohmann::json::array());
     EXPECT_FALSE(Feature("join").json.contains("error"));
 }

@@ -128,6 +128,13 @@ TEST_F(TournamentDataTest, ActionsReadTheirSidesAndTheResultsTableHasNoPricesOrB
     EXPECT_EQ(member->tournamentData(), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<server::FreePriceData>(member->racePriceData), nullptr);
     EXPECT_EQ(member->points, 1200);
+    // Shown in the results' table, a member without a tournament reads as any other, and starts no race.
+    auto& row = engine::SceneObject::Create("Row").AddComponent<FreeForAllTournamentMemberDataModel>();
+    row.SetItem(engine::Value(member));
+    EXPECT_EQ(row.points(), 1200);
+    EXPECT_TRUE(row.hasQualification());
+    row.ShowVersus();
+    row.StartRace();
 }
 
 TEST_F(TournamentDataTest, TheTableIsLaidOutByRewardGroup) {
