@@ -18,7 +18,7 @@ std::vector<std::shared_ptr<FreeForAllTournamentMemberData>> ReadMembers(
     for (const std::shared_ptr<foundation::Hash>& object : Json::GetChildren(context.json, "members")) {
         if (!object) continue;
         auto member = std::make_shared<FreeForAllTournamentMemberData>();
-        TournamentReaders::ReadMember(*member, object);
+        TournamentMemberDataBaseSerializer::Deserialize(*member, object);
         member->points = Json::GetInt32(object, "trophies");
         member->canPlay = Json::GetBool(object, "canFight");
         member->hasQualification = Json::GetBool(object, "joined");
@@ -46,7 +46,7 @@ void FreeForAllTournamentDataItem::Refresh() {
 
 void FreeForAllTournamentDataItemSerializer::Deserialize(FreeForAllTournamentDataItem& item,
                                                          const server::DataItemSerializationContext& context) {
-    TournamentReaders::ReadTournament(item, context.json);
+    TournamentDataItemBaseSerializer::Deserialize(item, context.json);
     item.typedMembers = ReadMembers(context, true);
     for (const auto& member : item.typedMembers) {
         member->tournamentDataItem = &item;
@@ -57,7 +57,7 @@ void FreeForAllTournamentDataItemSerializer::Deserialize(FreeForAllTournamentDat
 
 void FreeForAllTournamentRaceFinishActionDataItemSerializer::Deserialize(
     FreeForAllTournamentRaceFinishActionDataItem& item, const server::DataItemSerializationContext& context) {
-    TournamentReaders::ReadRaceFinish(item, context.json);
+    TournamentRaceFinishActionDataItemBaseSerializer::Deserialize(item, context.json);
     item.tournamentId = Json::GetString(context.json, "tournament");
     const engine::DateTime expired =
         Json::GetDateTime(context.json, "tournamentExpiredAt", engine::DateTime::MinValue());
@@ -71,7 +71,7 @@ void FreeForAllTournamentResultsActionDataItemSerializer::Deserialize(
     FreeForAllTournamentResultsActionDataItem& item, const server::DataItemSerializationContext& context) {
     auto tournament = std::make_shared<FreeForAllTournamentDataItem>();
     tournament->SetId(item.id());
-    TournamentReaders::ReadTournament(*tournament, context.json);
+    TournamentDataItemBaseSerializer::Deserialize(*tournament, context.json);
     // The final table's members race no more: no prices, no back references.
     tournament->typedMembers = ReadMembers(context, false);
     tournament->Refresh();

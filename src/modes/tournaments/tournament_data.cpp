@@ -53,7 +53,8 @@ std::shared_ptr<TournamentRaceMemberResultData> ReadResult(const std::shared_ptr
 
 }  // namespace
 
-void TournamentReaders::ReadTournament(TournamentDataItemBase& item, const std::shared_ptr<foundation::Hash>& json) {
+void TournamentDataItemBaseSerializer::Deserialize(TournamentDataItemBase& item,
+                                                   const std::shared_ptr<foundation::Hash>& json) {
     item._maxMemberCount = Json::GetInt32(json, "membersCountMax");
     const engine::DateTime created = Json::GetDateTime(json, "createdAt", engine::DateTime::MinValue());
     item._startedAt = Utc(Json::GetDateTime(json, "startedAt", created));
@@ -71,7 +72,8 @@ void TournamentReaders::ReadTournament(TournamentDataItemBase& item, const std::
     }
 }
 
-void TournamentReaders::ReadMember(TournamentMemberDataBase& member, const std::shared_ptr<foundation::Hash>& json) {
+void TournamentMemberDataBaseSerializer::Deserialize(TournamentMemberDataBase& member,
+                                                     const std::shared_ptr<foundation::Hash>& json) {
     member._id = Json::GetString(json, "memberId");
     member._userData = std::make_shared<meta::UserData>();
     meta::UserUtils::DeserializeBaseUserData(*member._userData, ChildOrEmpty(json, "user"));
@@ -82,8 +84,8 @@ void TournamentReaders::ReadMember(TournamentMemberDataBase& member, const std::
     member._isOnline = Json::GetBool(json, "isOnline");
 }
 
-void TournamentReaders::ReadRaceFinish(TournamentRaceFinishActionDataItemBase& item,
-                                       const std::shared_ptr<foundation::Hash>& json) {
+void TournamentRaceFinishActionDataItemBaseSerializer::Deserialize(TournamentRaceFinishActionDataItemBase& item,
+                                                                   const std::shared_ptr<foundation::Hash>& json) {
     item.playerResultData = ReadResult(ChildOrEmpty(json, "me"));
     item.opponentResultData = ReadResult(ChildOrEmpty(json, "opponent"));
     item.isVictory = Json::GetBool(json, "win");

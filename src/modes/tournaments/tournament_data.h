@@ -137,14 +137,20 @@ public:
     static void Describe(engine::TypeBuilder<TournamentRaceFinishActionDataItemBase>& type);
 };
 
-namespace TournamentReaders {
-// "membersCountMax", "startedAt" (else "createdAt"), "expiredAt" and "rewardGroups".
-void ReadTournament(TournamentDataItemBase& item, const std::shared_ptr<foundation::Hash>& json);
-// "memberId", "user", "player", "position" and "isOnline".
-void ReadMember(TournamentMemberDataBase& member, const std::shared_ptr<foundation::Hash>& json);
-// "me", "opponent" and "win"; none of the common action keys.
-void ReadRaceFinish(TournamentRaceFinishActionDataItemBase& item, const std::shared_ptr<foundation::Hash>& json);
-}  // namespace TournamentReaders
+// The readers of the tournament contracts; each fills the base part of its item, whatever class derives from it.
+struct TournamentDataItemBaseSerializer {
+    // "membersCountMax", "startedAt" (else "createdAt"), "expiredAt" and "rewardGroups".
+    static void Deserialize(TournamentDataItemBase& item, const std::shared_ptr<foundation::Hash>& json);
+};
+struct TournamentMemberDataBaseSerializer {
+    // "memberId", "user", "player", "position" and "isOnline".
+    static void Deserialize(TournamentMemberDataBase& member, const std::shared_ptr<foundation::Hash>& json);
+};
+struct TournamentRaceFinishActionDataItemBaseSerializer {
+    // "me", "opponent" and "win"; none of the common action keys.
+    static void Deserialize(TournamentRaceFinishActionDataItemBase& item,
+                            const std::shared_ptr<foundation::Hash>& json);
+};
 
 namespace TournamentUtils {
 // The rows of a table laid out by reward group: each group's header, then its places (members, or empty
