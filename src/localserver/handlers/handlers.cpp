@@ -20,6 +20,8 @@
 #include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/storyline/storyline_handler.h"
 #include "localserver/handlers/storyline/storyline_rules.h"
+#include "localserver/handlers/tournaments/tournament_handler.h"
+#include "localserver/handlers/tournaments/tournament_rules.h"
 #include "localserver/handlers/track/daily_track.h"
 #include "localserver/handlers/tutorial/tutorial.h"
 #include "localserver/handlers/unlock_handler.h"
@@ -47,14 +49,15 @@ Refusal Consume(CommandContext& context, const CrateRules& crates, const PartRul
 }
 
 // "Menu" "open" with "source" (where the player comes from: "app", "race"): stocks the player's shop, brings
-// the daily tasks into the current period, writes the storyline's map and queues the tutorial's steps that
-// follow the first race; the reply carries the player's data as every reply does. Without readable rules the
-// shop, the daily tasks, the map or the tutorial stay as they are.
+// the daily tasks into the current period, writes the storyline's map and the tournament's feature and queues
+// the tutorial's steps that follow the first race; the reply carries the player's data as every reply does.
+// Without readable rules the shop, the daily tasks, the map, the feature or the tutorial stay as they are.
 Refusal OpenMenu(CommandContext& context, const ShopRules* shop, const DailyTaskRules* dailyTasks,
-                 const StorylineHandler* storyline, const Tutorial* tutorial) {
+                 const StorylineHandler* storyline, const TournamentHandler* tournaments, const Tutorial* tutorial) {
     if (shop) StockShop(context, *shop);
     if (dailyTasks) RefreshDailyTasks(context, *dailyTasks);
     if (storyline) storyline->PutMap(context);
+    if (tournaments) tournaments->PutFeature(context);
     if (tutorial) tutorial->QueueAfterFirstRace(context);
     return std::nullopt;
 }
@@ -121,8 +124,12 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content, b
     std::optional<DuelRules> duels = DuelRules::Load(content, error);
     DuelsHandler::AddHandlers(dispatcher, duels ? std::make_shared<const DuelRules>(std::move(*duels)) : nullptr,
                               quickRaceRules, storylineMap, dailyTasks);
-    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline, tutorial](CommandContext& context) {
-        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get(), tutorial.get());
+    std::optional<TournamentRules> tournamentRules = TournamentRules::Load(content, error);
+    auto tournaments = TournamentHandler::AddHandlers(
+        dispatcher, tournamentRules ? std::make_shared<const TournamentRules>(std::move(*tournamentRules)) : nullptr,
+        quickRaceRules, dailyTasks);
+    dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline, tournaments, tutorial](CommandContext& context) {
+        return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get(), tournaments.get(), tutorial.get());
     });
 }
 
