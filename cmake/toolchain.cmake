@@ -18,14 +18,19 @@ if(MV8K_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # Every check site keeps a record, and a relocatable program a relocation for each: a test program grew past a
+    # gigabyte. A fixed load address drops the relocations, and the preset's light optimisation most of the records.
+    add_link_options(-no-pie)
 endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let every clone and worktree hit the same cache entries.
+    # Relative paths let every clone and worktree hit the same cache entries. A header changed while a file that
+    # includes it compiles keeps that result out of the cache: taken in, it would hand the old object to every
+    # later build of the new header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # The build folder stays small: archives list their objects rather than copy them, and programs keep their debug
