@@ -10,6 +10,13 @@
 #include "modes/daily/daily_task_feature.h"
 #include "modes/daily/daily_task_manager.h"
 #include "modes/daily/daily_task_models.h"
+#include "modes/duels/duel_data_check.h"
+#include "modes/duels/duel_race_feature.h"
+#include "modes/duels/duel_race_items.h"
+#include "modes/duels/duel_race_manager.h"
+#include "modes/duels/duel_race_models.h"
+#include "modes/duels/duel_race_ui_map.h"
+#include "modes/duels/emotes.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
@@ -75,6 +82,24 @@ void AddQuickRaceTypes() {
     Add<QuickRaceFinishDataModel>("QuickRace.QuickRaceFinishDataModel");
 }
 
+void AddDuelTypes() {
+    Add<EmoteInfo>("Duels.EmoteInfo");
+    Add<EmoteData>("Duels.EmoteData");
+    Add<EmotesManager>("Duels.EmotesManager");
+    Add<EmotesFeature>("Duels.EmotesFeature");
+    Add<EmotesManagerModel>("Duels.EmotesManagerModel");
+    Add<EmoteDataModel>("Duels.EmoteDataModel");
+    Add<DuelRecordData>("Duels.DuelRecordData");
+    Add<DuelRaceFeature>("Duels.DuelRaceFeature");
+    Add<DuelRaceUIMap>("Duels.DuelRaceUIMap");
+    Add<ServerDuelRaceApi>("Duels.ServerDuelRaceApi");
+    Add<DuelRaceManager>("Duels.DuelRaceManager");
+    Add<DuelRaceManagerModel>("Duels.DuelRaceManagerModel");
+    Add<DuelRecordDataModel>("Duels.DuelRecordDataModel");
+    Add<DuelRaceFinishActivity>("Duels.DuelRaceFinishActivity");
+    Add<DuelRaceFinishActivityModel>("Duels.DuelRaceFinishActivityModel");
+}
+
 void AddDailyTaskTypes() {
     Add<DailyTaskFeature>("DailyTask.DailyTaskFeature");
     Add<ServerDailyTaskApi>("DailyTask.ServerDailyTaskApi");
@@ -115,6 +140,8 @@ void RegisterTypes() {
     AddRaceMetaTypes();
     AddRaceRewardTypes();
     AddQuickRaceTypes();
+    AddDuelTypes();
+    AddDuelDataCheck();
     AddDailyTaskTypes();
     AddStorylineTypes();
     AddStorylineDataCheck();

@@ -8,6 +8,8 @@
 #include "localserver/handlers/ads/ads_handler.h"
 #include "localserver/handlers/crates/crate_draw.h"
 #include "localserver/handlers/daily_tasks/daily_tasks_handler.h"
+#include "localserver/handlers/duels/duel_rules.h"
+#include "localserver/handlers/duels/duels_handler.h"
 #include "localserver/handlers/inventory_handler.h"
 #include "localserver/handlers/mail/mail_box.h"
 #include "localserver/handlers/profile_handler.h"
@@ -104,9 +106,11 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content) {
     auto quickRaceRules = quickRace ? std::make_shared<const QuickRaceRules>(std::move(*quickRace)) : nullptr;
     QuickRaceHandler::AddHandlers(dispatcher, quickRaceRules, parts, ads, mail, dailyTasks);
     std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
-    auto storyline = StorylineHandler::AddHandlers(
-        dispatcher, storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr,
-        quickRaceRules, dailyTasks);
+    auto storylineMap = storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr;
+    auto storyline = StorylineHandler::AddHandlers(dispatcher, storylineMap, quickRaceRules, dailyTasks);
+    std::optional<DuelRules> duels = DuelRules::Load(content, error);
+    DuelsHandler::AddHandlers(dispatcher, duels ? std::make_shared<const DuelRules>(std::move(*duels)) : nullptr,
+                              quickRaceRules, storylineMap, dailyTasks);
     dispatcher.Add("Menu", "open", [shop, dailyTasks, storyline](CommandContext& context) {
         return OpenMenu(context, shop.get(), dailyTasks.get(), storyline.get());
     });

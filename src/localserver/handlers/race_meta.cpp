@@ -72,4 +72,19 @@ bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool 
     return true;
 }
 
+void RecordRaceAnalytics(CommandContext& context, const char* mode, const std::string& level, bool finished,
+                         bool victory, const RaceInputs& inputs, int64_t divisionIndex) {
+    if (!context.analytics) return;
+    context.analytics->push_back({{"type", "DiveRecord"},
+                                  {"event", "raceCompleted"},
+                                  {"data",
+                                   {{"mode", mode},
+                                    {"level", level},
+                                    {"finished", finished},
+                                    {"victory", victory},
+                                    {"time", inputs.time},
+                                    {"raceProgress", inputs.progress},
+                                    {"division_before", divisionIndex + 1}}}});
+}
+
 }  // namespace mv8k::localserver

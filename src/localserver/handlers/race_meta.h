@@ -26,4 +26,9 @@ nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const 
 // When `last` remembers this very result, what its first answer wrote is sent once more, as it stands now.
 bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool finished, const RaceInputs& inputs);
 
+// The "DiveRecord" of a race judged in `mode` ("quickRace", "storyline", "duel"), for the game's analytics;
+// `divisionIndex` is the player's place on the ladder before the race.
+void RecordRaceAnalytics(CommandContext& context, const char* mode, const std::string& level, bool finished,
+                         bool victory, const RaceInputs& inputs, int64_t divisionIndex);
+
 }  // namespace mv8k::localserver

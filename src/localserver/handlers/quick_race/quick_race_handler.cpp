@@ -332,17 +332,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     }
     const int64_t races = state.fields.value("races", int64_t{0}) + 1;
     if (_ads) QueueInterstitial(context, *_ads, races, prefix);
-    if (context.analytics)
-        context.analytics->push_back({{"type", "DiveRecord"},
-                                      {"event", "raceCompleted"},
-                                      {"data",
-                                       {{"mode", "quickRace"},
-                                        {"level", race.value("level", "")},
-                                        {"finished", finished},
-                                        {"victory", victory},
-                                        {"time", inputs->time},
-                                        {"raceProgress", inputs->progress},
-                                        {"division_before", place.index + 1}}}});
+    RecordRaceAnalytics(context, "quickRace", race.value("level", ""), finished, victory, *inputs, place.index);
 
     state.fields.erase("race");
     state.fields["races"] = races;

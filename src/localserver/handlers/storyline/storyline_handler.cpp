@@ -226,6 +226,8 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
               {"division", place.division}}});
         CountDailyTaskRace(context, _dailyTasks.get(), true);
     }
+    RecordRaceAnalytics(context, "storyline", level->scene, finished, finished, *inputs,
+                        FindLadderPlace(context).index);
     context.result = {{"level", level->scene}, {"finished", finished}};
     context.transaction.Put(context.player, state);
     PutMap(context);
