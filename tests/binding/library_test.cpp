@@ -92,6 +92,31 @@ TEST_F(LibraryTest, MessagesRunAtTheirMoments) {
     EXPECT_EQ(gauge.calls.size(), 2u);
 }
 
+TEST_F(LibraryTest, DelayedRowsOfAListFollowOneAnotherByTheirPlaceAmongTheirSiblings) {
+    SceneObject& list = SceneObject::Create("List");
+    std::vector<DelayedMessage*> rows;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& row = Inactive("Row", &list.transform());
+        auto& delayed = row.AddComponent<DelayedMessage>();
+        SetField(delayed, "_delay", 0.2f);
+        SetField(delayed, "_delayPerSibling", 0.6f);
+        SetField(delayed, "_messages", std::vector<MessageDelegate>{MessageDelegate(target, "Ping", 0)});
+        row.SetActive(true);
+        rows.push_back(&delayed);
+    }
+    // Restarted last row first: the rows' places count, not the order of their restarts.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) (*it)->Restart();
+    std::vector<float> arrivals;
+    for (int frame = 1; frame <= 40; ++frame) {
+        Step(1, 0.05);
+        while (arrivals.size() < gauge.calls.size()) arrivals.push_back(0.05f * static_cast<float>(frame));
+    }
+    ASSERT_EQ(arrivals.size(), 3u);
+    EXPECT_NEAR(arrivals[0], 0.2f, 0.11f);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 0.6f, 0.11f);
+    EXPECT_NEAR(arrivals[2] - arrivals[1], 0.6f, 0.11f);
+}
+
 TEST_F(LibraryTest, AnEventTranslatorIsAttachedWhileEnabled) {
     SceneObject& object = Inactive("Events");
     auto& translator = object.AddComponent<EventTranslator>();

@@ -1,12 +1,18 @@
 #include "modes/storyline/storyline_manager.h"
 
+#include <algorithm>
+
+#include "app/db/db_text_utils.h"
 #include "localserver/ghost_record_fixture.h"
+#include "meta/actions/common_screens.h"
 #include "meta/restrictions/restriction_controller_list.h"
 #include "meta/restrictions/restriction_models.h"
 #include "modes/storyline/storyline_actions.h"
 #include "modes/storyline/storyline_feature.h"
 #include "modes_fixture.h"
 #include "server/data/buckets/server_runtime_meta_utils.h"
+#include "server/simulator/simulated_apis.h"
+#include "server/simulator/simulator_request_queue.h"
 
 namespace mv8k::modes {
 namespace {
@@ -17,6 +23,9 @@ protected:
         ModesFixture::SetUp();
         StartServer();
         BootModes();
+        BuildStoryline();
+    }
+    void BuildStoryline() {
         storylineNode = app::AppNode::CreateNode("Storyline");
         storylineNode->AddFeature(std::make_shared<meta::RestrictionsFeature>());
         storylineNode->AddFeature(std::make_shared<StorylineFeature>());
@@ -123,6 +132,43 @@ TEST_F(StorylineManagerTest, ARaceFromTheServerRebuildsTheMapWithItsStarsAndOpen
     EXPECT_EQ(manager->completedTaskCount(), 1);
 }
 
+TEST_F(StorylineManagerTest, ALockIsExplainedByItsFirstFailingConditionAndABoughtLevelByItsPriceAlone) {
+    std::vector<std::string> toasts;
+    meta::CommonScreens::Install({.showToast = [&](const std::string& text) { toasts.push_back(text); }});
+    Login();
+    const auto map = [](int starsOnA) {
+        return nlohmann::json{{"meta",
+                               {{"data",
+                                 {{{"key", "Storyline"},
+                                   {"type", "Storyline"},
+                                   {"data", {{{"main", "a"}}, {{"main", "b"}, {"side", "b2"}}}}},
+                                  Level("a", nlohmann::json::object(), starsOnA),
+                                  Level("b", {{"stars", 9}}, 0),
+                                  Level("b2", {{"forceUnlocked", true}, {"stars", 9}}, 0)}}}}};
+    };
+    const std::string previous = app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_PREVIOUS);
+    const std::string stars = app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_TASKS);
+    const struct {
+        int starsOnA;
+        int point;
+        bool side;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {0, 1, false, {previous}},  // "a" has no star: that comes before the want of stars
+        {1, 1, false, {stars}},
+        {0, 1, true, {}},   // bought open: neither its previous level nor its stars count, only its price
+        {0, 0, false, {}},  // open and affordable: nothing to explain
+    };
+    for (const auto& test : cases) {
+        Apply(map(test.starsOnA));
+        const auto& point = *manager->mapPoints().at(test.point);
+        toasts.clear();
+        manager->restrictionComponent()->ShowLevelLock(test.side ? point.sideLevel : point.storylineLevel,
+                                                       server::TransactionContext{"Test"});
+        EXPECT_EQ(toasts, test.toasts) << test.point << test.side << test.starsOnA;
+    }
+}
+
 TEST_F(StorylineManagerTest, TheSimulatorsMapHasSixtyStarsAndItsFirstSevenLevelsOpen) {
     SimulatorStorylineApi::GenerateMap(*manager);
     ASSERT_EQ(manager->mapPoints().size(), 61u);
@@ -136,6 +182,30 @@ TEST_F(StorylineManagerTest, TheSimulatorsMapHasSixtyStarsAndItsFirstSevenLevels
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(manager->mapPoints()[k]->storylineLevel->isUnlocked) << k;
     EXPECT_FALSE(manager->mapPoints()[7]->storylineLevel->isUnlocked);
     EXPECT_EQ(manager->activePoint(), manager->mapPoints()[6]);
+}
+
+TEST_F(StorylineManagerTest, ChosenOnTheDeveloperPanelTheGeneratedMapStandsInForTheServersFromTheNextStart) {
+    const auto& offered = server::SimulatedApis::Offered();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Storyline"), offered.end());
+    server::SimulatedApis::SetChosen("Storyline", true);
+    storylineNode->Deconstruct();
+    BuildStoryline();
+    Login();
+    Apply({{"meta", {{"data", nlohmann::json::array()}}}});
+    EXPECT_EQ(manager->mapPoints().size(), 61u);  // the generated map, not the server's
+    EXPECT_EQ(manager->completedTaskCount(), 60);
+
+    auto api = storylineNode->GetComponent<IStorylineApi>();
+    ASSERT_NE(std::dynamic_pointer_cast<SimulatorStorylineApi>(api), nullptr);
+    auto start = api->StartRace("storyline_level_1");
+    foundation::AsyncJobUtils::Start(start, nullptr);
+    auto head = server::SimulatorRequestQueue::Head();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->message.value_or(""), "Start race in level \"storyline_level_1\"");
+    server::SimulatorRequestQueue::FinishRequest(head, 0);  // "Error"
+    EXPECT_TRUE(Pump([&] { return start->done(); }));
+    EXPECT_FALSE(start->result().success);
+    start->Dispose();
 }
 
 }  // namespace

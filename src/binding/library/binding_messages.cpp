@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 #include "foundation/routines/scene_behaviour_utils.h"
 
 namespace mv8k::binding {
@@ -63,6 +64,7 @@ void SendMessageLoop::OnUpdate() {
 void DelayedMessage::Describe(engine::TypeBuilder<DelayedMessage>& type) {
     type.Base<engine::SceneBehaviour>()
         .Field("_delay", &DelayedMessage::_delay)
+        .Field("_delayPerSibling", &DelayedMessage::_delayPerSibling)
         .Field("_messages", &DelayedMessage::_messages)
         .Method("Restart", &DelayedMessage::Restart)
         .Method("Stop", &DelayedMessage::Stop);
@@ -70,7 +72,12 @@ void DelayedMessage::Describe(engine::TypeBuilder<DelayedMessage>& type) {
 
 void DelayedMessage::Restart() {
     StopAllRoutines();
-    foundation::SceneBehaviourUtils::WaitTime(*this, _delay, [this] { MessageDelegateUtils::Invoke(_messages); });
+    foundation::SceneBehaviourUtils::WaitTime(*this, _delay, [this] {
+        if (_delayPerSibling <= 0) return MessageDelegateUtils::Invoke(_messages);
+        // Read once the wait is over: a list orders its new rows only after they are enabled.
+        const float more = _delayPerSibling * static_cast<float>(transform().GetSiblingIndex());
+        foundation::SceneBehaviourUtils::WaitTime(*this, more, [this] { MessageDelegateUtils::Invoke(_messages); });
+    });
 }
 
 void EventTranslator::Describe(engine::TypeBuilder<EventTranslator>& type) {

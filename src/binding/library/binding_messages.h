@@ -86,7 +86,9 @@ private:
     float _nextUpdateAt = 0;
 };
 
-// Calls its messages `_delay` seconds of scaled time after the last Restart; Stop cancels a pending call.
+// Calls its messages `_delay` seconds of scaled time after the last Restart, and `_delayPerSibling` more for each
+// object before its own under the same parent (counted when `_delay` is over), so that the rows of a list follow
+// one another; Stop cancels a pending call.
 class DelayedMessage : public engine::SceneBehaviour {
 public:
     void Restart();
@@ -94,7 +96,8 @@ public:
     static void Describe(engine::TypeBuilder<DelayedMessage>& type);
 
 private:
-    float _delay = 0;  // seconds of scaled time
+    float _delay = 0;            // seconds of scaled time
+    float _delayPerSibling = 0;  // seconds of scaled time
     std::vector<MessageDelegate> _messages;
 };
 

@@ -70,6 +70,7 @@ class SimulatorStorylineApi : public server::ObserverSimulatorApiBase<StorylineM
 public:
     static constexpr int32_t POINT_COUNT = 61;
 
+    void Clear() override { ObserverSimulatorApiBase::Clear(); }
     std::shared_ptr<foundation::IAsyncJob<bool>> Reload(const server::DataObserverInput& input,
                                                         StorylineManager& manager) override;
 

@@ -9,6 +9,7 @@
 #include "server/actions/action_queue_utils.h"
 #include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
+#include "server/simulator/simulated_apis.h"
 
 namespace mv8k::modes {
 
@@ -34,7 +35,11 @@ void StorylineFeature::OnConstruct() {
         restrictions->AddController<StorylineLevelCompleteRestrictionData>(
             std::make_shared<StorylineLevelCompleteRestrictionController>());
     AddComponent(std::make_shared<MapLevelRestrictionComponent>());
-    AddComponent(std::make_shared<ServerStorylineApi>());
+    // Chosen on the developer panel (F9), the generated test map stands in for the server's, from the next start.
+    if (server::SimulatedApis::IsChosen("Storyline"))
+        AddComponent(std::make_shared<SimulatorStorylineApi>());
+    else
+        AddComponent(std::make_shared<ServerStorylineApi>());
     AddComponent(std::make_shared<StorylineManager>());
 }
 

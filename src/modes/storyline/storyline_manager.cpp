@@ -13,6 +13,7 @@
 #include "forms/screens/ui_helper_utils.h"
 #include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_utils.h"
+#include "meta/actions/common_screens.h"
 #include "meta/currencies/currency_records.h"
 #include "meta/prices/price_utils.h"
 #include "meta/ranks/ranks_manager.h"
@@ -72,10 +73,11 @@ bool MapLevelRestrictionComponent::CanPlay(const MapLevelEntry& level) const {
 void MapLevelRestrictionComponent::ShowLevelLock(const std::shared_ptr<MapLevelEntry>& level,
                                                  const server::TransactionContext& context) const {
     if (!level) return;
-    const bool locked = !level->isUnlocked;
-    // A level bought open that fails only on its price goes straight to the price lack.
-    if (locked && !level->isPreviousLevelUnlocked) {
-        forms::UIHelperUtils::ShowShortMessageToast(
+    // A level bought open that fails only on its price goes straight to the price lack; any other is explained by
+    // its first failing condition, the division read live.
+    const bool checked = !level->isForceUnlocked;
+    if (checked && !level->isPreviousLevelUnlocked) {
+        meta::CommonScreens::ShowShortMessageToast(
             app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_PREVIOUS));
         StorylineLevelCompleteRequireGameEventData event;
         event.level = level->previousLevel.lock();
@@ -83,15 +85,15 @@ void MapLevelRestrictionComponent::ShowLevelLock(const std::shared_ptr<MapLevelE
         return;
     }
     auto ranks = level->ranksManager.lock();
-    if (locked && CurrentDivisionIndex(ranks.get()) < level->levelData->minDivisionIndex) {
+    if (checked && CurrentDivisionIndex(ranks.get()) < level->levelData->minDivisionIndex) {
         const std::string title = level->divisionLock ? meta::RankUtils::GetRankFullTitle(*level->divisionLock) : "";
         // The division tournament is not in the game yet: "open" only closes the message.
         meta::RestrictionUtils::ShowRestrictionWithPlaceToGo(
             app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_DIVISION, title));
         return;
     }
-    if (locked && level->mapCompletedTaskCount < level->levelData->mapTaskCountToUnlock) {
-        forms::UIHelperUtils::ShowShortMessageToast(
+    if (checked && level->mapCompletedTaskCount < level->levelData->mapTaskCountToUnlock) {
+        meta::CommonScreens::ShowShortMessageToast(
             app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_TASKS));
         app::UICodeGameEventData event;
         event.code = app::UICodeGameEventData::GetCodeFromString(MAP_TASK_COUNTER_HIGHLIGHT_KEY);

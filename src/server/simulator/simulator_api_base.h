@@ -18,7 +18,8 @@ class SimulatorApiBase : public app::AppComponent, public ISimulator {};
 template <class T>
 class ObserverSimulatorApiBase : public SimulatorApiBase, public IDataObserverTranslator<T> {
 public:
-    void Clear() final {
+    // An API that also is another interface's translator overrides it only to call this one.
+    void Clear() override {
         OnClear();
         _isDirty = true;
     }
