@@ -22,6 +22,7 @@
 #include "modes/quick/quick_race_feature.h"
 #include "modes/quick/quick_race_manager.h"
 #include "modes/quick/quick_race_models.h"
+#include "modes/quick/quick_race_ui_map.h"
 #include "modes/rewards/race_reward_activities.h"
 #include "modes/rewards/race_reward_activity_view.h"
 #include "modes/rewards/race_reward_bench.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "binding/core/item_model_fields.h"
 #include "binding/core/link_receivers.h"
 #include "binding_fixture.h"
 
@@ -17,11 +18,29 @@ struct Entry {
     static void Describe(engine::TypeBuilder<Entry>& type) { type.Field("title", &Entry::title); }
 };
 
+struct Card {
+    std::string title;
+    int32_t stars = 3;
+    static void Describe(engine::TypeBuilder<Card>& type) {
+        type.Field("title", &Card::title).Field("stars", &Card::stars);
+    }
+};
+
+class CardModel : public ItemModel {
+public:
+    static void Describe(engine::TypeBuilder<CardModel>& type) {
+        type.Base<ItemModel>();
+        ItemModelFields::Forward<Card>(type, {{"stars", "rating"}});
+    }
+};
+
 class ItemModelTest : public BindingFixture {
 protected:
     void SetUp() override {
         BindingFixture::SetUp();
         engine::Types().Add<Entry>("Tests.Entry", "Tests");
+        engine::Types().Add<Card>("Tests.Card", "Tests");
+        engine::Types().Add<CardModel>("Tests.CardModel", "Tests");
     }
     JournalModel& AddModel(engine::SceneObject& object) {
         JournalModel& model = object.AddComponent<JournalModel>();
@@ -81,6 +100,27 @@ TEST_F(ItemModelTest, ALinkWritesOnceTheModelHasAnItem) {
     EXPECT_EQ(label.label, "untouched");
     model.SetItem(Value("Gold"));
     EXPECT_EQ(label.label, "Gold");
+}
+
+TEST_F(ItemModelTest, AModelReadsTheDescribedFieldsOfItsItemUnderItsOwnNames) {
+    CardModel& model = engine::SceneObject::Create("Card").AddComponent<CardModel>();
+    const engine::Type& type = *engine::TypeOf<CardModel>();
+    ASSERT_NE(type.FindMember("title"), nullptr);
+    const engine::Member& rating = *type.FindMember("rating");
+    EXPECT_EQ(type.FindMember("stars"), nullptr) << "a renamed field is read only under the model's name";
+    EXPECT_EQ(rating.valueType.cpp, typeid(int32_t));
+    EXPECT_FALSE(rating.canWrite());
+    EXPECT_EQ(rating.get(&model), Value(3)) << "without an item, what a new item holds";
+
+    Gauge& label = engine::SceneObject::Create("Label").AddComponent<Gauge>();
+    engine::SceneObject& object = Inactive("Link");
+    auto& link = object.AddComponent<DataReceiverLinkString>();
+    SetField(link, "_sourceProperty", Bind(model, "title"));
+    SetField(link, "_targetProperty", Bind(label, "label"));
+    object.SetActive(true);
+    model.SetItem(Value(std::make_shared<Card>(Card{"Gold", 5})));
+    EXPECT_EQ(label.label, "Gold");
+    EXPECT_EQ(rating.get(&model), Value(5));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "modes/quick/quick_race_api.h"
 #include "modes/quick/quick_race_feature.h"
 #include "modes/quick/quick_race_manager.h"
+#include "modes/quick/quick_race_ui_map.h"
 #include "modes_fixture.h"
 #include "race/core/race_wrapper.h"
 

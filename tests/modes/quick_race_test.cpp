@@ -89,9 +89,13 @@ TEST_F(QuickRaceTest, ADefeatCountsOnlyTheSoftCurrencyAsItsCoins) {
     EXPECT_FLOAT_EQ(data.finishTime, 61);
 
     auto& model = engine::SceneObject::Create("Finish").AddComponent<QuickRaceFinishDataModel>();
+    const engine::Type& type = *engine::TypeOf<QuickRaceFinishDataModel>();
+    EXPECT_EQ(type.FindMember("coins")->get(&model), engine::Value(0));
+    data.pointCoins = 4;
     model.SetItem(engine::Value(std::make_shared<QuickRaceFinishData>(data)));
-    EXPECT_EQ(model.coins(), 20);
-    EXPECT_EQ(model.rewards().size(), 3u);
+    EXPECT_EQ(type.FindMember("coins")->get(&model), engine::Value(20));
+    EXPECT_EQ(model.raceCoins(), 16);
+    EXPECT_EQ(type.FindMember("rewards")->get(&model).AsList().size(), 3u);
 
     // Coins past the int32 range stop at its top instead of wrapping.
     auto rich = Item<QuickRaceLoseActionDataItem>(R"({"type":"QuickRace$Fail","key":"lose-2","time":61,

@@ -189,6 +189,13 @@ public:
         return *this;
     }
 
+    // A read-only property whose type is known only at run time: one derived from another type's member.
+    TypeBuilder& DerivedProperty(std::string name, ValueType valueType, std::function<Value(const T&)> getter) {
+        Member& member = Add(std::move(name), MemberKind::Property, valueType);
+        member.get = [getter = std::move(getter)](void* self) { return getter(*static_cast<T*>(self)); };
+        return *this;
+    }
+
     // A member function, or a static function of the type (no object needed).
     template <class M>
     TypeBuilder& Method(std::string name, M method) {

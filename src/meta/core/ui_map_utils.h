@@ -1,15 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "forms/screens/ui_map_utils.h"
 
-#include "app/db/db_item_reference.h"
-#include "forms/model/gui_form_info.h"
+namespace mv8k::meta {
 
-namespace mv8k::meta::UIMapUtils {
+// The meta features' UI maps read their screens as every UI map does.
+namespace UIMapUtils = forms::UIMapUtils;
 
-// The form a UI map's reference names; null when empty or not a form.
-inline std::shared_ptr<forms::IGUIFormInfo> FormInfo(const app::DBItemReference& reference) {
-    return app::DBItemReferenceUtils::Get<forms::IGUIFormInfo>(&reference);
-}
-
-}  // namespace mv8k::meta::UIMapUtils
+}  // namespace mv8k::meta

@@ -1,16 +1,26 @@
 #include "modes/core/race_meta_feature.h"
 
-#include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "modes/core/race_meta_manager.h"
 #include "modes/core/race_meta_ui_map.h"
 #include "modes/core/race_settings_manager.h"
 #include "modes/rewards/race_reward_controllers.h"
-#include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::modes {
+
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Action<RaceRewardActionDataItemSerializer, RaceRewardActionController>("ExpRewardAction")
+        .Action<RaceBonusRewardActionDataItemSerializer, RaceBonusRewardActionController>("RaceBonusAction");
+}
+
+}  // namespace
 
 void RaceMetaFeature::OnConstruct() {
     server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
@@ -21,17 +31,11 @@ void RaceMetaFeature::OnConstruct() {
 }
 
 void RaceMetaFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<RaceRewardActionDataItem>(
-        "ExpRewardAction", std::shared_ptr<server::ITypedDataItemSerializer<RaceRewardActionDataItem>>(
-                               std::make_shared<RaceRewardActionDataItemSerializer>()));
-    settings.SetupItem<RaceBonusRewardActionDataItem>(
-        "RaceBonusAction", std::shared_ptr<server::ITypedDataItemSerializer<RaceBonusRewardActionDataItem>>(
-                               std::make_shared<RaceBonusRewardActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void RaceMetaFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<RaceRewardActionDataItem>(std::make_shared<RaceRewardActionController>());
-    list.AddActionController<RaceBonusRewardActionDataItem>(std::make_shared<RaceBonusRewardActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void RaceMetaFeature::Describe(engine::TypeBuilder<RaceMetaFeature>& type) {
@@ -39,9 +43,10 @@ void RaceMetaFeature::Describe(engine::TypeBuilder<RaceMetaFeature>& type) {
 }
 
 void RaceMetaUIMap::Describe(engine::TypeBuilder<RaceMetaUIMap>& type) {
-    type.Base<app::DBItem>();
-    app::ReferenceField(type, "_raceRewardScreenReference", &RaceMetaUIMap::_raceRewardScreenReference);
-    app::ReferenceField(type, "_raceRewardBonusScreenReference", &RaceMetaUIMap::_raceRewardBonusScreenReference);
+    using T = RaceMetaUIMap;
+    type.Base<app::DBItem>().Base<forms::IUIMap>();
+    forms::UIMapUtils::ScreenReference(type, "_raceRewardScreenReference", &T::_raceRewardScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_raceRewardBonusScreenReference", &T::_raceRewardBonusScreenReference);
 }
 
 }  // namespace mv8k::modes

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "modes/daily/daily_task_manager.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::modes {
@@ -13,9 +14,9 @@ void DailyTaskFeature::OnConstruct() {
 }
 
 void DailyTaskFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<DailyTaskFeatureDataItem>(
-        ServerDailyTaskApi::FEATURE_NAME, std::shared_ptr<server::ITypedDataItemSerializer<DailyTaskFeatureDataItem>>(
-                                              std::make_shared<DailyTaskFeatureDataItemSerializer>()));
+    server::FeatureItems()
+        .Item<DailyTaskFeatureDataItemSerializer>(ServerDailyTaskApi::FEATURE_NAME)
+        .SetupRuntimeMeta(settings);
 }
 
 void DailyTaskFeature::Describe(engine::TypeBuilder<DailyTaskFeature>& type) {

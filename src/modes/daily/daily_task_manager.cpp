@@ -29,7 +29,9 @@ void DailyTaskMilestoneEntry::Collect() {
 
 void DailyTaskMilestoneEntry::Describe(engine::TypeBuilder<DailyTaskMilestoneEntry>& type) {
     type.Base<foundation::IChangeable>()
-        .Property("points", [](const DailyTaskMilestoneEntry& entry) { return entry.points; })
+        .Field("points", &DailyTaskMilestoneEntry::points)
+        .Field("isCompleted", &DailyTaskMilestoneEntry::isCompleted)
+        .Field("isClaimed", &DailyTaskMilestoneEntry::isClaimed)
         .Property("canClaim", &DailyTaskMilestoneEntry::canClaim)
         .Property("isActive", &DailyTaskMilestoneEntry::isActive);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "binding/core/item_model_fields.h"
 #include "engine/core/type_builder.h"
 #include "meta/vehicles/model_read.h"
 
@@ -56,15 +57,6 @@ void DailyTaskManagerModel::Describe(engine::TypeBuilder<DailyTaskManagerModel>&
         .Property("isUpdating", &T::isUpdating);
 }
 
-int32_t DailyTaskMilestoneEntryModel::points() const {
-    return Get(milestoneEntry(), [](const DailyTaskMilestoneEntry& entry) { return entry.points; });
-}
-bool DailyTaskMilestoneEntryModel::isCompleted() const {
-    return Get(milestoneEntry(), [](const DailyTaskMilestoneEntry& entry) { return entry.isCompleted; });
-}
-bool DailyTaskMilestoneEntryModel::icClaimed() const {
-    return Get(milestoneEntry(), [](const DailyTaskMilestoneEntry& entry) { return entry.isClaimed; });
-}
 bool DailyTaskMilestoneEntryModel::canClaim() const {
     return Get(milestoneEntry(), [](const DailyTaskMilestoneEntry& entry) { return entry.canClaim(); });
 }
@@ -89,14 +81,12 @@ void DailyTaskMilestoneEntryModel::Describe(engine::TypeBuilder<DailyTaskMilesto
     using T = DailyTaskMilestoneEntryModel;
     type.Base<forms::ItemModelIChangeable>()
         .Property("milestoneEntry", &T::milestoneEntry)
-        .Property("points", &T::points)
-        .Property("isCompleted", &T::isCompleted)
-        .Property("icClaimed", &T::icClaimed)
         .Property("canClaim", &T::canClaim)
         .Property("isActiveMilestone", &T::isActiveMilestone)
         .Property("mainReward", &T::mainReward)
         .Property("progressPlacement", &T::progressPlacement)
         .Method("ClaimReward", &T::ClaimReward);
+    binding::ItemModelFields::Forward<DailyTaskMilestoneEntry>(type, {{"isClaimed", "icClaimed"}});
 }
 
 }  // namespace mv8k::modes

@@ -27,12 +27,10 @@ public:
     static void Describe(engine::TypeBuilder<DailyTaskManagerModel>& type);
 };
 
+// The milestone's described fields, "isClaimed" as `icClaimed`.
 class DailyTaskMilestoneEntryModel : public forms::ItemModelIChangeable {
 public:
     std::shared_ptr<DailyTaskMilestoneEntry> milestoneEntry() const { return GetItem<DailyTaskMilestoneEntry>(); }
-    int32_t points() const;
-    bool isCompleted() const;
-    bool icClaimed() const;
     bool canClaim() const;
     bool isActiveMilestone() const;
     std::shared_ptr<server::IRewardData> mainReward() const;

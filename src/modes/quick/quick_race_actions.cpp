@@ -10,6 +10,7 @@
 #include "meta/profile/profile_manager.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/quick/quick_race_manager.h"
+#include "modes/quick/quick_race_ui_map.h"
 #include "modes/rewards/race_reward_math.h"
 #include "race/screens/race_ui_manager.h"
 
@@ -20,10 +21,6 @@ namespace {
 // The race's finish banner has said its word once the race's result opens over it.
 void CloseRaceFinishScreen() {
     if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
-}
-
-std::shared_ptr<QuickRaceUIMap> UIMap() {
-    return app::DBList::GetItem<QuickRaceUIMap>();
 }
 
 std::shared_ptr<server::ICurrencyInfo> SoftCurrency() {
@@ -78,8 +75,7 @@ bool QuickRaceRewardActionController::RewardJob::StartJob() {
     CloseRaceFinishScreen();
     auto data = std::make_shared<QuickRaceFinishData>();
     FillFinishData(*actionData, *data);
-    auto map = UIMap();
-    _formInfo = map ? map->raceFinishVictoryScreenInfo() : nullptr;
+    _formInfo = forms::UIMapUtils::Screen(&QuickRaceUIMap::_raceFinishVictoryScreenReference);
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(data));
     args->Add("callback", std::function<void()>(Guard([this] { Claim(); })));
@@ -149,8 +145,7 @@ void QuickRaceLoseActionController::FillFinishData(const QuickRaceLoseActionData
 }
 
 std::shared_ptr<forms::IGUIFormInfo> QuickRaceLoseActionController::RaceLoseJob::GetScreenInfo() {
-    auto map = UIMap();
-    return map ? map->raceFinishLoseScreenInfo() : nullptr;
+    return forms::UIMapUtils::Screen(&QuickRaceUIMap::_raceFinishLoseScreenReference);
 }
 
 void QuickRaceLoseActionController::RaceLoseJob::FillArgs(forms::GUIFormArgArray& args) {
@@ -167,6 +162,24 @@ std::shared_ptr<server::ActionJob> QuickRaceLoseActionController::Start(
     return job;
 }
 
-void QuickRaceFinishData::Describe(engine::TypeBuilder<QuickRaceFinishData>&) {}
+void QuickRaceFinishData::Describe(engine::TypeBuilder<QuickRaceFinishData>& type) {
+    using T = QuickRaceFinishData;
+    type.Field("level", &T::level)
+        .Field("user", &T::user)
+        .Field("opponent", &T::opponent)
+        .Field("finishTime", &T::finishTime)
+        .Field("opponentFinishTime", &T::opponentFinishTime)
+        .Field("rewards", &T::rewards)
+        .Field("finishCoins", &T::finishCoins)
+        .Field("pointCoins", &T::pointCoins)
+        .Field("hasBonus", &T::hasBonus)
+        .Field("bonusPrice", &T::bonusPrice)
+        .Field("bonusMultiplier", &T::bonusMultiplier)
+        .Field("isBonusApplied", &T::isBonusApplied)
+        .Field("userRankData", &T::userRankData)
+        .Field("hasDivisionBonus", &T::hasDivisionBonus)
+        .Field("divisionCoins", &T::divisionCoins)
+        .Field("divisionMultiplier", &T::divisionMultiplier);
+}
 
 }  // namespace mv8k::modes

@@ -3,17 +3,19 @@
 #include "engine/core/type_builder.h"
 #include "modes/quick/quick_race_actions.h"
 #include "modes/quick/quick_race_manager.h"
-#include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::modes {
 
 namespace {
 
-template <class T, class S>
-void Setup(server::RuntimeMetaSettings& settings, const char* key) {
-    settings.SetupItem<T>(key, std::shared_ptr<server::ITypedDataItemSerializer<T>>(std::make_shared<S>()));
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Item<QuickRaceFeatureDataItemSerializer>("QuickRaceFeature")
+        .Action<QuickRaceRewardActionDataItemSerializer, QuickRaceRewardActionController>("QuickRace$Reward")
+        .Action<QuickRaceLoseActionDataItemSerializer, QuickRaceLoseActionController>("QuickRace$Fail");
 }
 
 }  // namespace
@@ -26,14 +28,11 @@ void QuickRaceFeature::OnConstruct() {
 }
 
 void QuickRaceFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Setup<QuickRaceFeatureDataItem, QuickRaceFeatureDataItemSerializer>(settings, "QuickRaceFeature");
-    Setup<QuickRaceRewardActionDataItem, QuickRaceRewardActionDataItemSerializer>(settings, "QuickRace$Reward");
-    Setup<QuickRaceLoseActionDataItem, QuickRaceLoseActionDataItemSerializer>(settings, "QuickRace$Fail");
+    Items().SetupRuntimeMeta(settings);
 }
 
 void QuickRaceFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<QuickRaceRewardActionDataItem>(std::make_shared<QuickRaceRewardActionController>());
-    list.AddActionController<QuickRaceLoseActionDataItem>(std::make_shared<QuickRaceLoseActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void QuickRaceFeature::Describe(engine::TypeBuilder<QuickRaceFeature>& type) {

@@ -1,8 +1,6 @@
 #include "modes/quick/quick_race_manager.h"
 
 #include "app/components/app_component_registry.h"
-#include "app/db/db_list.h"
-#include "app/db/db_reference_fields.h"
 #include "app/features/app_node.h"
 #include "app/scenes/scene_info.h"
 #include "engine/core/type_builder.h"
@@ -13,6 +11,7 @@
 #include "meta/vehicles/request_jobs.h"
 #include "modes/core/race_versus_data.h"
 #include "modes/quick/quick_race_road.h"
+#include "modes/quick/quick_race_ui_map.h"
 #include "modes/road/default_race_handlers.h"
 #include "modes/road/race_utils.h"
 
@@ -21,8 +20,7 @@ namespace mv8k::modes {
 namespace {
 
 std::shared_ptr<forms::IGUIFormInfo> VersusScreen() {
-    auto map = app::DBList::GetItem<QuickRaceUIMap>();
-    return map ? map->versusScreenInfo() : nullptr;
+    return forms::UIMapUtils::Screen(&QuickRaceUIMap::_versusScreenReference);
 }
 
 }  // namespace
@@ -105,13 +103,6 @@ void QuickRaceManager::ShowVersus(std::shared_ptr<meta::IUserBaseData> opponentU
 
 void QuickRaceManager::Describe(engine::TypeBuilder<QuickRaceManager>& type) {
     type.Base<app::AppComponent>();
-}
-
-void QuickRaceUIMap::Describe(engine::TypeBuilder<QuickRaceUIMap>& type) {
-    type.Base<app::DBItem>();
-    app::ReferenceField(type, "_versusScreenReference", &QuickRaceUIMap::_versusScreenReference);
-    app::ReferenceField(type, "_raceFinishVictoryScreenReference", &QuickRaceUIMap::_raceFinishVictoryScreenReference);
-    app::ReferenceField(type, "_raceFinishLoseScreenReference", &QuickRaceUIMap::_raceFinishLoseScreenReference);
 }
 
 }  // namespace mv8k::modes

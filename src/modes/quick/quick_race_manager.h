@@ -5,33 +5,10 @@
 #include <string>
 
 #include "app/components/app_component.h"
-#include "app/db/db_item.h"
-#include "app/db/db_item_reference.h"
-#include "meta/core/ui_map_utils.h"
 #include "modes/quick/quick_race_api.h"
 #include "server/data/buckets/data_observer.h"
 
 namespace mv8k::modes {
-
-// The quick race's screens.
-class QuickRaceUIMap : public app::DBItem {
-public:
-    app::DBItemReference _versusScreenReference;
-    app::DBItemReference _raceFinishVictoryScreenReference;
-    app::DBItemReference _raceFinishLoseScreenReference;
-
-    std::shared_ptr<forms::IGUIFormInfo> versusScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_versusScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceFinishVictoryScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceFinishVictoryScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceFinishLoseScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceFinishLoseScreenReference);
-    }
-
-    static void Describe(engine::TypeBuilder<QuickRaceUIMap>& type);
-};
 
 // Join, versus, start and the finish bonus of the quick race.
 class QuickRaceManager : public app::AppComponent, public server::IDataObserver {

@@ -23,28 +23,14 @@ public:
     static void Describe(engine::TypeBuilder<QuickRaceManagerModel>& type);
 };
 
+// Every described field of the finish data, "finishCoins" as `coins` and the bonus multipliers and division
+// coins under their screen's names.
 class QuickRaceFinishDataModel : public binding::ItemModel {
 public:
     std::shared_ptr<QuickRaceFinishData> finishData() const { return GetItem<QuickRaceFinishData>(); }
-    std::shared_ptr<app::SceneInfo> level() const;
-    std::shared_ptr<IRaceVersusMemberData> user() const;
-    float finishTime() const;
-    std::shared_ptr<IRaceVersusMemberData> opponent() const;
-    float opponentFinishTime() const;
-    meta::RewardList rewards() const;
-    int32_t coins() const;
     // The coins told apart: the race's own and the lit reward point's, which together make `coins`.
-    int32_t raceCoins() const { return coins() - pointCoins(); }
-    int32_t pointCoins() const;
-    bool hasPointCoins() const { return pointCoins() > 0; }
-    bool isBonusApplied() const;
-    bool hasBonus() const;
-    float bonusCoinsMultiplier() const;
-    std::shared_ptr<server::IPriceData> bonusPrice() const;
-    std::shared_ptr<meta::UserRankData> userRankData() const;
-    bool hasDivisionBonus() const;
-    int32_t bonusDivisionCoins() const;
-    float bonusDivisionCoinsMultiplier() const;
+    int32_t raceCoins() const;
+    bool hasPointCoins() const;
 
     static void Describe(engine::TypeBuilder<QuickRaceFinishDataModel>& type);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_utils.h"
 #include "meta/currencies/currency_records.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/timer/meta_timer.h"
@@ -22,8 +23,6 @@ void Open(const std::shared_ptr<forms::IGUIFormInfo>& info, std::shared_ptr<form
 }  // namespace
 
 void RaceRewardBench::ShowReward() {
-    auto map = app::DBList::GetItem<RaceMetaUIMap>();
-    if (!map) return;
     auto activity = std::make_shared<RaceRewardActivity>();
     activity->currentLevel = currentLevel;
     activity->currentExp = currentExp;
@@ -39,7 +38,7 @@ void RaceRewardBench::ShowReward() {
     activity->rankData = ranks ? ranks->userRank() : std::make_shared<meta::UserRankData>();
     auto timer = app::AppComponentRegistry::Get<meta::MetaTimer>();
     activity->syncTimer = timer ? timer->timer() : nullptr;
-    auto info = map->raceRewardScreenInfo();
+    auto info = forms::UIMapUtils::Screen(&RaceMetaUIMap::_raceRewardScreenReference);
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(activity));
     args->Add("callback", std::function<void()>([info] { forms::GUIFormManagerUtils::SimpleClose(info, false); }));
@@ -47,9 +46,8 @@ void RaceRewardBench::ShowReward() {
 }
 
 void RaceRewardBench::ShowBonus() {
-    auto map = app::DBList::GetItem<RaceMetaUIMap>();
     auto currencies = app::DBList::GetItem<meta::CurrencyMap>();
-    if (!map || !currencies) return;
+    if (!currencies) return;
     auto activity = std::make_shared<RaceBonusRewardActivity>();
     auto coins = std::make_shared<server::CurrencyRewardData>();
     coins->currencyInfo = currencies->softCurrencyInfo();
@@ -64,7 +62,7 @@ void RaceRewardBench::ShowBonus() {
         activity->activatePrice = server::FreePriceData::instance();
     }
     activity->description = "Extra rewards for this race";
-    auto info = map->raceRewardBonusScreenInfo();
+    auto info = forms::UIMapUtils::Screen(&RaceMetaUIMap::_raceRewardBonusScreenReference);
     activity->completeHandler = [info](bool) { forms::GUIFormManagerUtils::SimpleClose(info, false); };
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(activity));

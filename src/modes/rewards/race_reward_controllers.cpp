@@ -3,6 +3,7 @@
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "engine/core/log.h"
+#include "forms/screens/ui_map_utils.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "meta/prices/price_utils.h"
 #include "meta/rewards/reward_utils.h"
@@ -11,16 +12,6 @@
 #include "modes/core/race_meta_ui_map.h"
 
 namespace mv8k::modes {
-
-namespace {
-
-std::shared_ptr<RaceMetaUIMap> UIMap() {
-    auto map = app::DBList::GetItem<RaceMetaUIMap>();
-    engine::Check(map != nullptr, "The database has no RaceMetaUIMap");
-    return map;
-}
-
-}  // namespace
 
 void RaceRewardActionController::RewardJob::InitializeActivity(RaceRewardActivity& activity,
                                                                const RaceRewardActionDataItem& action) {
@@ -60,7 +51,7 @@ void RaceRewardActionController::RewardJob::OnDispose() {
 }
 
 std::shared_ptr<forms::IGUIFormInfo> RaceRewardActionController::RewardJob::GetScreenInfo() {
-    return UIMap()->raceRewardScreenInfo();
+    return forms::UIMapUtils::Screen(&RaceMetaUIMap::_raceRewardScreenReference);
 }
 
 void RaceRewardActionController::RewardJob::FillArgs(forms::GUIFormArgArray& args) {
@@ -87,7 +78,7 @@ bool BonusRewardJob::StartJob() {
 }
 
 std::shared_ptr<forms::IGUIFormInfo> BonusRewardJob::GetScreenInfo() const {
-    return UIMap()->raceRewardBonusScreenInfo();
+    return forms::UIMapUtils::Screen(&RaceMetaUIMap::_raceRewardBonusScreenReference);
 }
 
 void BonusRewardJob::CreateActivity() {

@@ -6,6 +6,7 @@
 #include "engine/core/value_traits.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_utils.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "meta/currencies/currency_records.h"
 #include "meta/prices/price_utils.h"
@@ -47,8 +48,7 @@ bool StorylineRaceFinishActionController::RewardJob::StartJob() {
     if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
     auto data = std::make_shared<StorylineRaceFinishData>();
     FillFinishData(*actionData, *data);
-    auto map = app::DBList::GetItem<StorylineUIMap>();
-    _formInfo = map ? map->finishScreenInfo() : nullptr;
+    _formInfo = forms::UIMapUtils::Screen(&StorylineUIMap::_finishScreenReference);
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(data));
     args->Add("callback", std::function<void()>(Guard([this] { Claim(); })));

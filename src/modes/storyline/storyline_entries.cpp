@@ -1,5 +1,7 @@
 #include "modes/storyline/storyline_entries.h"
 
+#include "engine/core/type_builder.h"
+
 namespace mv8k::modes {
 
 void MapPointEntry::Refresh() {
@@ -21,6 +23,23 @@ void StorylineMilestoneEntry::Clear() {
     requiredTaskCount = 0;
     completedTaskCount = 0;
     rewards.clear();
+}
+
+void StorylineRaceFinishData::Describe(engine::TypeBuilder<StorylineRaceFinishData>& type) {
+    using T = StorylineRaceFinishData;
+    type.Field("raceTime", &T::raceTime)
+        .Field("bestRaceTime", &T::bestRaceTime)
+        .Field("tasks", &T::tasks)
+        .Field("rewards", &T::rewards)
+        .Field("finishCoins", &T::finishCoins)
+        .Field("hasBonus", &T::hasBonus)
+        .Field("bonusPrice", &T::bonusPrice)
+        .Field("bonusMultiplier", &T::bonusMultiplier)
+        .Field("isBonusApplied", &T::isBonusApplied)
+        .Field("userRankData", &T::userRankData)
+        .Field("hasDivisionBonus", &T::hasDivisionBonus)
+        .Field("divisionCoins", &T::divisionCoins)
+        .Field("divisionMultiplier", &T::divisionMultiplier);
 }
 
 }  // namespace mv8k::modes

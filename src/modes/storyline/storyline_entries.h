@@ -108,6 +108,8 @@ public:
     bool hasDivisionBonus = false;
     int32_t divisionCoins = 0;
     float divisionMultiplier = 0;
+
+    static void Describe(engine::TypeBuilder<StorylineRaceFinishData>& type);
 };
 
 }  // namespace mv8k::modes

@@ -6,8 +6,8 @@
 #include "meta/restrictions/restriction_controller_list.h"
 #include "modes/storyline/storyline_actions.h"
 #include "modes/storyline/storyline_manager.h"
-#include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 #include "server/simulator/simulated_apis.h"
 
@@ -15,10 +15,15 @@ namespace mv8k::modes {
 
 namespace {
 
-template <class T>
-void Setup(server::RuntimeMetaSettings& settings, const char* key,
-           std::shared_ptr<server::ITypedDataItemSerializer<T>> serializer) {
-    settings.SetupItem<T>(key, std::move(serializer));
+server::FeatureItems Items() {
+    const auto tasks = StorylineItemUtils::CreateTaskSerializer();
+    using OpenMapSerializer = server::ActionDataItemBaseSerializer<OpenStorylineMapActionDataItem>;
+    return server::FeatureItems()
+        .Item<MapLevelDataItemSerializer>("Level", tasks)
+        .Item<StorylineFeatureDataItemSerializer>("Storyline")
+        .Action<StorylineRaceFinishActionDataItemSerializer, StorylineRaceFinishActionController>("StorylineReward",
+                                                                                                  tasks)
+        .Action<OpenMapSerializer, OpenStorylineMapActionController>("OpenStorylineMenuScreenAction");
 }
 
 }  // namespace
@@ -39,23 +44,14 @@ void StorylineFeature::OnConstruct() {
 }
 
 void StorylineFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    const auto tasks = StorylineItemUtils::CreateTaskSerializer();
-    Setup<MapLevelDataItem>(settings, "Level", std::make_shared<MapLevelDataItemSerializer>(tasks));
-    Setup<StorylineFeatureDataItem>(settings, "Storyline", std::make_shared<StorylineFeatureDataItemSerializer>());
-    Setup<StorylineRaceFinishActionDataItem>(settings, "StorylineReward",
-                                             std::make_shared<StorylineRaceFinishActionDataItemSerializer>(tasks));
-    Setup<OpenStorylineMapActionDataItem>(
-        settings, "OpenStorylineMenuScreenAction",
-        std::make_shared<server::ActionDataItemBaseSerializer<OpenStorylineMapActionDataItem>>());
+    Items().SetupRuntimeMeta(settings);
     settings.SetCommandItemTypeKey<StorylineLevelCompleteDataCommandItem>("levelCompletedCondition");
     settings.SetCommandItemTypeSerializer<StorylineLevelCompleteDataCommandItem>(
         std::make_shared<StorylineLevelCompleteDataCommandItemSerializer>());
 }
 
 void StorylineFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<StorylineRaceFinishActionDataItem>(
-        std::make_shared<StorylineRaceFinishActionController>());
-    list.AddActionController<OpenStorylineMapActionDataItem>(std::make_shared<OpenStorylineMapActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void StorylineFeature::Describe(engine::TypeBuilder<StorylineFeature>& type) {

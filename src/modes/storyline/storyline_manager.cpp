@@ -2,7 +2,6 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
-#include "app/db/db_reference_fields.h"
 #include "app/db/db_text_utils.h"
 #include "app/events/game_events_registry.h"
 #include "app/events/restriction_changed_game_event_data.h"
@@ -12,6 +11,7 @@
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/screens/ui_helper_utils.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/actions/common_screens.h"
 #include "meta/currencies/currency_records.h"
@@ -32,8 +32,7 @@ int32_t CurrentDivisionIndex(const meta::RanksManager* ranks) {
 }
 
 std::shared_ptr<forms::IGUIFormInfo> StorylineScreen() {
-    auto map = app::DBList::GetItem<StorylineUIMap>();
-    return map ? map->storylineScreenInfo() : nullptr;
+    return forms::UIMapUtils::Screen(&StorylineUIMap::_storylineScreenReference);
 }
 
 }  // namespace
@@ -312,10 +311,10 @@ void StorylineManager::Describe(engine::TypeBuilder<StorylineManager>& type) {
 }
 
 void StorylineUIMap::Describe(engine::TypeBuilder<StorylineUIMap>& type) {
-    type.Base<app::DBItem>();
-    app::ReferenceField(type, "_storylineScreenReference", &StorylineUIMap::_storylineScreenReference);
-    app::ReferenceField(type, "_finishScreenReference", &StorylineUIMap::_finishScreenReference);
-    app::ReferenceField(type, "_levelCardScreenReference", &StorylineUIMap::_levelCardScreenReference);
+    type.Base<app::DBItem>().Base<forms::IUIMap>();
+    forms::UIMapUtils::ScreenReference(type, "_storylineScreenReference", &StorylineUIMap::_storylineScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_finishScreenReference", &StorylineUIMap::_finishScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_levelCardScreenReference", &StorylineUIMap::_levelCardScreenReference);
 }
 
 }  // namespace mv8k::modes

@@ -9,8 +9,8 @@
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
 #include "app/events/game_event_data.h"
+#include "forms/screens/ui_helper_map.h"
 #include "meta/core/menu_loader_interfaces.h"
-#include "meta/core/ui_map_utils.h"
 #include "meta/prices/price_managers.h"
 #include "modes/storyline/storyline_api.h"
 #include "modes/storyline/storyline_entries.h"
@@ -24,21 +24,11 @@ class RanksManager;
 namespace mv8k::modes {
 
 // The storyline's screens.
-class StorylineUIMap : public app::DBItem {
+class StorylineUIMap : public app::DBItem, public forms::IUIMap {
 public:
     app::DBItemReference _storylineScreenReference;
     app::DBItemReference _finishScreenReference;
     app::DBItemReference _levelCardScreenReference;
-
-    std::shared_ptr<forms::IGUIFormInfo> storylineScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_storylineScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> finishScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_finishScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> levelCardScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_levelCardScreenReference);
-    }
 
     static void Describe(engine::TypeBuilder<StorylineUIMap>& type);
 };

@@ -1,11 +1,15 @@
 #include "modes/storyline/storyline_models.h"
 
+#include <algorithm>
+
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "app/events/game_events_registry.h"
+#include "binding/core/item_model_fields.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
+#include "forms/screens/ui_map_utils.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/vehicles/model_read.h"
@@ -17,8 +21,7 @@ using meta::ModelRead::Get;
 namespace {
 
 std::shared_ptr<forms::IGUIFormInfo> LevelCard() {
-    auto map = app::DBList::GetItem<StorylineUIMap>();
-    return map ? map->levelCardScreenInfo() : nullptr;
+    return forms::UIMapUtils::Screen(&StorylineUIMap::_levelCardScreenReference);
 }
 
 }  // namespace
@@ -315,65 +318,26 @@ void StorylineMilestoneEntryModel::Describe(engine::TypeBuilder<StorylineMilesto
         .Method("Claim", &T::Claim);
 }
 
-float StorylineRaceFinishDataModel::raceTime() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.raceTime; });
-}
-float StorylineRaceFinishDataModel::bestRaceTime() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.bestRaceTime; });
-}
 bool StorylineRaceFinishDataModel::isNewTimeRecord() const {
     return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.raceTime <= d.bestRaceTime; });
 }
-MapLevelTaskList StorylineRaceFinishDataModel::tasks() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.tasks; });
-}
 bool StorylineRaceFinishDataModel::allTasksCompleted() const {
-    for (const auto& task : tasks())
-        if (!task->isCompleted) return false;
-    return true;
-}
-int32_t StorylineRaceFinishDataModel::coins() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.finishCoins; });
-}
-bool StorylineRaceFinishDataModel::hasBonus() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.hasBonus; });
-}
-bool StorylineRaceFinishDataModel::isBonusApplied() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.isBonusApplied; });
-}
-float StorylineRaceFinishDataModel::bonusCoinsMultiplier() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.bonusMultiplier; });
-}
-std::shared_ptr<server::IPriceData> StorylineRaceFinishDataModel::bonusPrice() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.bonusPrice; });
-}
-bool StorylineRaceFinishDataModel::hasDivisionBonus() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.hasDivisionBonus; });
-}
-int32_t StorylineRaceFinishDataModel::bonusDivisionCoins() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.divisionCoins; });
-}
-float StorylineRaceFinishDataModel::bonusDivisionCoinsMultiplier() const {
-    return Get(finishData(), [](const StorylineRaceFinishData& d) { return d.divisionMultiplier; });
+    return Get(finishData(), [](const StorylineRaceFinishData& d) {
+        return std::ranges::all_of(d.tasks, [](const auto& task) { return task->isCompleted; });
+    });
 }
 
 void StorylineRaceFinishDataModel::Describe(engine::TypeBuilder<StorylineRaceFinishDataModel>& type) {
     using T = StorylineRaceFinishDataModel;
     type.Base<binding::ItemModel>()
         .Property("finishData", &T::finishData)
-        .Property("raceTime", &T::raceTime)
-        .Property("bestRaceTime", &T::bestRaceTime)
         .Property("isNewTimeRecord", &T::isNewTimeRecord)
-        .Property("tasks", &T::tasks)
-        .Property("allTasksCompleted", &T::allTasksCompleted)
-        .Property("coins", &T::coins)
-        .Property("hasBonus", &T::hasBonus)
-        .Property("isBonusApplied", &T::isBonusApplied)
-        .Property("bonusCoinsMultiplier", &T::bonusCoinsMultiplier)
-        .Property("bonusPrice", &T::bonusPrice)
-        .Property("hasDivisionBonus", &T::hasDivisionBonus)
-        .Property("bonusDivisionCoins", &T::bonusDivisionCoins)
-        .Property("bonusDivisionCoinsMultiplier", &T::bonusDivisionCoinsMultiplier);
+        .Property("allTasksCompleted", &T::allTasksCompleted);
+    binding::ItemModelFields::Forward<StorylineRaceFinishData>(
+        type, {{"finishCoins", "coins"},
+               {"bonusMultiplier", "bonusCoinsMultiplier"},
+               {"divisionCoins", "bonusDivisionCoins"},
+               {"divisionMultiplier", "bonusDivisionCoinsMultiplier"}});
 }
 
 }  // namespace mv8k::modes

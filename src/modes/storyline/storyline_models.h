@@ -145,22 +145,13 @@ public:
     static void Describe(engine::TypeBuilder<StorylineMilestoneEntryModel>& type);
 };
 
+// Every described field of the finish data, "finishCoins" as `coins` and the bonus multipliers and division
+// coins under their screen's names.
 class StorylineRaceFinishDataModel : public binding::ItemModel {
 public:
     std::shared_ptr<StorylineRaceFinishData> finishData() const { return GetItem<StorylineRaceFinishData>(); }
-    float raceTime() const;
-    float bestRaceTime() const;
     bool isNewTimeRecord() const;
-    MapLevelTaskList tasks() const;
     bool allTasksCompleted() const;
-    int32_t coins() const;
-    bool hasBonus() const;
-    bool isBonusApplied() const;
-    float bonusCoinsMultiplier() const;
-    std::shared_ptr<server::IPriceData> bonusPrice() const;
-    bool hasDivisionBonus() const;
-    int32_t bonusDivisionCoins() const;
-    float bonusDivisionCoinsMultiplier() const;
 
     static void Describe(engine::TypeBuilder<StorylineRaceFinishDataModel>& type);
 };
