@@ -21,7 +21,7 @@ set(engine_core_headers
 # The standard library alone, for the stand-in server, which stands apart from the engine.
 mv8k_precompiled_header(pch)
 mv8k_precompiled_header(engine_pch ${engine_core_headers})
-mv8k_precompiled_header(test_pch <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> ${engine_core_headers})
+mv8k_precompiled_header(test_pch <gtest/gtest.h> <gmock/gmock.h> ${engine_core_headers})
 target_link_libraries(test_pch PUBLIC GTest::gmock)
 
 function(mv8k_sources variable folder)
