@@ -16,10 +16,7 @@ namespace {
 
 std::shared_ptr<server::ModernRequestBuilder> Request(const char* command, const char* requestName,
                                                       const std::string* duelId) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(std::string(ServerDuelRaceApi::FEATURE_NAME), std::string(command))
-        .SetRequestName(requestName)
-        .AddDefaultInput();
+    auto builder = RaceUtils::CreateRequest(ServerDuelRaceApi::FEATURE_NAME, command, requestName);
     if (duelId) builder->AddInputValue("duel", foundation::JsonValue(*duelId));
     return builder;
 }
@@ -27,10 +24,7 @@ std::shared_ptr<server::ModernRequestBuilder> Request(const char* command, const
 std::shared_ptr<race::RaceCompleteJob> ResultRequest(const char* command, const char* requestName,
                                                      const std::string& duelId,
                                                      const race::RaceLocalResult& localResult) {
-    auto builder = Request(command, requestName, &duelId);
-    RaceUtils::AddInputFromRaceResult(*builder, localResult);
-    return builder->CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
-        &RaceUtils::CreateRaceResultFromServerResult);
+    return RaceUtils::CreateResultRequestJob(*Request(command, requestName, &duelId), localResult);
 }
 
 }  // namespace

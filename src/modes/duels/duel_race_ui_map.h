@@ -16,19 +16,6 @@ public:
     app::DBItemReference _raceVictoryScreenReference;
     app::DBItemReference _raceLoseScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> duelsScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_duelsScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> versusScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_versusScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceVictoryScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceVictoryScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceLoseScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceLoseScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<DuelRaceUIMap>& type);
 };
 

@@ -22,19 +22,12 @@ namespace {
 using RaceResponse = server::ResponseData<std::shared_ptr<race::RaceResult>>;
 
 std::shared_ptr<server::ModernRequestBuilder> Request(const char* command, const char* requestName) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(std::string(ServerQuickRaceApi::QUICK_RACE_FEATURE_NAME), std::string(command))
-        .SetRequestName(requestName)
-        .AddDefaultInput();
-    return builder;
+    return RaceUtils::CreateRequest(ServerQuickRaceApi::QUICK_RACE_FEATURE_NAME, command, requestName);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ResultRequest(const char* command, const char* requestName,
                                                      const race::RaceLocalResult& localResult) {
-    auto builder = Request(command, requestName);
-    RaceUtils::AddInputFromRaceResult(*builder, localResult);
-    return builder->CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
-        &RaceUtils::CreateRaceResultFromServerResult);
+    return RaceUtils::CreateResultRequestJob(*Request(command, requestName), localResult);
 }
 
 meta::RewardList ReadRewards(const std::shared_ptr<foundation::Hash>& result) {

@@ -15,6 +15,7 @@
 #include "modes/road/race_member_views.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
+#include "race/screens/race_ui_manager.h"
 #include "server/data/commands/data_command_utils.h"
 #include "server/data/types/runtime_meta_settings.h"
 #include "server/requests/modern_request_builder.h"
@@ -126,6 +127,20 @@ std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server:
     return nullptr;
 }
 
+std::shared_ptr<server::ModernRequestBuilder> CreateRequest(const std::string& item, const char* command,
+                                                            const char* requestName) {
+    auto builder = server::ModernRequestBuilder::Create();
+    builder->SetCommand(item, std::string(command)).SetRequestName(requestName).AddDefaultInput();
+    return builder;
+}
+
+std::shared_ptr<race::RaceCompleteJob> CreateResultRequestJob(server::ModernRequestBuilder& builder,
+                                                              const race::RaceLocalResult& localResult) {
+    AddInputFromRaceResult(builder, localResult);
+    return builder.CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
+        &CreateRaceResultFromServerResult);
+}
+
 void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(bool)> callback) {
     auto loader = app::AppComponentRegistry::Get<race::IRaceSceneLoader>();
     if (!loader) {
@@ -154,6 +169,10 @@ void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(b
         forms::UIHelperUtils::CloseAllBaseForms();
         load(true);
     });
+}
+
+void CloseRaceFinishScreen() {
+    if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
 }
 
 }  // namespace mv8k::modes::RaceUtils

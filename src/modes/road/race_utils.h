@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "race/core/race_params.h"
+#include "race/core/race_wrapper.h"
 #include "server/transport/game_server_response.h"
 
 namespace mv8k::server {
@@ -30,8 +32,17 @@ server::ModernRequestBuilder& AddInputFromRaceResult(server::ModernRequestBuilde
                                                      const race::RaceLocalResult& localResult);
 // The complete and abandon replies carry nothing the race reads: always null.
 std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server::ServerRequestOutput& requestOutput);
+// A request of `command` on `item` (a feature's name or a record's id) named `requestName`, with the default input.
+std::shared_ptr<server::ModernRequestBuilder> CreateRequest(const std::string& item, const char* command,
+                                                            const char* requestName);
+// Sends the run's result (AddInputFromRaceResult) with `builder`; the reply is read by
+// CreateRaceResultFromServerResult.
+std::shared_ptr<race::RaceCompleteJob> CreateResultRequestJob(server::ModernRequestBuilder& builder,
+                                                              const race::RaceLocalResult& localResult);
 // Loads the race scene behind the transition screen, or at once for a run that goes on from a checkpoint; the
 // callback learns whether the race was started.
 void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(bool)> callback);
+// The race's finish banner has said its word once the race's result opens over it.
+void CloseRaceFinishScreen();
 
 }  // namespace mv8k::modes::RaceUtils

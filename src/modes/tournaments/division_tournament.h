@@ -95,10 +95,6 @@ class TournamentsUIMap final : public app::DBItem {
 public:
     app::DBItemReference _divisionTournamentScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> divisionTournamentScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_divisionTournamentScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<TournamentsUIMap>& type);
 };
 

@@ -76,19 +76,6 @@ public:
     app::DBItemReference _versusScreenReference;
     app::DBItemReference _raceResultsScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> raceFinishVictoryScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceFinishVictoryScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceFinishLoseScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceFinishLoseScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> versusScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_versusScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceResultsScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceResultsScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<FreeForAllTournamentsUIMap>& type);
 };
 
