@@ -166,7 +166,8 @@ TEST_F(TournamentDataTest, TheModelsShowPlacesTimesAndQualification) {
 
     auto& group = engine::SceneObject::Create("Group").AddComponent<TournamentRewardGroupDataModel>();
     group.SetItem(engine::Value(tournament->rewardGroups()[0]));
-    EXPECT_EQ(engine::TypeOf<TournamentRewardGroupDataModel>()->FindMember("firstPlace")->get(&group), engine::Value(4));
+    EXPECT_EQ(engine::TypeOf<TournamentRewardGroupDataModel>()->FindMember("firstPlace")->get(&group),
+              engine::Value(4));
     EXPECT_EQ(group.lastPlace(), 10);
 
     auto finish =

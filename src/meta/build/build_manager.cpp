@@ -94,9 +94,7 @@ void BuildFeature::OnConstruct() {
 }
 
 void BuildFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    server::FeatureItems()
-        .Item<BuildFeatureDataItemSerializer>("BuildInfo")
-        .SetupRuntimeMeta(settings);
+    server::FeatureItems().Item<BuildFeatureDataItemSerializer>("BuildInfo").SetupRuntimeMeta(settings);
 }
 
 void BuildManager::Describe(engine::TypeBuilder<BuildManager>& type) {
@@ -110,7 +108,8 @@ void BuildManager::Describe(engine::TypeBuilder<BuildManager>& type) {
 
 void BuildUIMap::Describe(engine::TypeBuilder<BuildUIMap>& type) {
     type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_forceUpdateScreenReference", &BuildUIMap::_forceUpdateScreenReference, "forceUpdateScreen");
+    forms::UIMapUtils::ScreenReference(type, "_forceUpdateScreenReference", &BuildUIMap::_forceUpdateScreenReference,
+                                       "forceUpdateScreen");
 }
 
 void ForceUpdateManager::Describe(engine::TypeBuilder<ForceUpdateManager>& type) {

@@ -22,8 +22,7 @@ void CratesFeature::OnConstruct() {
 namespace {
 
 server::FeatureItems Items() {
-    return server::FeatureItems()
-        .Action<CrateActionDataItemSerializer, CrateActionController>("CrateRewardAction");
+    return server::FeatureItems().Action<CrateActionDataItemSerializer, CrateActionController>("CrateRewardAction");
 }
 
 }  // namespace

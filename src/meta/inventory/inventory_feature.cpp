@@ -99,11 +99,16 @@ void VehiclesInventoryFeature::Describe(engine::TypeBuilder<VehiclesInventoryFea
 
 void VehicleInventoryUIMap::Describe(engine::TypeBuilder<VehicleInventoryUIMap>& type) {
     type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_inventoryScreenReference", &VehicleInventoryUIMap::_inventoryScreenReference, "inventoryScreen");
-    forms::UIMapUtils::ScreenReference(type, "_partMenuScreenReference", &VehicleInventoryUIMap::_partMenuScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_partFuseScreenReference", &VehicleInventoryUIMap::_partFuseScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_fusionResultScreenReference", &VehicleInventoryUIMap::_fusionResultScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_recycleScreenReference", &VehicleInventoryUIMap::_recycleScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_inventoryScreenReference",
+                                       &VehicleInventoryUIMap::_inventoryScreenReference, "inventoryScreen");
+    forms::UIMapUtils::ScreenReference(type, "_partMenuScreenReference",
+                                       &VehicleInventoryUIMap::_partMenuScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_partFuseScreenReference",
+                                       &VehicleInventoryUIMap::_partFuseScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_fusionResultScreenReference",
+                                       &VehicleInventoryUIMap::_fusionResultScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_recycleScreenReference",
+                                       &VehicleInventoryUIMap::_recycleScreenReference);
 }
 
 }  // namespace mv8k::meta

@@ -14,9 +14,7 @@ void MailBoxFeature::OnConstruct() {
 }
 
 void MailBoxFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    server::FeatureItems()
-        .Item<MailMessageDataItemSerializer>("MessageBoxItem")
-        .SetupRuntimeMeta(settings);
+    server::FeatureItems().Item<MailMessageDataItemSerializer>("MessageBoxItem").SetupRuntimeMeta(settings);
 }
 
 void MailBoxFeature::Describe(engine::TypeBuilder<MailBoxFeature>& type) {

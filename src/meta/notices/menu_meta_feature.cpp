@@ -59,8 +59,8 @@ namespace {
 
 server::FeatureItems Items() {
     using OpenStartMenuSerializer = server::ActionDataItemBaseSerializer<OpenStartMenuScreenActionDataItem>;
-    return server::FeatureItems()
-        .Action<OpenStartMenuSerializer, OpenStartMenuScreenActionController>("OpenStartMenuScreenAction");
+    return server::FeatureItems().Action<OpenStartMenuSerializer, OpenStartMenuScreenActionController>(
+        "OpenStartMenuScreenAction");
 }
 
 }  // namespace

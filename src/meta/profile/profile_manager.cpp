@@ -179,9 +179,7 @@ void ProfileFeature::OnConstruct() {
 }
 
 void ProfileFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    server::FeatureItems()
-        .Item<UserDataItemSerializer>("User")
-        .SetupRuntimeMeta(settings);
+    server::FeatureItems().Item<UserDataItemSerializer>("User").SetupRuntimeMeta(settings);
 }
 
 void ProfileFeature::Describe(engine::TypeBuilder<ProfileFeature>& type) {

@@ -108,8 +108,10 @@ void UserRankData::Describe(engine::TypeBuilder<UserRankData>& type) {
 
 void UserRankUIMap::Describe(engine::TypeBuilder<UserRankUIMap>& type) {
     type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_promotionDivisionScreenReference", &UserRankUIMap::_promotionDivisionScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_demotionDivisionScreenReference", &UserRankUIMap::_demotionDivisionScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_promotionDivisionScreenReference",
+                                       &UserRankUIMap::_promotionDivisionScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_demotionDivisionScreenReference",
+                                       &UserRankUIMap::_demotionDivisionScreenReference);
 }
 
 }  // namespace mv8k::meta

@@ -64,7 +64,8 @@ server::FeatureItems Items() {
         .Item<RanksFeatureDataItemSerializer>("LeaguesFeature")
         .Item<LeagueDataItemSerializer>("League")
         .Item<DivisionDataItemSerializer>("Division")
-        .Action<DivisionRelegationActionDataItemSerializer, DivisionRelegationActionController>("DivisionRelegationAction");
+        .Action<DivisionRelegationActionDataItemSerializer, DivisionRelegationActionController>(
+            "DivisionRelegationAction");
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void RestrictionContainerData::Describe(engine::TypeBuilder<RestrictionContainer
 
 void RestrictionsUIMap::Describe(engine::TypeBuilder<RestrictionsUIMap>& type) {
     type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_restrictionMessageScreenReference", &RestrictionsUIMap::_restrictionMessageScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_restrictionMessageScreenReference",
+                                       &RestrictionsUIMap::_restrictionMessageScreenReference);
 }
 
 void RestrictionActionButton::Describe(engine::TypeBuilder<RestrictionActionButton>& type) {

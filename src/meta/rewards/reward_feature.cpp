@@ -19,8 +19,8 @@ void RewardFeature::OnConstruct() {
 namespace {
 
 server::FeatureItems Items() {
-    return server::FeatureItems()
-        .Action<RewardListActionDataItemSerializer, RewardListActionController>("RewardAction");
+    return server::FeatureItems().Action<RewardListActionDataItemSerializer, RewardListActionController>(
+        "RewardAction");
 }
 
 }  // namespace

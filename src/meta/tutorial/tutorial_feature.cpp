@@ -13,7 +13,8 @@ namespace mv8k::meta {
 
 void TutorialUIMap::Describe(engine::TypeBuilder<TutorialUIMap>& type) {
     type.Base<app::DBItem>().Base<forms::IUIMap>();
-    forms::UIMapUtils::ScreenReference(type, "_tutorialMessageScreenReference", &TutorialUIMap::_tutorialMessageScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_tutorialMessageScreenReference",
+                                       &TutorialUIMap::_tutorialMessageScreenReference);
 }
 
 void TutorialFeature::OnConstruct() {

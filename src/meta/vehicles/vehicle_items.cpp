@@ -107,7 +107,8 @@ void VehicleLogoInfo::Describe(engine::TypeBuilder<VehicleLogoInfo>& type) {
 
 void VehiclesUIMap::Describe(engine::TypeBuilder<VehiclesUIMap>& type) {
     type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_vehiclesScreenReference", &VehiclesUIMap::_vehiclesScreenReference, "vehiclesScreen");
+    forms::UIMapUtils::ScreenReference(type, "_vehiclesScreenReference", &VehiclesUIMap::_vehiclesScreenReference,
+                                       "vehiclesScreen");
 }
 
 }  // namespace mv8k::meta

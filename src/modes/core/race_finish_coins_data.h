@@ -8,9 +8,27 @@
 #include "binding/core/item_model_fields.h"
 #include "engine/core/type_builder.h"
 #include "meta/ranks/rank_data.h"
+#include "server/data/buckets/data_item.h"
 #include "server/data/commands/price_data.h"
+#include "server/data/serializers/data_item_serializer.h"
 
 namespace mv8k::modes {
+
+// What a finish action says of the paid bonus on its coins and of the division bonus.
+class RaceFinishBonusOffer {
+public:
+    std::shared_ptr<server::IPriceData> bonusPrice;
+    float bonusMultiplier = 0;
+    bool isBonusApplied = false;
+    float divisionMultiplier = 0;
+    int32_t divisionCoins = 0;
+    std::shared_ptr<meta::UserRankData> userRankData;
+
+    // The price of the "applyBonus" command (free without one), "bonusMultiplier", "bonusApplied",
+    // "divisionMultiplier", "divisionCoins" and the rank of "division". `owner` is the action's item in its bucket.
+    void ReadBonusOffer(const std::shared_ptr<server::IDataItem>& owner,
+                        const server::DataItemSerializationContext& context);
+};
 
 // What a race's finish screen shows of its coins: the coins won, the paid bonus on them and the division bonus.
 // A screen's record derives from it and describes it with DescribeCoins after its own fields.
@@ -26,19 +44,9 @@ public:
     int32_t divisionCoins = 0;
     float divisionMultiplier = 0;
 
-    // The bonuses of a finish action, whose fields have the same names; a bonus is offered when its multiplier
-    // is above 0. The coins are left to the caller.
-    template <class TAction>
-    void FillBonuses(const TAction& action) {
-        bonusPrice = action.bonusPrice;
-        bonusMultiplier = action.bonusMultiplier;
-        isBonusApplied = action.isBonusApplied;
-        userRankData = action.userRankData;
-        divisionCoins = action.divisionCoins;
-        divisionMultiplier = action.divisionMultiplier;
-        hasBonus = action.bonusMultiplier > 0;
-        hasDivisionBonus = action.divisionMultiplier > 0;
-    }
+    // The bonuses a finish action offers; a bonus is shown when its multiplier is above 0. The coins are left to
+    // the caller.
+    void FillBonuses(const RaceFinishBonusOffer& offer);
 
     template <class T>
     requires std::derived_from<T, RaceFinishCoinsData>

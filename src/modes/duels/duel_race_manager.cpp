@@ -125,24 +125,14 @@ void DuelRaceManager::StartRace(const std::shared_ptr<DuelRecordData>& record, s
         if (callback) callback(false);
         return;
     }
-    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
     auto loader = std::make_shared<DuelRaceLoader>();
     loader->api = _api;
     loader->duelId = record->id;
     auto complete = std::make_shared<DuelRaceComplete>();
     complete->api = _api;
     complete->duelId = record->id;
-    auto exit = std::make_shared<DefaultRaceExit>();
-    exit->menuLoaderExtension = std::make_shared<DuelRaceMenuLoadExtension>();
-    wrapper->raceLoader = loader;
-    wrapper->raceComplete = complete;
-    wrapper->raceExit = exit;
-    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
-    auto params = std::make_shared<race::RaceParams>();
-    RaceUtils::FillDefaultParams(*params);
-    params->raceWrapper = wrapper;
-    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{START_SOURCE}, nullptr),
-                                       std::move(callback));
+    RaceUtils::StartRace(RaceUtils::CreateRaceWrapper(loader, complete, std::make_shared<DuelRaceMenuLoadExtension>()),
+                         START_SOURCE, std::move(callback));
 }
 
 void DuelRaceManager::SetDuelEmote(const std::string& duelId, const std::string& emoteId,
@@ -152,14 +142,6 @@ void DuelRaceManager::SetDuelEmote(const std::string& duelId, const std::string&
 
 void DuelRaceManager::Describe(engine::TypeBuilder<DuelRaceManager>& type) {
     type.Base<app::AppComponent>();
-}
-
-void DuelRaceUIMap::Describe(engine::TypeBuilder<DuelRaceUIMap>& type) {
-    type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_duelsScreenReference", &DuelRaceUIMap::_duelsScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_versusScreenReference", &DuelRaceUIMap::_versusScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_raceVictoryScreenReference", &DuelRaceUIMap::_raceVictoryScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_raceLoseScreenReference", &DuelRaceUIMap::_raceLoseScreenReference);
 }
 
 }  // namespace mv8k::modes

@@ -11,7 +11,9 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/core/race_settings_manager.h"
+#include "modes/road/default_race_handlers.h"
 #include "modes/road/race_member_views.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
@@ -173,6 +175,28 @@ void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(b
 
 void CloseRaceFinishScreen() {
     if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
+}
+
+std::shared_ptr<race::SimpleRaceWrapper> CreateRaceWrapper(
+    std::shared_ptr<race::IRaceLoader> loader, std::shared_ptr<race::IRaceComplete> complete,
+    std::shared_ptr<meta::IMenuLoaderExtension> menuLoaderExtension) {
+    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
+    wrapper->raceLoader = std::move(loader);
+    wrapper->raceComplete = std::move(complete);
+    auto exit = std::make_shared<DefaultRaceExit>();
+    exit->menuLoaderExtension = std::move(menuLoaderExtension);
+    wrapper->raceExit = exit;
+    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
+    return wrapper;
+}
+
+void StartRace(const std::shared_ptr<race::SimpleRaceWrapper>& wrapper, const char* source,
+               std::function<void(bool)> callback) {
+    auto params = std::make_shared<race::RaceParams>();
+    FillDefaultParams(*params);
+    params->raceWrapper = wrapper;
+    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{source}, nullptr),
+                                       std::move(callback));
 }
 
 }  // namespace mv8k::modes::RaceUtils

@@ -12,6 +12,10 @@ namespace mv8k::server {
 class ModernRequestBuilder;
 }
 
+namespace mv8k::meta {
+class IMenuLoaderExtension;
+}
+
 namespace mv8k::modes::RaceUtils {
 
 // A text key: the toast after a race scene that did not load.
@@ -44,5 +48,14 @@ std::shared_ptr<race::RaceCompleteJob> CreateResultRequestJob(server::ModernRequ
 void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(bool)> callback);
 // The race's finish banner has said its word once the race's result opens over it.
 void CloseRaceFinishScreen();
+// A race of `loader` and `complete` whose exit goes back to the menu through `menuLoaderExtension` (null: the menu
+// as it is) and whose crash restarts at once.
+std::shared_ptr<race::SimpleRaceWrapper> CreateRaceWrapper(
+    std::shared_ptr<race::IRaceLoader> loader, std::shared_ptr<race::IRaceComplete> complete,
+    std::shared_ptr<meta::IMenuLoaderExtension> menuLoaderExtension = nullptr);
+// Loads the race that `wrapper` plays, with the default parameters; `source` pays for its start. The callback
+// learns whether the race was started.
+void StartRace(const std::shared_ptr<race::SimpleRaceWrapper>& wrapper, const char* source,
+               std::function<void(bool)> callback);
 
 }  // namespace mv8k::modes::RaceUtils

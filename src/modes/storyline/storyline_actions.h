@@ -5,8 +5,8 @@
 
 #include "forms/model/gui_form_info.h"
 #include "meta/restrictions/restriction_data.h"
-#include "modes/storyline/storyline_entries.h"
 #include "modes/road/race_finish_reward_job.h"
+#include "modes/storyline/storyline_entries.h"
 #include "modes/storyline/storyline_items.h"
 #include "server/actions/action_controller.h"
 
@@ -15,8 +15,7 @@ namespace mv8k::modes {
 class StorylineManager;
 
 // The finish screen.
-class StorylineRaceFinishJob final
-    : public RaceFinishRewardJob<StorylineRaceFinishActionDataItem, StorylineManager> {
+class StorylineRaceFinishJob final : public RaceFinishRewardJob<StorylineRaceFinishActionDataItem, StorylineManager> {
 protected:
     engine::Value FinishData() override;
     std::shared_ptr<forms::IGUIFormInfo> GetScreenInfo() override;

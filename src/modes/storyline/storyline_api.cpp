@@ -178,7 +178,8 @@ std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::ApplyFinishBonu
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::ClaimMilestone() {
-    return RaceUtils::CreateRequest(STORYLINE_FEATURE_NAME, "consumeMilestone", "ClaimStorylineMilestone")->CreateRequestJobBool();
+    return RaceUtils::CreateRequest(STORYLINE_FEATURE_NAME, "consumeMilestone", "ClaimStorylineMilestone")
+        ->CreateRequestJobBool();
 }
 
 void ServerStorylineApi::Describe(engine::TypeBuilder<ServerStorylineApi>& type) {

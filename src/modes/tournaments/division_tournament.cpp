@@ -219,11 +219,6 @@ std::shared_ptr<foundation::IAsyncJob<>> DivisionTournamentRaceMenuLoadExtension
     });
 }
 
-void TournamentsUIMap::Describe(engine::TypeBuilder<TournamentsUIMap>& type) {
-    type.Base<app::DBItem>();
-    forms::UIMapUtils::ScreenReference(type, "_divisionTournamentScreenReference", &TournamentsUIMap::_divisionTournamentScreenReference);
-}
-
 bool DivisionTournamentManagerModel::hasTournament() const {
     auto held = manager();
     return held && held->hasTournament();

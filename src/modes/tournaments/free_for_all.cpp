@@ -40,19 +40,9 @@ std::shared_ptr<race::RaceParams> ReadRaceParams(const server::ServerRequestOutp
 // A race of the tournament: its exit lands on the tournament screen, a crash restarts at once.
 void LoadRace(std::shared_ptr<race::IRaceLoader> loader, std::shared_ptr<race::IRaceComplete> complete,
               std::function<void(bool)> callback) {
-    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
-    wrapper->raceLoader = std::move(loader);
-    wrapper->raceComplete = std::move(complete);
-    auto exit = std::make_shared<DefaultRaceExit>();
-    exit->menuLoaderExtension = std::make_shared<DivisionTournamentRaceMenuLoadExtension>();
-    wrapper->raceExit = exit;
-    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
-    auto params = std::make_shared<race::RaceParams>();
-    RaceUtils::FillDefaultParams(*params);
-    params->raceWrapper = wrapper;
-    meta::RequestJobs::StartAndDispose(
-        wrapper->LoadRace(params, server::TransactionContext{FreeForAllTournamentsManager::START_SOURCE}, nullptr),
-        std::move(callback));
+    RaceUtils::StartRace(RaceUtils::CreateRaceWrapper(std::move(loader), std::move(complete),
+                                                      std::make_shared<DivisionTournamentRaceMenuLoadExtension>()),
+                         FreeForAllTournamentsManager::START_SOURCE, std::move(callback));
 }
 
 std::shared_ptr<const app::ISyncTimer> MetaTimer() {
@@ -65,8 +55,10 @@ server::FeatureItems Items() {
     return server::FeatureItems()
         .Item<FreeForAllTournamentDataItemSerializer>("FreeForAll")
         .Item<RewardSerializer>("FreeForAll$Reward")
-        .Action<FreeForAllTournamentRaceFinishActionDataItemSerializer, FreeForAllTournamentRaceFinishActionController>("FreeForAll$FinishRace")
-        .Action<FreeForAllTournamentResultsActionDataItemSerializer, FreeForAllTournamentResultsActionController>("FreeForAll$ResultAction");
+        .Action<FreeForAllTournamentRaceFinishActionDataItemSerializer, FreeForAllTournamentRaceFinishActionController>(
+            "FreeForAll$FinishRace")
+        .Action<FreeForAllTournamentResultsActionDataItemSerializer, FreeForAllTournamentResultsActionController>(
+            "FreeForAll$ResultAction");
 }
 
 }  // namespace
@@ -81,12 +73,14 @@ ServerFreeForAllTournamentsApi::StartQualificationRace(const std::string& tourna
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::CompleteQualificationRace(
     const std::string& tournamentId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    return RaceUtils::CreateResultRequestJob(*RaceUtils::CreateRequest(tournamentId, "calibrationComplete", "CompleteQualificationRace"), *localResult);
+    return RaceUtils::CreateResultRequestJob(
+        *RaceUtils::CreateRequest(tournamentId, "calibrationComplete", "CompleteQualificationRace"), *localResult);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::AbandonQualificationRace(
     const std::string& tournamentId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    return RaceUtils::CreateResultRequestJob(*RaceUtils::CreateRequest(tournamentId, "calibrationAbandon", "AbandonQualificationRace"), *localResult);
+    return RaceUtils::CreateResultRequestJob(
+        *RaceUtils::CreateRequest(tournamentId, "calibrationAbandon", "AbandonQualificationRace"), *localResult);
 }
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StartMemberRaceResult>>>
@@ -149,10 +143,13 @@ void FreeForAllTournamentsManager::ShowMemberVersus(const ITournamentData& tourn
                   auto manager = app::AppComponentRegistry::Get<FreeForAllTournamentsManager>();
                   if (!manager) return;
                   manager->StartMemberRace(tournamentId, memberId, [](bool loaded) {
-                      if (loaded) forms::GUIFormManagerUtils::SimpleClose(forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_versusScreenReference));
+                      if (loaded)
+                          forms::GUIFormManagerUtils::SimpleClose(
+                              forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_versusScreenReference));
                   });
               }));
-    forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_versusScreenReference), false, args);
+    forms::GUIFormManagerUtils::SimpleOpen(
+        forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_versusScreenReference), false, args);
 }
 
 void FreeForAllTournamentsManager::StartMemberRace(const std::string& tournamentId, const std::string& memberId,
@@ -275,12 +272,14 @@ bool FreeForAllTournamentRaceFinishActionController::RaceFinishVictoryJob::Start
                   engine::Log::Info("Show reward screen");
                   if (!done()) Complete(server::DEFAULT_CONSUME_COMMAND);
               })));
-    forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false, args);
+    forms::GUIFormManagerUtils::SimpleOpen(
+        forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false, args);
     return true;
 }
 
 void FreeForAllTournamentRaceFinishActionController::RaceFinishVictoryJob::Cancel() {
-    forms::GUIFormManagerUtils::SimpleClose(forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false);
+    forms::GUIFormManagerUtils::SimpleClose(
+        forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false);
 }
 
 std::shared_ptr<forms::IGUIFormInfo>
@@ -337,15 +336,6 @@ FreeForAllTournamentResultsActionController::FreeForAllTournamentShowResultsJob:
 void FreeForAllTournamentResultsActionController::FreeForAllTournamentShowResultsJob::FillArgs(
     forms::GUIFormArgArray& args) {
     args.Add("item", engine::Value(actionData->tournamentDataItem));
-}
-
-void FreeForAllTournamentsUIMap::Describe(engine::TypeBuilder<FreeForAllTournamentsUIMap>& type) {
-    type.Base<app::DBItem>();
-    using T = FreeForAllTournamentsUIMap;
-    forms::UIMapUtils::ScreenReference(type, "_raceFinishVictoryScreenReference", &T::_raceFinishVictoryScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_raceFinishLoseScreenReference", &T::_raceFinishLoseScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_versusScreenReference", &T::_versusScreenReference);
-    forms::UIMapUtils::ScreenReference(type, "_raceResultsScreenReference", &T::_raceResultsScreenReference);
 }
 
 void FreeForAllTournamentsFeature::OnConstruct() {

@@ -196,15 +196,12 @@ void TournamentRewardGroupDataModel::Describe(engine::TypeBuilder<TournamentRewa
 void TournamentRaceFinishActionDataItemBaseModel::Describe(
     engine::TypeBuilder<TournamentRaceFinishActionDataItemBaseModel>& type) {
     using T = TournamentRaceFinishActionDataItemBaseModel;
-    type.Base<binding::ItemModel>()
-        .Property("dataItemBase", &T::dataItemBase);
+    type.Base<binding::ItemModel>().Property("dataItemBase", &T::dataItemBase);
     binding::ItemModelFields::Forward<TournamentRaceFinishActionDataItemBase>(type);
 }
 void TournamentRaceMemberResultDataModel::Describe(engine::TypeBuilder<TournamentRaceMemberResultDataModel>& type) {
     using T = TournamentRaceMemberResultDataModel;
-    type.Base<binding::ItemModel>()
-        .Property("memberResultData", &T::memberResultData)
-        .Property("hasTime", &T::hasTime);
+    type.Base<binding::ItemModel>().Property("memberResultData", &T::memberResultData).Property("hasTime", &T::hasTime);
     binding::ItemModelFields::Forward<TournamentRaceMemberResultData>(type);
 }
 void FreeForAllTournamentRaceFinishActionDataItemModel::Describe(
