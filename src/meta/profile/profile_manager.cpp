@@ -54,11 +54,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> NoUser() {
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::ChangeAvatar() {
     const std::string key = UserKey();
     if (key.empty()) return NoUser();
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(key, "changeIcon")
-        .SetRequestName("ChangeAvatar")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(key, "changeIcon", "ChangeAvatar");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::GetPlayerData() {

@@ -129,13 +129,6 @@ std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server:
     return nullptr;
 }
 
-std::shared_ptr<server::ModernRequestBuilder> CreateRequest(const std::string& item, const char* command,
-                                                            const char* requestName) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(item, std::string(command)).SetRequestName(requestName).AddDefaultInput();
-    return builder;
-}
-
 std::shared_ptr<race::RaceCompleteJob> CreateResultRequestJob(server::ModernRequestBuilder& builder,
                                                               const race::RaceLocalResult& localResult) {
     AddInputFromRaceResult(builder, localResult);

@@ -36,9 +36,6 @@ server::ModernRequestBuilder& AddInputFromRaceResult(server::ModernRequestBuilde
                                                      const race::RaceLocalResult& localResult);
 // The complete and abandon replies carry nothing the race reads: always null.
 std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server::ServerRequestOutput& requestOutput);
-// A request of `command` on `item` (a feature's name or a record's id) named `requestName`, with the default input.
-std::shared_ptr<server::ModernRequestBuilder> CreateRequest(const std::string& item, const char* command,
-                                                            const char* requestName);
 // Sends the run's result (AddInputFromRaceResult) with `builder`; the reply is read by
 // CreateRaceResultFromServerResult.
 std::shared_ptr<race::RaceCompleteJob> CreateResultRequestJob(server::ModernRequestBuilder& builder,

@@ -8,6 +8,7 @@
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/core/simulator_replies.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/road/race_utils.h"
 #include "modes/storyline/storyline_manager.h"
 #include "race/core/race_scene_info.h"
@@ -22,7 +23,8 @@ namespace {
 std::shared_ptr<race::RaceCompleteJob> ResultRequest(const std::string& levelId, const char* command,
                                                      const char* requestName,
                                                      const race::RaceLocalResult& localResult) {
-    return RaceUtils::CreateResultRequestJob(*RaceUtils::CreateRequest(levelId, command, requestName), localResult);
+    return RaceUtils::CreateResultRequestJob(*meta::RequestJobs::CreateRequest(levelId, command, requestName),
+                                             localResult);
 }
 
 std::shared_ptr<MapLevelEntry> CreateLevel(const MapLevelDataItem& item, int32_t index) {
@@ -155,7 +157,7 @@ void ServerStorylineApi::ReloadFromBucket(StorylineManager& manager) {
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StorylineRaceStartResultData>>>
 ServerStorylineApi::StartRace(const std::string& levelId) {
-    return RaceUtils::CreateRequest(levelId, "start", "StartStorylineRace")
+    return meta::RequestJobs::CreateRequest(levelId, "start", "StartStorylineRace")
         ->CreateRequestJobWithDataResponse<StorylineRaceStartResultData>(&StorylineReplies::ReadStart);
 }
 
@@ -170,16 +172,15 @@ std::shared_ptr<race::RaceCompleteJob> ServerStorylineApi::AbandonLevel(const st
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::UnlockLevel(const std::string& levelId) {
-    return RaceUtils::CreateRequest(levelId, "unlock", "UnlockStorylineLevel")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(levelId, "unlock", "UnlockStorylineLevel");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::ApplyFinishBonus(const std::string& actionId) {
-    return RaceUtils::CreateRequest(actionId, "applyBonus", "ApplyStorylineRaceBonus")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(actionId, "applyBonus", "ApplyStorylineRaceBonus");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::ClaimMilestone() {
-    return RaceUtils::CreateRequest(STORYLINE_FEATURE_NAME, "consumeMilestone", "ClaimStorylineMilestone")
-        ->CreateRequestJobBool();
+    return meta::RequestJobs::Command(STORYLINE_FEATURE_NAME, "consumeMilestone", "ClaimStorylineMilestone");
 }
 
 void ServerStorylineApi::Describe(engine::TypeBuilder<ServerStorylineApi>& type) {

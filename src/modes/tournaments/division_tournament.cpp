@@ -13,6 +13,7 @@
 #include "foundation/json/json_values_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/restrictions/restriction_utils.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/road/race_utils.h"
 #include "server/actions/feature_items.h"
 #include "server/data/buckets/server_runtime_meta_utils.h"
@@ -78,7 +79,7 @@ void ServerDivisionTournamentApi::ReloadFromBucket(DivisionTournamentManager& ma
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<ReloadTournamentResultData>>>
 ServerDivisionTournamentApi::ReloadTournament(bool silent) {
-    auto builder = RaceUtils::CreateRequest(DIVISION_FEATURE_NAME, "get", "ReloadDivisionTournament");
+    auto builder = meta::RequestJobs::CreateRequest(DIVISION_FEATURE_NAME, "get", "ReloadDivisionTournament");
     builder->SetBackground(silent);
     return builder->CreateRequestJobWithDataResponse<ReloadTournamentResultData>(
         &DivisionTournamentReplies::ReadReload);
@@ -86,13 +87,13 @@ ServerDivisionTournamentApi::ReloadTournament(bool silent) {
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<JoinTournamentResultData>>>
 ServerDivisionTournamentApi::JoinTournament() {
-    return RaceUtils::CreateRequest(DIVISION_FEATURE_NAME, "join", "JoinDivisionTournament")
+    return meta::RequestJobs::CreateRequest(DIVISION_FEATURE_NAME, "join", "JoinDivisionTournament")
         ->CreateRequestJobWithDataResponse<JoinTournamentResultData>(&DivisionTournamentReplies::ReadJoin);
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerDivisionTournamentApi::ClaimTournamentReward(
     const std::string& rewardId) {
-    return RaceUtils::CreateRequest(rewardId, "consume", "ConsumeDivisionTournamentReward")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(rewardId, "consume", "ConsumeDivisionTournamentReward");
 }
 
 void ServerDivisionTournamentApi::Describe(engine::TypeBuilder<ServerDivisionTournamentApi>& type) {

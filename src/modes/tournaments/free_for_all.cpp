@@ -65,7 +65,7 @@ server::FeatureItems Items() {
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StartQualificationRaceResult>>>
 ServerFreeForAllTournamentsApi::StartQualificationRace(const std::string& tournamentId) {
-    return RaceUtils::CreateRequest(tournamentId, "calibrationStart", "StartQualificationRace")
+    return meta::RequestJobs::CreateRequest(tournamentId, "calibrationStart", "StartQualificationRace")
         ->CreateRequestJobWithDataResponse<StartQualificationRaceResult>([](const server::ServerRequestOutput& output) {
             return StartQualificationRaceResult{ReadRaceParams(output), true};
         });
@@ -74,18 +74,20 @@ ServerFreeForAllTournamentsApi::StartQualificationRace(const std::string& tourna
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::CompleteQualificationRace(
     const std::string& tournamentId, std::shared_ptr<race::RaceLocalResult> localResult) {
     return RaceUtils::CreateResultRequestJob(
-        *RaceUtils::CreateRequest(tournamentId, "calibrationComplete", "CompleteQualificationRace"), *localResult);
+        *meta::RequestJobs::CreateRequest(tournamentId, "calibrationComplete", "CompleteQualificationRace"),
+        *localResult);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::AbandonQualificationRace(
     const std::string& tournamentId, std::shared_ptr<race::RaceLocalResult> localResult) {
     return RaceUtils::CreateResultRequestJob(
-        *RaceUtils::CreateRequest(tournamentId, "calibrationAbandon", "AbandonQualificationRace"), *localResult);
+        *meta::RequestJobs::CreateRequest(tournamentId, "calibrationAbandon", "AbandonQualificationRace"),
+        *localResult);
 }
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StartMemberRaceResult>>>
 ServerFreeForAllTournamentsApi::StartMemberRace(const std::string& tournamentId, const std::string& memberId) {
-    auto builder = RaceUtils::CreateRequest(tournamentId, "start", "StartMemberRace");
+    auto builder = meta::RequestJobs::CreateRequest(tournamentId, "start", "StartMemberRace");
     builder->AddInputValue("opponent", foundation::JsonValue(memberId));
     return builder->CreateRequestJobWithDataResponse<StartMemberRaceResult>(
         [](const server::ServerRequestOutput& output) { return StartMemberRaceResult{ReadRaceParams(output)}; });
@@ -93,14 +95,14 @@ ServerFreeForAllTournamentsApi::StartMemberRace(const std::string& tournamentId,
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::CompleteMemberRace(
     const std::string& tournamentId, const std::string& memberId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    auto builder = RaceUtils::CreateRequest(tournamentId, "complete", "CompleteMemberRace");
+    auto builder = meta::RequestJobs::CreateRequest(tournamentId, "complete", "CompleteMemberRace");
     builder->AddInputValue("opponent", foundation::JsonValue(memberId));
     return RaceUtils::CreateResultRequestJob(*builder, *localResult);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::AbandonMemberRace(
     const std::string& tournamentId, const std::string& memberId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    auto builder = RaceUtils::CreateRequest(tournamentId, "abandon", "AbandonMemberRace");
+    auto builder = meta::RequestJobs::CreateRequest(tournamentId, "abandon", "AbandonMemberRace");
     builder->AddInputValue("opponent", foundation::JsonValue(memberId));
     return RaceUtils::CreateResultRequestJob(*builder, *localResult);
 }
