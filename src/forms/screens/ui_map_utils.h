@@ -20,13 +20,6 @@ std::shared_ptr<IGUIFormInfo> Screen(app::DBItemReference T::*reference) {
     return FormInfo((*app::DBList::GetItem<T>()).*reference);
 }
 
-// The same where the database may have no such map: then null.
-template <class T>
-std::shared_ptr<IGUIFormInfo> FindScreen(app::DBItemReference T::*reference) {
-    auto map = app::DBList::GetItem<T>();
-    return map ? FormInfo((*map).*reference) : nullptr;
-}
-
 // The screen that a reference of `map` names; null without a map or when the reference names no form.
 template <class T>
 std::shared_ptr<IGUIFormInfo> Screen(const T* map, app::DBItemReference T::*reference) {

@@ -29,8 +29,8 @@ bool DuelRaceFinishActionController::RewardJob::StartJob() {
 }
 
 std::shared_ptr<forms::IGUIFormInfo> DuelRaceFinishActionController::RewardJob::GetScreenInfo() {
-    return forms::UIMapUtils::FindScreen(actionData->isVictory ? &DuelRaceUIMap::_raceVictoryScreenReference
-                                                               : &DuelRaceUIMap::_raceLoseScreenReference);
+    return forms::UIMapUtils::Screen(actionData->isVictory ? &DuelRaceUIMap::_raceVictoryScreenReference
+                                                           : &DuelRaceUIMap::_raceLoseScreenReference);
 }
 
 void DuelRaceFinishActionController::RewardJob::FillArgs(forms::GUIFormArgArray& args) {

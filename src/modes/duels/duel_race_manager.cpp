@@ -49,8 +49,8 @@ void DuelRaceManager::ReloadDuels(std::function<void(bool)> callback) {
 
 void DuelRaceManager::OpenDuelsScreen(std::function<void()> callback) {
     ReloadDuels([callback = std::move(callback)](bool) {
-        forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::FindScreen(&DuelRaceUIMap::_duelsScreenReference),
-                                               false, nullptr);
+        forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::Screen(&DuelRaceUIMap::_duelsScreenReference), false,
+                                               nullptr);
         if (callback) callback();
     });
 }
@@ -113,10 +113,10 @@ void DuelRaceManager::ShowVersusScreen(const std::shared_ptr<DuelRecordData>& re
                   manager->StartRace(record, [](bool started) {
                       if (started)
                           forms::GUIFormManagerUtils::SimpleClose(
-                              forms::UIMapUtils::FindScreen(&DuelRaceUIMap::_versusScreenReference));
+                              forms::UIMapUtils::Screen(&DuelRaceUIMap::_versusScreenReference));
                   });
               }));
-    forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::FindScreen(&DuelRaceUIMap::_versusScreenReference), false,
+    forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::Screen(&DuelRaceUIMap::_versusScreenReference), false,
                                            args);
 }
 

@@ -194,7 +194,7 @@ void DivisionTournamentManager::ClaimTournamentReward(Callback callback) {
 void DivisionTournamentManager::OpenTournamentScreen(std::function<void()> callback) {
     ReloadTournament(false, [callback = std::move(callback)](bool) {
         forms::GUIFormManagerUtils::SimpleOpen(
-            forms::UIMapUtils::FindScreen(&TournamentsUIMap::_divisionTournamentScreenReference), false);
+            forms::UIMapUtils::Screen(&TournamentsUIMap::_divisionTournamentScreenReference), false);
         if (callback) callback();
     });
 }

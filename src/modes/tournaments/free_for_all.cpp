@@ -147,11 +147,11 @@ void FreeForAllTournamentsManager::ShowMemberVersus(const ITournamentData& tourn
                   manager->StartMemberRace(tournamentId, memberId, [](bool loaded) {
                       if (loaded)
                           forms::GUIFormManagerUtils::SimpleClose(
-                              forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_versusScreenReference));
+                              forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_versusScreenReference));
                   });
               }));
     forms::GUIFormManagerUtils::SimpleOpen(
-        forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_versusScreenReference), false, args);
+        forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_versusScreenReference), false, args);
 }
 
 void FreeForAllTournamentsManager::StartMemberRace(const std::string& tournamentId, const std::string& memberId,
@@ -275,18 +275,18 @@ bool FreeForAllTournamentRaceFinishActionController::RaceFinishVictoryJob::Start
                   if (!done()) Complete(server::DEFAULT_CONSUME_COMMAND);
               })));
     forms::GUIFormManagerUtils::SimpleOpen(
-        forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false, args);
+        forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false, args);
     return true;
 }
 
 void FreeForAllTournamentRaceFinishActionController::RaceFinishVictoryJob::Cancel() {
     forms::GUIFormManagerUtils::SimpleClose(
-        forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false);
+        forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false);
 }
 
 std::shared_ptr<forms::IGUIFormInfo>
 FreeForAllTournamentRaceFinishActionController::RaceFinishLoseJob::GetScreenInfo() {
-    return forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceFinishLoseScreenReference);
+    return forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceFinishLoseScreenReference);
 }
 
 void FreeForAllTournamentRaceFinishActionController::RaceFinishLoseJob::FillArgs(forms::GUIFormArgArray& args) {
@@ -332,7 +332,7 @@ std::shared_ptr<server::ActionJob> FreeForAllTournamentResultsActionController::
 
 std::shared_ptr<forms::IGUIFormInfo>
 FreeForAllTournamentResultsActionController::FreeForAllTournamentShowResultsJob::GetScreenInfo() {
-    return forms::UIMapUtils::FindScreen(&FreeForAllTournamentsUIMap::_raceResultsScreenReference);
+    return forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceResultsScreenReference);
 }
 
 void FreeForAllTournamentResultsActionController::FreeForAllTournamentShowResultsJob::FillArgs(
