@@ -277,6 +277,7 @@ ALuint AudioSystem::BufferOf(AudioClip& clip) {
     const auto data = clip.data();
     alBufferData(buffer.id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
                  static_cast<ALsizei>(data.size_bytes()), clip.frequency());
+    clip.SamplesCopied();
     buffer.version = clip.version();
     return buffer.id;
 }
