@@ -150,8 +150,8 @@ TEST_F(CanvasRendererTest, AGreyPictureDrawsAsItsFourChannelTwin) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             // Blocks of white and of black, as a glyph atlas has its glyphs and the space between them.
-            const float grey = (x / 8 + y / 8) % 3 == 0 ? 0.0f : 1.0f;
-            const Color texel{grey, grey, grey, static_cast<float>((x * 7 + y * 13) % 256) / 255.0f};
+            const float shade = (x / 8 + y / 8) % 3 == 0 ? 0.0f : 1.0f;
+            const Color texel{shade, shade, shade, static_cast<float>((x * 7 + y * 13) % 256) / 255.0f};
             grey.SetPixel(x, y, texel);
             twin.SetPixel(x, y, texel);
         }
