@@ -158,10 +158,17 @@ TEST_F(CanvasRendererTest, AGreyPictureDrawsAsItsFourChannelTwin) {
     grey.Apply();
     twin.Apply();
     EXPECT_EQ(grey.pixels().size(), static_cast<std::size_t>(size * size * 2));
-    for (const glm::ivec2 at : {glm::ivec2(5, 9), glm::ivec2(20, 3)}) {
-        EXPECT_LT(Distance(grey.GetPixel(at.x, at.y), twin.GetPixel(at.x, at.y)), 1e-6f);
-        EXPECT_FLOAT_EQ(grey.GetPixel(at.x, at.y).a, twin.GetPixel(at.x, at.y).a);
-    }
+    // Saved as a picture and read back, it reads as its twin does; a picture read into it takes four channels.
+    Save(grey, "ui_grey_texture.png");
+    auto& read = ObjectStore::Instance().New<Texture>();
+    read.Resize(1, 1, TextureFormat::GreyAlpha8);
+    ASSERT_TRUE(ImageFile::Load("build/shots/ui_grey_texture.png", read));
+    EXPECT_EQ(read.format(), TextureFormat::Rgba8);
+    for (const glm::ivec2 at : {glm::ivec2(5, 9), glm::ivec2(20, 3)})
+        for (const Texture* texture : {&grey, &read}) {
+            EXPECT_LT(Distance(texture->GetPixel(at.x, at.y), twin.GetPixel(at.x, at.y)), 1e-6f);
+            EXPECT_FLOAT_EQ(texture->GetPixel(at.x, at.y).a, twin.GetPixel(at.x, at.y).a);
+        }
     const struct {
         glm::vec2 size, left, right;
     } placements[] = {{{256, 256}, {-400, 200}, {400, 200}}, {{40, 40}, {-400, -250}, {400, -250}}};
