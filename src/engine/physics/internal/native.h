@@ -139,6 +139,8 @@ struct WorldNative {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btOverlapFilterCallback> filter;
+    // The narrow phase's own ways for pairs of shapes, in place of the library's (see InstallOverlapTests).
+    std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> createFuncs;
     std::unique_ptr<DynamicsWorld> world;
 
     std::vector<Rigidbody*> bodies;  // in registration order, which fixes the order of the simulation

@@ -21,6 +21,9 @@ private:
 std::unique_ptr<btOverlapFilterCallback> MakeOverlapFilter();
 // Whether two colliders may touch (layers, ignored pairs, triggers against statics).
 bool CollidersMeet(const Collider& a, const Collider& b);
+// A sphere and a box of which one is a trigger meet by an exact test of their overlap rather than the library's
+// general search with its penetration depth, which the trigger never uses; every other pair as before.
+void InstallOverlapTests(WorldNative& world);
 // Installs the narrow-phase callbacks of the process; idempotent.
 void InstallCallbacks();
 
