@@ -68,6 +68,14 @@ struct ColliderNative {
     int layer = 0;
     bool trigger = false;
     bool warnedMeshOnBody = false;
+    // The box that the world last worked out for the static object (see DynamicsWorld::updateAabbs); forgotten
+    // whenever the object enters the broadphase.
+    btVector3 boxMin{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btVector3 boxMax{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    void ForgetBox() {
+        boxMin.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        boxMax.setValue(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+    }
 };
 
 struct BodyNative {

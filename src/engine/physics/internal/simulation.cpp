@@ -433,6 +433,45 @@ DynamicsWorld::DynamicsWorld(WorldNative& owner)
     : btDiscreteDynamicsWorld(&owner.dispatcher, &owner.broadphase, &owner.solver, &owner.configuration),
       _owner(owner) {}
 
+void DynamicsWorld::updateAabbs() {
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        auto* proxy = static_cast<btDbvtProxy*>(object->getBroadphaseHandle());
+        if (object->getUserIndex() != static_cast<int>(ObjectKind::StaticCollider) || !proxy) {
+            updateSingleAabb(object);
+            continue;
+        }
+        // A static collider's box is worked out again only when the broadphase holds another than this loop last
+        // gave it: a proxy made anew holds the shape's box alone, without the contact margin, and a collider
+        // placed anew gets its box there. One in the tree of fixed boxes goes back to the moving ones as before.
+        ColliderNative& native = *static_cast<ColliderNative*>(object->getUserPointer());
+        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || proxy->m_aabbMin != native.boxMin ||
+            proxy->m_aabbMax != native.boxMax) {
+            updateSingleAabb(object);
+            native.boxMin = proxy->m_aabbMin;
+            native.boxMax = proxy->m_aabbMax;
+            continue;
+        }
+        // What the broadphase does with a box that has not changed, in its tree of moving boxes: it counts the
+        // update and moves the proxy to the head of the current stage's list, where the next passes look.
+        ++broadphase.m_updates_call;
+        btDbvtProxy*& from = broadphase.m_stageRoots[proxy->stage];
+        if (proxy->links[0])
+            proxy->links[0]->links[1] = proxy->links[1];
+        else
+            from = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+        btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = to;
+        proxy->stage = broadphase.m_stageCurrent;
+        if (to) to->links[0] = proxy;
+        to = proxy;
+    }
+}
+
 void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     PreSolve(_owner, *getDispatcher());
     btDiscreteDynamicsWorld::solveConstraints(solverInfo);

@@ -10,6 +10,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(WorldNative& owner);
 
+    // As the library's, but a static collider's box is not worked out again: it changes only where the collider
+    // is placed anew, which updates it there. The broadphase sees the same calls' effects in the same order.
+    void updateAabbs() override;
+
 protected:
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
