@@ -434,6 +434,11 @@ DynamicsWorld::DynamicsWorld(WorldNative& owner)
       _owner(owner) {}
 
 void DynamicsWorld::updateAabbs() {
+    // The update of an unchanged box below is that of this version of the library's broadphase.
+    if constexpr (BT_BULLET_VERSION != 324) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
     auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
