@@ -14,6 +14,7 @@
 #include "forms/layers/gui_default_layer.h"
 #include "forms/layers/gui_simple_layer.h"
 #include "forms/layers/gui_stack_layer.h"
+#include "forms/layers/hidden_under_layer.h"
 #include "forms/lists/dynamic_scroll_gui_list.h"
 #include "forms/lists/gui_list_layouts.h"
 #include "forms/lists/gui_list_sequence_effect.h"
@@ -92,6 +93,7 @@ void RegisterLayerTypes() {
     types.Add<GUISimpleLayer>("Velmora.Forms.GUISimpleLayer", formsModule);
     types.Add<GUIFormManager>("Velmora.Forms.GUIFormManager", formsModule);
     types.Add<GUIFormRelationManager>("Velmora.Forms.GUIFormRelationManager", formsModule);
+    types.Add<HiddenUnderLayer>("MV8K.Core.UI.HiddenUnderLayer", "MV8K.Core");
 }
 
 void RegisterScreenTypes() {

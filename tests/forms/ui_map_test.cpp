@@ -13,11 +13,13 @@ class NoticeUIMap : public app::DBItem, public IUIMap {
 public:
     app::DBItemReference _noteScreenReference;
     app::DBItemReference _missingScreenReference;
+    app::DBItemReference _bannerScreenReference;
 
     static void Describe(engine::TypeBuilder<NoticeUIMap>& type) {
         type.Base<app::DBItem>().Base<IUIMap>();
         UIMapUtils::ScreenReference(type, "_noteScreenReference", &NoticeUIMap::_noteScreenReference);
         UIMapUtils::ScreenReference(type, "_missingScreenReference", &NoticeUIMap::_missingScreenReference);
+        UIMapUtils::ScreenReference(type, "_bannerScreenReference", &NoticeUIMap::_bannerScreenReference, "banner");
     }
 };
 
@@ -46,6 +48,18 @@ TEST_F(UIMapTest, EachReferenceIsWrittenByItsNameAndReadAsItsScreen) {
     // The screen is resolved on every read, so a changed reference is read at once.
     map._noteScreenReference = app::DBItemReference("Pill");
     EXPECT_EQ(note->get(&map).AsShared<IGUIFormInfo>(), Info("Pill"));
+}
+
+TEST_F(UIMapTest, ANamedPropertyAndAMapHeldReadAsExpected) {
+    const engine::Type& type = *engine::TypeOf<NoticeUIMap>();
+    auto map = std::make_shared<NoticeUIMap>();
+    map->_bannerScreenReference = app::DBItemReference("Note");
+    ASSERT_NE(type.FindMember("banner"), nullptr);
+    EXPECT_EQ(type.FindMember("bannerScreenInfo"), nullptr) << "the given name replaces the derived one";
+    EXPECT_EQ(type.FindMember("banner")->get(map.get()).AsShared<IGUIFormInfo>(), Info("Note"));
+
+    EXPECT_EQ(UIMapUtils::Screen(map, &NoticeUIMap::_bannerScreenReference), Info("Note"));
+    EXPECT_EQ(UIMapUtils::Screen(std::shared_ptr<NoticeUIMap>(), &NoticeUIMap::_bannerScreenReference), nullptr);
 }
 
 }  // namespace

@@ -153,8 +153,7 @@ TEST_F(QuickRaceTest, TapsWhileTheBonusIsAppliedNeitherPayNorCompleteTwice) {
     action->SetId("win-1");
     action->bonusMultiplier = 2;
     action->bonusPrice = server::FreePriceData::instance();
-    auto job = std::dynamic_pointer_cast<QuickRaceRewardActionController::RewardJob>(
-        QuickRaceRewardActionController().Start(action));
+    auto job = std::dynamic_pointer_cast<QuickRaceRewardJob>(QuickRaceRewardActionController().Start(action));
     ASSERT_NE(job, nullptr);
     int completions = 0;
     job->SubscribeCompleted([&] { ++completions; });

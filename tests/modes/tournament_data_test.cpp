@@ -131,8 +131,9 @@ TEST_F(TournamentDataTest, ActionsReadTheirSidesAndTheResultsTableHasNoPricesOrB
     // Shown in the results' table, a member without a tournament reads as any other, and starts no race.
     auto& row = engine::SceneObject::Create("Row").AddComponent<FreeForAllTournamentMemberDataModel>();
     row.SetItem(engine::Value(member));
-    EXPECT_EQ(row.points(), 1200);
-    EXPECT_TRUE(row.hasQualification());
+    const engine::Type& rowType = *engine::TypeOf<FreeForAllTournamentMemberDataModel>();
+    EXPECT_EQ(rowType.FindMember("points")->get(&row), engine::Value(1200));
+    EXPECT_EQ(rowType.FindMember("hasQualification")->get(&row), engine::Value(true));
     row.ShowVersus();
     row.StartRace();
 }
@@ -165,7 +166,8 @@ TEST_F(TournamentDataTest, TheModelsShowPlacesTimesAndQualification) {
 
     auto& group = engine::SceneObject::Create("Group").AddComponent<TournamentRewardGroupDataModel>();
     group.SetItem(engine::Value(tournament->rewardGroups()[0]));
-    EXPECT_EQ(group.firstPlace(), 4);
+    EXPECT_EQ(engine::TypeOf<TournamentRewardGroupDataModel>()->FindMember("firstPlace")->get(&group),
+              engine::Value(4));
     EXPECT_EQ(group.lastPlace(), 10);
 
     auto finish =

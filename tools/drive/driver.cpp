@@ -161,6 +161,7 @@ void Driver::Frame() {
     if (http.hasPending()) http.Wait(frameSeconds);
     _clock->AdvanceSeconds(frameSeconds);
     _game->Frame();
+    RaceRun::CountFrame();
 }
 
 std::optional<std::string> Driver::Wait(const std::string& argument) {

@@ -82,6 +82,8 @@ private:
     // One frame of game time is one physics step: frames and steps stay in step however long the game runs, so
     // a run plays the same whenever it starts.
     static constexpr double frameSeconds = static_cast<double>(engine::Time::fixedDeltaTime);
+    // How long a bike that a mode placed on the track stands there before a ride begins: 4 s of game time.
+    static constexpr int64_t settleFrames = 200;
     void Frame();
     // Runs frames until `done` holds or `seconds` of game time have passed; whether it held.
     template <class Done>

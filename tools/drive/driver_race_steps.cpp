@@ -47,6 +47,13 @@ std::optional<std::string> Driver::Ride(const std::string& argument) {
         seconds = ParseNumber(rest);
         if (!seconds || *seconds <= 0 || *seconds > 600) return "expected seconds of game time, such as 5";
     }
+    // A race that a mode started was placed on the track whenever the server's answers came, by the real clock.
+    // Its run begins after the same time on the track each time, with its scene's random numbers started afresh,
+    // so that it rides the same.
+    if (!RaceRun::StartedHere()) {
+        while (RaceRun::IsRiding() && RaceRun::FramesOnTrack() < settleFrames) Frame();
+        if (_options.seed) engine::SceneManager::Instance().activeScene().random().Seed(*_options.seed);
+    }
     HumanPilot pilot;
     const auto frames = static_cast<int64_t>(std::ceil(seconds.value_or(untilFinish) / frameSeconds));
     for (int64_t i = 0; i < frames && (seconds || !RaceRun::Finished()); ++i) {

@@ -157,6 +157,17 @@ std::shared_ptr<PlayerBaseData> DefaultPlayer() {
     return data;
 }
 
+// The bike that rides now, by its instance, and the frames it has stood on the track.
+struct TrackWatch {
+    int32_t body = 0;
+    int64_t frames = 0;
+};
+
+TrackWatch& Track() {
+    static TrackWatch watch;
+    return watch;
+}
+
 engine::Rigidbody* LocalBody() {
     auto manager = app::AppComponentRegistry::Get<RaceManager>();
     if (!manager || !manager->isInitialized() || manager->isFinished() || !manager->localPlayer()) return nullptr;
@@ -247,6 +258,24 @@ void RaceRun::WatchResults() {
 
 bool RaceRun::IsRiding() {
     return LocalBody() != nullptr;
+}
+
+bool RaceRun::StartedHere() {
+    auto manager = app::AppComponentRegistry::Get<RaceManager>();
+    const auto* params = manager ? manager->raceParams().get() : nullptr;
+    return Current() && params && params->raceWrapper == Current();
+}
+
+void RaceRun::CountFrame() {
+    const engine::Rigidbody* body = LocalBody();
+    const int32_t id = body ? body->instanceId() : 0;
+    TrackWatch& track = Track();
+    track.frames = id != 0 && id == track.body ? track.frames + 1 : 0;
+    track.body = id;
+}
+
+int64_t RaceRun::FramesOnTrack() {
+    return Track().frames;
 }
 
 std::optional<glm::vec3> RaceRun::BikePosition() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -34,6 +35,12 @@ public:
     static void WatchResults();
     // The local racer's bike is on the track and the race has not ended.
     static bool IsRiding();
+    // Whether the race in the scene is the one that `Start` started, rather than one that a mode started.
+    static bool StartedHere();
+    // Counts the frames that the riding bike has stood on the track since it was placed there (at the start, or
+    // again after a crash); called once after each frame.
+    static void CountFrame();
+    static int64_t FramesOnTrack();
     // Where the riding bike's body is; none when nothing rides.
     static std::optional<glm::vec3> BikePosition();
     // How far the race got, for messages.

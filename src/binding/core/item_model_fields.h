@@ -1,10 +1,10 @@
 #pragma once
 
 #include <concepts>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "binding/core/item_model.h"
 #include "engine/core/type_builder.h"
@@ -22,7 +22,7 @@ struct Renamed {
 // `renamed` gives it. Without an item a property reads what a new TItem holds.
 template <class TItem, class TModel>
 requires std::derived_from<TModel, ItemModel> && std::default_initializable<TItem>
-void Forward(engine::TypeBuilder<TModel>& type, std::initializer_list<Renamed> renamed = {}) {
+void Forward(engine::TypeBuilder<TModel>& type, const std::vector<Renamed>& renamed = {}) {
     engine::Type described;
     engine::TypeBuilder<TItem> item(described);
     TItem::Describe(item);

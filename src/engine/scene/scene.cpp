@@ -16,6 +16,15 @@ std::unique_ptr<SceneManager>& Slot() {
 }
 }  // namespace
 
+Scene::Scene(std::string name)
+    : _name(std::move(name)),
+      _random((static_cast<uint64_t>(Random::Shared().NextUInt32()) << 32) | Random::Shared().NextUInt32()) {}
+
+Random& Scene::RandomOf(const SceneObject& object) {
+    Scene* scene = object.scene();
+    return scene ? scene->random() : Random::Shared();
+}
+
 SceneManager& SceneManager::Instance() {
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<SceneManager>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 
 namespace mv8k::engine {
 
@@ -17,12 +18,17 @@ class SceneObject;
 // A loaded scene: its root objects in sibling order.
 class Scene {
 public:
-    explicit Scene(std::string name) : _name(std::move(name)) {}
+    explicit Scene(std::string name);
 
     const std::string& name() const { return _name; }
     std::span<SceneObject* const> roots() const { return _roots; }
     std::size_t rootCount() const { return _roots.size(); }
     bool isLoaded() const { return _loaded; }
+    // The scene's own random numbers, seeded from the shared ones when the scene is made: what its objects draw
+    // does not move with what the interface or other scenes draw meanwhile.
+    Random& random() { return _random; }
+    // The random numbers of the scene that `object` stands in; the shared ones for an object in none.
+    static Random& RandomOf(const SceneObject& object);
 
 private:
     friend class SceneObject;
@@ -31,6 +37,7 @@ private:
     std::string _name;
     std::vector<SceneObject*> _roots;
     bool _loaded = true;
+    Random _random;
 };
 
 enum class LoadSceneMode : uint8_t {

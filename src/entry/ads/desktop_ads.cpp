@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_fields.h"
 #include "meta/core/ui_map_utils.h"
 
 namespace mv8k::entry {
@@ -89,13 +90,9 @@ void DesktopAdView::Describe(engine::TypeBuilder<DesktopAdView>& type) {
     type.Base<forms::GUIView>().Field("_model", &DesktopAdView::_model);
 }
 
-std::shared_ptr<forms::IGUIFormInfo> DesktopAdsUIMap::adScreenInfo() const {
-    return meta::UIMapUtils::FormInfo(_adScreenReference);
-}
-
 void DesktopAdsUIMap::Describe(engine::TypeBuilder<DesktopAdsUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_adScreenReference", &DesktopAdsUIMap::_adScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_adScreenReference", &DesktopAdsUIMap::_adScreenReference);
 }
 
 void DesktopAdNetwork::Initialize(const std::string& appKey, const std::string& userId) {
@@ -118,11 +115,10 @@ bool DesktopAdNetwork::initialized() {
 }
 
 void DesktopAdNetwork::Show(std::shared_ptr<DesktopAd> ad, std::function<void(bool watchedToEnd)> closed) {
-    auto map = app::DBList::GetItem<DesktopAdsUIMap>();
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(ad));
     args->Add("callback", std::function<void(bool)>(std::move(closed)));
-    forms::GUIFormManagerUtils::SimpleOpen({.formInfo = map->adScreenInfo(),
+    forms::GUIFormManagerUtils::SimpleOpen({.formInfo = forms::UIMapUtils::Screen(&DesktopAdsUIMap::_adScreenReference),
                                             .immediate = false,
                                             .argArray = std::move(args),
                                             .restartAppearanceOnRefresh = true,

@@ -71,7 +71,6 @@ protected:
 class DesktopAdsUIMap : public app::DBItem {
 public:
     app::DBItemReference _adScreenReference;
-    std::shared_ptr<forms::IGUIFormInfo> adScreenInfo() const;
 
     static void Describe(engine::TypeBuilder<DesktopAdsUIMap>& type);
 };

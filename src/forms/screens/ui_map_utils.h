@@ -20,4 +20,14 @@ std::shared_ptr<IGUIFormInfo> Screen(app::DBItemReference T::*reference) {
     return FormInfo((*app::DBList::GetItem<T>()).*reference);
 }
 
+// The screen that a reference of `map` names; null without a map or when the reference names no form.
+template <class T>
+std::shared_ptr<IGUIFormInfo> Screen(const T* map, app::DBItemReference T::*reference) {
+    return map ? FormInfo(map->*reference) : nullptr;
+}
+template <class T>
+std::shared_ptr<IGUIFormInfo> Screen(const std::shared_ptr<T>& map, app::DBItemReference T::*reference) {
+    return Screen(map.get(), reference);
+}
+
 }  // namespace mv8k::forms::UIMapUtils

@@ -2,6 +2,7 @@
 
 #include "meta/actions/action_storage.h"
 #include "meta/core/app_data_bucket_map.h"
+#include "meta/vehicles/request_jobs.h"
 #include "server/actions/action_controller.h"
 #include "server/requests/modern_request_builder.h"
 
@@ -16,11 +17,7 @@ void ServerActionQueueApi::ReloadFromBucket(ActionStorage& storage) {
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerActionQueueApi::Consume(const std::string& actionId) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(actionId, server::DEFAULT_CONSUME_COMMAND)
-        .SetRequestName("ConsumeAction")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(actionId, server::DEFAULT_CONSUME_COMMAND, "ConsumeAction");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerActionQueueApi::ConsumeBatch(

@@ -6,6 +6,7 @@
 #include "meta/actions/common_screens.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -62,19 +63,23 @@ void MetaUIFeature::OnConstruct() {
     server::ActionQueueUtils::ApplyActionQueueSettings(*this);
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    using ClosePopupsSerializer = server::ActionDataItemBaseSerializer<ClosePopupsActionDataItem>;
+    return server::FeatureItems()
+        .Action<MessageActionDataItemSerializer, MessageActionController>("MessageAction")
+        .Action<ClosePopupsSerializer, ClosePopupsActionController>("CloseAllPopupsAction");
+}
+
+}  // namespace
+
 void MetaUIFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<MessageActionDataItem>("MessageAction",
-                                              std::shared_ptr<server::ITypedDataItemSerializer<MessageActionDataItem>>(
-                                                  std::make_shared<MessageActionDataItemSerializer>()));
-    settings.SetupItem<ClosePopupsActionDataItem>(
-        "CloseAllPopupsAction",
-        std::shared_ptr<server::ITypedDataItemSerializer<ClosePopupsActionDataItem>>(
-            std::make_shared<server::ActionDataItemBaseSerializer<ClosePopupsActionDataItem>>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void MetaUIFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<MessageActionDataItem>(std::make_shared<MessageActionController>());
-    list.AddActionController<ClosePopupsActionDataItem>(std::make_shared<ClosePopupsActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void MetaUIFeature::Describe(engine::TypeBuilder<MetaUIFeature>& type) {

@@ -7,6 +7,7 @@
 #include "meta/ads/interstitial_ad_action.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -19,18 +20,22 @@ void AdsFeature::OnConstruct() {
     AddComponent(std::make_shared<AdsPricesInitializer>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Command<AdsPriceDataCommandItemSerializer>("adCreditPrice")
+        .Action<InterstitialAdActionDataItemSerializer, InterstitialAdActionController>("InterstitialAction");
+}
+
+}  // namespace
+
 void AdsFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetCommandItemTypeKey<AdsPriceDataCommandItem>("adCreditPrice");
-    settings.SetCommandItemTypeSerializer<AdsPriceDataCommandItem>(
-        std::shared_ptr<server::ITypedDataCommandItemSerializer<AdsPriceDataCommandItem>>(
-            std::make_shared<AdsPriceDataCommandItemSerializer>()));
-    settings.SetupItem<InterstitialAdActionDataItem>(
-        "InterstitialAction", std::shared_ptr<server::ITypedDataItemSerializer<InterstitialAdActionDataItem>>(
-                                  std::make_shared<InterstitialAdActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void AdsFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<InterstitialAdActionDataItem>(std::make_shared<InterstitialAdActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void AdsFeature::Describe(engine::TypeBuilder<AdsFeature>& type) {

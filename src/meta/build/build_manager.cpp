@@ -7,8 +7,10 @@
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/core/app_data_bucket_map.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -68,7 +70,7 @@ void ForceUpdateManager::OnDeconstruct() {
 
 void ForceUpdateManager::OnBuildChanged() {
     const auto& maps = app::DBList::GetItems<BuildUIMap>();
-    auto screen = maps.empty() ? nullptr : maps.front()->forceUpdateScreen();
+    auto screen = maps.empty() ? nullptr : UIMapUtils::Screen(maps.front(), &BuildUIMap::_forceUpdateScreenReference);
     if (!screen) return;
     if (!_buildManager->needForceUpdate) {
         forms::GUIFormManagerUtils::SimpleClose(screen, false);
@@ -92,9 +94,7 @@ void BuildFeature::OnConstruct() {
 }
 
 void BuildFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<BuildFeatureDataItem>("BuildInfo",
-                                             std::shared_ptr<server::ITypedDataItemSerializer<BuildFeatureDataItem>>(
-                                                 std::make_shared<BuildFeatureDataItemSerializer>()));
+    server::FeatureItems().Item<BuildFeatureDataItemSerializer>("BuildInfo").SetupRuntimeMeta(settings);
 }
 
 void BuildManager::Describe(engine::TypeBuilder<BuildManager>& type) {
@@ -108,7 +108,8 @@ void BuildManager::Describe(engine::TypeBuilder<BuildManager>& type) {
 
 void BuildUIMap::Describe(engine::TypeBuilder<BuildUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_forceUpdateScreenReference", &BuildUIMap::_forceUpdateScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_forceUpdateScreenReference", &BuildUIMap::_forceUpdateScreenReference,
+                                       "forceUpdateScreen");
 }
 
 void ForceUpdateManager::Describe(engine::TypeBuilder<ForceUpdateManager>& type) {

@@ -77,9 +77,6 @@ private:
 class BuildUIMap : public app::DBItem {
 public:
     app::DBItemReference _forceUpdateScreenReference;
-    std::shared_ptr<forms::IGUIFormInfo> forceUpdateScreen() const {
-        return UIMapUtils::FormInfo(_forceUpdateScreenReference);
-    }
     static void Describe(engine::TypeBuilder<BuildUIMap>& type);
 };
 

@@ -17,19 +17,6 @@ namespace mv8k::meta {
 namespace Json = foundation::JsonValuesUtils;
 using RequestJobs::StartAndDispose;
 
-namespace {
-
-std::shared_ptr<foundation::IAsyncJob<bool>> Command(const std::string& item, const char* command,
-                                                     const char* requestName) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(item, command)
-        .SetRequestName(requestName)
-        .AddDefaultInput()
-        .CreateRequestJobBool();
-}
-
-}  // namespace
-
 void CharacterSuitDataItemSerializer::Deserialize(CharacterSuitDataItem& item,
                                                   const server::DataItemSerializationContext& context) {
     item.isUnlocked = Json::GetInt32(context.json, "unlocked") > 0;
@@ -71,11 +58,11 @@ ServerCharactersApi::PurchaseRandomCostume(const std::string&) {
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerCharactersApi::PurchaseCharacter(const std::string& characterId) {
-    return Command(characterId, "buy", "BuyCharacter");
+    return RequestJobs::Command(characterId, "buy", "BuyCharacter");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerCharactersApi::EquipCharacter(const std::string& characterId) {
-    return Command(characterId, "select", "EquipCharacter");
+    return RequestJobs::Command(characterId, "select", "EquipCharacter");
 }
 
 void CharactersManager::OnConstruct() {

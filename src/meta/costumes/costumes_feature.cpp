@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "meta/costumes/characters_manager.h"
 #include "meta/previews/character_preview_renderer.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -16,12 +17,10 @@ void CharactersFeature::OnConstruct() {
 }
 
 void CharactersFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<CharactersFeatureDataItem>(
-        "CharacterFeature", std::shared_ptr<server::ITypedDataItemSerializer<CharactersFeatureDataItem>>(
-                                std::make_shared<CharactersFeatureDataItemSerializer>()));
-    settings.SetupItem<CharacterSuitDataItem>("Character",
-                                              std::shared_ptr<server::ITypedDataItemSerializer<CharacterSuitDataItem>>(
-                                                  std::make_shared<CharacterSuitDataItemSerializer>()));
+    server::FeatureItems()
+        .Item<CharactersFeatureDataItemSerializer>("CharacterFeature")
+        .Item<CharacterSuitDataItemSerializer>("Character")
+        .SetupRuntimeMeta(settings);
 }
 
 void CharactersFeature::Describe(engine::TypeBuilder<CharactersFeature>& type) {

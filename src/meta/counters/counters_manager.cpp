@@ -8,6 +8,7 @@
 #include "meta/counters/counter_data.h"
 #include "meta/counters/counter_entry.h"
 #include "meta/timer/meta_timer.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -133,13 +134,10 @@ void MetaCountersFeature::OnConstruct() {
 }
 
 void MetaCountersFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<PeriodicCounterDataItem>(
-        "PeriodicCounter", std::shared_ptr<server::ITypedDataItemSerializer<PeriodicCounterDataItem>>(
-                               std::make_shared<PeriodicCounterDataItemSerializer>()));
-    settings.SetCommandItemTypeKey<PeriodicCounterDataCommandItem>("periodicCounterValuePrice");
-    settings.SetCommandItemTypeSerializer<PeriodicCounterDataCommandItem>(
-        std::shared_ptr<server::ITypedDataCommandItemSerializer<PeriodicCounterDataCommandItem>>(
-            std::make_shared<PeriodicCounterDataCommandItemSerializer>()));
+    server::FeatureItems()
+        .Item<PeriodicCounterDataItemSerializer>("PeriodicCounter")
+        .Command<PeriodicCounterDataCommandItemSerializer>("periodicCounterValuePrice")
+        .SetupRuntimeMeta(settings);
 }
 
 void MetaCountersFeature::Describe(engine::TypeBuilder<MetaCountersFeature>& type) {

@@ -33,7 +33,7 @@ bool CrateActionJob::StartJob() {
     args->Add("callback", std::function<void()>(Guard([this] {
                   if (!done()) Complete();
               })));
-    forms::GUIFormManagerUtils::SimpleOpen({.formInfo = app::DBList::GetItem<CratesUIMap>()->crateOpenScreenInfo(),
+    forms::GUIFormManagerUtils::SimpleOpen({.formInfo = UIMapUtils::Screen(&CratesUIMap::_crateOpenScreenReference),
                                             .immediate = false,
                                             .argArray = std::move(args),
                                             .restartAppearanceOnRefresh = true,
@@ -45,7 +45,7 @@ bool CrateActionJob::StartJob() {
 }
 
 void CrateActionJob::Cancel() {
-    forms::GUIFormManagerUtils::SimpleClose(app::DBList::GetItem<CratesUIMap>()->crateOpenScreenInfo(), false);
+    forms::GUIFormManagerUtils::SimpleClose(UIMapUtils::Screen(&CratesUIMap::_crateOpenScreenReference), false);
 }
 
 }  // namespace mv8k::meta

@@ -2,6 +2,7 @@
 
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 
 namespace mv8k::meta {
 
@@ -17,7 +18,7 @@ void CrateDescriptionData::Describe(engine::TypeBuilder<CrateDescriptionData>& t
 
 void CratesUIMap::Describe(engine::TypeBuilder<CratesUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_crateOpenScreenReference", &CratesUIMap::_crateOpenScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_crateOpenScreenReference", &CratesUIMap::_crateOpenScreenReference);
 }
 
 }  // namespace mv8k::meta

@@ -39,10 +39,6 @@ class CratesUIMap : public app::DBItem {
 public:
     app::DBItemReference _crateOpenScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> crateOpenScreenInfo() const {
-        return UIMapUtils::FormInfo(_crateOpenScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<CratesUIMap>& type);
 };
 

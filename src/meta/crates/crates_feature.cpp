@@ -4,6 +4,7 @@
 #include "meta/crates/crate_action.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -18,14 +19,20 @@ void CratesFeature::OnConstruct() {
     AddComponent(std::make_shared<CratesManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems().Action<CrateActionDataItemSerializer, CrateActionController>("CrateRewardAction");
+}
+
+}  // namespace
+
 void CratesFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<CrateActionDataItem>("CrateRewardAction",
-                                            std::shared_ptr<server::ITypedDataItemSerializer<CrateActionDataItem>>(
-                                                std::make_shared<CrateActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void CratesFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<CrateActionDataItem>(std::make_shared<CrateActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void CratesFeature::Describe(engine::TypeBuilder<CratesFeature>& type) {

@@ -14,6 +14,7 @@
 #include "meta/currencies/currency_records.h"
 #include "meta/prices/price_managers.h"
 #include "meta/rewards/rewards_manager.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -82,22 +83,12 @@ void CurrenciesFeature::OnConstruct() {
 }
 
 void CurrenciesFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<SimpleCurrencyDataItem>(
-        "Currency", std::shared_ptr<server::ITypedDataItemSerializer<SimpleCurrencyDataItem>>(
-                        std::make_shared<SimpleCurrencyDataItemSerializer>()));
-    settings.SetupItem<FillableCurrencyDataItem>(
-        "GrowingCurrency", std::shared_ptr<server::ITypedDataItemSerializer<FillableCurrencyDataItem>>(
-                               std::make_shared<FillableCurrencyDataItemSerializer>()));
-    for (const char* key : {"currencyValueReward", "growingCurrencyValueReward"})
-        settings.SetCommandItemTypeKey<CurrencyRewardDataCommandItem>(key);
-    for (const char* key : {"currencyValuePrice", "growingCurrencyValuePrice"})
-        settings.SetCommandItemTypeKey<CurrencyPriceDataCommandItem>(key);
-    settings.SetCommandItemTypeSerializer<CurrencyRewardDataCommandItem>(
-        std::shared_ptr<server::ITypedDataCommandItemSerializer<CurrencyRewardDataCommandItem>>(
-            std::make_shared<CurrencyRewardDataCommandItemSerializer>()));
-    settings.SetCommandItemTypeSerializer<CurrencyPriceDataCommandItem>(
-        std::shared_ptr<server::ITypedDataCommandItemSerializer<CurrencyPriceDataCommandItem>>(
-            std::make_shared<CurrencyPriceDataCommandItemSerializer>()));
+    server::FeatureItems()
+        .Item<SimpleCurrencyDataItemSerializer>("Currency")
+        .Item<FillableCurrencyDataItemSerializer>("GrowingCurrency")
+        .Command<CurrencyRewardDataCommandItemSerializer>("currencyValueReward", "growingCurrencyValueReward")
+        .Command<CurrencyPriceDataCommandItemSerializer>("currencyValuePrice", "growingCurrencyValuePrice")
+        .SetupRuntimeMeta(settings);
 }
 
 void CurrenciesPricesInitializer::Describe(engine::TypeBuilder<CurrenciesPricesInitializer>& type) {

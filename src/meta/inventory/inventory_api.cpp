@@ -2,6 +2,7 @@
 
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/vehicles/request_jobs.h"
 #include "server/requests/modern_request_builder.h"
 
 namespace mv8k::meta {
@@ -62,11 +63,7 @@ void ServerVehicleInventoryApi::ReloadFromBucket(VehiclesInventoryManager& manag
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerVehicleInventoryApi::UpgradePart(const std::string& partId) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(partId, "upgrade")
-        .SetRequestName("UpgradeInventoryPart")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(partId, "upgrade", "UpgradeInventoryPart");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerVehicleInventoryApi::RecyclePart(

@@ -3,6 +3,7 @@
 #include "app/db/db_list.h"
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "meta/inventory/fuse_activity.h"
 #include "meta/inventory/inventory_api.h"
@@ -12,15 +13,12 @@
 #include "meta/inventory/simulator_inventory_api.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 #include "server/simulator/simulated_apis.h"
 
 namespace mv8k::meta {
 namespace {
-
-std::shared_ptr<VehicleInventoryUIMap> UIMap() {
-    return app::DBList::GetItem<VehicleInventoryUIMap>();
-}
 
 void OpenWithItem(const std::shared_ptr<forms::IGUIFormInfo>& form, engine::Value item) {
     auto args = std::make_shared<forms::GUIFormArgArray>();
@@ -28,9 +26,14 @@ void OpenWithItem(const std::shared_ptr<forms::IGUIFormInfo>& form, engine::Valu
     forms::GUIFormManagerUtils::SimpleOpen(form, false, args);
 }
 
-template <class T, class S>
-void Setup(server::RuntimeMetaSettings& settings, const char* key) {
-    settings.SetupItem<T>(key, std::shared_ptr<server::ITypedDataItemSerializer<T>>(std::make_shared<S>()));
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Command<VehicleInventoryRewardDataCommandItemSerializer>("createItem")
+        .Item<VehicleInventoryFeatureDataItemSerializer>("VehicleInventoryFeature")
+        .Item<VehicleInventoryPartDataItemSerializer>("InventoryItem")
+        .Item<InventoryRarityDataItemSerializer>("InventoryRarity")
+        .Item<VehicleInventoryStatDataItemSerializer>("VehicleItemStat")
+        .Action<FuseActionDataItemSerializer, FuseActionController>("FuseAction");
 }
 
 }  // namespace
@@ -38,23 +41,23 @@ void Setup(server::RuntimeMetaSettings& settings, const char* key) {
 void VehicleInventoryUtils::OpenVehiclePartMenuScreen(const PartEntryPtr& part) {
     auto activity = std::make_shared<VehicleInventoryPartMenuActivity>();
     activity->Initialize(part);
-    OpenWithItem(UIMap()->partMenuScreenInfo(), engine::Value(activity));
+    OpenWithItem(UIMapUtils::Screen(&VehicleInventoryUIMap::_partMenuScreenReference), engine::Value(activity));
 }
 
 void VehicleInventoryUtils::OpenVehiclePartFuseScreen(const PartEntryPtr& part) {
     auto activity = std::make_shared<VehicleInventoryPartFuseActivity>();
     activity->Initialize(part);
-    OpenWithItem(UIMap()->partFuseScreenInfo(), engine::Value(activity));
+    OpenWithItem(UIMapUtils::Screen(&VehicleInventoryUIMap::_partFuseScreenReference), engine::Value(activity));
 }
 
 void VehicleInventoryUtils::OpenRecycleScreen(const std::shared_ptr<VehiclesInventoryManager>& manager) {
     auto activity = std::make_shared<VehicleInventoryRecycleActivity>();
     activity->Initialize(manager);
-    OpenWithItem(UIMap()->recycleScreenInfo(), engine::Value(activity));
+    OpenWithItem(UIMapUtils::Screen(&VehicleInventoryUIMap::_recycleScreenReference), engine::Value(activity));
 }
 
 std::shared_ptr<forms::IGUIFormInfo> FuseActionController::FuseResultJob::GetScreenInfo() {
-    return UIMap()->fusionResultScreenInfo();
+    return UIMapUtils::Screen(&VehicleInventoryUIMap::_fusionResultScreenReference);
 }
 
 void FuseActionController::FuseResultJob::FillArgs(forms::GUIFormArgArray& args) {
@@ -83,20 +86,11 @@ void VehiclesInventoryFeature::OnConstruct() {
 }
 
 void VehiclesInventoryFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetCommandItemTypeKey<VehicleInventoryRewardDataCommandItem>("createItem");
-    settings.SetCommandItemTypeSerializer<VehicleInventoryRewardDataCommandItem>(
-        std::shared_ptr<server::ITypedDataCommandItemSerializer<VehicleInventoryRewardDataCommandItem>>(
-            std::make_shared<VehicleInventoryRewardDataCommandItemSerializer>()));
-    Setup<VehicleInventoryFeatureDataItem, VehicleInventoryFeatureDataItemSerializer>(settings,
-                                                                                      "VehicleInventoryFeature");
-    Setup<VehicleInventoryPartDataItem, VehicleInventoryPartDataItemSerializer>(settings, "InventoryItem");
-    Setup<InventoryRarityDataItem, InventoryRarityDataItemSerializer>(settings, "InventoryRarity");
-    Setup<VehicleInventoryStatDataItem, VehicleInventoryStatDataItemSerializer>(settings, "VehicleItemStat");
-    Setup<FuseActionDataItem, FuseActionDataItemSerializer>(settings, "FuseAction");
+    Items().SetupRuntimeMeta(settings);
 }
 
 void VehiclesInventoryFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<FuseActionDataItem>(std::make_shared<FuseActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void VehiclesInventoryFeature::Describe(engine::TypeBuilder<VehiclesInventoryFeature>& type) {
@@ -105,11 +99,16 @@ void VehiclesInventoryFeature::Describe(engine::TypeBuilder<VehiclesInventoryFea
 
 void VehicleInventoryUIMap::Describe(engine::TypeBuilder<VehicleInventoryUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_inventoryScreenReference", &VehicleInventoryUIMap::_inventoryScreenReference);
-    app::ReferenceField(type, "_partMenuScreenReference", &VehicleInventoryUIMap::_partMenuScreenReference);
-    app::ReferenceField(type, "_partFuseScreenReference", &VehicleInventoryUIMap::_partFuseScreenReference);
-    app::ReferenceField(type, "_fusionResultScreenReference", &VehicleInventoryUIMap::_fusionResultScreenReference);
-    app::ReferenceField(type, "_recycleScreenReference", &VehicleInventoryUIMap::_recycleScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_inventoryScreenReference",
+                                       &VehicleInventoryUIMap::_inventoryScreenReference, "inventoryScreen");
+    forms::UIMapUtils::ScreenReference(type, "_partMenuScreenReference",
+                                       &VehicleInventoryUIMap::_partMenuScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_partFuseScreenReference",
+                                       &VehicleInventoryUIMap::_partFuseScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_fusionResultScreenReference",
+                                       &VehicleInventoryUIMap::_fusionResultScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_recycleScreenReference",
+                                       &VehicleInventoryUIMap::_recycleScreenReference);
 }
 
 }  // namespace mv8k::meta

@@ -22,22 +22,6 @@ public:
     app::DBItemReference _fusionResultScreenReference;
     app::DBItemReference _recycleScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> inventoryScreen() const {
-        return UIMapUtils::FormInfo(_inventoryScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> partMenuScreenInfo() const {
-        return UIMapUtils::FormInfo(_partMenuScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> partFuseScreenInfo() const {
-        return UIMapUtils::FormInfo(_partFuseScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> fusionResultScreenInfo() const {
-        return UIMapUtils::FormInfo(_fusionResultScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> recycleScreenInfo() const {
-        return UIMapUtils::FormInfo(_recycleScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<VehicleInventoryUIMap>& type);
 };
 

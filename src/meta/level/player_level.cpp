@@ -12,6 +12,7 @@
 #include "meta/rewards/reward_utils.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/buckets/data_bucket.h"
 #include "server/data/commands/data_command_utils.h"
 #include "server/data/commands/runtime_meta_utils.h"
@@ -74,7 +75,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> PlayerLevelManager::Reload(const se
 }
 
 std::shared_ptr<forms::IGUIFormInfo> LevelUpActionController::LevelUpJob::GetScreenInfo() {
-    return app::DBList::GetItem<PlayerLevelUIMap>()->levelUpScreenInfo();
+    return UIMapUtils::Screen(&PlayerLevelUIMap::_levelUpScreenReference);
 }
 
 void LevelUpActionController::LevelUpJob::FillArgs(forms::GUIFormArgArray& args) {
@@ -98,21 +99,23 @@ void PlayerLevelFeature::OnConstruct() {
     AddComponent(std::make_shared<PlayerLevelManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Item<PlayerLevelFeatureDataItemSerializer>("ExpFeature")
+        .Action<LevelUpActionDataItemSerializer, LevelUpActionController>("ExpLevelUpAction")
+        .Command<PlayerExpRewardDataCommandItemSerializer>("expCurrencyValueReward");
+}
+
+}  // namespace
+
 void PlayerLevelFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<PlayerLevelFeatureDataItem>(
-        "ExpFeature", std::shared_ptr<server::ITypedDataItemSerializer<PlayerLevelFeatureDataItem>>(
-                          std::make_shared<PlayerLevelFeatureDataItemSerializer>()));
-    settings.SetupItem<LevelUpActionDataItem>("ExpLevelUpAction",
-                                              std::shared_ptr<server::ITypedDataItemSerializer<LevelUpActionDataItem>>(
-                                                  std::make_shared<LevelUpActionDataItemSerializer>()));
-    settings.SetCommandItemTypeKey<PlayerExpRewardDataCommandItem>("expCurrencyValueReward");
-    settings.SetCommandItemTypeSerializer<PlayerExpRewardDataCommandItem>(
-        std::shared_ptr<server::ITypedDataCommandItemSerializer<PlayerExpRewardDataCommandItem>>(
-            std::make_shared<PlayerExpRewardDataCommandItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void PlayerLevelFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<LevelUpActionDataItem>(std::make_shared<LevelUpActionController>());
+    Items().SetupActionQueue(list);
 }
 
 int32_t PlayerLevelManagerModel::currentLevel() const {

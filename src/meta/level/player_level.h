@@ -71,9 +71,6 @@ public:
 class PlayerLevelUIMap : public app::DBItem {
 public:
     app::DBItemReference _levelUpScreenReference;
-    std::shared_ptr<forms::IGUIFormInfo> levelUpScreenInfo() const {
-        return UIMapUtils::FormInfo(_levelUpScreenReference);
-    }
     static void Describe(engine::TypeBuilder<PlayerLevelUIMap>& type);
 };
 

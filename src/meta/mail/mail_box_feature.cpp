@@ -2,6 +2,7 @@
 
 #include "app/components/app_component_registry.h"
 #include "engine/core/type_builder.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -13,9 +14,7 @@ void MailBoxFeature::OnConstruct() {
 }
 
 void MailBoxFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<MailMessageDataItem>("MessageBoxItem",
-                                            std::shared_ptr<server::ITypedDataItemSerializer<MailMessageDataItem>>(
-                                                std::make_shared<MailMessageDataItemSerializer>()));
+    server::FeatureItems().Item<MailMessageDataItemSerializer>("MessageBoxItem").SetupRuntimeMeta(settings);
 }
 
 void MailBoxFeature::Describe(engine::TypeBuilder<MailBoxFeature>& type) {

@@ -45,11 +45,7 @@ ServerMailMessageApi::ReloadMailBox() {
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerMailMessageApi::MarkMessageAsRead(const std::string& messageId) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(messageId, "consume")
-        .SetRequestName(REQUEST_NAME)
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(messageId, "consume", REQUEST_NAME);
 }
 
 void MailBoxManager::OnConstruct() {

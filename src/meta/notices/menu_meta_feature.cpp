@@ -9,10 +9,12 @@
 #include "forms/model/gui_form_arg_array.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_layer.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "meta/core/menu_loader_interfaces.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -20,7 +22,7 @@ namespace mv8k::meta {
 bool OpenStartMenuScreenActionController::OpenStartMenuJob::StartJob() {
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("closeMap", engine::Value(true));
-    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<MenuUIMap>()->startMenuScreenInfo(), true, args);
+    forms::GUIFormManagerUtils::SimpleOpen(UIMapUtils::Screen(&MenuUIMap::_startMenuScreenReference), true, args);
     Complete(server::DEFAULT_CONSUME_COMMAND);
     return true;
 }
@@ -39,7 +41,7 @@ bool MenuHomeButtonHandler::GoHome() {
         auto info = app::DBList::GetItem<forms::GUILayerInfo>(name);
         if (forms::IGUILayer* layer = info ? forms::GUIForms::GetLayer(info.get()) : nullptr) layer->CloseAllForms();
     }
-    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<MenuUIMap>()->startMenuScreenInfo(), false, nullptr);
+    forms::GUIFormManagerUtils::SimpleOpen(UIMapUtils::Screen(&MenuUIMap::_startMenuScreenReference), false, nullptr);
     return true;
 }
 
@@ -53,16 +55,22 @@ void MenuMetaFeature::OnConstruct() {
     AddComponent(std::make_shared<MenuHomeButtonHandler>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    using OpenStartMenuSerializer = server::ActionDataItemBaseSerializer<OpenStartMenuScreenActionDataItem>;
+    return server::FeatureItems().Action<OpenStartMenuSerializer, OpenStartMenuScreenActionController>(
+        "OpenStartMenuScreenAction");
+}
+
+}  // namespace
+
 void MenuMetaFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<OpenStartMenuScreenActionDataItem>(
-        "OpenStartMenuScreenAction",
-        std::shared_ptr<server::ITypedDataItemSerializer<OpenStartMenuScreenActionDataItem>>(
-            std::make_shared<server::ActionDataItemBaseSerializer<OpenStartMenuScreenActionDataItem>>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void MenuMetaFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<OpenStartMenuScreenActionDataItem>(
-        std::make_shared<OpenStartMenuScreenActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void MenuMetaFeature::Describe(engine::TypeBuilder<MenuMetaFeature>& type) {
@@ -71,7 +79,7 @@ void MenuMetaFeature::Describe(engine::TypeBuilder<MenuMetaFeature>& type) {
 
 void MenuUIMap::Describe(engine::TypeBuilder<MenuUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_startMenuScreenReference", &MenuUIMap::_startMenuScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_startMenuScreenReference", &MenuUIMap::_startMenuScreenReference);
 }
 
 }  // namespace mv8k::meta

@@ -22,9 +22,6 @@ namespace mv8k::meta {
 class MenuUIMap : public app::DBItem {
 public:
     app::DBItemReference _startMenuScreenReference;
-    std::shared_ptr<forms::IGUIFormInfo> startMenuScreenInfo() const {
-        return UIMapUtils::FormInfo(_startMenuScreenReference);
-    }
     static void Describe(engine::TypeBuilder<MenuUIMap>& type);
 };
 

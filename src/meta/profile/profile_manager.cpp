@@ -7,6 +7,7 @@
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/costumes/characters_manager.h"
@@ -14,6 +15,7 @@
 #include "meta/level/player_level.h"
 #include "meta/ranks/ranks_manager.h"
 #include "meta/vehicles/request_jobs.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 #include "server/requests/modern_request_builder.h"
 #include "vehicles/data/character_data.h"
@@ -52,11 +54,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> NoUser() {
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::ChangeAvatar() {
     const std::string key = UserKey();
     if (key.empty()) return NoUser();
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(key, "changeIcon")
-        .SetRequestName("ChangeAvatar")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(key, "changeIcon", "ChangeAvatar");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerProfileApi::GetPlayerData() {
@@ -133,7 +131,7 @@ void ProfileManager::ShowProfile(const std::shared_ptr<IUserBaseData>& user) {
     args->Add("user", engine::Value(std::static_pointer_cast<IUserData>(_userData)));
     args->Add("vehicleData", engine::Value(player->vehicle));
     args->Add("characterData", engine::Value(player->character));
-    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<ProfileUIMap>()->userInfoScreenInfo(), false, args);
+    forms::GUIFormManagerUtils::SimpleOpen(UIMapUtils::Screen(&ProfileUIMap::_userInfoScreenReference), false, args);
 }
 
 void ProfileManager::SetUserData(const UserData& user) {
@@ -167,7 +165,7 @@ void ProfileManager::Describe(engine::TypeBuilder<ProfileManager>& type) {
 
 void ProfileUIMap::Describe(engine::TypeBuilder<ProfileUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_userInfoScreenReference", &ProfileUIMap::_userInfoScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_userInfoScreenReference", &ProfileUIMap::_userInfoScreenReference);
 }
 
 void ProfileFeature::OnConstruct() {
@@ -177,8 +175,7 @@ void ProfileFeature::OnConstruct() {
 }
 
 void ProfileFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<UserDataItem>("User", std::shared_ptr<server::ITypedDataItemSerializer<UserDataItem>>(
-                                                 std::make_shared<UserDataItemSerializer>()));
+    server::FeatureItems().Item<UserDataItemSerializer>("User").SetupRuntimeMeta(settings);
 }
 
 void ProfileFeature::Describe(engine::TypeBuilder<ProfileFeature>& type) {

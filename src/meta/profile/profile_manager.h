@@ -57,9 +57,6 @@ private:
 class ProfileUIMap : public app::DBItem {
 public:
     app::DBItemReference _userInfoScreenReference;
-    std::shared_ptr<forms::IGUIFormInfo> userInfoScreenInfo() const {
-        return UIMapUtils::FormInfo(_userInfoScreenReference);
-    }
     static void Describe(engine::TypeBuilder<ProfileUIMap>& type);
 };
 

@@ -6,6 +6,7 @@
 #include "app/db/db_text_utils.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/change/changeable.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/ranks/ranks_manager.h"
@@ -107,8 +108,10 @@ void UserRankData::Describe(engine::TypeBuilder<UserRankData>& type) {
 
 void UserRankUIMap::Describe(engine::TypeBuilder<UserRankUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_promotionDivisionScreenReference", &UserRankUIMap::_promotionDivisionScreenReference);
-    app::ReferenceField(type, "_demotionDivisionScreenReference", &UserRankUIMap::_demotionDivisionScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_promotionDivisionScreenReference",
+                                       &UserRankUIMap::_promotionDivisionScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_demotionDivisionScreenReference",
+                                       &UserRankUIMap::_demotionDivisionScreenReference);
 }
 
 }  // namespace mv8k::meta

@@ -106,13 +106,6 @@ public:
     app::DBItemReference _promotionDivisionScreenReference;
     app::DBItemReference _demotionDivisionScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> promotionDivisionScreenInfo() const {
-        return UIMapUtils::FormInfo(_promotionDivisionScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> demotionDivisionScreenInfo() const {
-        return UIMapUtils::FormInfo(_demotionDivisionScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<UserRankUIMap>& type);
 };
 

@@ -9,14 +9,15 @@
 #include "meta/ranks/ranks_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 
 bool DivisionRelegationActionController::DivisionPromotionJob::StartJob() {
     auto action = relegationActionData;
-    auto map = app::DBList::GetItem<UserRankUIMap>();
-    _screenInfo = action->relegationIndex < 0 ? map->demotionDivisionScreenInfo() : map->promotionDivisionScreenInfo();
+    _screenInfo = UIMapUtils::Screen(action->relegationIndex < 0 ? &UserRankUIMap::_demotionDivisionScreenReference
+                                                                 : &UserRankUIMap::_promotionDivisionScreenReference);
     // At the first login the ladder arrives in the same reply as the action, after the action was read.
     if (action->userRankData->division == 0 && !action->divisionId.empty())
         RankUtils::FillRankDataFromDivisionId(*action->userRankData, action->divisionId);
@@ -56,22 +57,25 @@ void RanksFeature::OnConstruct() {
     AddComponent(std::make_shared<RanksManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Item<RanksFeatureDataItemSerializer>("LeaguesFeature")
+        .Item<LeagueDataItemSerializer>("League")
+        .Item<DivisionDataItemSerializer>("Division")
+        .Action<DivisionRelegationActionDataItemSerializer, DivisionRelegationActionController>(
+            "DivisionRelegationAction");
+}
+
+}  // namespace
+
 void RanksFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<RanksFeatureDataItem>("LeaguesFeature",
-                                             std::shared_ptr<server::ITypedDataItemSerializer<RanksFeatureDataItem>>(
-                                                 std::make_shared<RanksFeatureDataItemSerializer>()));
-    settings.SetupItem<LeagueDataItem>("League", std::shared_ptr<server::ITypedDataItemSerializer<LeagueDataItem>>(
-                                                     std::make_shared<LeagueDataItemSerializer>()));
-    settings.SetupItem<DivisionDataItem>("Division",
-                                         std::shared_ptr<server::ITypedDataItemSerializer<DivisionDataItem>>(
-                                             std::make_shared<DivisionDataItemSerializer>()));
-    settings.SetupItem<DivisionRelegationActionDataItem>(
-        "DivisionRelegationAction", std::shared_ptr<server::ITypedDataItemSerializer<DivisionRelegationActionDataItem>>(
-                                        std::make_shared<DivisionRelegationActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void RanksFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<DivisionRelegationActionDataItem>(std::make_shared<DivisionRelegationActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void RanksFeature::Describe(engine::TypeBuilder<RanksFeature>& type) {

@@ -3,6 +3,7 @@
 #include "app/db/db_reference_fields.h"
 #include "app/events/game_events_registry.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "meta/restrictions/restriction_controller_list.h"
 #include "meta/restrictions/restriction_utils.h"
 
@@ -57,8 +58,8 @@ void RestrictionContainerData::Describe(engine::TypeBuilder<RestrictionContainer
 
 void RestrictionsUIMap::Describe(engine::TypeBuilder<RestrictionsUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_restrictionMessageScreenReference",
-                        &RestrictionsUIMap::_restrictionMessageScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_restrictionMessageScreenReference",
+                                       &RestrictionsUIMap::_restrictionMessageScreenReference);
 }
 
 void RestrictionActionButton::Describe(engine::TypeBuilder<RestrictionActionButton>& type) {

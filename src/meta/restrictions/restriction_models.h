@@ -28,10 +28,6 @@ class RestrictionsUIMap : public app::DBItem {
 public:
     app::DBItemReference _restrictionMessageScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> restrictionMessageScreenInfo() const {
-        return UIMapUtils::FormInfo(_restrictionMessageScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<RestrictionsUIMap>& type);
 };
 

@@ -51,7 +51,7 @@ void ShowRestrictions(const RestrictionContainerData& container) {
 
 void ShowRestrictionWithPlaceToGo(const std::string& text, OpenPlaceAction openPlace) {
     auto map = app::DBList::GetItem<RestrictionsUIMap>();
-    auto screen = map ? map->restrictionMessageScreenInfo() : nullptr;
+    auto screen = UIMapUtils::Screen(map, &RestrictionsUIMap::_restrictionMessageScreenReference);
     if (!screen) return;
     std::function<void()> close = [screen] { forms::GUIFormManagerUtils::SimpleClose(screen, false); };
     std::function<void()> open = close;

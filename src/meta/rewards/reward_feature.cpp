@@ -5,6 +5,7 @@
 #include "meta/rewards/rewards_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -15,14 +16,21 @@ void RewardFeature::OnConstruct() {
     AddComponent(std::make_shared<RewardsManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems().Action<RewardListActionDataItemSerializer, RewardListActionController>(
+        "RewardAction");
+}
+
+}  // namespace
+
 void RewardFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<RewardListActionDataItem>(
-        "RewardAction", std::shared_ptr<server::ITypedDataItemSerializer<RewardListActionDataItem>>(
-                            std::make_shared<RewardListActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void RewardFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<RewardListActionDataItem>(std::make_shared<RewardListActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void RewardFeature::Describe(engine::TypeBuilder<RewardFeature>& type) {

@@ -41,22 +41,22 @@ void OpenWithRefresh(std::shared_ptr<forms::IGUIFormInfo> info, engine::Value it
 void RewardQueueUtils::ShowRewardListScreen(const RewardList& rewardList, std::function<void()> callback) {
     auto activity = std::make_shared<RewardListOpeningActivity>();
     activity->Initialize(rewardList);
-    OpenWithRefresh(app::DBList::GetItem<RewardsUIMap>()->rewardListScreenInfo(), engine::Value(activity),
+    OpenWithRefresh(UIMapUtils::Screen(&RewardsUIMap::_rewardListScreenReference), engine::Value(activity),
                     std::move(callback));
 }
 
 void RewardQueueUtils::HideRewardListScreen() {
-    forms::GUIFormManagerUtils::SimpleClose(app::DBList::GetItem<RewardsUIMap>()->rewardListScreenInfo(), false);
+    forms::GUIFormManagerUtils::SimpleClose(UIMapUtils::Screen(&RewardsUIMap::_rewardListScreenReference), false);
 }
 
 void RewardQueueUtils::ShowRewardScreen(const std::shared_ptr<server::IRewardData>& rewardData,
                                         std::function<void()> callback) {
-    OpenWithRefresh(app::DBList::GetItem<RewardsUIMap>()->rewardScreenInfo(), engine::Value(rewardData),
+    OpenWithRefresh(UIMapUtils::Screen(&RewardsUIMap::_rewardScreenReference), engine::Value(rewardData),
                     std::move(callback));
 }
 
 void RewardQueueUtils::HideRewardScreen() {
-    forms::GUIFormManagerUtils::SimpleClose(app::DBList::GetItem<RewardsUIMap>()->rewardScreenInfo(), true);
+    forms::GUIFormManagerUtils::SimpleClose(UIMapUtils::Screen(&RewardsUIMap::_rewardScreenReference), true);
 }
 
 }  // namespace mv8k::meta

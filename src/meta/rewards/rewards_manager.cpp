@@ -2,6 +2,7 @@
 
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "meta/rewards/rewards_ui_map.h"
 
 namespace mv8k::meta {
@@ -18,8 +19,8 @@ void RewardsManager::MergeRewards(const RewardList& rewards, RewardList& result)
 
 void RewardsUIMap::Describe(engine::TypeBuilder<RewardsUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_rewardScreenReference", &RewardsUIMap::_rewardScreenReference);
-    app::ReferenceField(type, "_rewardListScreenReference", &RewardsUIMap::_rewardListScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_rewardScreenReference", &RewardsUIMap::_rewardScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_rewardListScreenReference", &RewardsUIMap::_rewardListScreenReference);
 }
 
 void RewardsManager::Describe(engine::TypeBuilder<RewardsManager>& type) {

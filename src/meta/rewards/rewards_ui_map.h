@@ -19,13 +19,6 @@ public:
     app::DBItemReference _rewardScreenReference;
     app::DBItemReference _rewardListScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> rewardScreenInfo() const {
-        return UIMapUtils::FormInfo(_rewardScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> rewardListScreenInfo() const {
-        return UIMapUtils::FormInfo(_rewardListScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<RewardsUIMap>& type);
 };
 

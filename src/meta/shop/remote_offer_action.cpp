@@ -30,7 +30,7 @@ void RemoteOfferActionController::OfferActionJob::OnDispose() {
 }
 
 std::shared_ptr<forms::IGUIFormInfo> RemoteOfferActionController::OfferActionJob::GetScreenInfo() {
-    return app::DBList::GetItem<ShopUIMap>()->remoteOfferScreenInfo();
+    return UIMapUtils::Screen(&ShopUIMap::_remoteOfferScreenReference);
 }
 
 void RemoteOfferActionController::OfferActionJob::FillArgs(forms::GUIFormArgArray& args) {

@@ -6,17 +6,10 @@
 #include "meta/shop/shop_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
-namespace {
-
-template <class T, class S>
-void Setup(server::RuntimeMetaSettings& settings, const char* key) {
-    settings.SetupItem<T>(key, std::shared_ptr<server::ITypedDataItemSerializer<T>>(std::make_shared<S>()));
-}
-
-}  // namespace
 
 void ShopFeature::OnConstruct() {
     server::RuntimeMetaUtils::ApplyRuntimeMetaSettings(*this);
@@ -26,15 +19,24 @@ void ShopFeature::OnConstruct() {
     AddComponent(std::make_shared<ShopCurrencyManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Item<CurrencyShopProductDataItemSerializer>("CurrencyProduct")
+        .Item<CrateShopProductDataItemSerializer>("CrateProduct")
+        .Action<RemoteOfferActionDataItemSerializer, RemoteOfferActionController>("RemoteOfferAction")
+        .Item<SpecialOfferProductDataItemSerializer>("SpecialOfferProduct");
+}
+
+}  // namespace
+
 void ShopFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Setup<CurrencyShopProductDataItem, CurrencyShopProductDataItemSerializer>(settings, "CurrencyProduct");
-    Setup<CrateShopProductDataItem, CrateShopProductDataItemSerializer>(settings, "CrateProduct");
-    Setup<RemoteOfferActionDataItem, RemoteOfferActionDataItemSerializer>(settings, "RemoteOfferAction");
-    Setup<SpecialOfferProductDataItem, SpecialOfferProductDataItemSerializer>(settings, "SpecialOfferProduct");
+    Items().SetupRuntimeMeta(settings);
 }
 
 void ShopFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<RemoteOfferActionDataItem>(std::make_shared<RemoteOfferActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void ShopFeature::Describe(engine::TypeBuilder<ShopFeature>& type) {

@@ -32,11 +32,7 @@ void ServerShopApi::ReloadFromBucket(ShopManager& manager) {
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerShopApi::Purchase(const std::string& productId,
                                                                      const server::TransactionContext&) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(productId, "consume")
-        .SetRequestName("BuyShopItem")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(productId, "consume", "BuyShopItem");
 }
 
 ShopManager::ShopManager() : _productSlotPool({}, [](ShopProductSlotEntry& slot) { slot.Reset(); }) {}

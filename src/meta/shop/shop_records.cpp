@@ -2,6 +2,7 @@
 
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 
 namespace mv8k::meta {
 
@@ -11,8 +12,8 @@ void ShopCategoryInfo::Describe(engine::TypeBuilder<ShopCategoryInfo>& type) {
 
 void ShopUIMap::Describe(engine::TypeBuilder<ShopUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_shopScreenReference", &ShopUIMap::_shopScreenReference);
-    app::ReferenceField(type, "_remoteOfferScreenReference", &ShopUIMap::_remoteOfferScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_shopScreenReference", &ShopUIMap::_shopScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_remoteOfferScreenReference", &ShopUIMap::_remoteOfferScreenReference);
 }
 
 void ShopCategoryMap::Describe(engine::TypeBuilder<ShopCategoryMap>& type) {

@@ -30,11 +30,6 @@ public:
     app::DBItemReference _shopScreenReference;
     app::DBItemReference _remoteOfferScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> shopScreenInfo() const { return UIMapUtils::FormInfo(_shopScreenReference); }
-    std::shared_ptr<forms::IGUIFormInfo> remoteOfferScreenInfo() const {
-        return UIMapUtils::FormInfo(_remoteOfferScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<ShopUIMap>& type);
 };
 

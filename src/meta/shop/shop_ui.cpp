@@ -48,7 +48,7 @@ void ShowShopCategory::Describe(engine::TypeBuilder<ShowShopCategory>& type) {
 }
 
 void ShopUIUtils::ShowShopScreenWithCategory(const std::shared_ptr<ShopCategoryInfo>& category) {
-    auto screen = app::DBList::GetItem<ShopUIMap>()->shopScreenInfo();
+    auto screen = UIMapUtils::Screen(&ShopUIMap::_shopScreenReference);
     if (forms::GUIForm* open = forms::GUIFormManagerUtils::FindFormInstance(screen.get())) {
         ScrollToCategory(open->sceneObject(), category, false);
         return;

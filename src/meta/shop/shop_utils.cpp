@@ -29,7 +29,7 @@ void OpenSpecialOffer(const std::shared_ptr<RemoteOfferDescriptionData>& descrip
     forms::UIHelperUtils::ShowLoadingScreen();
     PreloadOfferImage(description->imageUrl, [description](bool) {
         forms::UIHelperUtils::HideLoadingScreen();
-        auto screen = app::DBList::GetItem<ShopUIMap>()->remoteOfferScreenInfo();
+        auto screen = UIMapUtils::Screen(&ShopUIMap::_remoteOfferScreenReference);
         auto args = std::make_shared<forms::GUIFormArgArray>();
         args->Add("item", engine::Value(description));
         args->Add("callback", std::function<void()>([screen] { forms::GUIFormManagerUtils::SimpleClose(screen); }));

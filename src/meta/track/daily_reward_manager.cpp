@@ -29,11 +29,7 @@ void ServerSubscriptionDailyRewardApi::ReloadFromBucket(SubscriptionDailyRewardM
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerSubscriptionDailyRewardApi::ClaimCurrentDayReward() {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(SUBSCRIPTION_FEATURE_NAME, "consumeReward")
-        .SetRequestName("ClaimSubscriptionDailyReward")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return RequestJobs::Command(SUBSCRIPTION_FEATURE_NAME, "consumeReward", "ClaimSubscriptionDailyReward");
 }
 
 bool SubscriptionDailyRewardEntry::isClaimed() const {

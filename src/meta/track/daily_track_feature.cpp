@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/type_builder.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
@@ -14,10 +15,9 @@ void SubscriptionFeature::OnConstruct() {
 }
 
 void SubscriptionFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<SubscriptionFeatureDataItem>(
-        ServerSubscriptionDailyRewardApi::SUBSCRIPTION_FEATURE_NAME,
-        std::shared_ptr<server::ITypedDataItemSerializer<SubscriptionFeatureDataItem>>(
-            std::make_shared<SubscriptionFeatureDataItemSerializer>()));
+    server::FeatureItems()
+        .Item<SubscriptionFeatureDataItemSerializer>(ServerSubscriptionDailyRewardApi::SUBSCRIPTION_FEATURE_NAME)
+        .SetupRuntimeMeta(settings);
 }
 
 void SubscriptionFeature::Describe(engine::TypeBuilder<SubscriptionFeature>& type) {

@@ -81,7 +81,7 @@ std::shared_ptr<server::ActionJob> TutorialUIClickActionController::Start(
 
 std::shared_ptr<forms::IGUIFormInfo> TutorialMessageActionController::TutorialMessageJob::GetScreenInfo() {
     auto map = app::DBList::GetItem<TutorialUIMap>();
-    return map ? map->tutorialMessageScreenInfo() : nullptr;
+    return UIMapUtils::Screen(map, &TutorialUIMap::_tutorialMessageScreenReference);
 }
 
 void TutorialMessageActionController::TutorialMessageJob::FillArgs(forms::GUIFormArgArray& args) {

@@ -2,16 +2,19 @@
 
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "meta/tutorial/tutorial_actions.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
 
 void TutorialUIMap::Describe(engine::TypeBuilder<TutorialUIMap>& type) {
     type.Base<app::DBItem>().Base<forms::IUIMap>();
-    app::ReferenceField(type, "_tutorialMessageScreenReference", &TutorialUIMap::_tutorialMessageScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_tutorialMessageScreenReference",
+                                       &TutorialUIMap::_tutorialMessageScreenReference);
 }
 
 void TutorialFeature::OnConstruct() {
@@ -19,18 +22,22 @@ void TutorialFeature::OnConstruct() {
     server::ActionQueueUtils::ApplyActionQueueSettings(*this);
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Action<TutorialUIClickActionDataItemSerializer, TutorialUIClickActionController>("TutorialClickAction")
+        .Action<TutorialMessageActionDataItemSerializer, TutorialMessageActionController>("TutorialMessageAction");
+}
+
+}  // namespace
+
 void TutorialFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<TutorialUIClickActionDataItem>(
-        "TutorialClickAction", std::shared_ptr<server::ITypedDataItemSerializer<TutorialUIClickActionDataItem>>(
-                                   std::make_shared<TutorialUIClickActionDataItemSerializer>()));
-    settings.SetupItem<TutorialMessageActionDataItem>(
-        "TutorialMessageAction", std::shared_ptr<server::ITypedDataItemSerializer<TutorialMessageActionDataItem>>(
-                                     std::make_shared<TutorialMessageActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void TutorialFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<TutorialUIClickActionDataItem>(std::make_shared<TutorialUIClickActionController>());
-    list.AddActionController<TutorialMessageActionDataItem>(std::make_shared<TutorialMessageActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void TutorialFeature::Describe(engine::TypeBuilder<TutorialFeature>& type) {

@@ -22,10 +22,6 @@ class TutorialUIMap : public app::DBItem, public forms::IUIMap {
 public:
     app::DBItemReference _tutorialMessageScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> tutorialMessageScreenInfo() const {
-        return UIMapUtils::FormInfo(_tutorialMessageScreenReference);
-    }
-
     static void Describe(engine::TypeBuilder<TutorialUIMap>& type);
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/vehicle_record_lookup.h"
@@ -106,7 +107,8 @@ void VehicleLogoInfo::Describe(engine::TypeBuilder<VehicleLogoInfo>& type) {
 
 void VehiclesUIMap::Describe(engine::TypeBuilder<VehiclesUIMap>& type) {
     type.Base<app::DBItem>();
-    app::ReferenceField(type, "_vehiclesScreenReference", &VehiclesUIMap::_vehiclesScreenReference);
+    forms::UIMapUtils::ScreenReference(type, "_vehiclesScreenReference", &VehiclesUIMap::_vehiclesScreenReference,
+                                       "vehiclesScreen");
 }
 
 }  // namespace mv8k::meta

@@ -32,9 +32,6 @@ public:
 class VehiclesUIMap : public app::DBItem {
 public:
     app::DBItemReference _vehiclesScreenReference;
-    std::shared_ptr<forms::IGUIFormInfo> vehiclesScreen() const {
-        return UIMapUtils::FormInfo(_vehiclesScreenReference);
-    }
     static void Describe(engine::TypeBuilder<VehiclesUIMap>& type);
 };
 

@@ -9,22 +9,14 @@
 #include "meta/vehicles/vehicles_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::meta {
-namespace {
-
-template <class T, class S>
-void Setup(server::RuntimeMetaSettings& settings, const char* key) {
-    settings.SetupItem<T>(key, std::shared_ptr<server::ITypedDataItemSerializer<T>>(std::make_shared<S>()));
-}
-
-}  // namespace
-
 void VehiclesUIUtils::OpenVehiclesScreen() {
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("forwardMode", engine::Value(true));
-    forms::GUIFormManagerUtils::SimpleOpen(app::DBList::GetItem<VehicleInventoryUIMap>()->inventoryScreen(), false,
+    forms::GUIFormManagerUtils::SimpleOpen(UIMapUtils::Screen(&VehicleInventoryUIMap::_inventoryScreenReference), false,
                                            args);
 }
 
@@ -49,19 +41,26 @@ void VehiclesFeature::OnConstruct() {
     AddComponent(std::make_shared<VehicleOverviewManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    using OpenScreenSerializer = server::ActionDataItemBaseSerializer<OpenVehiclesScreenActionDataItem>;
+    return server::FeatureItems()
+        .Item<VehiclesFeatureDataItemSerializer>("VehicleFeature")
+        .Item<VehicleDataItemSerializer>("Vehicle")
+        .Item<VehiclePartDataItemSerializer>("VehiclePart")
+        .Item<VehicleStatDataItemSerializer>("VehicleStat")
+        .Action<OpenScreenSerializer, OpenVehiclesScreenActionController>("OpenVehiclesScreenAction");
+}
+
+}  // namespace
+
 void VehiclesFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Setup<VehiclesFeatureDataItem, VehiclesFeatureDataItemSerializer>(settings, "VehicleFeature");
-    Setup<VehicleDataItem, VehicleDataItemSerializer>(settings, "Vehicle");
-    Setup<VehiclePartDataItem, VehiclePartDataItemSerializer>(settings, "VehiclePart");
-    Setup<VehicleStatDataItem, VehicleStatDataItemSerializer>(settings, "VehicleStat");
-    settings.SetupItem<OpenVehiclesScreenActionDataItem>(
-        "OpenVehiclesScreenAction",
-        std::shared_ptr<server::ITypedDataItemSerializer<OpenVehiclesScreenActionDataItem>>(
-            std::make_shared<server::ActionDataItemBaseSerializer<OpenVehiclesScreenActionDataItem>>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void VehiclesFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<OpenVehiclesScreenActionDataItem>(std::make_shared<OpenVehiclesScreenActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void VehiclesFeature::Describe(engine::TypeBuilder<VehiclesFeature>& type) {

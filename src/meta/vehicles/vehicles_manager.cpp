@@ -16,19 +16,6 @@
 namespace mv8k::meta {
 using RequestJobs::StartAndDispose;
 
-namespace {
-
-std::shared_ptr<foundation::IAsyncJob<bool>> Command(const std::string& item, const char* command,
-                                                     const char* requestName) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(item, command)
-        .SetRequestName(requestName)
-        .AddDefaultInput()
-        .CreateRequestJobBool();
-}
-
-}  // namespace
-
 void ServerVehiclesApi::ReloadFromBucket(VehiclesManager& manager) {
     auto bucket = AppDataBucketMap::metaBucket();
     if (!bucket) return;
@@ -43,21 +30,21 @@ void ServerVehiclesApi::ReloadFromBucket(VehiclesManager& manager) {
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerVehiclesApi::EquipVehicle(const std::string& vehicleId) {
-    return Command(vehicleId, "select", "EquipVehicle");
+    return RequestJobs::Command(vehicleId, "select", "EquipVehicle");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerVehiclesApi::PurchaseVehicle(const std::string& vehicleId) {
-    return Command(vehicleId, "buy", "BuyVehicle");
+    return RequestJobs::Command(vehicleId, "buy", "BuyVehicle");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerVehiclesApi::UpgradeVehiclePart(const std::string&,
                                                                                    const std::string& partId) {
-    return Command(partId, "upgrade", "UpgradeVehiclePart");
+    return RequestJobs::Command(partId, "upgrade", "UpgradeVehiclePart");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerVehiclesApi::UpgradeVehicleStat(const std::string&,
                                                                                    const std::string& statId) {
-    return Command(statId, "upgrade", "UpgradeVehicleStat");
+    return RequestJobs::Command(statId, "upgrade", "UpgradeVehicleStat");
 }
 
 void VehiclesManager::OnConstruct() {

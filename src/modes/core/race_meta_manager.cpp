@@ -11,11 +11,7 @@
 namespace mv8k::modes {
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerRaceMetaApi::ActivateBonus(const std::string& actionId) {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(actionId, "claimBonus")
-        .SetRequestName("ClaimRaceBonusReward")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return meta::RequestJobs::Command(actionId, "claimBonus", "ClaimRaceBonusReward");
 }
 
 void RaceMetaManager::OnConstruct() {

@@ -67,11 +67,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> ServerDailyTaskApi::ReloadState() {
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerDailyTaskApi::ClaimMilestone() {
-    return server::ModernRequestBuilder::Create()
-        ->SetCommand(std::string(FEATURE_NAME), std::string("consumeMilestone"))
-        .SetRequestName("ConsumeDailyTaskMilestone")
-        .AddDefaultInput()
-        .CreateRequestJobBool();
+    return meta::RequestJobs::Command(FEATURE_NAME, "consumeMilestone", "ConsumeDailyTaskMilestone");
 }
 
 void ServerDailyTaskApi::Describe(engine::TypeBuilder<ServerDailyTaskApi>& type) {

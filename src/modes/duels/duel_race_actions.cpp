@@ -29,9 +29,8 @@ bool DuelRaceFinishActionController::RewardJob::StartJob() {
 }
 
 std::shared_ptr<forms::IGUIFormInfo> DuelRaceFinishActionController::RewardJob::GetScreenInfo() {
-    auto map = app::DBList::GetItem<DuelRaceUIMap>();
-    if (!map) return nullptr;
-    return actionData->isVictory ? map->raceVictoryScreenInfo() : map->raceLoseScreenInfo();
+    return forms::UIMapUtils::Screen(actionData->isVictory ? &DuelRaceUIMap::_raceVictoryScreenReference
+                                                           : &DuelRaceUIMap::_raceLoseScreenReference);
 }
 
 void DuelRaceFinishActionController::RewardJob::FillArgs(forms::GUIFormArgArray& args) {

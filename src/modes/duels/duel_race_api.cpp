@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "foundation/json/json_values_utils.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/duels/duel_race_manager.h"
 #include "modes/road/race_utils.h"
 #include "server/data/buckets/data_bucket_utils.h"
@@ -16,10 +17,7 @@ namespace {
 
 std::shared_ptr<server::ModernRequestBuilder> Request(const char* command, const char* requestName,
                                                       const std::string* duelId) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(std::string(ServerDuelRaceApi::FEATURE_NAME), std::string(command))
-        .SetRequestName(requestName)
-        .AddDefaultInput();
+    auto builder = meta::RequestJobs::CreateRequest(ServerDuelRaceApi::FEATURE_NAME, command, requestName);
     if (duelId) builder->AddInputValue("duel", foundation::JsonValue(*duelId));
     return builder;
 }
@@ -27,10 +25,7 @@ std::shared_ptr<server::ModernRequestBuilder> Request(const char* command, const
 std::shared_ptr<race::RaceCompleteJob> ResultRequest(const char* command, const char* requestName,
                                                      const std::string& duelId,
                                                      const race::RaceLocalResult& localResult) {
-    auto builder = Request(command, requestName, &duelId);
-    RaceUtils::AddInputFromRaceResult(*builder, localResult);
-    return builder->CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
-        &RaceUtils::CreateRaceResultFromServerResult);
+    return RaceUtils::CreateResultRequestJob(*Request(command, requestName, &duelId), localResult);
 }
 
 }  // namespace

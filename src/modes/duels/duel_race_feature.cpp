@@ -5,6 +5,7 @@
 #include "modes/duels/duel_race_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 
 namespace mv8k::modes {
@@ -16,17 +17,22 @@ void DuelRaceFeature::OnConstruct() {
     AddComponent(std::make_shared<DuelRaceManager>());
 }
 
+namespace {
+
+server::FeatureItems Items() {
+    return server::FeatureItems()
+        .Item<DuelRecordDataItemSerializer>("DuelRecord")
+        .Action<DuelRaceFinishActionDataItemSerializer, DuelRaceFinishActionController>("DuelRace$Result");
+}
+
+}  // namespace
+
 void DuelRaceFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<DuelRecordDataItem>("DuelRecord",
-                                           std::shared_ptr<server::ITypedDataItemSerializer<DuelRecordDataItem>>(
-                                               std::make_shared<DuelRecordDataItemSerializer>()));
-    settings.SetupItem<DuelRaceFinishActionDataItem>(
-        "DuelRace$Result", std::shared_ptr<server::ITypedDataItemSerializer<DuelRaceFinishActionDataItem>>(
-                               std::make_shared<DuelRaceFinishActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void DuelRaceFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<DuelRaceFinishActionDataItem>(std::make_shared<DuelRaceFinishActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void DuelRaceFeature::Describe(engine::TypeBuilder<DuelRaceFeature>& type) {

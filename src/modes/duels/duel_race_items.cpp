@@ -20,7 +20,22 @@ std::shared_ptr<foundation::Hash> ChildOrEmpty(const std::shared_ptr<foundation:
 
 }  // namespace
 
-void DuelRecordData::Describe(engine::TypeBuilder<DuelRecordData>&) {}
+void DuelRecordData::Describe(engine::TypeBuilder<DuelRecordData>& type) {
+    using T = DuelRecordData;
+    type.Field("id", &T::id)
+        .Field("userData", &T::userData)
+        .Field("playerData", &T::playerData)
+        .Field("isRevenge", &T::isRevenge)
+        .Field("emoteInfo", &T::emoteInfo)
+        .Field("victoryPoints", &T::victoryPoints)
+        .Field("packageInfo", &T::packageInfo)
+        .Field("finishTime", &T::finishTime)
+        .Field("racePrice", &T::racePrice)
+        .Field("rerollPrice", &T::rerollPrice)
+        .Field("playerScore", &T::playerScore)
+        .Field("opponentScore", &T::opponentScore)
+        .Field("raceRewards", &T::raceRewards);
+}
 
 std::shared_ptr<DuelRecordData> DuelRecordDataItemSerializer::DeserializeRecordData(
     const DuelRecordDataItem& item, const server::DataItemSerializationContext& context) {

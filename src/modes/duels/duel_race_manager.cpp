@@ -9,6 +9,7 @@
 #include "engine/core/value_traits.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/prices/price_managers.h"
 #include "meta/prices/price_utils.h"
@@ -48,8 +49,8 @@ void DuelRaceManager::ReloadDuels(std::function<void(bool)> callback) {
 
 void DuelRaceManager::OpenDuelsScreen(std::function<void()> callback) {
     ReloadDuels([callback = std::move(callback)](bool) {
-        auto map = app::DBList::GetItem<DuelRaceUIMap>();
-        forms::GUIFormManagerUtils::SimpleOpen(map ? map->duelsScreenInfo() : nullptr, false, nullptr);
+        forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::Screen(&DuelRaceUIMap::_duelsScreenReference), false,
+                                               nullptr);
         if (callback) callback();
     });
 }
@@ -110,12 +111,13 @@ void DuelRaceManager::ShowVersusScreen(const std::shared_ptr<DuelRecordData>& re
                   auto manager = app::AppComponentRegistry::Get<DuelRaceManager>();
                   if (!manager) return;
                   manager->StartRace(record, [](bool started) {
-                      auto map = app::DBList::GetItem<DuelRaceUIMap>();
-                      if (started && map) forms::GUIFormManagerUtils::SimpleClose(map->versusScreenInfo());
+                      if (started)
+                          forms::GUIFormManagerUtils::SimpleClose(
+                              forms::UIMapUtils::Screen(&DuelRaceUIMap::_versusScreenReference));
                   });
               }));
-    auto map = app::DBList::GetItem<DuelRaceUIMap>();
-    forms::GUIFormManagerUtils::SimpleOpen(map ? map->versusScreenInfo() : nullptr, false, args);
+    forms::GUIFormManagerUtils::SimpleOpen(forms::UIMapUtils::Screen(&DuelRaceUIMap::_versusScreenReference), false,
+                                           args);
 }
 
 void DuelRaceManager::StartRace(const std::shared_ptr<DuelRecordData>& record, std::function<void(bool)> callback) {
@@ -123,24 +125,14 @@ void DuelRaceManager::StartRace(const std::shared_ptr<DuelRecordData>& record, s
         if (callback) callback(false);
         return;
     }
-    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
     auto loader = std::make_shared<DuelRaceLoader>();
     loader->api = _api;
     loader->duelId = record->id;
     auto complete = std::make_shared<DuelRaceComplete>();
     complete->api = _api;
     complete->duelId = record->id;
-    auto exit = std::make_shared<DefaultRaceExit>();
-    exit->menuLoaderExtension = std::make_shared<DuelRaceMenuLoadExtension>();
-    wrapper->raceLoader = loader;
-    wrapper->raceComplete = complete;
-    wrapper->raceExit = exit;
-    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
-    auto params = std::make_shared<race::RaceParams>();
-    RaceUtils::FillDefaultParams(*params);
-    params->raceWrapper = wrapper;
-    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{START_SOURCE}, nullptr),
-                                       std::move(callback));
+    RaceUtils::StartRace(RaceUtils::CreateRaceWrapper(loader, complete, std::make_shared<DuelRaceMenuLoadExtension>()),
+                         START_SOURCE, std::move(callback));
 }
 
 void DuelRaceManager::SetDuelEmote(const std::string& duelId, const std::string& emoteId,
@@ -150,14 +142,6 @@ void DuelRaceManager::SetDuelEmote(const std::string& duelId, const std::string&
 
 void DuelRaceManager::Describe(engine::TypeBuilder<DuelRaceManager>& type) {
     type.Base<app::AppComponent>();
-}
-
-void DuelRaceUIMap::Describe(engine::TypeBuilder<DuelRaceUIMap>& type) {
-    type.Base<app::DBItem>();
-    app::ReferenceField(type, "_duelsScreenReference", &DuelRaceUIMap::_duelsScreenReference);
-    app::ReferenceField(type, "_versusScreenReference", &DuelRaceUIMap::_versusScreenReference);
-    app::ReferenceField(type, "_raceVictoryScreenReference", &DuelRaceUIMap::_raceVictoryScreenReference);
-    app::ReferenceField(type, "_raceLoseScreenReference", &DuelRaceUIMap::_raceLoseScreenReference);
 }
 
 }  // namespace mv8k::modes

@@ -2,6 +2,7 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/events/game_events_registry.h"
+#include "binding/core/item_model_fields.h"
 #include "engine/core/type_builder.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/vehicles/model_read.h"
@@ -56,43 +57,8 @@ void DuelRaceManagerModel::Describe(engine::TypeBuilder<DuelRaceManagerModel>& t
         .Method("OpenDuelsScreenJob", &T::OpenDuelsScreenJob);
 }
 
-std::shared_ptr<meta::IUserBaseData> DuelRecordDataModel::userData() const {
-    return Get(recordData(),
-               [](const DuelRecordData& data) -> std::shared_ptr<meta::IUserBaseData> { return data.userData; });
-}
-std::shared_ptr<meta::IPlayerBaseData> DuelRecordDataModel::playerData() const {
-    return Get(recordData(),
-               [](const DuelRecordData& data) -> std::shared_ptr<meta::IPlayerBaseData> { return data.playerData; });
-}
-bool DuelRecordDataModel::isRevenge() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.isRevenge; });
-}
-std::shared_ptr<EmoteInfo> DuelRecordDataModel::emoteInfo() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.emoteInfo; });
-}
-int32_t DuelRecordDataModel::victoryPoints() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.victoryPoints; });
-}
-std::shared_ptr<race::RaceSceneInfo> DuelRecordDataModel::packageInfo() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.packageInfo; });
-}
-float DuelRecordDataModel::finishTime() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.finishTime; });
-}
-int32_t DuelRecordDataModel::playerScore() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.playerScore; });
-}
-int32_t DuelRecordDataModel::opponentScore() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.opponentScore; });
-}
-std::shared_ptr<server::IPriceData> DuelRecordDataModel::racePrice() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.racePrice; });
-}
-std::shared_ptr<server::IPriceData> DuelRecordDataModel::rerollPrice() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.rerollPrice; });
-}
-meta::RewardList DuelRecordDataModel::raceRewards() const {
-    return Get(recordData(), [](const DuelRecordData& data) { return data.raceRewards; });
+bool DuelRecordDataModel::hasEmote() const {
+    return Get(recordData(), [](const DuelRecordData& data) { return data.isRevenge && data.emoteInfo != nullptr; });
 }
 
 void DuelRecordDataModel::ShowVersusScreen() {
@@ -122,23 +88,12 @@ void DuelRecordDataModel::Describe(engine::TypeBuilder<DuelRecordDataModel>& typ
     using T = DuelRecordDataModel;
     type.Base<binding::ItemModel>()
         .Property("recordData", &T::recordData)
-        .Property("userData", &T::userData)
-        .Property("playerData", &T::playerData)
-        .Property("isRevenge", &T::isRevenge)
-        .Property("emoteInfo", &T::emoteInfo)
         .Property("hasEmote", &T::hasEmote)
-        .Property("victoryPoints", &T::victoryPoints)
-        .Property("packageInfo", &T::packageInfo)
-        .Property("finishTime", &T::finishTime)
-        .Property("playerScore", &T::playerScore)
-        .Property("opponentScore", &T::opponentScore)
-        .Property("racePrice", &T::racePrice)
-        .Property("rerollPrice", &T::rerollPrice)
-        .Property("raceRewards", &T::raceRewards)
         .Method("ShowVersusScreen", &T::ShowVersusScreen)
         .Method("StartRace", &T::StartRace)
         .Method("RerollOpponent", &T::RerollOpponent)
         .Event("rerolled", &T::rerolled);
+    binding::ItemModelFields::Forward<DuelRecordData>(type);
 }
 
 std::shared_ptr<RaceFinishVersusDataBase> DuelRaceFinishActivityModel::versusData() const {

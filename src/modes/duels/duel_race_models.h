@@ -43,25 +43,14 @@ public:
     static void Describe(engine::TypeBuilder<DuelRaceManagerModel>& type);
 };
 
-// One offered duel; `rerolled` is raised when a reroll replaced this very record.
+// One offered duel: every described field of its record, and whether it shows the opponent's emote;
+// `rerolled` is raised when a reroll replaced this very record.
 class DuelRecordDataModel : public binding::ItemModel {
 public:
     engine::Event<> rerolled;
 
     std::shared_ptr<DuelRecordData> recordData() const { return GetItem<DuelRecordData>(); }
-    std::shared_ptr<meta::IUserBaseData> userData() const;
-    std::shared_ptr<meta::IPlayerBaseData> playerData() const;
-    bool isRevenge() const;
-    std::shared_ptr<EmoteInfo> emoteInfo() const;
-    bool hasEmote() const { return isRevenge() && emoteInfo() != nullptr; }
-    int32_t victoryPoints() const;
-    std::shared_ptr<race::RaceSceneInfo> packageInfo() const;
-    float finishTime() const;
-    int32_t playerScore() const;
-    int32_t opponentScore() const;
-    std::shared_ptr<server::IPriceData> racePrice() const;
-    std::shared_ptr<server::IPriceData> rerollPrice() const;
-    meta::RewardList raceRewards() const;
+    bool hasEmote() const;
     void ShowVersusScreen();
     void StartRace();
     void RerollOpponent();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
-
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
-#include "meta/core/ui_map_utils.h"
+#include "forms/screens/ui_map_fields.h"
 
 namespace mv8k::modes {
 
-// The duels' screens.
+// The duels' screens: a reference to each form, and the property that reads it (`_duelsScreenReference` gives
+// `duelsScreenInfo`).
 class DuelRaceUIMap : public app::DBItem {
 public:
     app::DBItemReference _duelsScreenReference;
@@ -16,20 +15,14 @@ public:
     app::DBItemReference _raceVictoryScreenReference;
     app::DBItemReference _raceLoseScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> duelsScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_duelsScreenReference);
+    static void Describe(engine::TypeBuilder<DuelRaceUIMap>& type) {
+        using T = DuelRaceUIMap;
+        type.Base<app::DBItem>();
+        forms::UIMapUtils::ScreenReference(type, "_duelsScreenReference", &T::_duelsScreenReference);
+        forms::UIMapUtils::ScreenReference(type, "_versusScreenReference", &T::_versusScreenReference);
+        forms::UIMapUtils::ScreenReference(type, "_raceVictoryScreenReference", &T::_raceVictoryScreenReference);
+        forms::UIMapUtils::ScreenReference(type, "_raceLoseScreenReference", &T::_raceLoseScreenReference);
     }
-    std::shared_ptr<forms::IGUIFormInfo> versusScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_versusScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceVictoryScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceVictoryScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceLoseScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceLoseScreenReference);
-    }
-
-    static void Describe(engine::TypeBuilder<DuelRaceUIMap>& type);
 };
 
 }  // namespace mv8k::modes

@@ -12,16 +12,10 @@
 #include "modes/quick/quick_race_manager.h"
 #include "modes/quick/quick_race_ui_map.h"
 #include "modes/rewards/race_reward_math.h"
-#include "race/screens/race_ui_manager.h"
 
 namespace mv8k::modes {
 
 namespace {
-
-// The race's finish banner has said its word once the race's result opens over it.
-void CloseRaceFinishScreen() {
-    if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
-}
 
 std::shared_ptr<server::ICurrencyInfo> SoftCurrency() {
     auto map = app::DBList::GetItem<meta::CurrencyMap>();
@@ -61,75 +55,21 @@ void QuickRaceRewardActionController::FillFinishData(const QuickRaceRewardAction
     finishData.rewards = {coins};
     finishData.finishCoins = action.finishCoins;
     finishData.pointCoins = action.pointCoins;
-    finishData.bonusMultiplier = action.bonusMultiplier;
-    finishData.isBonusApplied = action.isBonusApplied;
-    finishData.bonusPrice = action.bonusPrice;
-    finishData.userRankData = action.userRankData;
-    finishData.divisionCoins = action.divisionCoins;
-    finishData.divisionMultiplier = action.divisionMultiplier;
-    finishData.hasBonus = action.bonusMultiplier > 0;
-    finishData.hasDivisionBonus = action.divisionMultiplier > 0;
+    finishData.FillBonuses(action);
 }
 
-bool QuickRaceRewardActionController::RewardJob::StartJob() {
-    CloseRaceFinishScreen();
+engine::Value QuickRaceRewardJob::FinishData() {
     auto data = std::make_shared<QuickRaceFinishData>();
-    FillFinishData(*actionData, *data);
-    _formInfo = forms::UIMapUtils::Screen(&QuickRaceUIMap::_raceFinishVictoryScreenReference);
-    auto args = std::make_shared<forms::GUIFormArgArray>();
-    args->Add("item", engine::Value(data));
-    args->Add("callback", std::function<void()>(Guard([this] { Claim(); })));
-    args->Add("claimBonus", std::function<void()>(Guard([this] { ClaimBonus(); })));
-    forms::GUIFormManagerUtils::SimpleOpen(_formInfo, false, args);
-    return true;
+    QuickRaceRewardActionController::FillFinishData(*actionData, *data);
+    return engine::Value(data);
 }
 
-void QuickRaceRewardActionController::RewardJob::Claim() {
-    if (done() || _bonusPending) return;
-    Complete(server::DEFAULT_CONSUME_COMMAND);
+std::shared_ptr<forms::IGUIFormInfo> QuickRaceRewardJob::GetScreenInfo() {
+    return forms::UIMapUtils::Screen(&QuickRaceUIMap::_raceFinishVictoryScreenReference);
 }
 
-void QuickRaceRewardActionController::RewardJob::ClaimBonus() {
-    if (done() || _bonusPending) return;
-    auto spend = app::AppComponentRegistry::Get<meta::PriceSpendManager>();
-    if (!spend) return;
-    _bonusPending = true;
-    meta::PriceUtils::Purchase(*spend, actionData->bonusPrice, server::TransactionContext{BONUS_SOURCE},
-                               Guard([this](bool paid) { OnBonusPaid(paid); }));
-}
-
-void QuickRaceRewardActionController::RewardJob::OnBonusPaid(bool paid) {
-    auto manager = paid ? app::AppComponentRegistry::Get<QuickRaceManager>() : nullptr;
-    if (!manager) {
-        _bonusPending = false;
-        return;
-    }
-    manager->ApplyFinishBonus(actionData->id(), Guard([this](bool applied) { OnBonusApplied(applied); }));
-}
-
-void QuickRaceRewardActionController::RewardJob::OnBonusApplied(bool applied) {
-    _bonusPending = false;
-    if (applied && !done()) Complete(server::DEFAULT_CONSUME_COMMAND);
-}
-
-void QuickRaceRewardActionController::RewardJob::CloseScreen() {
-    if (!_formInfo) return;
-    auto info = std::move(_formInfo);
-    _formInfo = nullptr;
-    forms::GUIFormManagerUtils::SimpleClose(info, false);
-}
-
-void QuickRaceRewardActionController::RewardJob::OnDispose() {
-    _formInfo = nullptr;
-    _bonusPending = false;
-    ActionJobBase::OnDispose();
-}
-
-std::shared_ptr<server::ActionJob> QuickRaceRewardActionController::Start(
-    const std::shared_ptr<QuickRaceRewardActionDataItem>& action) {
-    auto job = foundation::AsyncJobPool::Get<RewardJob>();
-    job->actionData = action;
-    return job;
+const char* QuickRaceRewardJob::BonusSource() const {
+    return QuickRaceRewardActionController::BONUS_SOURCE;
 }
 
 void QuickRaceLoseActionController::FillFinishData(const QuickRaceLoseActionDataItem& action,
@@ -156,7 +96,7 @@ void QuickRaceLoseActionController::RaceLoseJob::FillArgs(forms::GUIFormArgArray
 
 std::shared_ptr<server::ActionJob> QuickRaceLoseActionController::Start(
     const std::shared_ptr<QuickRaceLoseActionDataItem>& action) {
-    CloseRaceFinishScreen();
+    RaceUtils::CloseRaceFinishScreen();
     auto job = foundation::AsyncJobPool::Get<RaceLoseJob>();
     job->actionData = action;
     return job;
@@ -170,16 +110,8 @@ void QuickRaceFinishData::Describe(engine::TypeBuilder<QuickRaceFinishData>& typ
         .Field("finishTime", &T::finishTime)
         .Field("opponentFinishTime", &T::opponentFinishTime)
         .Field("rewards", &T::rewards)
-        .Field("finishCoins", &T::finishCoins)
-        .Field("pointCoins", &T::pointCoins)
-        .Field("hasBonus", &T::hasBonus)
-        .Field("bonusPrice", &T::bonusPrice)
-        .Field("bonusMultiplier", &T::bonusMultiplier)
-        .Field("isBonusApplied", &T::isBonusApplied)
-        .Field("userRankData", &T::userRankData)
-        .Field("hasDivisionBonus", &T::hasDivisionBonus)
-        .Field("divisionCoins", &T::divisionCoins)
-        .Field("divisionMultiplier", &T::divisionMultiplier);
+        .Field("pointCoins", &T::pointCoins);
+    DescribeCoins(type);
 }
 
 }  // namespace mv8k::modes

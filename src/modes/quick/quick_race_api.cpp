@@ -6,6 +6,7 @@
 #include "foundation/json/json_values_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/rewards/reward_utils.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/quick/quick_race_items.h"
 #include "modes/quick/quick_race_manager.h"
 #include "modes/road/race_member_views.h"
@@ -22,19 +23,12 @@ namespace {
 using RaceResponse = server::ResponseData<std::shared_ptr<race::RaceResult>>;
 
 std::shared_ptr<server::ModernRequestBuilder> Request(const char* command, const char* requestName) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(std::string(ServerQuickRaceApi::QUICK_RACE_FEATURE_NAME), std::string(command))
-        .SetRequestName(requestName)
-        .AddDefaultInput();
-    return builder;
+    return meta::RequestJobs::CreateRequest(ServerQuickRaceApi::QUICK_RACE_FEATURE_NAME, command, requestName);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ResultRequest(const char* command, const char* requestName,
                                                      const race::RaceLocalResult& localResult) {
-    auto builder = Request(command, requestName);
-    RaceUtils::AddInputFromRaceResult(*builder, localResult);
-    return builder->CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
-        &RaceUtils::CreateRaceResultFromServerResult);
+    return RaceUtils::CreateResultRequestJob(*Request(command, requestName), localResult);
 }
 
 meta::RewardList ReadRewards(const std::shared_ptr<foundation::Hash>& result) {
@@ -104,9 +98,7 @@ std::shared_ptr<race::RaceCompleteJob> ServerQuickRaceApi::AbandonRace(
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerQuickRaceApi::ApplyFinishBonus(const std::string& actionId) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(actionId, std::string("applyBonus")).SetRequestName("ApplyQuickRaceBonus").AddDefaultInput();
-    return builder->CreateRequestJobBool();
+    return meta::RequestJobs::Command(actionId, "applyBonus", "ApplyQuickRaceBonus");
 }
 
 void ServerQuickRaceApi::Describe(engine::TypeBuilder<ServerQuickRaceApi>& type) {

@@ -56,14 +56,7 @@ void QuickRaceRewardActionDataItemSerializer::Deserialize(QuickRaceRewardActionD
     item.consumeCommand = server::DataCommandUtils::TryCreateDataCommandFromJson(owner, context, "consume");
     item.rewards.clear();
     meta::RewardUtils::GetRewardsFromCommand(item.consumeCommand.get(), item.rewards);
-    auto bonus = server::DataCommandUtils::TryCreateDataCommandFromJson(owner, context, "applyBonus");
-    item.bonusPrice = meta::PriceUtils::FindPriceInCommand(bonus.get(), true);
-    item.bonusMultiplier = Json::GetSingle(json, "bonusMultiplier");
-    item.isBonusApplied = Json::GetInt32(json, "bonusApplied") > 0;
-    item.divisionMultiplier = Json::GetSingle(json, "divisionMultiplier");
-    item.divisionCoins = Json::GetInt32(json, "divisionCoins");
-    item.userRankData = std::make_shared<meta::UserRankData>();
-    meta::RankUtils::FillRankDataFromDivisionId(*item.userRankData, Json::GetString(json, "division"));
+    item.ReadBonusOffer(owner, context);
 }
 
 void QuickRaceLoseActionDataItemSerializer::Deserialize(QuickRaceLoseActionDataItem& item,

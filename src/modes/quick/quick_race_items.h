@@ -7,6 +7,7 @@
 #include "meta/profile/user_data.h"
 #include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
+#include "modes/core/race_finish_coins_data.h"
 #include "race/core/race_scene_info.h"
 #include "server/actions/action_data.h"
 #include "server/data/buckets/data_item.h"
@@ -30,7 +31,7 @@ struct QuickRaceOpponentResult {
 };
 
 // "QuickRace$Reward": a victory, its coins, the paid bonus offer and the division bonus.
-class QuickRaceRewardActionDataItem : public server::ActionDataItemBase {
+class QuickRaceRewardActionDataItem : public server::ActionDataItemBase, public RaceFinishBonusOffer {
 public:
     std::shared_ptr<race::RaceSceneInfo> level;  // the level raced; none for a name the database lacks
     float finishTime = 0;                        // s
@@ -40,12 +41,6 @@ public:
     int32_t pointCoins = 0;  // of the finish coins, those of the lit reward point
     std::shared_ptr<server::DataCommand> consumeCommand;
     meta::RewardList rewards;  // those of the consume command; the victory screen shows only the coins
-    std::shared_ptr<server::IPriceData> bonusPrice;
-    float bonusMultiplier = 0;
-    bool isBonusApplied = false;
-    float divisionMultiplier = 0;
-    int32_t divisionCoins = 0;
-    std::shared_ptr<meta::UserRankData> userRankData;
 };
 
 // "QuickRace$Fail": a defeat and its consolation rewards.

@@ -50,20 +50,11 @@ void QuickRaceManager::JoinRace(std::function<void(bool)> callback) {
 }
 
 void QuickRaceManager::StartRace(std::function<void(bool)> callback) {
-    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
     auto loader = std::make_shared<QuickRaceLoader>();
     loader->api = _api;
     auto complete = std::make_shared<QuickRaceComplete>();
     complete->api = _api;
-    wrapper->raceLoader = loader;
-    wrapper->raceComplete = complete;
-    wrapper->raceExit = std::make_shared<DefaultRaceExit>();
-    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
-    auto params = std::make_shared<race::RaceParams>();
-    RaceUtils::FillDefaultParams(*params);
-    params->raceWrapper = wrapper;
-    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{START_SOURCE}, nullptr),
-                                       std::move(callback));
+    RaceUtils::StartRace(RaceUtils::CreateRaceWrapper(loader, complete), START_SOURCE, std::move(callback));
 }
 
 void QuickRaceManager::ApplyFinishBonus(const std::string& actionId, std::function<void(bool)> callback) {

@@ -64,11 +64,7 @@ void QuickRaceFinishDataModel::Describe(engine::TypeBuilder<QuickRaceFinishDataM
         .Property("finishData", &T::finishData)
         .Property("raceCoins", &T::raceCoins)
         .Property("hasPointCoins", &T::hasPointCoins);
-    binding::ItemModelFields::Forward<QuickRaceFinishData>(type,
-                                                           {{"finishCoins", "coins"},
-                                                            {"bonusMultiplier", "bonusCoinsMultiplier"},
-                                                            {"divisionCoins", "bonusDivisionCoins"},
-                                                            {"divisionMultiplier", "bonusDivisionCoinsMultiplier"}});
+    binding::ItemModelFields::Forward<QuickRaceFinishData>(type, RaceFinishCoinsData::ScreenNames());
 }
 
 }  // namespace mv8k::modes

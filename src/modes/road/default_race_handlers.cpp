@@ -6,6 +6,7 @@
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_layer.h"
 #include "forms/screens/ui_helper_utils.h"
+#include "forms/screens/ui_map_utils.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "race/screens/race_ui_manager.h"
@@ -19,7 +20,7 @@ namespace {
 // and the menu load opens the menu's.
 void CloseRaceScreens() {
     auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>();
-    auto start = ui && ui->uiMap() ? ui->uiMap()->startScreenInfo() : nullptr;
+    auto start = ui ? forms::UIMapUtils::Screen(ui->uiMap(), &race::RaceUIMap::startScreenReference) : nullptr;
     if (forms::IGUILayer* layer = start ? forms::GUIFormManagerUtils::LayerOf(start.get()) : nullptr)
         layer->CloseAllForms();
     forms::UIHelperUtils::CloseAllBaseForms();

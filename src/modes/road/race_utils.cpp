@@ -11,10 +11,13 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/prices/price_utils.h"
 #include "meta/vehicles/player_vehicle_data.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/core/race_settings_manager.h"
+#include "modes/road/default_race_handlers.h"
 #include "modes/road/race_member_views.h"
 #include "race/core/race_scene_info.h"
 #include "race/core/race_wrapper.h"
+#include "race/screens/race_ui_manager.h"
 #include "server/data/commands/data_command_utils.h"
 #include "server/data/types/runtime_meta_settings.h"
 #include "server/requests/modern_request_builder.h"
@@ -126,6 +129,13 @@ std::shared_ptr<race::RaceResult> CreateRaceResultFromServerResult(const server:
     return nullptr;
 }
 
+std::shared_ptr<race::RaceCompleteJob> CreateResultRequestJob(server::ModernRequestBuilder& builder,
+                                                              const race::RaceLocalResult& localResult) {
+    AddInputFromRaceResult(builder, localResult);
+    return builder.CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
+        &CreateRaceResultFromServerResult);
+}
+
 void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(bool)> callback) {
     auto loader = app::AppComponentRegistry::Get<race::IRaceSceneLoader>();
     if (!loader) {
@@ -154,6 +164,32 @@ void LoadRace(std::shared_ptr<race::RaceParams> raceParams, std::function<void(b
         forms::UIHelperUtils::CloseAllBaseForms();
         load(true);
     });
+}
+
+void CloseRaceFinishScreen() {
+    if (auto ui = app::AppComponentRegistry::Get<race::RaceUIManager>()) ui->CloseFinishScreen();
+}
+
+std::shared_ptr<race::SimpleRaceWrapper> CreateRaceWrapper(
+    std::shared_ptr<race::IRaceLoader> loader, std::shared_ptr<race::IRaceComplete> complete,
+    std::shared_ptr<meta::IMenuLoaderExtension> menuLoaderExtension) {
+    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
+    wrapper->raceLoader = std::move(loader);
+    wrapper->raceComplete = std::move(complete);
+    auto exit = std::make_shared<DefaultRaceExit>();
+    exit->menuLoaderExtension = std::move(menuLoaderExtension);
+    wrapper->raceExit = exit;
+    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
+    return wrapper;
+}
+
+void StartRace(const std::shared_ptr<race::SimpleRaceWrapper>& wrapper, const char* source,
+               std::function<void(bool)> callback) {
+    auto params = std::make_shared<race::RaceParams>();
+    FillDefaultParams(*params);
+    params->raceWrapper = wrapper;
+    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{source}, nullptr),
+                                       std::move(callback));
 }
 
 }  // namespace mv8k::modes::RaceUtils

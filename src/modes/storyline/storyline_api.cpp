@@ -8,6 +8,7 @@
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/core/simulator_replies.h"
+#include "meta/vehicles/request_jobs.h"
 #include "modes/road/race_utils.h"
 #include "modes/storyline/storyline_manager.h"
 #include "race/core/race_scene_info.h"
@@ -19,20 +20,11 @@ namespace mv8k::modes {
 
 namespace {
 
-std::shared_ptr<server::ModernRequestBuilder> Request(const std::string& item, const char* command,
-                                                      const char* requestName) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(item, std::string(command)).SetRequestName(requestName).AddDefaultInput();
-    return builder;
-}
-
 std::shared_ptr<race::RaceCompleteJob> ResultRequest(const std::string& levelId, const char* command,
                                                      const char* requestName,
                                                      const race::RaceLocalResult& localResult) {
-    auto builder = Request(levelId, command, requestName);
-    RaceUtils::AddInputFromRaceResult(*builder, localResult);
-    return builder->CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
-        &RaceUtils::CreateRaceResultFromServerResult);
+    return RaceUtils::CreateResultRequestJob(*meta::RequestJobs::CreateRequest(levelId, command, requestName),
+                                             localResult);
 }
 
 std::shared_ptr<MapLevelEntry> CreateLevel(const MapLevelDataItem& item, int32_t index) {
@@ -165,7 +157,7 @@ void ServerStorylineApi::ReloadFromBucket(StorylineManager& manager) {
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StorylineRaceStartResultData>>>
 ServerStorylineApi::StartRace(const std::string& levelId) {
-    return Request(levelId, "start", "StartStorylineRace")
+    return meta::RequestJobs::CreateRequest(levelId, "start", "StartStorylineRace")
         ->CreateRequestJobWithDataResponse<StorylineRaceStartResultData>(&StorylineReplies::ReadStart);
 }
 
@@ -180,15 +172,15 @@ std::shared_ptr<race::RaceCompleteJob> ServerStorylineApi::AbandonLevel(const st
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::UnlockLevel(const std::string& levelId) {
-    return Request(levelId, "unlock", "UnlockStorylineLevel")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(levelId, "unlock", "UnlockStorylineLevel");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::ApplyFinishBonus(const std::string& actionId) {
-    return Request(actionId, "applyBonus", "ApplyStorylineRaceBonus")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(actionId, "applyBonus", "ApplyStorylineRaceBonus");
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerStorylineApi::ClaimMilestone() {
-    return Request(STORYLINE_FEATURE_NAME, "consumeMilestone", "ClaimStorylineMilestone")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(STORYLINE_FEATURE_NAME, "consumeMilestone", "ClaimStorylineMilestone");
 }
 
 void ServerStorylineApi::Describe(engine::TypeBuilder<ServerStorylineApi>& type) {

@@ -30,16 +30,8 @@ void StorylineRaceFinishData::Describe(engine::TypeBuilder<StorylineRaceFinishDa
     type.Field("raceTime", &T::raceTime)
         .Field("bestRaceTime", &T::bestRaceTime)
         .Field("tasks", &T::tasks)
-        .Field("rewards", &T::rewards)
-        .Field("finishCoins", &T::finishCoins)
-        .Field("hasBonus", &T::hasBonus)
-        .Field("bonusPrice", &T::bonusPrice)
-        .Field("bonusMultiplier", &T::bonusMultiplier)
-        .Field("isBonusApplied", &T::isBonusApplied)
-        .Field("userRankData", &T::userRankData)
-        .Field("hasDivisionBonus", &T::hasDivisionBonus)
-        .Field("divisionCoins", &T::divisionCoins)
-        .Field("divisionMultiplier", &T::divisionMultiplier);
+        .Field("rewards", &T::rewards);
+    DescribeCoins(type);
 }
 
 }  // namespace mv8k::modes

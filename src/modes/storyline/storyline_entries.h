@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "meta/ranks/rank_data.h"
 #include "meta/rewards/reward_data.h"
+#include "modes/core/race_finish_coins_data.h"
 #include "modes/storyline/storyline_items.h"
 #include "server/data/buckets/entry_base.h"
 
@@ -93,21 +93,12 @@ public:
 };
 
 // What the finish screen shows.
-class StorylineRaceFinishData : public server::IData {
+class StorylineRaceFinishData : public server::IData, public RaceFinishCoinsData {
 public:
     float raceTime = 0;      // s
     float bestRaceTime = 0;  // s
     MapLevelTaskList tasks;
     meta::RewardList rewards;
-    int32_t finishCoins = 0;
-    bool hasBonus = false;
-    std::shared_ptr<server::IPriceData> bonusPrice;
-    float bonusMultiplier = 0;
-    bool isBonusApplied = false;
-    std::shared_ptr<meta::UserRankData> userRankData;
-    bool hasDivisionBonus = false;
-    int32_t divisionCoins = 0;
-    float divisionMultiplier = 0;
 
     static void Describe(engine::TypeBuilder<StorylineRaceFinishData>& type);
 };

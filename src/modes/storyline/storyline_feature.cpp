@@ -23,7 +23,8 @@ server::FeatureItems Items() {
         .Item<StorylineFeatureDataItemSerializer>("Storyline")
         .Action<StorylineRaceFinishActionDataItemSerializer, StorylineRaceFinishActionController>("StorylineReward",
                                                                                                   tasks)
-        .Action<OpenMapSerializer, OpenStorylineMapActionController>("OpenStorylineMenuScreenAction");
+        .Action<OpenMapSerializer, OpenStorylineMapActionController>("OpenStorylineMenuScreenAction")
+        .Command<StorylineLevelCompleteDataCommandItemSerializer>("levelCompletedCondition");
 }
 
 }  // namespace
@@ -45,9 +46,6 @@ void StorylineFeature::OnConstruct() {
 
 void StorylineFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
     Items().SetupRuntimeMeta(settings);
-    settings.SetCommandItemTypeKey<StorylineLevelCompleteDataCommandItem>("levelCompletedCondition");
-    settings.SetCommandItemTypeSerializer<StorylineLevelCompleteDataCommandItem>(
-        std::make_shared<StorylineLevelCompleteDataCommandItemSerializer>());
 }
 
 void StorylineFeature::SetupActionQueue(server::ActionControllerList& list) {

@@ -120,15 +120,8 @@ void StorylineRaceFinishActionDataItemSerializer::Deserialize(StorylineRaceFinis
     item.consumeCommand = server::DataCommandUtils::CreateDataCommandFromJson(owner, context, "consume");
     item.rewards.clear();
     meta::RewardUtils::GetRewardsFromCommand(item.consumeCommand.get(), item.rewards);
-    auto bonus = server::DataCommandUtils::TryCreateDataCommandFromJson(owner, context, "applyBonus");
-    item.bonusPrice = meta::PriceUtils::FindPriceInCommand(bonus.get(), true);
-    item.bonusMultiplier = Json::GetSingle(json, "bonusMultiplier");
-    item.isBonusApplied = Json::GetInt32(json, "bonusApplied") > 0;
+    item.ReadBonusOffer(owner, context);
     StorylineItemUtils::ReadTasks(*_tasks, json, item.tasks);
-    item.divisionMultiplier = Json::GetSingle(json, "divisionMultiplier");
-    item.divisionCoins = Json::GetInt32(json, "divisionCoins");
-    item.userRankData = std::make_shared<meta::UserRankData>();
-    meta::RankUtils::FillRankDataFromDivisionId(*item.userRankData, Json::GetString(json, "division"));
 }
 
 void StorylineLevelCompleteDataCommandItemSerializer::Deserialize(

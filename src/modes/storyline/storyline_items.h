@@ -8,6 +8,7 @@
 #include "meta/ranks/rank_data.h"
 #include "meta/restrictions/restriction_data.h"
 #include "meta/rewards/reward_data.h"
+#include "modes/core/race_finish_coins_data.h"
 #include "server/actions/action_data.h"
 #include "server/data/buckets/data_item.h"
 #include "server/data/commands/data_command.h"
@@ -91,7 +92,7 @@ public:
 };
 
 // "StorylineReward": the queued result of a finished storyline race.
-class StorylineRaceFinishActionDataItem : public server::ActionDataItemBase {
+class StorylineRaceFinishActionDataItem : public server::ActionDataItemBase, public RaceFinishBonusOffer {
 public:
     float time = 0;      // s
     float bestTime = 0;  // s
@@ -100,13 +101,7 @@ public:
     int32_t finishCoins = 0;
     meta::RewardList rewards;
     bool hasBonus = false;
-    std::shared_ptr<server::IPriceData> bonusPrice;
-    float bonusMultiplier = 0;
-    bool isBonusApplied = false;
-    std::shared_ptr<meta::UserRankData> userRankData;
     bool hasDivisionBonus = false;
-    int32_t divisionCoins = 0;
-    float divisionMultiplier = 0;
 };
 
 // "OpenStorylineMenuScreenAction": opens the storyline screen.

@@ -278,12 +278,8 @@ void StorylineManager::Play(const std::shared_ptr<MapLevelEntry>& level) {
             _lastPlayedPointIndex = point->index;
             break;
         }
-    auto wrapper = StorylineRoad::CreateRaceWrapper(_storylineApi, level, _restrictionComponent);
-    auto params = std::make_shared<race::RaceParams>();
-    RaceUtils::FillDefaultParams(*params);
-    params->raceWrapper = wrapper;
-    meta::RequestJobs::StartAndDispose(wrapper->LoadRace(params, server::TransactionContext{PLAY_SOURCE}, nullptr),
-                                       std::function<void(bool)>());
+    RaceUtils::StartRace(StorylineRoad::CreateRaceWrapper(_storylineApi, level, _restrictionComponent), PLAY_SOURCE,
+                         nullptr);
     MarkAsChanged();
 }
 

@@ -333,11 +333,7 @@ void StorylineRaceFinishDataModel::Describe(engine::TypeBuilder<StorylineRaceFin
         .Property("finishData", &T::finishData)
         .Property("isNewTimeRecord", &T::isNewTimeRecord)
         .Property("allTasksCompleted", &T::allTasksCompleted);
-    binding::ItemModelFields::Forward<StorylineRaceFinishData>(
-        type, {{"finishCoins", "coins"},
-               {"bonusMultiplier", "bonusCoinsMultiplier"},
-               {"divisionCoins", "bonusDivisionCoins"},
-               {"divisionMultiplier", "bonusDivisionCoinsMultiplier"}});
+    binding::ItemModelFields::Forward<StorylineRaceFinishData>(type, RaceFinishCoinsData::ScreenNames());
 }
 
 }  // namespace mv8k::modes

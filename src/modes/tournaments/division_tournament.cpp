@@ -8,10 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "foundation/json/json_values_utils.h"
 #include "meta/core/app_data_bucket_map.h"
 #include "meta/restrictions/restriction_utils.h"
+#include "meta/vehicles/request_jobs.h"
+#include "modes/road/race_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/buckets/server_runtime_meta_utils.h"
 #include "server/data/commands/data_command_utils.h"
 #include "server/data/commands/runtime_meta_utils.h"
@@ -21,13 +25,6 @@ namespace mv8k::modes {
 namespace Json = foundation::JsonValuesUtils;
 
 namespace {
-
-std::shared_ptr<server::ModernRequestBuilder> Request(const std::string& item, const char* command,
-                                                      const char* requestName) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(item, std::string(command)).SetRequestName(requestName).AddDefaultInput();
-    return builder;
-}
 
 template <class Result>
 Result ReadReply(const server::ServerRequestOutput& output) {
@@ -82,7 +79,7 @@ void ServerDivisionTournamentApi::ReloadFromBucket(DivisionTournamentManager& ma
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<ReloadTournamentResultData>>>
 ServerDivisionTournamentApi::ReloadTournament(bool silent) {
-    auto builder = Request(DIVISION_FEATURE_NAME, "get", "ReloadDivisionTournament");
+    auto builder = meta::RequestJobs::CreateRequest(DIVISION_FEATURE_NAME, "get", "ReloadDivisionTournament");
     builder->SetBackground(silent);
     return builder->CreateRequestJobWithDataResponse<ReloadTournamentResultData>(
         &DivisionTournamentReplies::ReadReload);
@@ -90,13 +87,13 @@ ServerDivisionTournamentApi::ReloadTournament(bool silent) {
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<JoinTournamentResultData>>>
 ServerDivisionTournamentApi::JoinTournament() {
-    return Request(DIVISION_FEATURE_NAME, "join", "JoinDivisionTournament")
+    return meta::RequestJobs::CreateRequest(DIVISION_FEATURE_NAME, "join", "JoinDivisionTournament")
         ->CreateRequestJobWithDataResponse<JoinTournamentResultData>(&DivisionTournamentReplies::ReadJoin);
 }
 
 std::shared_ptr<foundation::IAsyncJob<bool>> ServerDivisionTournamentApi::ClaimTournamentReward(
     const std::string& rewardId) {
-    return Request(rewardId, "consume", "ConsumeDivisionTournamentReward")->CreateRequestJobBool();
+    return meta::RequestJobs::Command(rewardId, "consume", "ConsumeDivisionTournamentReward");
 }
 
 void ServerDivisionTournamentApi::Describe(engine::TypeBuilder<ServerDivisionTournamentApi>& type) {
@@ -196,8 +193,8 @@ void DivisionTournamentManager::ClaimTournamentReward(Callback callback) {
 
 void DivisionTournamentManager::OpenTournamentScreen(std::function<void()> callback) {
     ReloadTournament(false, [callback = std::move(callback)](bool) {
-        auto map = app::DBList::GetItem<TournamentsUIMap>();
-        forms::GUIFormManagerUtils::SimpleOpen(map ? map->divisionTournamentScreenInfo() : nullptr, false);
+        forms::GUIFormManagerUtils::SimpleOpen(
+            forms::UIMapUtils::Screen(&TournamentsUIMap::_divisionTournamentScreenReference), false);
         if (callback) callback();
     });
 }
@@ -221,12 +218,6 @@ std::shared_ptr<foundation::IAsyncJob<>> DivisionTournamentRaceMenuLoadExtension
         }
         manager->OpenTournamentScreen(std::move(done));
     });
-}
-
-void TournamentsUIMap::Describe(engine::TypeBuilder<TournamentsUIMap>& type) {
-    type.Base<app::DBItem>();
-    app::ReferenceField(type, "_divisionTournamentScreenReference",
-                        &TournamentsUIMap::_divisionTournamentScreenReference);
 }
 
 bool DivisionTournamentManagerModel::hasTournament() const {
@@ -311,10 +302,9 @@ void DivisionTournamentFeature::OnConstruct() {
 }
 
 void DivisionTournamentFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<DivisionTournamentFeatureDataItem>(
-        ServerDivisionTournamentApi::DIVISION_FEATURE_NAME,
-        std::shared_ptr<server::ITypedDataItemSerializer<DivisionTournamentFeatureDataItem>>(
-            std::make_shared<DivisionTournamentFeatureDataItemSerializer>()));
+    server::FeatureItems()
+        .Item<DivisionTournamentFeatureDataItemSerializer>(ServerDivisionTournamentApi::DIVISION_FEATURE_NAME)
+        .SetupRuntimeMeta(settings);
 }
 
 void DivisionTournamentFeature::Describe(engine::TypeBuilder<DivisionTournamentFeature>& type) {

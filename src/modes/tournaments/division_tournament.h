@@ -12,11 +12,11 @@
 #include "app/events/restriction_changed_game_event_data.h"
 #include "app/features/asset_feature.h"
 #include "forms/binding/item_model_subscriber.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job.h"
 #include "meta/core/game_api.h"
 #include "meta/core/menu_loader_interfaces.h"
 #include "meta/core/meta_events.h"
-#include "meta/core/ui_map_utils.h"
 #include "meta/restrictions/restriction_data.h"
 #include "modes/tournaments/tournament_data.h"
 #include "server/data/buckets/data_observer.h"
@@ -95,11 +95,12 @@ class TournamentsUIMap final : public app::DBItem {
 public:
     app::DBItemReference _divisionTournamentScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> divisionTournamentScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_divisionTournamentScreenReference);
+    static void Describe(engine::TypeBuilder<TournamentsUIMap>& type) {
+        using T = TournamentsUIMap;
+        type.Base<app::DBItem>();
+        forms::UIMapUtils::ScreenReference(type, "_divisionTournamentScreenReference",
+                                           &T::_divisionTournamentScreenReference);
     }
-
-    static void Describe(engine::TypeBuilder<TournamentsUIMap>& type);
 };
 
 // The player's tournament of the division: asked for after every login, on opening its screen and on joining;

@@ -10,6 +10,7 @@
 #include "engine/core/type_builder.h"
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_arg_array.h"
+#include "forms/screens/ui_map_fields.h"
 #include "foundation/jobs/async_job_pool.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "meta/prices/price_managers.h"
@@ -22,35 +23,13 @@
 #include "race/finish/race_finish_manager.h"
 #include "server/actions/action_controller_list.h"
 #include "server/actions/action_queue_utils.h"
+#include "server/actions/feature_items.h"
 #include "server/data/commands/runtime_meta_utils.h"
 #include "server/requests/modern_request_builder.h"
 
 namespace mv8k::modes {
 
 namespace {
-
-std::shared_ptr<FreeForAllTournamentsUIMap> UIMap() {
-    return app::DBList::GetItem<FreeForAllTournamentsUIMap>();
-}
-
-std::shared_ptr<forms::IGUIFormInfo> VersusScreen() {
-    auto map = UIMap();
-    return map ? map->versusScreenInfo() : nullptr;
-}
-
-std::shared_ptr<server::ModernRequestBuilder> Request(const std::string& tournamentId, const char* command,
-                                                      const char* requestName) {
-    auto builder = server::ModernRequestBuilder::Create();
-    builder->SetCommand(tournamentId, std::string(command)).SetRequestName(requestName).AddDefaultInput();
-    return builder;
-}
-
-std::shared_ptr<race::RaceCompleteJob> ResultRequest(std::shared_ptr<server::ModernRequestBuilder> builder,
-                                                     const race::RaceLocalResult& localResult) {
-    RaceUtils::AddInputFromRaceResult(*builder, localResult);
-    return builder->CreateRequestJobWithDataResponse<std::shared_ptr<race::RaceResult>>(
-        &RaceUtils::CreateRaceResultFromServerResult);
-}
 
 std::shared_ptr<race::RaceParams> ReadRaceParams(const server::ServerRequestOutput& output) {
     auto params = std::make_shared<race::RaceParams>();
@@ -61,19 +40,9 @@ std::shared_ptr<race::RaceParams> ReadRaceParams(const server::ServerRequestOutp
 // A race of the tournament: its exit lands on the tournament screen, a crash restarts at once.
 void LoadRace(std::shared_ptr<race::IRaceLoader> loader, std::shared_ptr<race::IRaceComplete> complete,
               std::function<void(bool)> callback) {
-    auto wrapper = std::make_shared<race::SimpleRaceWrapper>();
-    wrapper->raceLoader = std::move(loader);
-    wrapper->raceComplete = std::move(complete);
-    auto exit = std::make_shared<DefaultRaceExit>();
-    exit->menuLoaderExtension = std::make_shared<DivisionTournamentRaceMenuLoadExtension>();
-    wrapper->raceExit = exit;
-    wrapper->raceCrash = std::make_shared<DefaultRaceCrash>();
-    auto params = std::make_shared<race::RaceParams>();
-    RaceUtils::FillDefaultParams(*params);
-    params->raceWrapper = wrapper;
-    meta::RequestJobs::StartAndDispose(
-        wrapper->LoadRace(params, server::TransactionContext{FreeForAllTournamentsManager::START_SOURCE}, nullptr),
-        std::move(callback));
+    RaceUtils::StartRace(RaceUtils::CreateRaceWrapper(std::move(loader), std::move(complete),
+                                                      std::make_shared<DivisionTournamentRaceMenuLoadExtension>()),
+                         FreeForAllTournamentsManager::START_SOURCE, std::move(callback));
 }
 
 std::shared_ptr<const app::ISyncTimer> MetaTimer() {
@@ -81,11 +50,22 @@ std::shared_ptr<const app::ISyncTimer> MetaTimer() {
     return timer ? timer->timer() : nullptr;
 }
 
+server::FeatureItems Items() {
+    using RewardSerializer = server::RuntimeMetaSettings::EmptyItemSerializer<FreeForAllTournamentRewardDataItem>;
+    return server::FeatureItems()
+        .Item<FreeForAllTournamentDataItemSerializer>("FreeForAll")
+        .Item<RewardSerializer>("FreeForAll$Reward")
+        .Action<FreeForAllTournamentRaceFinishActionDataItemSerializer, FreeForAllTournamentRaceFinishActionController>(
+            "FreeForAll$FinishRace")
+        .Action<FreeForAllTournamentResultsActionDataItemSerializer, FreeForAllTournamentResultsActionController>(
+            "FreeForAll$ResultAction");
+}
+
 }  // namespace
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StartQualificationRaceResult>>>
 ServerFreeForAllTournamentsApi::StartQualificationRace(const std::string& tournamentId) {
-    return Request(tournamentId, "calibrationStart", "StartQualificationRace")
+    return meta::RequestJobs::CreateRequest(tournamentId, "calibrationStart", "StartQualificationRace")
         ->CreateRequestJobWithDataResponse<StartQualificationRaceResult>([](const server::ServerRequestOutput& output) {
             return StartQualificationRaceResult{ReadRaceParams(output), true};
         });
@@ -93,17 +73,21 @@ ServerFreeForAllTournamentsApi::StartQualificationRace(const std::string& tourna
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::CompleteQualificationRace(
     const std::string& tournamentId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    return ResultRequest(Request(tournamentId, "calibrationComplete", "CompleteQualificationRace"), *localResult);
+    return RaceUtils::CreateResultRequestJob(
+        *meta::RequestJobs::CreateRequest(tournamentId, "calibrationComplete", "CompleteQualificationRace"),
+        *localResult);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::AbandonQualificationRace(
     const std::string& tournamentId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    return ResultRequest(Request(tournamentId, "calibrationAbandon", "AbandonQualificationRace"), *localResult);
+    return RaceUtils::CreateResultRequestJob(
+        *meta::RequestJobs::CreateRequest(tournamentId, "calibrationAbandon", "AbandonQualificationRace"),
+        *localResult);
 }
 
 std::shared_ptr<foundation::IAsyncJob<server::ResponseData<StartMemberRaceResult>>>
 ServerFreeForAllTournamentsApi::StartMemberRace(const std::string& tournamentId, const std::string& memberId) {
-    auto builder = Request(tournamentId, "start", "StartMemberRace");
+    auto builder = meta::RequestJobs::CreateRequest(tournamentId, "start", "StartMemberRace");
     builder->AddInputValue("opponent", foundation::JsonValue(memberId));
     return builder->CreateRequestJobWithDataResponse<StartMemberRaceResult>(
         [](const server::ServerRequestOutput& output) { return StartMemberRaceResult{ReadRaceParams(output)}; });
@@ -111,16 +95,16 @@ ServerFreeForAllTournamentsApi::StartMemberRace(const std::string& tournamentId,
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::CompleteMemberRace(
     const std::string& tournamentId, const std::string& memberId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    auto builder = Request(tournamentId, "complete", "CompleteMemberRace");
+    auto builder = meta::RequestJobs::CreateRequest(tournamentId, "complete", "CompleteMemberRace");
     builder->AddInputValue("opponent", foundation::JsonValue(memberId));
-    return ResultRequest(builder, *localResult);
+    return RaceUtils::CreateResultRequestJob(*builder, *localResult);
 }
 
 std::shared_ptr<race::RaceCompleteJob> ServerFreeForAllTournamentsApi::AbandonMemberRace(
     const std::string& tournamentId, const std::string& memberId, std::shared_ptr<race::RaceLocalResult> localResult) {
-    auto builder = Request(tournamentId, "abandon", "AbandonMemberRace");
+    auto builder = meta::RequestJobs::CreateRequest(tournamentId, "abandon", "AbandonMemberRace");
     builder->AddInputValue("opponent", foundation::JsonValue(memberId));
-    return ResultRequest(builder, *localResult);
+    return RaceUtils::CreateResultRequestJob(*builder, *localResult);
 }
 
 void ServerFreeForAllTournamentsApi::Describe(engine::TypeBuilder<ServerFreeForAllTournamentsApi>& type) {
@@ -161,10 +145,13 @@ void FreeForAllTournamentsManager::ShowMemberVersus(const ITournamentData& tourn
                   auto manager = app::AppComponentRegistry::Get<FreeForAllTournamentsManager>();
                   if (!manager) return;
                   manager->StartMemberRace(tournamentId, memberId, [](bool loaded) {
-                      if (loaded) forms::GUIFormManagerUtils::SimpleClose(VersusScreen());
+                      if (loaded)
+                          forms::GUIFormManagerUtils::SimpleClose(
+                              forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_versusScreenReference));
                   });
               }));
-    forms::GUIFormManagerUtils::SimpleOpen(VersusScreen(), false, args);
+    forms::GUIFormManagerUtils::SimpleOpen(
+        forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_versusScreenReference), false, args);
 }
 
 void FreeForAllTournamentsManager::StartMemberRace(const std::string& tournamentId, const std::string& memberId,
@@ -281,26 +268,25 @@ std::shared_ptr<server::ActionJob> FreeForAllTournamentRaceFinishActionControlle
 
 // The victory screen closes itself after its callback; the job only completes.
 bool FreeForAllTournamentRaceFinishActionController::RaceFinishVictoryJob::StartJob() {
-    auto map = UIMap();
     auto args = std::make_shared<forms::GUIFormArgArray>();
     args->Add("item", engine::Value(std::shared_ptr<FreeForAllTournamentRaceFinishActionDataItem>(actionData)));
     args->Add("callback", std::function<void()>(Guard([this] {
                   engine::Log::Info("Show reward screen");
                   if (!done()) Complete(server::DEFAULT_CONSUME_COMMAND);
               })));
-    forms::GUIFormManagerUtils::SimpleOpen(map ? map->raceFinishVictoryScreenInfo() : nullptr, false, args);
+    forms::GUIFormManagerUtils::SimpleOpen(
+        forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false, args);
     return true;
 }
 
 void FreeForAllTournamentRaceFinishActionController::RaceFinishVictoryJob::Cancel() {
-    auto map = UIMap();
-    forms::GUIFormManagerUtils::SimpleClose(map ? map->raceFinishVictoryScreenInfo() : nullptr, false);
+    forms::GUIFormManagerUtils::SimpleClose(
+        forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceFinishVictoryScreenReference), false);
 }
 
 std::shared_ptr<forms::IGUIFormInfo>
 FreeForAllTournamentRaceFinishActionController::RaceFinishLoseJob::GetScreenInfo() {
-    auto map = UIMap();
-    return map ? map->raceFinishLoseScreenInfo() : nullptr;
+    return forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceFinishLoseScreenReference);
 }
 
 void FreeForAllTournamentRaceFinishActionController::RaceFinishLoseJob::FillArgs(forms::GUIFormArgArray& args) {
@@ -346,22 +332,12 @@ std::shared_ptr<server::ActionJob> FreeForAllTournamentResultsActionController::
 
 std::shared_ptr<forms::IGUIFormInfo>
 FreeForAllTournamentResultsActionController::FreeForAllTournamentShowResultsJob::GetScreenInfo() {
-    auto map = UIMap();
-    return map ? map->raceResultsScreenInfo() : nullptr;
+    return forms::UIMapUtils::Screen(&FreeForAllTournamentsUIMap::_raceResultsScreenReference);
 }
 
 void FreeForAllTournamentResultsActionController::FreeForAllTournamentShowResultsJob::FillArgs(
     forms::GUIFormArgArray& args) {
     args.Add("item", engine::Value(actionData->tournamentDataItem));
-}
-
-void FreeForAllTournamentsUIMap::Describe(engine::TypeBuilder<FreeForAllTournamentsUIMap>& type) {
-    type.Base<app::DBItem>();
-    using T = FreeForAllTournamentsUIMap;
-    app::ReferenceField(type, "_raceFinishVictoryScreenReference", &T::_raceFinishVictoryScreenReference);
-    app::ReferenceField(type, "_raceFinishLoseScreenReference", &T::_raceFinishLoseScreenReference);
-    app::ReferenceField(type, "_versusScreenReference", &T::_versusScreenReference);
-    app::ReferenceField(type, "_raceResultsScreenReference", &T::_raceResultsScreenReference);
 }
 
 void FreeForAllTournamentsFeature::OnConstruct() {
@@ -370,25 +346,11 @@ void FreeForAllTournamentsFeature::OnConstruct() {
 }
 
 void FreeForAllTournamentsFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    settings.SetupItem<FreeForAllTournamentDataItem>(
-        "FreeForAll", std::shared_ptr<server::ITypedDataItemSerializer<FreeForAllTournamentDataItem>>(
-                          std::make_shared<FreeForAllTournamentDataItemSerializer>()));
-    settings.SetupItem<FreeForAllTournamentRewardDataItem>("FreeForAll$Reward");
-    settings.SetupItem<FreeForAllTournamentRaceFinishActionDataItem>(
-        "FreeForAll$FinishRace",
-        std::shared_ptr<server::ITypedDataItemSerializer<FreeForAllTournamentRaceFinishActionDataItem>>(
-            std::make_shared<FreeForAllTournamentRaceFinishActionDataItemSerializer>()));
-    settings.SetupItem<FreeForAllTournamentResultsActionDataItem>(
-        "FreeForAll$ResultAction",
-        std::shared_ptr<server::ITypedDataItemSerializer<FreeForAllTournamentResultsActionDataItem>>(
-            std::make_shared<FreeForAllTournamentResultsActionDataItemSerializer>()));
+    Items().SetupRuntimeMeta(settings);
 }
 
 void FreeForAllTournamentsFeature::SetupActionQueue(server::ActionControllerList& list) {
-    list.AddActionController<FreeForAllTournamentRaceFinishActionDataItem>(
-        std::make_shared<FreeForAllTournamentRaceFinishActionController>());
-    list.AddActionController<FreeForAllTournamentResultsActionDataItem>(
-        std::make_shared<FreeForAllTournamentResultsActionController>());
+    Items().SetupActionQueue(list);
 }
 
 void FreeForAllTournamentsFeature::Describe(engine::TypeBuilder<FreeForAllTournamentsFeature>& type) {

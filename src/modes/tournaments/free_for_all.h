@@ -8,9 +8,9 @@
 #include "app/db/db_item.h"
 #include "app/db/db_item_reference.h"
 #include "app/features/asset_feature.h"
+#include "forms/screens/ui_map_fields.h"
 #include "meta/actions/screen_action_job_base.h"
 #include "meta/core/game_api.h"
-#include "meta/core/ui_map_utils.h"
 #include "modes/road/race_load_job_base.h"
 #include "modes/tournaments/free_for_all_data.h"
 #include "race/core/race_wrapper.h"
@@ -76,20 +76,15 @@ public:
     app::DBItemReference _versusScreenReference;
     app::DBItemReference _raceResultsScreenReference;
 
-    std::shared_ptr<forms::IGUIFormInfo> raceFinishVictoryScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceFinishVictoryScreenReference);
+    static void Describe(engine::TypeBuilder<FreeForAllTournamentsUIMap>& type) {
+        using T = FreeForAllTournamentsUIMap;
+        type.Base<app::DBItem>();
+        forms::UIMapUtils::ScreenReference(type, "_raceFinishVictoryScreenReference",
+                                           &T::_raceFinishVictoryScreenReference);
+        forms::UIMapUtils::ScreenReference(type, "_raceFinishLoseScreenReference", &T::_raceFinishLoseScreenReference);
+        forms::UIMapUtils::ScreenReference(type, "_versusScreenReference", &T::_versusScreenReference);
+        forms::UIMapUtils::ScreenReference(type, "_raceResultsScreenReference", &T::_raceResultsScreenReference);
     }
-    std::shared_ptr<forms::IGUIFormInfo> raceFinishLoseScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceFinishLoseScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> versusScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_versusScreenReference);
-    }
-    std::shared_ptr<forms::IGUIFormInfo> raceResultsScreenInfo() const {
-        return meta::UIMapUtils::FormInfo(_raceResultsScreenReference);
-    }
-
-    static void Describe(engine::TypeBuilder<FreeForAllTournamentsUIMap>& type);
 };
 
 // Starts the qualification and member races of a free-for-all tournament.

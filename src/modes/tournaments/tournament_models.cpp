@@ -2,6 +2,7 @@
 
 #include "app/components/app_component_registry.h"
 #include "app/timing/sync_timer_utils.h"
+#include "binding/core/item_model_fields.h"
 #include "engine/core/fault.h"
 #include "engine/core/type_builder.h"
 #include "meta/profile/profile_manager.h"
@@ -114,26 +115,6 @@ std::shared_ptr<meta::IUserBaseData> TournamentMemberDataModel::user() const {
     return member ? member->userData() : nullptr;
 }
 
-int32_t FreeForAllTournamentMemberDataModel::points() const {
-    auto member = ffaTournamentMemberData();
-    return member ? member->points : 0;
-}
-bool FreeForAllTournamentMemberDataModel::hasVictory() const {
-    auto member = ffaTournamentMemberData();
-    return member && member->hasVictory;
-}
-bool FreeForAllTournamentMemberDataModel::canPlay() const {
-    auto member = ffaTournamentMemberData();
-    return member && member->canPlay;
-}
-bool FreeForAllTournamentMemberDataModel::hasQualification() const {
-    auto member = ffaTournamentMemberData();
-    return member && member->hasQualification;
-}
-std::shared_ptr<server::IPriceData> FreeForAllTournamentMemberDataModel::racePrice() const {
-    auto member = ffaTournamentMemberData();
-    return member ? member->racePriceData : nullptr;
-}
 // A member of a results table has no tournament of its own: it neither races nor shows a versus.
 void FreeForAllTournamentMemberDataModel::StartRace() {
     auto member = ffaTournamentMemberData();
@@ -147,44 +128,14 @@ void FreeForAllTournamentMemberDataModel::ShowVersus() {
     if (member && member->tournamentDataItem && manager) manager->ShowMemberVersus(*member->tournamentDataItem, member);
 }
 
-int32_t TournamentRewardGroupDataModel::firstPlace() const {
+int32_t TournamentRewardGroupDataModel::lastPlace() const {
     auto group = rewardGroupData();
-    return group ? group->place : 0;
-}
-int32_t TournamentRewardGroupDataModel::count() const {
-    auto group = rewardGroupData();
-    return group ? group->count : 0;
-}
-std::vector<std::shared_ptr<server::IRewardData>> TournamentRewardGroupDataModel::rewards() const {
-    auto group = rewardGroupData();
-    return group ? group->rewards : std::vector<std::shared_ptr<server::IRewardData>>{};
+    return group ? group->place + group->count - 1 : -1;
 }
 
-std::shared_ptr<TournamentRaceMemberResultData> TournamentRaceFinishActionDataItemBaseModel::playerResultData() const {
-    auto item = dataItemBase();
-    return item ? item->playerResultData : nullptr;
-}
-std::shared_ptr<TournamentRaceMemberResultData> TournamentRaceFinishActionDataItemBaseModel::opponentResultData()
-    const {
-    auto item = dataItemBase();
-    return item ? item->opponentResultData : nullptr;
-}
-bool TournamentRaceFinishActionDataItemBaseModel::isVictory() const {
-    auto item = dataItemBase();
-    return item && item->isVictory;
-}
-
-std::shared_ptr<meta::UserData> TournamentRaceMemberResultDataModel::userData() const {
+bool TournamentRaceMemberResultDataModel::hasTime() const {
     auto result = memberResultData();
-    return result ? result->userData : nullptr;
-}
-std::shared_ptr<meta::PlayerData> TournamentRaceMemberResultDataModel::playerData() const {
-    auto result = memberResultData();
-    return result ? result->playerData : nullptr;
-}
-float TournamentRaceMemberResultDataModel::time() const {
-    auto result = memberResultData();
-    return result ? result->time : 0;
+    return result && result->time > 0;
 }
 
 std::shared_ptr<server::IPriceData> FreeForAllTournamentRaceFinishActionDataItemModel::restartPrice() const {
@@ -231,40 +182,27 @@ void FreeForAllTournamentMemberDataModel::Describe(engine::TypeBuilder<FreeForAl
     using T = FreeForAllTournamentMemberDataModel;
     type.Base<TournamentMemberDataModel>()
         .Property("ffaTournamentMemberData", &T::ffaTournamentMemberData)
-        .Property("points", &T::points)
-        .Property("hasVictory", &T::hasVictory)
-        .Property("canPlay", &T::canPlay)
-        .Property("hasQualification", &T::hasQualification)
-        .Property("racePrice", &T::racePrice)
         .Method("StartRace", &T::StartRace)
         .Method("ShowVersus", &T::ShowVersus);
+    binding::ItemModelFields::Forward<FreeForAllTournamentMemberData>(type, {{"racePriceData", "racePrice"}});
 }
 void TournamentRewardGroupDataModel::Describe(engine::TypeBuilder<TournamentRewardGroupDataModel>& type) {
     using T = TournamentRewardGroupDataModel;
     type.Base<binding::ItemModel>()
         .Property("rewardGroupData", &T::rewardGroupData)
-        .Property("firstPlace", &T::firstPlace)
-        .Property("count", &T::count)
-        .Property("lastPlace", &T::lastPlace)
-        .Property("rewards", &T::rewards);
+        .Property("lastPlace", &T::lastPlace);
+    binding::ItemModelFields::Forward<TournamentRewardGroupData>(type, {{"place", "firstPlace"}});
 }
 void TournamentRaceFinishActionDataItemBaseModel::Describe(
     engine::TypeBuilder<TournamentRaceFinishActionDataItemBaseModel>& type) {
     using T = TournamentRaceFinishActionDataItemBaseModel;
-    type.Base<binding::ItemModel>()
-        .Property("dataItemBase", &T::dataItemBase)
-        .Property("playerResultData", &T::playerResultData)
-        .Property("opponentResultData", &T::opponentResultData)
-        .Property("isVictory", &T::isVictory);
+    type.Base<binding::ItemModel>().Property("dataItemBase", &T::dataItemBase);
+    binding::ItemModelFields::Forward<TournamentRaceFinishActionDataItemBase>(type);
 }
 void TournamentRaceMemberResultDataModel::Describe(engine::TypeBuilder<TournamentRaceMemberResultDataModel>& type) {
     using T = TournamentRaceMemberResultDataModel;
-    type.Base<binding::ItemModel>()
-        .Property("memberResultData", &T::memberResultData)
-        .Property("userData", &T::userData)
-        .Property("playerData", &T::playerData)
-        .Property("time", &T::time)
-        .Property("hasTime", &T::hasTime);
+    type.Base<binding::ItemModel>().Property("memberResultData", &T::memberResultData).Property("hasTime", &T::hasTime);
+    binding::ItemModelFields::Forward<TournamentRaceMemberResultData>(type);
 }
 void FreeForAllTournamentRaceFinishActionDataItemModel::Describe(
     engine::TypeBuilder<FreeForAllTournamentRaceFinishActionDataItemModel>& type) {

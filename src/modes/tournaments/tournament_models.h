@@ -64,11 +64,6 @@ public:
     std::shared_ptr<FreeForAllTournamentMemberData> ffaTournamentMemberData() const {
         return GetItem<FreeForAllTournamentMemberData>();
     }
-    int32_t points() const;
-    bool hasVictory() const;
-    bool canPlay() const;
-    bool hasQualification() const;
-    std::shared_ptr<server::IPriceData> racePrice() const;
     void StartRace();
     void ShowVersus();
 
@@ -78,10 +73,7 @@ public:
 class TournamentRewardGroupDataModel final : public binding::ItemModel {
 public:
     std::shared_ptr<TournamentRewardGroupData> rewardGroupData() const { return GetItem<TournamentRewardGroupData>(); }
-    int32_t firstPlace() const;
-    int32_t count() const;
-    int32_t lastPlace() const { return firstPlace() + count() - 1; }
-    std::vector<std::shared_ptr<server::IRewardData>> rewards() const;
+    int32_t lastPlace() const;
 
     static void Describe(engine::TypeBuilder<TournamentRewardGroupDataModel>& type);
 };
@@ -91,9 +83,6 @@ public:
     std::shared_ptr<TournamentRaceFinishActionDataItemBase> dataItemBase() const {
         return GetItem<TournamentRaceFinishActionDataItemBase>();
     }
-    std::shared_ptr<TournamentRaceMemberResultData> playerResultData() const;
-    std::shared_ptr<TournamentRaceMemberResultData> opponentResultData() const;
-    bool isVictory() const;
 
     static void Describe(engine::TypeBuilder<TournamentRaceFinishActionDataItemBaseModel>& type);
 };
@@ -103,10 +92,7 @@ public:
     std::shared_ptr<TournamentRaceMemberResultData> memberResultData() const {
         return GetItem<TournamentRaceMemberResultData>();
     }
-    std::shared_ptr<meta::UserData> userData() const;
-    std::shared_ptr<meta::PlayerData> playerData() const;
-    float time() const;
-    bool hasTime() const { return time() > 0; }
+    bool hasTime() const;
 
     static void Describe(engine::TypeBuilder<TournamentRaceMemberResultDataModel>& type);
 };

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "race/objects/camera_area.h"
@@ -31,9 +32,8 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
     return glm::quatLookAtLH(glm::normalize(forward), up);
 }
-// A uniform direction from the game's shared random source: a uniform height and a uniform angle around it.
-glm::vec3 RandomOnUnitSphere() {
-    engine::Random& random = engine::Random::Shared();
+// A uniform direction: a uniform height and a uniform angle around it.
+glm::vec3 RandomOnUnitSphere(engine::Random& random) {
     const float y = random.Range(-1.0f, 1.0f);
     const float angle = random.Range(0.0f, glm::two_pi<float>());
     const float r = std::sqrt(std::max(0.0f, 1 - y * y));
@@ -54,14 +54,15 @@ engine::Routine RaceCameraManager::C_FollowNormal(engine::Handle<engine::Transfo
     if (!camera || !target) co_return;
     glm::vec3 previousTargetPosition = target->position();
     camera->SetPosition(previousTargetPosition + direction * distance);
-    glm::vec3 error = RandomOnUnitSphere(), targetError{0};
+    engine::Random& random = engine::Scene::RandomOf(target->sceneObject());
+    glm::vec3 error = RandomOnUnitSphere(random), targetError{0};
     float errorTime = engine::Time::time();
     glm::vec3 characterPos = target->position();
     while (true) {
         camera = MainCameraTransform();
         if (!camera) co_return;
         const float dt = engine::Time::deltaTime(), now = engine::Time::time();
-        if (now - errorTime > 1) error = RandomOnUnitSphere(), errorTime = now;
+        if (now - errorTime > 1) error = RandomOnUnitSphere(random), errorTime = now;
         targetError = Lerp(targetError, error, dt);
         if (engine::Transform* followed = target.TryGet()) characterPos = followed->position() + followed->up();
         float speed = 0;

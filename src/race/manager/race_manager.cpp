@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "forms/manager/gui_form_manager_utils.h"
+#include "forms/screens/ui_map_utils.h"
 #include "race/camera/race_camera_manager.h"
 #include "race/checkpoints/race_checkpoint_manager.h"
 #include "race/core/level_objects.h"
@@ -151,7 +152,7 @@ void RaceManager::RestartRace(const std::string& source, bool useCheckpoint) {
 
 RaceManager::RunEnd RaceManager::CaptureRunEnd() const {
     RunEnd run{_raceWrapper, _raceParams, nullptr};
-    if (_uiManager && _uiManager->uiMap()) run.failScreen = _uiManager->uiMap()->failScreenInfo();
+    if (_uiManager) run.failScreen = forms::UIMapUtils::Screen(_uiManager->uiMap(), &RaceUIMap::failScreenReference);
     return run;
 }
 

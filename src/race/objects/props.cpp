@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clone.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "race/objects/level_object_utils.h"
@@ -85,7 +86,7 @@ void Breakable::Break() {
     std::vector<engine::Collider*> colliders;
     sceneObject().GetComponentsInChildren(colliders, true);
     for (engine::Collider* collider : colliders) engine::ObjectStore::Instance().Destroy(*collider);
-    engine::Random& random = engine::Random::Shared();
+    engine::Random& random = engine::Scene::RandomOf(sceneObject());
     if (!fragments.empty()) {
         for (int i = 0; i < fragmentCount; ++i) {
             const auto& pick = fragments[random.Range(0, static_cast<int>(fragments.size()))];

@@ -9,6 +9,7 @@
 #include "forms/manager/gui_form_manager_utils.h"
 #include "forms/model/gui_form_info.h"
 #include "forms/model/gui_layer.h"
+#include "forms/screens/ui_map_utils.h"
 #include "race/players/race_player_manager.h"
 #include "race/screens/race_ui_map.h"
 
@@ -24,35 +25,35 @@ void Close(const std::shared_ptr<forms::IGUIFormInfo>& info) {
 }  // namespace
 
 void RaceUIManager::PrepareUI() {
-    auto start = _uiMap ? _uiMap->startScreenInfo() : nullptr;
+    auto start = forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::startScreenReference);
     if (forms::IGUILayer* layer = start ? forms::GUIFormManagerUtils::LayerOf(start.get()) : nullptr)
         layer->CloseAllForms();
     OpenGameScreen();
 }
 
 void RaceUIManager::OpenGameScreen() {
-    if (_uiMap) Open(_uiMap->startScreenInfo());
+    Open(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::startScreenReference));
 }
 void RaceUIManager::CloseGameScreen() {
-    if (_uiMap) Close(_uiMap->startScreenInfo());
+    Close(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::startScreenReference));
 }
 void RaceUIManager::OpenFailScreen() {
-    if (_uiMap) Open(_uiMap->failScreenInfo());
+    Open(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::failScreenReference));
 }
 void RaceUIManager::CloseFailScreen() {
-    if (_uiMap) Close(_uiMap->failScreenInfo());
+    Close(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::failScreenReference));
 }
 void RaceUIManager::OpenPauseScreen() {
-    if (_uiMap) Open(_uiMap->pauseScreenInfo());
+    Open(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::pauseScreenReference));
 }
 void RaceUIManager::ClosePauseScreen() {
-    if (_uiMap) Close(_uiMap->pauseScreenInfo());
+    Close(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::pauseScreenReference));
 }
 void RaceUIManager::OpenFinishScreen() {
-    if (_uiMap) Open(_uiMap->finishScreenInfo());
+    Open(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::finishScreenReference));
 }
 void RaceUIManager::CloseFinishScreen() {
-    if (_uiMap) Close(_uiMap->finishScreenInfo());
+    Close(forms::UIMapUtils::Screen(_uiMap, &RaceUIMap::finishScreenReference));
 }
 
 void RaceUIManager::ShowPenaltyTime(const RacePlayerManager& playerManager) {

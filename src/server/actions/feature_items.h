@@ -16,13 +16,16 @@ namespace mv8k::server {
 namespace feature_items {
 template <class T>
 std::type_identity<T> ReadBy(const ITypedDataItemSerializer<T>&);
+template <class T>
+std::type_identity<T> ReadBy(const ITypedDataCommandItemSerializer<T>&);
 // The item class that serializer S reads.
 template <class S>
 using ItemOf = typename decltype(ReadBy(std::declval<const S&>()))::type;
 }  // namespace feature_items
 
 // What a feature reads from the server, one line for each type key: the item's serializer and, for an action,
-// the controller that plays it. The feature's SetupRuntimeMeta and SetupActionQueue apply the same list.
+// the controller that plays it; one line for each kind of command item, with its type keys. The feature's
+// SetupRuntimeMeta and SetupActionQueue apply the same list, in its order.
 class FeatureItems {
 public:
     // Items of `typeKey`, read by a new S made from `arguments`.
@@ -42,6 +45,18 @@ public:
         using T = feature_items::ItemOf<S>;
         Item<S>(std::move(typeKey), std::move(arguments)...);
         _controllers.push_back([](ActionControllerList& list) { list.AddActionController<T>(std::make_shared<C>()); });
+        return *this;
+    }
+
+    // Command items of each of `typeKeys`, read by a new S.
+    template <class S, class... K>
+    FeatureItems& Command(K... typeKeys) {
+        using T = feature_items::ItemOf<S>;
+        _items.push_back([typeKeys...](RuntimeMetaSettings& settings) {
+            (settings.SetCommandItemTypeKey<T>(typeKeys), ...);
+            settings.SetCommandItemTypeSerializer<T>(
+                std::shared_ptr<ITypedDataCommandItemSerializer<T>>(std::make_shared<S>()));
+        });
         return *this;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene.h"
 
 namespace mv8k::vehicles {
 
@@ -16,7 +17,7 @@ void AnimationRandomInteger::OnStateEnter(engine::Animator& animator, const engi
         animator.SetInteger(valueName, defaultValue);
         return;
     }
-    auto& random = engine::Random::Shared();
+    auto& random = engine::Scene::RandomOf(animator.sceneObject());
     _loops = minLoops >= maxLoops ? minLoops : random.Range(minLoops, maxLoops);
     float total = 0;
     for (const auto& entry : values)

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/clone.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "foundation/scene/transform_utils.h"
@@ -79,7 +80,7 @@ void MotoWheel::UpdateDirt() {
     dirt->transform().SetPosition(_lastContactPoint.point);
     if (!dirt->isPlaying()) dirt->Play();
     const float rate = motoPhysics.dirtPerSpeed * _lastVel;
-    dirt->rateOverTime = engine::Random::Shared().Range(rate, rate * motoPhysics.dirtSpread);
+    dirt->rateOverTime = engine::Scene::RandomOf(sceneObject()).Range(rate, rate * motoPhysics.dirtSpread);
 }
 
 void MotoWheel::UpdateSurfaceFx() {

@@ -13,6 +13,7 @@
 #include "engine/physics/physics_material.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -48,7 +49,7 @@ void CharacterRagdoll::Initialize(Transform& riderRoot, Rigidbody& riderBody) {
 
     std::vector<Transform*> bones;
     sceneObject().GetComponentsInChildren(bones, true);
-    auto& random = engine::Random::Shared();
+    auto& random = engine::Scene::RandomOf(sceneObject());
     for (Transform* bone : bones) {
         const auto found = byName.find(bone->sceneObject().name());
         if (found == byName.end() || !CarriesBody(*bone)) continue;

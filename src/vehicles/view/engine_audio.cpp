@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "forms/sound/dynamic_volume_sfx_player.h"
@@ -42,7 +43,7 @@ void EngineAudio::OnStart() {
 }
 
 engine::Routine EngineAudio::C_PitchWander() {
-    auto& random = engine::Random::Shared();
+    auto& random = engine::Scene::RandomOf(sceneObject());
     for (;;) {
         _randomPitch = random.Range(-0.1f, 0.1f);
         co_await engine::WaitSeconds{random.Range(1.0f, 4.0f)};

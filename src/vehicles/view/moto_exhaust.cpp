@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/scene/transform_utils.h"
 #include "vehicles/physics/moto_dynamic.h"
@@ -29,7 +30,7 @@ void MotoExhaust::OnUpdate() {
     if (!dynamic || !emitter) return;
     using engine::math::Lerp;
     const float t = dynamic->throttle;
-    emitter->rateOverTime = engine::Random::Shared().Range(Lerp(10, 25, t), Lerp(4, 25, t) * 1.2f);
+    emitter->rateOverTime = engine::Scene::RandomOf(sceneObject()).Range(Lerp(10, 25, t), Lerp(4, 25, t) * 1.2f);
 }
 
 void MotoExhaust::Describe(engine::TypeBuilder<MotoExhaust>& type) {
