@@ -3,6 +3,7 @@
 
 #include "ghost_record_fixture.h"
 #include "localserver/handlers/quick_race/quick_race_record.h"
+#include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/storyline/storyline_rules.h"
 #include "server_fixture.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 StorylineRules LoadRules() {
     std::string error;
-    auto rules = StorylineRules::Load("content/server", error);
+    const auto quickRace = QuickRaceRules::Load("content/server", error);
+    EXPECT_TRUE(quickRace) << error;
+    auto rules = quickRace ? StorylineRules::Load("content/server", *quickRace, error) : std::nullopt;
     EXPECT_TRUE(rules) << error;
     return rules.value_or(StorylineRules{});
 }

@@ -44,6 +44,7 @@ bool AudioClip::Load(const std::filesystem::path& file) {
     if (name().empty()) SetName(file.stem().string());
     _data.clear();
     _unread.clear();
+    _file.clear();
     _frames = 0;
     ++_version;
     SF_INFO info{};
@@ -63,8 +64,14 @@ bool AudioClip::Load(const std::filesystem::path& file) {
     _channels = std::clamp(info.channels, 1, 2);
     _frequency = info.samplerate;
     _frames = info.frames;
-    _unread = file;
+    _unread = _file = file;
     return true;
+}
+
+void AudioClip::SamplesCopied() const {
+    if (_file.empty() || !_unread.empty() || _data.empty()) return;
+    std::vector<int16_t>().swap(_data);
+    _unread = _file;
 }
 
 void AudioClip::Decode() const {
@@ -98,6 +105,7 @@ void AudioClip::Decode() const {
 
 void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int frequency) {
     _unread.clear();
+    _file.clear();
     _channels = std::clamp(channels, 1, 2);
     _frequency = std::max(frequency, 1);
     Keep(interleaved, channels);

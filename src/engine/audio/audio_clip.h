@@ -13,7 +13,8 @@ template <class T>
 class TypeBuilder;
 
 // A sound in memory: 16-bit samples, interleaved by channel. An asset shared by the sources that play it. A
-// clip read from a file knows its format and length at once and reads its samples when they are first asked for.
+// clip read from a file knows its format and length at once and reads its samples when they are first asked for;
+// once the sound device holds a copy of them it lets go of its own, and reads them again if asked once more.
 class AudioClip : public EngineObject {
 public:
     AudioClip() = default;
@@ -34,6 +35,9 @@ public:
     std::span<const int16_t> data() const;
     // Grows whenever the samples change, so that the audio system uploads them again.
     uint64_t version() const { return _version; }
+    // The sound device has copied the samples: a clip read from a file frees its own until they are asked for
+    // again; one given its samples keeps them.
+    void SamplesCopied() const;
 
     static void Describe(TypeBuilder<AudioClip>& type);
 
@@ -47,6 +51,7 @@ private:
 
     mutable std::vector<int16_t> _data;
     mutable std::filesystem::path _unread;  // the file whose samples are not read yet
+    std::filesystem::path _file;            // the file that the samples are read from; empty when given
     mutable int64_t _frames = 0;
     int _channels = 1;
     int _frequency = 44100;

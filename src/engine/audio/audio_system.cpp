@@ -107,7 +107,9 @@ bool AudioSystem::Open(const std::string& deviceName) {
         const QuietSoundLibraries quiet;
         device->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     }
-    if (device->device) device->context = alcCreateContext(device->device, nullptr);
+    // No effects are used, so each voice needs no sends to them (the library gives each of its 256 voices two).
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    if (device->device) device->context = alcCreateContext(device->device, attributes);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         if (!_warned)
             Log::Warning("No sound device{0}; the game runs silent",
@@ -143,6 +145,8 @@ bool AudioSystem::OpenLoopback(int frequency) {
                                  ALC_FALSE,
                                  ALC_OUTPUT_LIMITER_SOFT,
                                  ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     if (device->device) device->context = alcCreateContext(device->device, attributes);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
@@ -277,6 +281,7 @@ ALuint AudioSystem::BufferOf(AudioClip& clip) {
     const auto data = clip.data();
     alBufferData(buffer.id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
                  static_cast<ALsizei>(data.size_bytes()), clip.frequency());
+    clip.SamplesCopied();
     buffer.version = clip.version();
     return buffer.id;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/image_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -14,7 +16,7 @@ namespace mv8k::engine::ImageFile {
 
 namespace {
 void Placeholder(Texture& texture) {
-    texture.Resize(8, 8);
+    texture.Resize(8, 8, TextureFormat::Rgba8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             texture.SetPixel(x, y, ((x / 2 + y / 2) % 2) ? Color{1, 0, 1, 1} : Color{0.1f, 0.1f, 0.1f, 1});
@@ -28,7 +30,7 @@ bool FromSurface(SDL_Surface* loaded, Texture& texture, const std::string& what)
         Log::Error("Picture {0} could not be converted: {1}", what, std::string(SDL_GetError()));
         return false;
     }
-    texture.Resize(rgba->w, rgba->h);
+    texture.Resize(rgba->w, rgba->h, TextureFormat::Rgba8);
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
@@ -122,9 +124,19 @@ bool SavePng(const Texture& texture, const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(), 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return false;
     const auto rowBytes = static_cast<std::size_t>(texture.width()) * 4;
-    for (int y = 0; y < texture.height(); ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    &texture.pixels()[static_cast<std::size_t>(texture.height() - 1 - y) * rowBytes], rowBytes);
+    for (int y = 0; y < texture.height(); ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        if (texture.format() == TextureFormat::Rgba8) {
+            std::memcpy(row, &texture.pixels()[static_cast<std::size_t>(texture.height() - 1 - y) * rowBytes],
+                        rowBytes);
+            continue;
+        }
+        for (int x = 0; x < texture.width(); ++x) {
+            const Color c = texture.GetPixel(x, texture.height() - 1 - y);
+            for (const float channel : {c.r, c.g, c.b, c.a})
+                *row++ = static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+        }
+    }
     const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved) Log::Error("Picture {0} could not be written: {1}", file.string(), std::string(IMG_GetError()));

@@ -38,7 +38,7 @@ void RenderTexture::Bind() {
 }
 
 Texture& RenderTexture::ReadPixels(Texture& texture) const {
-    texture.Resize(_width, _height);
+    texture.Resize(_width, _height, TextureFormat::Rgba8);
     if (_framebuffer && internal::HasContext()) {
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

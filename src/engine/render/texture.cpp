@@ -27,10 +27,11 @@ void Texture::SetGpu(std::unique_ptr<internal::GpuTexture> gpu) const {
     _gpu = std::move(gpu);
 }
 
-void Texture::Resize(int width, int height) {
+void Texture::Resize(int width, int height, TextureFormat format) {
     _width = std::max(0, width);
     _height = std::max(0, height);
-    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+    _format = format;
+    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * bytesPerPixel(), 0);
     Apply();
 }
 
@@ -38,13 +39,24 @@ Color Texture::GetPixel(int x, int y) const {
     if (_width == 0 || _height == 0) return {};
     x = std::clamp(x, 0, _width - 1);
     y = std::clamp(y, 0, _height - 1);
-    const uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x) * 4];
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x;
+    if (_format == TextureFormat::GreyAlpha8) {
+        const float grey = _pixels[at * 2] / 255.0f;
+        return {grey, grey, grey, _pixels[at * 2 + 1] / 255.0f};
+    }
+    const uint8_t* p = &_pixels[at * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x) * 4];
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x;
+    if (_format == TextureFormat::GreyAlpha8) {
+        _pixels[at * 2] = Byte(color.r);
+        _pixels[at * 2 + 1] = Byte(color.a);
+        return;
+    }
+    uint8_t* p = &_pixels[at * 4];
     p[0] = Byte(color.r);
     p[1] = Byte(color.g);
     p[2] = Byte(color.b);

@@ -17,8 +17,11 @@ struct GpuTexture;
 
 enum class TextureWrap : uint8_t { Repeat, Clamp };
 enum class TextureFilter : uint8_t { Point, Bilinear };
+// Rgba8: four bytes a pixel. GreyAlpha8: two, a grey (set from the red of a colour) and an alpha, read as that
+// grey in red, green and blue: half the memory, for white pictures such as a glyph atlas.
+enum class TextureFormat : uint8_t { Rgba8, GreyAlpha8 };
 
-// A picture in RGBA8, kept in memory and uploaded on first draw.
+// A picture, kept in memory and uploaded on first draw.
 class Texture : public EngineObject {
 public:
     Texture();
@@ -27,10 +30,14 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
-    // Rows bottom first, four bytes a pixel.
+    TextureFormat format() const { return _format; }
+    int bytesPerPixel() const { return _format == TextureFormat::GreyAlpha8 ? 2 : 4; }
+    // Rows bottom first, `bytesPerPixel` a pixel.
     std::vector<uint8_t>& pixels() { return _pixels; }
     const std::vector<uint8_t>& pixels() const { return _pixels; }
-    void Resize(int width, int height);
+    // Clears the picture to transparent black at the new size, in the format it has.
+    void Resize(int width, int height) { Resize(width, height, _format); }
+    void Resize(int width, int height, TextureFormat format);
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     // Call after changing the pixels.
@@ -45,6 +52,7 @@ public:
 
 private:
     int _width = 0, _height = 0;
+    TextureFormat _format = TextureFormat::Rgba8;
     std::vector<uint8_t> _pixels;
     uint64_t _version = 1;
     mutable std::unique_ptr<internal::GpuTexture> _gpu;

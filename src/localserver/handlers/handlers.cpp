@@ -118,7 +118,8 @@ void AddHandlers(Dispatcher& dispatcher, const std::filesystem::path& content, b
             : nullptr;
     if (tutorial)
         dispatcher.AddLoginStep([tutorial](CommandContext& context) { return tutorial->QueueWelcome(context); });
-    std::optional<StorylineRules> storylineRules = StorylineRules::Load(content, error);
+    std::optional<StorylineRules> storylineRules =
+        quickRaceRules ? StorylineRules::Load(content, *quickRaceRules, error) : std::nullopt;
     auto storylineMap = storylineRules ? std::make_shared<const StorylineRules>(std::move(*storylineRules)) : nullptr;
     auto storyline = StorylineHandler::AddHandlers(dispatcher, storylineMap, quickRaceRules, dailyTasks, tutorial);
     std::optional<DuelRules> duels = DuelRules::Load(content, error);

@@ -196,6 +196,41 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilentWithOneWarning) {
     EXPECT_EQ(warnings, 1);
 }
 
+// Once the device holds a file's samples the clip lets go of its own; a device opened later has them read again.
+TEST_F(AudioTest, AFileClipSoundsOnEachDeviceThatPlaysIt) {
+    if (!Loopback()) GTEST_SKIP() << "no loopback mixing";
+    auto folder = std::filesystem::temp_directory_path() / ("mv8k-audio-again-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto wav = folder / "hum.wav";
+    {
+        // Half a second of a 16-bit mono square wave at 48 kHz, written by hand.
+        std::ofstream out(wav, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        const uint32_t frames = rate / 2, bytes = frames * 2;
+        out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(rate);
+        u32(rate * 2), u16(2), u16(16), out.write("data", 4), u32(bytes);
+        for (uint32_t i = 0; i < frames; ++i) u16(i / 50 % 2 ? 0x2000 : 0xE000);
+    }
+    auto& clip = ObjectStore::Instance().New<AudioClip>();
+    ASSERT_TRUE(clip.Load(wav));
+    std::vector<float> levels;
+    for (int device = 0; device < 2; ++device) {
+        if (device > 0) {
+            ASSERT_TRUE(Loopback());
+        }
+        auto& source = Source(clip);
+        source.Play();
+        levels.push_back(Rms(Listen(rate / 8), 0));
+        source.Stop();
+    }
+    EXPECT_GT(levels[0], 0.1f);
+    EXPECT_NEAR(levels[1], levels[0], levels[0] * 0.01f);
+    EXPECT_EQ(clip.samples(), rate / 2);
+    EXPECT_EQ(errors, 0);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(AudioTest, FilesAreReadAndMissingOrBrokenOnesAreSilentWithAnError) {
     auto folder = std::filesystem::temp_directory_path() / ("mv8k-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

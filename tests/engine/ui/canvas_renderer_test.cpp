@@ -140,5 +140,60 @@ TEST_F(CanvasRendererTest, RectMasksClipAndGroupsFade) {
     EXPECT_LT(Distance(half, expected), 0.05f);
 }
 
+// A picture kept as grey and alpha is drawn as its four-channel twin is, to the byte: at its size and shrunk, where
+// the smaller levels are read.
+TEST_F(CanvasRendererTest, AGreyPictureDrawsAsItsFourChannelTwin) {
+    constexpr int size = 64;
+    auto& grey = ObjectStore::Instance().New<Texture>();
+    grey.Resize(size, size, TextureFormat::GreyAlpha8);
+    auto& twin = ObjectStore::Instance().New<Texture>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // Blocks of white and of black, as a glyph atlas has its glyphs and the space between them.
+            const float shade = (x / 8 + y / 8) % 3 == 0 ? 0.0f : 1.0f;
+            const Color texel{shade, shade, shade, static_cast<float>((x * 7 + y * 13) % 256) / 255.0f};
+            grey.SetPixel(x, y, texel);
+            twin.SetPixel(x, y, texel);
+        }
+    grey.Apply();
+    twin.Apply();
+    EXPECT_EQ(grey.pixels().size(), static_cast<std::size_t>(size * size * 2));
+    // Saved as a picture and read back, it reads as its twin does; a picture read into it takes four channels.
+    Save(grey, "ui_grey_texture.png");
+    auto& read = ObjectStore::Instance().New<Texture>();
+    read.Resize(1, 1, TextureFormat::GreyAlpha8);
+    ASSERT_TRUE(ImageFile::Load("build/shots/ui_grey_texture.png", read));
+    EXPECT_EQ(read.format(), TextureFormat::Rgba8);
+    for (const glm::ivec2 at : {glm::ivec2(5, 9), glm::ivec2(20, 3)})
+        for (const Texture* texture : {&grey, &read}) {
+            EXPECT_LT(Distance(texture->GetPixel(at.x, at.y), twin.GetPixel(at.x, at.y)), 1e-6f);
+            EXPECT_FLOAT_EQ(texture->GetPixel(at.x, at.y).a, twin.GetPixel(at.x, at.y).a);
+        }
+    const struct {
+        glm::vec2 size, left, right;
+    } placements[] = {{{256, 256}, {-400, 200}, {400, 200}}, {{40, 40}, {-400, -250}, {400, -250}}};
+    for (const auto& placed : placements) {
+        Box("grey", nullptr, placed.size, placed.left, orange).SetSprite(&Sprite::Create(grey));
+        Box("twin", nullptr, placed.size, placed.right, orange).SetSprite(&Sprite::Create(twin));
+    }
+    Frame();
+    Texture& picture = Draw();
+    Save(picture, "ui_grey_picture.png");
+    int compared = 0;
+    for (const auto& placed : placements) {
+        const glm::vec2 half = Screen(placed.size) / 2.0f;
+        const glm::vec2 left = Screen(placed.left + glm::vec2(960, 540)),
+                        right = Screen(placed.right + glm::vec2(960, 540));
+        for (int dy = -static_cast<int>(half.y) + 1; dy < static_cast<int>(half.y) - 1; ++dy)
+            for (int dx = -static_cast<int>(half.x) + 1; dx < static_cast<int>(half.x) - 1; ++dx) {
+                const Color a = picture.GetPixel(static_cast<int>(left.x) + dx, static_cast<int>(left.y) + dy);
+                const Color b = picture.GetPixel(static_cast<int>(right.x) + dx, static_cast<int>(right.y) + dy);
+                ASSERT_LT(Distance(a, b), 1e-6f) << "at " << dx << ", " << dy << " of a picture " << placed.size.x;
+                ++compared;
+            }
+    }
+    EXPECT_GT(compared, 100 * 100);
+}
+
 }  // namespace
 }  // namespace mv8k::engine

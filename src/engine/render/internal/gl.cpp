@@ -47,20 +47,20 @@ GLuint Compile(const char* name, GLenum kind, const std::string& source) {
     return shader;
 }
 
-// The level below `pixels` (RGBA, `width` by `height`): each texel the mean of the 2x2 above it, the last row or
-// column repeated where a side is odd.
-std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& pixels, int width, int height) {
+// The level below `pixels` (`channels` bytes a texel, `width` by `height`): each texel the mean of the 2x2 above
+// it, the last row or column repeated where a side is odd.
+std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& pixels, int width, int height, int channels) {
     const int w = std::max(1, width / 2), h = std::max(1, height / 2);
-    std::vector<uint8_t> level(static_cast<std::size_t>(w) * h * 4);
+    std::vector<uint8_t> level(static_cast<std::size_t>(w) * h * channels);
     for (int y = 0; y < h; ++y) {
         const std::size_t row0 = static_cast<std::size_t>(std::min(2 * y, height - 1)) * width;
         const std::size_t row1 = static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width;
         for (int x = 0; x < w; ++x) {
             const std::size_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-            uint8_t* out = &level[(static_cast<std::size_t>(y) * w + x) * 4];
-            for (int c = 0; c < 4; ++c) {
-                const int sum = pixels[(row0 + x0) * 4 + c] + pixels[(row0 + x1) * 4 + c] +
-                                pixels[(row1 + x0) * 4 + c] + pixels[(row1 + x1) * 4 + c];
+            uint8_t* out = &level[(static_cast<std::size_t>(y) * w + x) * channels];
+            for (int c = 0; c < channels; ++c) {
+                const int sum = pixels[(row0 + x0) * channels + c] + pixels[(row0 + x1) * channels + c] +
+                                pixels[(row1 + x0) * channels + c] + pixels[(row1 + x1) * channels + c];
                 out[c] = static_cast<uint8_t>((sum + 2) / 4);
             }
         }
@@ -69,16 +69,23 @@ std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& pixels, int width, in
 }
 
 // Every level of the chain. Made here rather than by the driver, which on a software renderer compiles and runs
-// a shader for each new kind of texture: a tenth of a second at launch.
+// a shader for each new kind of texture: a tenth of a second at launch. A grey picture is kept in its two channels
+// and read with its grey in red, green and blue.
 void UploadLevels(const Texture& texture) {
+    const bool grey = texture.format() == TextureFormat::GreyAlpha8;
+    const GLint inside = grey ? GL_RG8 : GL_RGBA8;
+    const GLenum given = grey ? GL_RG : GL_RGBA;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, grey ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, grey ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, grey ? GL_GREEN : GL_ALPHA);
     int width = texture.width(), height = texture.height();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, inside, width, height, 0, given, GL_UNSIGNED_BYTE, texture.pixels().data());
     std::vector<uint8_t> level;
     for (int index = 1; width > 0 && height > 0 && (width > 1 || height > 1); ++index) {
-        level = HalfLevel(index == 1 ? texture.pixels() : level, width, height);
+        level = HalfLevel(index == 1 ? texture.pixels() : level, width, height, texture.bytesPerPixel());
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, index, inside, width, height, 0, given, GL_UNSIGNED_BYTE, level.data());
     }
 }
 }  // namespace

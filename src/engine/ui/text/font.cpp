@@ -232,9 +232,9 @@ struct Font::Faces {
             const uint8_t* source = coverage + static_cast<std::ptrdiff_t>(row) * pitch;
             const auto y = static_cast<std::size_t>(glyph.y + glyph.height - 1 - row);
             for (int column = 0; column < glyph.width; ++column) {
-                uint8_t* texel = &pixels[(y * atlasWidth + static_cast<std::size_t>(glyph.x + column)) * 4];
-                texel[0] = texel[1] = texel[2] = 255;
-                texel[3] = source[column];
+                uint8_t* texel = &pixels[(y * atlasWidth + static_cast<std::size_t>(glyph.x + column)) * 2];
+                texel[0] = 255;
+                texel[1] = source[column];
             }
         }
         atlas.Apply();
@@ -304,7 +304,7 @@ Texture& Font::texture() {
     if (!_texture) {
         Texture& texture = ObjectStore::Instance().New<Texture>();
         texture.SetName(_family + " glyphs");
-        texture.Resize(atlasWidth, _faces ? _faces->atlasHeight : atlasStartHeight);
+        texture.Resize(atlasWidth, _faces ? _faces->atlasHeight : atlasStartHeight, TextureFormat::GreyAlpha8);
         _texture = Handle<Texture>(texture);
     }
     return *_texture;

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "localserver/handlers/quick_race/quick_race_rules.h"
+
 namespace mv8k::localserver {
 namespace {
 
@@ -20,10 +22,11 @@ nlohmann::json PriceItem(const YAML::Node& node) {
     return price;
 }
 
-std::vector<double> RideTimes(const std::filesystem::path& file) {
+// The times of the stock rides of a level scene, which the quick race's rules have read.
+std::vector<double> RideTimes(const QuickRaceRules& quickRace, const std::string& scene) {
     std::vector<double> times;
-    if (std::filesystem::exists(file))
-        for (const auto& node : YAML::LoadFile(file.string())["rides"]) times.push_back(node["time"].as<double>());
+    if (const auto rides = quickRace.rides.find(scene); rides != quickRace.rides.end())
+        for (const StockRide& ride : rides->second) times.push_back(ride.time);
     return times;
 }
 
@@ -53,7 +56,8 @@ int64_t StorylineRules::VictoryCoins(const StorylineLevel& level, bool first) co
     return (first ? firstCoins : againCoins) + coinsStep * level.point;
 }
 
-std::optional<StorylineRules> StorylineRules::Load(const std::filesystem::path& content, std::string& error) {
+std::optional<StorylineRules> StorylineRules::Load(const std::filesystem::path& content,
+                                                   const QuickRaceRules& quickRace, std::string& error) {
     try {
         const YAML::Node root = YAML::LoadFile((content / "storyline.yaml").string());
         StorylineRules rules;
@@ -75,7 +79,7 @@ std::optional<StorylineRules> StorylineRules::Load(const std::filesystem::path& 
                                  node["unlock"] ? PriceItem(node["unlock"]) : nlohmann::json(),
                                  {}};
             if (rules.FindLevel(level.id)) throw std::runtime_error("the level " + level.id + " comes twice");
-            level.tasks = TaskTimesOfRides(RideTimes(content / "opponents" / (level.scene + ".yaml")));
+            level.tasks = TaskTimesOfRides(RideTimes(quickRace, level.scene));
             if (level.tasks.empty()) throw std::runtime_error("the level " + level.id + " has no recorded rides");
             rules.levels.push_back(std::move(level));
         };

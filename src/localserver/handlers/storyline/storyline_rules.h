@@ -13,6 +13,8 @@ namespace mv8k::localserver {
 
 struct QuickRaceRules;
 
+struct QuickRaceRules;
+
 // A level of the map: a main level (its id is its scene) or a side level.
 struct StorylineLevel {
     std::string id;
@@ -30,7 +32,7 @@ struct StorylineMilestone {
     std::map<std::string, int64_t> rewards;  // by currency
 };
 
-// content/server/storyline.yaml, with the tasks derived from the stock rides of content/server/opponents/.
+// content/server/storyline.yaml, with the tasks derived from the stock rides that the quick race's rules read.
 struct StorylineRules {
     std::string energy;
     int64_t energyPrice = 0;
@@ -45,7 +47,8 @@ struct StorylineRules {
     const StorylineLevel* PreviousLevel(const StorylineLevel& level) const;
     int64_t VictoryCoins(const StorylineLevel& level, bool first) const;
 
-    static std::optional<StorylineRules> Load(const std::filesystem::path& content, std::string& error);
+    static std::optional<StorylineRules> Load(const std::filesystem::path& content, const QuickRaceRules& quickRace,
+                                              std::string& error);
 };
 
 // The three task times of a level's rides (times in s, any order): the slowest, the middle and the fastest

@@ -57,11 +57,12 @@ nlohmann::json& LocalMember(nlohmann::json& tournament) {
     throw std::logic_error("a tournament without its player");
 }
 
-// The riders with recorded runs: the stock rides of every level and other players' best runs.
+// The riders with recorded runs: the stock riders, each with a ride of the first level that has one of theirs,
+// and other players' best runs. A stock rider rides several levels; one table names each once.
 std::vector<nlohmann::json> Candidates(CommandContext& context, const QuickRaceRules* riders,
                                        const std::string& local) {
     std::vector<nlohmann::json> candidates;
-    std::set<std::string> seen{local};
+    std::set<std::string> seen{local}, stockNames;
     const auto add = [&](nlohmann::json user, nlohmann::json player, const std::string& level,
                          const std::string& record, double time) {
         const std::string id = user.value("id", "");
@@ -76,6 +77,7 @@ std::vector<nlohmann::json> Candidates(CommandContext& context, const QuickRaceR
         if (rides != riders->rides.end())
             for (std::size_t i = 0; i < rides->second.size(); ++i) {
                 const StockRider& rider = riders->riders[(levelIndex + i) % riders->riders.size()];
+                if (!stockNames.insert(rider.name).second) continue;
                 add(StockRiderUser(rider, static_cast<int>(levelIndex * 100 + i + 1)), StockRiderPlayer(rider), level,
                     rides->second[i].record, rides->second[i].time);
             }
