@@ -57,6 +57,7 @@ WorldNative::WorldNative() {
                                   ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     filter = MakeOverlapFilter();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    InstallOverlapTests(*this);
     world = std::make_unique<DynamicsWorld>(*this);
     InstallCallbacks();
 }

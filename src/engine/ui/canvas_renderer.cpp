@@ -139,13 +139,23 @@ void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Gra
     result.clear();
     auto visit = [&](auto& self, const SceneObject& object) -> void {
         if (!object.activeInHierarchy()) return;
-        if (&object != &canvas.sceneObject()) {
-            if (Canvas* nested = EnabledCanvasOn(object)) {
-                const auto* raycaster = object.GetComponent<GraphicRaycaster>();
-                if (forRaycast ? raycaster && raycaster->isActiveAndEnabled() : nested->overrideSorting) return;
+        // One pass over the components for both the graphics and the first canvas (no graphic is a canvas).
+        const std::size_t before = result.size();
+        Canvas* nested = nullptr;
+        for (Component* component : object.components()) {
+            if (component->isDestroying()) continue;
+            if (auto* graphic = component->As<Graphic>())
+                result.push_back(graphic);
+            else if (!nested)
+                nested = component->As<Canvas>();
+        }
+        if (&object != &canvas.sceneObject() && nested && nested->isActiveAndEnabled()) {
+            const auto* raycaster = object.GetComponent<GraphicRaycaster>();
+            if (forRaycast ? raycaster && raycaster->isActiveAndEnabled() : nested->overrideSorting) {
+                result.resize(before);
+                return;
             }
         }
-        object.GetComponents(result);
         for (Transform* child : object.transform().children()) self(self, child->sceneObject());
     };
     visit(visit, canvas.sceneObject());

@@ -18,7 +18,11 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(parentRect());
+    if (_rectVersion != version()) {
+        _rect = RectIn(parentRect());
+        _rectVersion = version();
+    }
+    return _rect;
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {

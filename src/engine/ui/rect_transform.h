@@ -89,6 +89,9 @@ private:
     glm::vec2 _pivot{0.5f};
     glm::vec2 _sizeDelta{100};
     Handle<Transform> _lastParent;  // whose layout hears when this leaves it
+    // The rectangle as of a version of the transform: every change of this rect or of an ancestor's touches it.
+    mutable Rect _rect;
+    mutable uint64_t _rectVersion = UINT64_MAX;
 };
 
 }  // namespace mv8k::engine

@@ -35,6 +35,56 @@ TEST_F(ColliderTest, TriggerReportsEnterAndExitAlsoForAnOverlapAtSpawn) {
     EXPECT_EQ(zoneLog.events.back(), "trigger exit ball");
 }
 
+// A trigger and a solid shape overlap exactly where their shapes do: a ball against a turned box, from within the
+// box, across a face, off an edge and off a corner, and a box against a trigger ball.
+TEST_F(ColliderTest, TriggersOverlapWhereTheirShapesDo) {
+    struct Case {
+        const char* where;
+        glm::vec3 local;  // the ball's centre in the box's frame (the box 2 x 1 x 4)
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"inside, off centre", {0.6f, -0.3f, 1.5f}, true},
+        {"across the x face", {1.2f, 0, 0.5f}, true},
+        {"short of the x face", {1.3f, 0, 0.5f}, false},
+        {"across the far z face", {0.2f, 0.1f, -2.2f}, true},
+        {"off the top", {0, 0.8f, 0}, false},
+        {"off an edge", {1.15f, 0.65f, 0}, true},
+        {"beyond an edge", {1.2f, 0.7f, 0}, false},
+        {"off a corner", {1.1f, 0.6f, 2.1f}, true},
+        {"beyond a corner", {1.15f, 0.65f, 2.15f}, false},
+    };
+    const glm::quat turn = glm::angleAxis(glm::radians(30.0f), glm::normalize(glm::vec3(0, 1, 0.3f)));
+    const glm::vec3 origin(3, 1, -2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto& zone = Box("zone", origin, {2, 1, 4});
+        zone.transform().SetRotation(turn);
+        zone.GetComponent<Collider>()->SetIsTrigger(true);
+        auto& ball = Ball("ball", origin + turn * c.local, 0.25f, 1);
+        BodyOf(ball).SetUseGravity(false);
+        auto& log = ball.AddComponent<ContactLog>();
+        Run(0.04f);
+        EXPECT_EQ(log.events, c.overlaps ? std::vector<std::string>{"trigger enter zone"} : std::vector<std::string>{});
+        ball.transform().SetPosition(origin + glm::vec3(0, 10, 0));
+        Run(0.04f);
+        EXPECT_EQ(log.events.size(), c.overlaps ? 2u : 0u);
+        TearDown();
+    }
+
+    // The trigger the ball, the solid one the box.
+    auto& zone = Ball("zone", {0, 0, 0}, 0.5f);
+    zone.GetComponent<Collider>()->SetIsTrigger(true);
+    auto& box = Box("box", {0.65f, 0, 0}, {0.4f, 0.4f, 0.4f}, 1);
+    BodyOf(box).SetUseGravity(false);
+    auto& log = box.AddComponent<ContactLog>();
+    Run(0.04f);
+    EXPECT_EQ(log.events, std::vector<std::string>{"trigger enter zone"});
+    box.transform().SetPosition({0.75f, 0, 0});
+    Run(0.04f);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"trigger enter zone", "trigger exit zone"}));
+}
+
 TEST_F(ColliderTest, ContactsBeginLastAndEndForEachPairOfColliders) {
     Box("left", {-0.5f, -0.5f, 0}, {1, 1, 4});
     Box("right", {0.5f, -0.5f, 0}, {1, 1, 4});

@@ -217,8 +217,10 @@ void Builder::SyncColliders(WorldNative& world) {
         if (changed && !Reshape(world, *collider, body, take)) continue;
         if (!n.shape) continue;
         Place(world, *collider);
-        if (n.object && !n.object->getBroadphaseHandle())
+        if (n.object && !n.object->getBroadphaseHandle()) {
+            n.ForgetBox();
             world.world->addCollisionObject(n.object.get(), 1, everyGroup);
+        }
         if (n.layer != collider->sceneObject().layer()) {
             n.layer = collider->sceneObject().layer();
             Readd(world, *collider);
@@ -413,6 +415,7 @@ void Builder::Readd(WorldNative& world, Collider& collider) {
     if (!n) return;
     if (n->object && n->object->getBroadphaseHandle()) {
         world.world->removeCollisionObject(n->object.get());
+        n->ForgetBox();
         world.world->addCollisionObject(n->object.get(), 1, everyGroup);
     } else if (n->body) {
         ReaddBody(world, *n->body);

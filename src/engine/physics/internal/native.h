@@ -68,6 +68,14 @@ struct ColliderNative {
     int layer = 0;
     bool trigger = false;
     bool warnedMeshOnBody = false;
+    // The box that the world last worked out for the static object (see DynamicsWorld::updateAabbs); forgotten
+    // whenever the object enters the broadphase.
+    btVector3 boxMin{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btVector3 boxMax{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    void ForgetBox() {
+        boxMin.setValue(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        boxMax.setValue(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+    }
 };
 
 struct BodyNative {
@@ -139,6 +147,8 @@ struct WorldNative {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btOverlapFilterCallback> filter;
+    // The narrow phase's own ways for pairs of shapes, in place of the library's (see InstallOverlapTests).
+    std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> createFuncs;
     std::unique_ptr<DynamicsWorld> world;
 
     std::vector<Rigidbody*> bodies;  // in registration order, which fixes the order of the simulation

@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -281,6 +282,111 @@ void PostSolve(WorldNative& owner, btDispatcher& dispatcher) {
     }
 }
 
+// Whether the shape belongs to a trigger collider (a query's own shape belongs to none).
+bool IsTriggerShape(const btCollisionShape* shape) {
+    const Collider* collider = ColliderOfShape(shape);
+    return collider && collider->isTrigger();
+}
+
+// A sphere against a box, one of them a trigger: the contact that the library's general convex search would
+// find, taken straight from the geometry. A trigger only asks whether the two overlap, yet a sphere inside a
+// box (the bike inside the long box of the race camera's view, every sub-step of a race) sent the general
+// search on to its penetration depth, the dearest part of the whole step. The manifold is made, kept, shared and
+// refreshed as the library's own convex pair does it, so that every other pair keeps its place.
+class SphereBoxOverlap : public btActivatingCollisionAlgorithm {
+public:
+    SphereBoxOverlap(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
+                     const btCollisionObjectWrapper* b)
+        : btActivatingCollisionAlgorithm(info, a, b), _manifold(info.m_manifold) {}
+
+    ~SphereBoxOverlap() override {
+        if (_ownManifold && _manifold) m_dispatcher->releaseManifold(_manifold);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
+                          btManifoldResult* result) override {
+        if (!_manifold) {
+            _manifold = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+            _ownManifold = true;
+        }
+        result->setPersistentManifold(_manifold);
+        const bool sphereFirst = a->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+        const btCollisionObjectWrapper* sphereWrap = sphereFirst ? a : b;
+        const btCollisionObjectWrapper* boxWrap = sphereFirst ? b : a;
+        const auto* sphere = static_cast<const btSphereShape*>(sphereWrap->getCollisionShape());
+        const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
+        const btTransform& pose = boxWrap->getWorldTransform();
+        const btVector3 center = sphereWrap->getWorldTransform().getOrigin();
+        // The box is its core grown by its margin; the sphere its centre grown by its radius.
+        const btVector3 local = pose.invXform(center);
+        const btVector3& core = box->getHalfExtentsWithoutMargin();
+        const btScalar margin = box->getMargin();
+        const btScalar radius = sphere->getRadius();
+        btVector3 nearest(btClamped(local.x(), -core.x(), core.x()), btClamped(local.y(), -core.y(), core.y()),
+                          btClamped(local.z(), -core.z(), core.z()));
+        const btVector3 outward = local - nearest;
+        const btScalar gap = outward.length();
+        btVector3 normal;  // from the box toward the sphere, in the box's frame
+        btScalar depth;
+        if (gap > SIMD_EPSILON) {
+            normal = outward / gap;
+            nearest += normal * margin;
+            depth = gap - margin - radius;
+        } else {
+            // The centre within the core: out through the nearest face.
+            int axis = 0;
+            btScalar least = core[0] - btFabs(local[0]);
+            for (int i = 1; i < 3; ++i)
+                if (core[i] - btFabs(local[i]) < least) least = core[axis = i] - btFabs(local[i]);
+            const btScalar side = local[axis] < 0 ? -1 : 1;
+            normal.setZero();
+            normal[axis] = side;
+            nearest = local;
+            nearest[axis] = side * (core[axis] + margin);
+            depth = -least - margin - radius;
+        }
+        const btVector3 worldNormal = pose.getBasis() * normal;
+        if (sphereFirst)
+            result->addContactPoint(worldNormal, pose * nearest, depth);
+        else
+            result->addContactPoint(-worldNormal, center - worldNormal * radius, depth);
+        if (_ownManifold) result->refreshContactPoints();
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        if (_manifold && _ownManifold) manifolds.push_back(_manifold);
+    }
+
+private:
+    btPersistentManifold* _manifold;
+    bool _ownManifold = false;
+};
+
+// Takes trigger pairs of a sphere and a box; hands every other pair to the library's way for them.
+class SphereBoxOverlapFunc : public btCollisionAlgorithmCreateFunc {
+public:
+    explicit SphereBoxOverlapFunc(btCollisionAlgorithmCreateFunc* library) : _library(library) {}
+
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* a,
+                                                   const btCollisionObjectWrapper* b) override {
+        if (!IsTriggerShape(a->getCollisionShape()) && !IsTriggerShape(b->getCollisionShape()))
+            return _library->CreateCollisionAlgorithm(info, a, b);
+        // The dispatcher's pool holds blocks of the largest of the library's own pairs.
+        static_assert(sizeof(SphereBoxOverlap) <= sizeof(btConvexConvexAlgorithm));
+        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SphereBoxOverlap));
+        return new (memory) SphereBoxOverlap(info, a, b);
+    }
+
+private:
+    btCollisionAlgorithmCreateFunc* _library;
+};
+
 }  // namespace
 
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
@@ -307,6 +413,16 @@ std::unique_ptr<btOverlapFilterCallback> MakeOverlapFilter() {
     return std::make_unique<OverlapFilter>();
 }
 
+void InstallOverlapTests(WorldNative& world) {
+    for (const auto& [first, second] : {std::pair{SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                        std::pair{BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}}) {
+        auto func =
+            std::make_unique<SphereBoxOverlapFunc>(world.configuration.getCollisionAlgorithmCreateFunc(first, second));
+        world.dispatcher.registerCollisionCreateFunc(first, second, func.get());
+        world.createFuncs.push_back(std::move(func));
+    }
+}
+
 void InstallCallbacks() {
     gContactAddedCallback = &ContactAdded;
     gCompoundChildShapePairCallback = &ChildShapesMeet;
@@ -316,6 +432,50 @@ void InstallCallbacks() {
 DynamicsWorld::DynamicsWorld(WorldNative& owner)
     : btDiscreteDynamicsWorld(&owner.dispatcher, &owner.broadphase, &owner.solver, &owner.configuration),
       _owner(owner) {}
+
+void DynamicsWorld::updateAabbs() {
+    // The update of an unchanged box below is that of this version of the library's broadphase.
+    if constexpr (BT_BULLET_VERSION != 324) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        auto* proxy = static_cast<btDbvtProxy*>(object->getBroadphaseHandle());
+        if (object->getUserIndex() != static_cast<int>(ObjectKind::StaticCollider) || !proxy) {
+            updateSingleAabb(object);
+            continue;
+        }
+        // A static collider's box is worked out again only when the broadphase holds another than this loop last
+        // gave it: a proxy made anew holds the shape's box alone, without the contact margin, and a collider
+        // placed anew gets its box there. One in the tree of fixed boxes goes back to the moving ones as before.
+        ColliderNative& native = *static_cast<ColliderNative*>(object->getUserPointer());
+        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || proxy->m_aabbMin != native.boxMin ||
+            proxy->m_aabbMax != native.boxMax) {
+            updateSingleAabb(object);
+            native.boxMin = proxy->m_aabbMin;
+            native.boxMax = proxy->m_aabbMax;
+            continue;
+        }
+        // What the broadphase does with a box that has not changed, in its tree of moving boxes: it counts the
+        // update and moves the proxy to the head of the current stage's list, where the next passes look.
+        ++broadphase.m_updates_call;
+        btDbvtProxy*& from = broadphase.m_stageRoots[proxy->stage];
+        if (proxy->links[0])
+            proxy->links[0]->links[1] = proxy->links[1];
+        else
+            from = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+        btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = to;
+        proxy->stage = broadphase.m_stageCurrent;
+        if (to) to->links[0] = proxy;
+        to = proxy;
+    }
+}
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     PreSolve(_owner, *getDispatcher());

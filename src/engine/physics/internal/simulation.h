@@ -10,6 +10,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(WorldNative& owner);
 
+    // As the library's, but a static collider's box is not worked out again: it changes only where the collider
+    // is placed anew, which updates it there. The broadphase sees the same calls' effects in the same order.
+    void updateAabbs() override;
+
 protected:
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
@@ -21,6 +25,9 @@ private:
 std::unique_ptr<btOverlapFilterCallback> MakeOverlapFilter();
 // Whether two colliders may touch (layers, ignored pairs, triggers against statics).
 bool CollidersMeet(const Collider& a, const Collider& b);
+// A sphere and a box of which one is a trigger meet by an exact test of their overlap rather than the library's
+// general search with its penetration depth, which the trigger never uses; every other pair as before.
+void InstallOverlapTests(WorldNative& world);
 // Installs the narrow-phase callbacks of the process; idempotent.
 void InstallCallbacks();
 
