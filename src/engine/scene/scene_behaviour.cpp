@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
 
@@ -10,6 +11,7 @@ namespace mv8k::engine {
 void SceneBehaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneChanges::StructureChanged();
     SceneGraph::Instance().Sync(*this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
@@ -49,7 +50,9 @@ void SceneGraph::Refresh(SceneObject& root) {
 
 void SceneGraph::RefreshNode(SceneObject& object, bool parentActive) {
     const Handle<SceneObject> alive(&object);
-    object._activeInHierarchy = parentActive && object._activeSelf && !object.isDestroying();
+    const bool active = parentActive && object._activeSelf && !object.isDestroying();
+    if (active != object._activeInHierarchy) SceneChanges::StructureChanged();
+    object._activeInHierarchy = active;
     // Hooks may add or destroy components and children: walk copies, and stop when the object goes.
     std::vector<Handle<Component>> components(object._components.begin(), object._components.end());
     for (auto& handle : components) {
@@ -111,6 +114,7 @@ void SceneGraph::Disable(SceneBehaviour& behaviour) {
 }
 
 void SceneGraph::Deactivate(SceneObject& root) {
+    if (root._activeInHierarchy) SceneChanges::StructureChanged();
     root._activeInHierarchy = false;
     for (Component* component : std::vector<Component*>(root._components))
         if (auto* behaviour = component->As<SceneBehaviour>(); behaviour && behaviour->_enabledCalled)

@@ -6,6 +6,7 @@
 #include "engine/core/type.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_behaviour.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_graph.h"
 
 namespace mv8k::engine {
@@ -43,6 +44,7 @@ void SceneObject::SetLayer(int layer) {
 Component& SceneObject::Attach(Component& component) {
     component._owner = this;
     _components.push_back(&component);
+    SceneChanges::StructureChanged();
     component.OnAttached();
     if (component.As<SceneBehaviour>()) SceneGraph::Instance().Refresh(*this);
     return component;
@@ -58,6 +60,7 @@ Component* SceneObject::AddComponent(const Type& type) {
 
 void SceneObject::ForgetComponent(Component& component) {
     std::erase(_components, &component);
+    SceneChanges::StructureChanged();
 }
 
 void SceneObject::OnParentChanged() {

@@ -179,6 +179,57 @@ TEST_F(ColliderTest, RaysAndOverlapsFindOnlyTheMaskedLayers) {
     EXPECT_EQ(Physics::OverlapBox({0, 0, 6}, glm::vec3(0.2f), {1, 0, 0, 0}, allLayers).size(), 1u);
 }
 
+// Queries between steps see every change of what takes part: a body added above a collider and taken away again,
+// the activity and enabled state of a body's collider, a move, a new parent and a new layer.
+TEST_F(ColliderTest, RaysBetweenStepsFollowWhatTakesPart) {
+    auto& holder = SceneObject::Create("holder");
+    auto& box = Box("box", {0, 0, 2}, {1, 1, 1}, 0, &holder.transform());
+    auto& other = SceneObject::Create("other");
+    other.transform().SetPosition({0, 0, 1});
+    auto& collider = *box.GetComponent<Collider>();
+    const auto ray = [](float& distance) {
+        RaycastHit hit;
+        if (!Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, allLayers)) return static_cast<Rigidbody*>(nullptr);
+        distance = hit.distance;
+        return hit.rigidbody.TryGet();
+    };
+    float distance = 0;
+    const auto hits = [&] {
+        distance = -1;
+        ray(distance);
+        return distance >= 0;
+    };
+    ASSERT_TRUE(hits());
+    EXPECT_NEAR(distance, 1.5f, 1e-3f);
+
+    auto& body = holder.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    EXPECT_EQ(ray(distance), &body);
+    // A body's collider leaves with its object's activity and its own enabled state, and comes back with them.
+    holder.SetActive(false);
+    EXPECT_FALSE(hits());
+    holder.SetActive(true);
+    EXPECT_EQ(ray(distance), &body);
+    collider.SetEnabled(false);
+    EXPECT_FALSE(hits());
+    collider.SetEnabled(true);
+    EXPECT_EQ(ray(distance), &body);
+    ObjectStore::Instance().DestroyImmediate(body);
+    EXPECT_EQ(ray(distance), nullptr);
+    EXPECT_TRUE(hits());
+
+    box.transform().SetPosition({0, 0, 3});
+    ASSERT_TRUE(hits());
+    EXPECT_NEAR(distance, 2.5f, 1e-3f);
+    box.transform().SetParent(&other.transform());
+    other.transform().SetPosition({0, 0, 2});
+    ASSERT_TRUE(hits());
+    EXPECT_NEAR(distance, 3.5f, 1e-3f);
+    box.SetLayer(12);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1u << 12)));
+}
+
 TEST_F(ColliderTest, MeshCollidersAreHitOnTheirTrianglesAndShareTheirShape) {
     auto mesh = std::make_shared<CollisionMesh>();
     mesh->key = "quad";

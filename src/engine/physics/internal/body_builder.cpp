@@ -7,6 +7,7 @@
 #include "engine/physics/internal/simulation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -207,15 +208,29 @@ void Builder::Place(WorldNative& world, Collider& collider) {
 }
 
 void Builder::SyncColliders(WorldNative& world) {
+    const uint64_t structure = SceneChanges::structure();
     for (Collider* collider : world.colliders) {
         ColliderNative& n = *collider->_native;
+        const uint64_t version = collider->transform().version();
+        if (n.syncedStructure == structure && n.syncedTransform == version &&
+            n.shapeVersion == collider->_shapeVersion && n.layer == collider->sceneObject().layer() &&
+            (!n.object || n.object->getBroadphaseHandle()))
+            continue;
         bool take = false;
         BodyNative* body = OwnerOf(*collider, take);
         const glm::vec3 scale = glm::abs(collider->transform().lossyScale());
         const bool changed =
             n.body != body || n.shapeVersion != collider->_shapeVersion || !Near(n.scale, scale) || (take && !n.shape);
-        if (changed && !Reshape(world, *collider, body, take)) continue;
-        if (!n.shape) continue;
+        // A collider that takes part without a shape tries again each time.
+        n.syncedStructure = UINT64_MAX;
+        if (changed && !Reshape(world, *collider, body, take)) {
+            if (!take) n.Synced(structure, version);
+            continue;
+        }
+        if (!n.shape) {
+            if (!take) n.Synced(structure, version);
+            continue;
+        }
         Place(world, *collider);
         if (n.object && !n.object->getBroadphaseHandle()) {
             n.ForgetBox();
@@ -225,6 +240,7 @@ void Builder::SyncColliders(WorldNative& world) {
             n.layer = collider->sceneObject().layer();
             Readd(world, *collider);
         }
+        n.Synced(structure, version);
     }
 }
 

@@ -68,6 +68,14 @@ struct ColliderNative {
     int layer = 0;
     bool trigger = false;
     bool warnedMeshOnBody = false;
+    // The scene's structure and the transform's version when the collider was last brought in line: while
+    // both, its shape's version and its layer stay, bringing it in line again would change nothing.
+    uint64_t syncedStructure = UINT64_MAX;
+    uint64_t syncedTransform = UINT64_MAX;
+    void Synced(uint64_t structure, uint64_t transform) {
+        syncedStructure = structure;
+        syncedTransform = transform;
+    }
     // The box that the world last worked out for the static object (see DynamicsWorld::updateAabbs); forgotten
     // whenever the object enters the broadphase.
     btVector3 boxMin{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
