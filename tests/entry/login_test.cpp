@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <httplib.h>
+
 #include "engine/core/event.h"
 #include "entry/login/login_api.h"
 #include "entry/login/login_utils.h"

@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include "server_fixture.h"
 
 namespace mv8k::localserver {

@@ -1,5 +1,7 @@
 #include <string>
 
+#include <httplib.h>
+
 #include "server_fixture.h"
 
 namespace mv8k::localserver {

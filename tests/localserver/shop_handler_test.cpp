@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <httplib.h>
+
 #include "server_fixture.h"
 
 namespace mv8k::localserver {

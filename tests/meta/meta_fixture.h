@@ -7,8 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "app/components/app_component_registry.h"
 #include "app/db/db_text.h"
@@ -78,96 +77,16 @@ std::shared_ptr<T> Record(const std::string& name) {
 // server data of content/server. Common screens answer through `onMessage` and `onGameError`.
 class MetaFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::Clock::Install(clock);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
-            if (level >= engine::LogLevel::Warning) logs.emplace_back(line);
-        });
-        engine::RegisterTypes();
-        foundation::RegisterTypes();
-        app::RegisterTypes();
-        server::RegisterTypes();
-        binding::RegisterTypes();
-        uikit::RegisterTypes();
-        forms::RegisterTypes();
-        vehicles::RegisterTypes();
-        RegisterTypes();
-        CommonScreens::Install({.showMessage =
-                                    [this](const std::string& text, std::function<void()> confirm) {
-                                        messages.push_back(text);
-                                        if (onMessage) onMessage(confirm);
-                                    },
-                                .hideMessage = {},
-                                .closePopups = {},
-                                .showGameError =
-                                    [this](const std::string& text, std::function<void(bool)> resolve) {
-                                        gameErrors.push_back(text);
-                                        if (onGameError) onGameError(resolve);
-                                    }});
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        _folder = std::filesystem::temp_directory_path() /
-                  (std::string("mv8k-meta-") + test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        engine::DataFolder::Set(_folder / "data");
-        StartServer();
-    }
-    void TearDown() override {
-        if (node) node->Deconstruct();
-        node = nullptr;
-        engine::HttpClient::Reset();
-        _server.reset();
-        std::filesystem::remove_all(_folder);
-        engine::Preferences::Reset();
-        engine::DataFolder::Reset();
-        ResetState();
-        forms::ResetState();
-        binding::ResetState();
-        server::ResetState();
-        server::ResetDataState();
-        app::ResetState();
-        foundation::ResetState();
-        foundation::AsyncJobPool::Reset();
-        engine::ResetEngine();
-        engine::Log::SetSink({});
-        engine::Clock::Reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // On `port`, or on a free one when 0.
-    void StartServer(int port = 0) {
-        _server = std::make_unique<localserver::Server>(localserver::ServerOptions{
-            .database = _folder / "players.db", .content = "content/server", .tutorial = false});
-        localserver::AddTestHandlers(_server->dispatcher());
-        std::string error;
-        ASSERT_TRUE(_server->Start(port, error)) << error;
-        settings->_host = "http://127.0.0.1:" + std::to_string(_server->port());
-    }
+    void StartServer(int port = 0);
     // Down, as with no network; StartServer(port) brings it back where the game looks for it.
-    int StopServer() {
-        const int port = _server->port();
-        _server.reset();
-        return port;
-    }
+    int StopServer();
 
     // The records every meta feature of the fixture needs, then the test's own.
-    void UseRecords(std::vector<std::shared_ptr<app::IDBItem>> records = {}) {
-        std::vector<std::shared_ptr<app::IDBItem>> all = {
-            settings,
-            Middleware<server::MetaServerMiddlewareProviderInfo>(50),
-            Middleware<server::RequestRetryMiddlewareProviderInfo>(20),
-            Middleware<StartActionQueueServerMiddlewareProviderInfo>(10),
-            Record<CurrencyInfo>("Coins"),
-            Record<CurrencyInfo>("Gems"),
-            Record<CurrencyInfo>("Fuel"),
-            Record<CurrencyInfo>("Scrap"),
-            Record<LeagueInfo>("Bronze"),
-            Record<LeagueInfo>("Silver"),
-            Record<LeagueInfo>("Gold"),
-        };
-        all.insert(all.end(), records.begin(), records.end());
-        server::TestDatabase::Use(all);
-        app::DBText::SetText("Bronze@LeagueTitle", "Bronze");
-    }
+    void UseRecords(std::vector<std::shared_ptr<app::IDBItem>> records = {});
 
     // With the priority of its content record: after hooks run from the highest down.
     template <class T>
@@ -178,89 +97,27 @@ protected:
     }
 
     // The server link and the meta package's first features, then `more`, in the order the game loads them.
-    void BootFeatures(const std::vector<std::shared_ptr<app::AssetFeature>>& more) {
-        node = app::AppNode::CreateNode("Meta");
-        std::vector<std::shared_ptr<app::AssetFeature>> features{std::make_shared<server::ServerInitializerFeature>(),
-                                                                 std::make_shared<server::GameErrorsFeature>(),
-                                                                 std::make_shared<server::ActionQueueFeature>(),
-                                                                 std::make_shared<RuntimeMetaFeature>(),
-                                                                 std::make_shared<MetaInitializerFeature>(),
-                                                                 std::make_shared<TimerFeature>(),
-                                                                 std::make_shared<ActionQueueFeature>(),
-                                                                 std::make_shared<MetaUIFeature>(),
-                                                                 std::make_shared<PricesFeature>(),
-                                                                 std::make_shared<RewardFeature>(),
-                                                                 std::make_shared<CurrenciesFeature>()};
-        features.insert(features.end(), more.begin(), more.end());
-        for (const auto& feature : features) node->AddFeature(feature);
-        node->Construct();
-    }
+    void BootFeatures(const std::vector<std::shared_ptr<app::AssetFeature>>& more);
 
     // With the rank, level and profile.
-    void Boot() {
-        if (!dbReady) UseRecords();
-        BootFeatures({std::make_shared<RanksFeature>(), std::make_shared<PlayerLevelFeature>(),
-                      std::make_shared<ProfileFeature>()});
-    }
+    void Boot();
 
     // Logs the device in as the game does: token, clock, buckets, then every observer cleared and reloaded.
-    nlohmann::json Login(const std::string& deviceId = "device-1") {
-        const localserver::Reply reply =
-            localserver::Post(_server->port(), "/login", nlohmann::json{{"deviceId", deviceId}}.dump());
-        EXPECT_EQ(reply.status, 200);
-        server::ServerTokenHolder::token() = reply.json.at("token").get<std::string>();
-        auto hash = foundation::Hash::FromString(reply.json.dump());
-        server::ServerRuntimeMetaUtils::LoadBuckets(hash);
-        auto job = server::DataObserverUtils::CreateReloadObserversJob(hash, true);
-        foundation::AsyncJobUtils::Start(job, nullptr);
-        EXPECT_TRUE(Pump([&] { return job->done(); }));
-        job->Dispose();
-        app::GameEventsRegistry::Invoke(LoginGameEventData{});
-        return reply.json;
-    }
+    nlohmann::json Login(const std::string& deviceId = "device-1");
 
     // Frames until `done` holds, real time passing for the transfers; false when it never did.
-    bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Frame(double seconds = 0.02) {
-        clock->AdvanceSeconds(seconds);
-        engine::EngineLoop::Instance().Step();
-        engine::HttpClient::Instance().Update();
-        engine::HttpClient::Instance().Wait(0.002);
-    }
+    bool Pump(const std::function<bool()>& done, int maxFrames = 1500);
+    void Frame(double seconds = 0.02);
     // Runs the job to its end and gives its result.
-    bool Run(const std::shared_ptr<foundation::IAsyncJob<bool>>& job) {
-        foundation::AsyncJobUtils::Start(job, nullptr);
-        EXPECT_TRUE(Pump([&] { return job->done(); }));
-        const bool result = job->result();
-        job->Dispose();
-        return result;
-    }
+    bool Run(const std::shared_ptr<foundation::IAsyncJob<bool>>& job);
     // A command sent by the game itself, so that its reply is applied as the game applies replies.
-    bool GameCommand(const std::string& item, const std::string& command, const nlohmann::json& input) {
-        auto builder = server::ModernRequestBuilder::Create();
-        builder->SetCommand(item, command).SetRequestName("Test").AddDefaultInput();
-        for (const auto& [key, value] : input.items())
-            builder->AddInputValue(key,
-                                   foundation::Hash::FromString(nlohmann::json{{"v", value}}.dump())->Find("v")[0]);
-        return Run(builder->CreateRequestJobBool());
-    }
+    bool GameCommand(const std::string& item, const std::string& command, const nlohmann::json& input);
     template <class T>
     std::shared_ptr<T> Get() const {
         return app::AppComponentRegistry::Get<T>();
     }
     localserver::Reply Command(const std::string& token, const std::string& item, const std::string& command,
-                               nlohmann::json input = nlohmann::json::object()) {
-        input["token"] = token;
-        input["item"] = item;
-        input["command"] = command;
-        return localserver::Post(_server->port(), "/game-flow", input.dump());
-    }
+                               nlohmann::json input = nlohmann::json::object());
 
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(
         engine::DateTime::Create(2026, 6, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));

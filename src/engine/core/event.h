@@ -15,6 +15,30 @@ struct EventSlots {
     virtual ~EventSlots() = default;
     virtual void Remove(uint64_t id) = 0;
 };
+
+// The handlers of one event, whatever its arguments: each held as the std::function of its event's type.
+// The list is copied on change, never on delivery: a delivery holds the list it started with.
+class EventHandlers final : public EventSlots {
+public:
+    struct Entry {
+        uint64_t id;
+        std::shared_ptr<void> handler;
+    };
+    using List = std::vector<Entry>;
+
+    EventHandlers();
+    ~EventHandlers() override;
+
+    uint64_t Add(std::shared_ptr<void> handler);
+    void Remove(uint64_t id) override;
+    bool Contains(uint64_t id) const;
+    void Clear();
+    const std::shared_ptr<const List>& entries() const { return _entries; }
+
+private:
+    std::shared_ptr<const List> _entries;
+    uint64_t _nextId = 0;
+};
 }  // namespace detail
 
 // Ends its subscription when it goes. Keep it in the subscriber, and the subscription ends with its owner.
@@ -74,25 +98,21 @@ public:
 
     Subscription Subscribe(Handler handler) {
         auto& slots = State();
-        const uint64_t id = ++slots.nextId;
-        auto entries = std::make_shared<List>(*slots.entries);
-        entries->push_back({id, std::make_shared<Handler>(std::move(handler))});
-        slots.entries = std::move(entries);
+        const uint64_t id = slots.Add(std::make_shared<Handler>(std::move(handler)));
         return Subscription(_slots, id);
     }
 
     // A subscription that also ends when `owner` is destroyed.
     Subscription Subscribe(const EngineObject& owner, Handler handler);
 
-    // The list is copied on change, never on delivery: a delivery holds the list it started with.
     void Invoke(Args... args) const {
-        if (!_slots || _slots->entries->empty()) return;
+        if (!_slots || _slots->entries()->empty()) return;
         auto keep = _slots;  // the event's owner may go during the delivery
-        const auto snapshot = keep->entries;
+        const auto snapshot = keep->entries();
         for (const auto& entry : *snapshot) {
-            if (snapshot != keep->entries && !keep->Contains(entry.id)) continue;
+            if (snapshot != keep->entries() && !keep->Contains(entry.id)) continue;
             const auto handler = entry.handler;  // a local copy: the handler may end its own subscription
-            (*handler)(args...);
+            (*static_cast<const Handler*>(handler.get()))(args...);
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
@@ -101,45 +121,24 @@ public:
     std::vector<std::shared_ptr<Handler>> Snapshot() const {
         std::vector<std::shared_ptr<Handler>> handlers;
         if (_slots)
-            for (const auto& entry : *_slots->entries) handlers.push_back(entry.handler);
+            for (const auto& entry : *_slots->entries())
+                handlers.push_back(std::static_pointer_cast<Handler>(entry.handler));
         return handlers;
     }
 
-    bool empty() const { return !_slots || _slots->entries->empty(); }
-    std::size_t size() const { return _slots ? _slots->entries->size() : 0; }
+    bool empty() const { return !_slots || _slots->entries()->empty(); }
+    std::size_t size() const { return _slots ? _slots->entries()->size() : 0; }
     void Clear() {
-        if (_slots) _slots->entries = std::make_shared<List>();
+        if (_slots) _slots->Clear();
     }
 
 private:
-    struct Entry {
-        uint64_t id;
-        std::shared_ptr<Handler> handler;
-    };
-    using List = std::vector<Entry>;
-    struct Slots : detail::EventSlots {
-        std::shared_ptr<const List> entries = std::make_shared<List>();
-        uint64_t nextId = 0;
-        void Remove(uint64_t id) override {
-            if (!Contains(id)) return;
-            auto kept = std::make_shared<List>();
-            for (const auto& entry : *entries)
-                if (entry.id != id) kept->push_back(entry);
-            entries = std::move(kept);
-        }
-        bool Contains(uint64_t id) const {
-            for (const auto& entry : *entries)
-                if (entry.id == id) return true;
-            return false;
-        }
-    };
-
-    Slots& State() {
-        if (!_slots) _slots = std::make_shared<Slots>();
+    detail::EventHandlers& State() {
+        if (!_slots) _slots = std::make_shared<detail::EventHandlers>();
         return *_slots;
     }
 
-    std::shared_ptr<Slots> _slots;
+    std::shared_ptr<detail::EventHandlers> _slots;
 };
 
 template <class... Args>

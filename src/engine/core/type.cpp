@@ -54,6 +54,10 @@ const Type* TypeRegistry::Find(std::string_view name) const {
     return nullptr;
 }
 
+TypeRegistry& Types() {
+    return TypeRegistry::Instance();
+}
+
 const Type* FindTypeOf(std::type_index type) {
     return TypeRegistry::Instance().Find(type);
 }

@@ -140,8 +140,6 @@ private:
     std::unordered_multimap<std::string, Type*> _byName;
 };
 
-inline TypeRegistry& Types() {
-    return TypeRegistry::Instance();
-}
+TypeRegistry& Types();
 
 }  // namespace mv8k::engine

@@ -17,6 +17,35 @@ double FloatAsDouble(float value) {
     return widened;
 }
 
+Value::Value() = default;
+Value::Value(std::nullptr_t) {}
+Value::Value(bool value) : _data(value) {}
+Value::Value(std::in_place_type_t<int64_t>, int64_t value) : _data(value) {}
+Value::Value(float value) : _data(FloatAsDouble(value)) {}
+Value::Value(double value) : _data(value) {}
+Value::Value(std::string value) : _data(std::move(value)) {}
+Value::Value(std::string_view value) : _data(std::string(value)) {}
+Value::Value(const char* value) : _data(std::string(value)) {}
+Value::Value(EnumValue value) : _data(value) {}
+Value::Value(TimeSpan value) : _data(value) {}
+Value::Value(DateTime value) : _data(value) {}
+Value::Value(engine::Color value) : _data(value) {}
+Value::Value(glm::vec2 value) : _data(value) {}
+Value::Value(glm::vec3 value) : _data(value) {}
+Value::Value(glm::vec4 value) : _data(value) {}
+Value::Value(engine::Rect value) : _data(value) {}
+Value::Value(ValueList list) : _data(std::make_shared<ValueList>(std::move(list))) {}
+Value::Value(engine::Callback callback) : _data(std::make_shared<engine::Callback>(std::move(callback))) {}
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
+void Value::SetObject(ObjectRef ref) {
+    _data = std::move(ref);
+}
+
 bool Value::isNull() const {
     if (isNone()) return true;
     const auto* ref = std::get_if<ObjectRef>(&_data);
@@ -88,6 +117,8 @@ Handle<EngineObject> Value::engineObject() const {
 }
 
 void Value::WrongKind(Kind wanted) const {
+    static_assert(KindOf<TimeSpan>() == Kind::TimeSpan && KindOf<ObjectRef>() == Kind::Object &&
+                  KindOf<std::shared_ptr<engine::Callback>>() == Kind::Callback);
     ThrowFault(fmt::format("A value of kind {} read as {}", KindName(kind()), KindName(wanted)));
 }
 

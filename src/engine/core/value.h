@@ -67,28 +67,33 @@ public:
         Callback
     };
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool value) : _data(value) {}
+    Value();
+    Value(std::nullptr_t);
+    Value(bool value);
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) Value(T value)
-        : _data(static_cast<int64_t>(value)) {}
+        : Value(std::in_place_type<int64_t>, static_cast<int64_t>(value)) {}
     // A float keeps its shortest decimal text: 45.6f is 45.6, not 45.599998474121094.
-    Value(float value) : _data(FloatAsDouble(value)) {}
-    Value(double value) : _data(value) {}
-    Value(std::string value) : _data(std::move(value)) {}
-    Value(std::string_view value) : _data(std::string(value)) {}
-    Value(const char* value) : _data(std::string(value)) {}
-    Value(EnumValue value) : _data(value) {}
-    Value(TimeSpan value) : _data(value) {}
-    Value(DateTime value) : _data(value) {}
-    Value(engine::Color value) : _data(value) {}
-    Value(glm::vec2 value) : _data(value) {}
-    Value(glm::vec3 value) : _data(value) {}
-    Value(glm::vec4 value) : _data(value) {}
-    Value(engine::Rect value) : _data(value) {}
-    Value(ValueList list) : _data(std::make_shared<ValueList>(std::move(list))) {}
-    Value(engine::Callback callback) : _data(std::make_shared<engine::Callback>(std::move(callback))) {}
+    Value(float value);
+    Value(double value);
+    Value(std::string value);
+    Value(std::string_view value);
+    Value(const char* value);
+    Value(EnumValue value);
+    Value(TimeSpan value);
+    Value(DateTime value);
+    Value(engine::Color value);
+    Value(glm::vec2 value);
+    Value(glm::vec3 value);
+    Value(glm::vec4 value);
+    Value(engine::Rect value);
+    Value(ValueList list);
+    Value(engine::Callback callback);
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     // A data object shared with the caller. Its most derived registered type is kept, so casts to any of
     // its registered bases and interfaces work.
@@ -105,7 +110,7 @@ public:
             }
         }
         ref.owner = std::move(object);
-        _data = std::move(ref);
+        SetObject(std::move(ref));
     }
     // An engine object, held weakly.
     template <class T>
@@ -114,7 +119,7 @@ public:
         ObjectRef ref;
         ref.engine = object;
         if (auto* live = object.TryGet()) ref.type = FindTypeOf(typeid(*live));
-        _data = std::move(ref);
+        SetObject(std::move(ref));
     }
     template <class T>
     requires std::derived_from<T, EngineObject> Value(T* object) : Value(Handle<T>(object)) {}
@@ -188,14 +193,25 @@ private:
     };
     friend class Type;
 
+    // The variant's constructors, copies and visits are compiled once, in value.cpp, not in every file.
+    Value(std::in_place_type_t<int64_t>, int64_t value);
+    void SetObject(ObjectRef ref);
+
     template <class T>
     const T& Read() const {
         if (const auto* value = std::get_if<T>(&_data)) return *value;
         WrongKind(KindOf<T>());
     }
+    // T's place among the alternatives, found without making a Data.
+    template <class T, class... Alternatives>
+    static constexpr Kind KindIn(const std::variant<Alternatives...>*) {
+        uint8_t index = 0;
+        ((std::is_same_v<T, Alternatives> ? false : (++index, true)) && ...);
+        return static_cast<Kind>(index);
+    }
     template <class T>
     static constexpr Kind KindOf() {
-        return static_cast<Kind>(Data(std::in_place_type<T>).index());
+        return KindIn<T>(static_cast<const Data*>(nullptr));
     }
     [[noreturn]] void WrongKind(Kind wanted) const;
 

@@ -5,6 +5,27 @@
 
 namespace mv8k::foundation {
 
+JsonValue::JsonValue() = default;
+JsonValue::JsonValue(std::nullptr_t) {}
+JsonValue::JsonValue(bool value) : _data(value) {}
+JsonValue::JsonValue(int32_t value) : _data(value) {}
+JsonValue::JsonValue(std::in_place_type_t<int64_t>, int64_t value) : _data(value) {}
+JsonValue::JsonValue(float value) : _data(value) {}
+JsonValue::JsonValue(double value) : _data(value) {}
+JsonValue::JsonValue(std::string value) : _data(std::move(value)) {}
+JsonValue::JsonValue(std::string_view value) : _data(std::string(value)) {}
+JsonValue::JsonValue(const char* value) : _data(std::string(value)) {}
+JsonValue::JsonValue(JsonList list) : _data(std::make_shared<JsonList>(std::move(list))) {}
+JsonValue::JsonValue(const JsonValue& other) = default;
+JsonValue::JsonValue(JsonValue&& other) noexcept = default;
+JsonValue& JsonValue::operator=(const JsonValue& other) = default;
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept = default;
+JsonValue::~JsonValue() = default;
+
+bool operator==(const JsonValue& a, const JsonValue& b) {
+    return a._data == b._data;
+}
+
 JsonValue::JsonValue(std::shared_ptr<Hash> object) {
     if (object) _data = std::move(object);
 }

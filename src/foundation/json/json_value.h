@@ -22,24 +22,29 @@ class JsonValue {
 public:
     enum class Kind : uint8_t { Null, Bool, Int32, Int64, Float32, Float64, Text, Object, List };
 
-    JsonValue() = default;
-    JsonValue(std::nullptr_t) {}
-    JsonValue(bool value) : _data(value) {}
-    JsonValue(int32_t value) : _data(value) {}
+    JsonValue();
+    JsonValue(std::nullptr_t);
+    JsonValue(bool value);
+    JsonValue(int32_t value);
     // Integers of other widths are stored as 64-bit.
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
              !std::is_same_v<T, int32_t>) JsonValue(T value)
-        : _data(static_cast<int64_t>(value)) {}
-    JsonValue(float value) : _data(value) {}
-    JsonValue(double value) : _data(value) {}
-    JsonValue(std::string value) : _data(std::move(value)) {}
-    JsonValue(std::string_view value) : _data(std::string(value)) {}
-    JsonValue(const char* value) : _data(std::string(value)) {}
+        : JsonValue(std::in_place_type<int64_t>, static_cast<int64_t>(value)) {}
+    JsonValue(float value);
+    JsonValue(double value);
+    JsonValue(std::string value);
+    JsonValue(std::string_view value);
+    JsonValue(const char* value);
     // An unset object or list is null.
     JsonValue(std::shared_ptr<Hash> object);
     JsonValue(std::shared_ptr<JsonList> list);
-    JsonValue(JsonList list) : _data(std::make_shared<JsonList>(std::move(list))) {}
+    JsonValue(JsonList list);
+    JsonValue(const JsonValue& other);
+    JsonValue(JsonValue&& other) noexcept;
+    JsonValue& operator=(const JsonValue& other);
+    JsonValue& operator=(JsonValue&& other) noexcept;
+    ~JsonValue();
 
     Kind kind() const { return static_cast<Kind>(_data.index()); }
     bool isNull() const { return kind() == Kind::Null; }
@@ -57,9 +62,12 @@ public:
     std::string ToText() const;
 
     // Same kind and equal content; objects and lists by identity.
-    friend bool operator==(const JsonValue&, const JsonValue&) = default;
+    friend bool operator==(const JsonValue& a, const JsonValue& b);
 
 private:
+    // The variant's constructors, copies and comparison are compiled once, in json_value.cpp.
+    JsonValue(std::in_place_type_t<int64_t>, int64_t value);
+
     std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, std::shared_ptr<Hash>,
                  std::shared_ptr<JsonList>>
         _data;
