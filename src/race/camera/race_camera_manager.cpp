@@ -54,15 +54,19 @@ engine::Routine RaceCameraManager::C_FollowNormal(engine::Handle<engine::Transfo
     if (!camera || !target) co_return;
     glm::vec3 previousTargetPosition = target->position();
     camera->SetPosition(previousTargetPosition + direction * distance);
-    engine::Random& random = engine::Scene::RandomOf(target->sceneObject());
-    glm::vec3 error = RandomOnUnitSphere(random), targetError{0};
+    glm::vec3 error = RandomOnUnitSphere(engine::Scene::RandomOf(target->sceneObject())), targetError{0};
     float errorTime = engine::Time::time();
     glm::vec3 characterPos = target->position();
     while (true) {
         camera = MainCameraTransform();
         if (!camera) co_return;
         const float dt = engine::Time::deltaTime(), now = engine::Time::time();
-        if (now - errorTime > 1) error = RandomOnUnitSphere(random), errorTime = now;
+        if (now - errorTime > 1) {
+            // Drawn from the followed object's scene while it stands; the routine may outlive it.
+            if (const engine::Transform* followed = target.TryGet())
+                error = RandomOnUnitSphere(engine::Scene::RandomOf(followed->sceneObject()));
+            errorTime = now;
+        }
         targetError = Lerp(targetError, error, dt);
         if (engine::Transform* followed = target.TryGet()) characterPos = followed->position() + followed->up();
         float speed = 0;
