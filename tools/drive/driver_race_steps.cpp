@@ -23,6 +23,9 @@ std::optional<std::string> Driver::Race(const std::string& level) {
     if (auto failure = RaceRun::Start(level)) return failure;
     if (!FramesUntil([] { return RaceRun::IsRiding(); }, awaitSeconds))
         return fmt::format("the race did not start in time ({})", RaceRun::State());
+    // The level's scene was seeded from the shared numbers, which the interface draws from at moments that the
+    // server's answers decide; from the bike's placing on, the race draws the same numbers each time.
+    if (_options.seed) engine::SceneManager::Instance().activeScene().random().Seed(*_options.seed);
     return std::nullopt;
 }
 
