@@ -13,17 +13,7 @@
 namespace mv8k::modes {
 
 bool DuelRaceLoader::RaceLoadJob::StartJob() {
-    if (RaceUtils::IsRestartParams(*raceParams)) {
-        LoadRace();
-        return true;
-    }
-    auto request = api->StartDuelRace(duelId);
-    AddChildJob(request);
-    foundation::AsyncJobUtils::Start(request, Guard([this, request] {
-                                         const auto& response = request->result();
-                                         HandleApiRequest(response.success, response.data.raceParams);
-                                     }));
-    return true;
+    return StartAfterRequest([this] { return api->StartDuelRace(duelId); });
 }
 
 void DuelRaceLoader::RaceLoadJob::OnDispose() {

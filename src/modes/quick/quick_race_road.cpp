@@ -8,17 +8,7 @@
 namespace mv8k::modes {
 
 bool QuickRaceLoader::QuickRaceLoadJob::StartJob() {
-    if (RaceUtils::IsRestartParams(*raceParams)) {
-        LoadRace();
-        return true;
-    }
-    auto request = api->StartRace();
-    AddChildJob(request);
-    foundation::AsyncJobUtils::Start(request, Guard([this, request] {
-                                         const auto& response = request->result();
-                                         HandleApiRequest(response.success, response.data.raceParams);
-                                     }));
-    return true;
+    return StartAfterRequest([this] { return api->StartRace(); });
 }
 
 void QuickRaceLoader::QuickRaceLoadJob::OnDispose() {

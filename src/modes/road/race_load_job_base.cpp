@@ -22,6 +22,12 @@ void RaceLoadJobBase::HandleApiRequest(bool requestResult, const std::shared_ptr
     LoadRace();
 }
 
+bool RaceLoadJobBase::LoadsAtOnce() {
+    if (!RaceUtils::IsRestartParams(*raceParams)) return false;
+    LoadRace();
+    return true;
+}
+
 void RaceLoadJobBase::LoadRace() {
     if (auto action = beforeRaceLoad) action();
     RaceUtils::LoadRace(raceParams, Guard([this](bool loaded) { HandleRaceLoad(loaded); }));

@@ -10,17 +10,7 @@
 namespace mv8k::modes {
 
 bool StorylineRaceLoader::RaceLoadJob::StartJob() {
-    if (RaceUtils::IsRestartParams(*raceParams)) {
-        LoadRace();
-        return true;
-    }
-    auto request = api->StartRace(levelEntry->levelData->id);
-    AddChildJob(request);
-    foundation::AsyncJobUtils::Start(request, Guard([this, request] {
-                                         const auto& response = request->result();
-                                         HandleApiRequest(response.success, response.data.raceParams);
-                                     }));
-    return true;
+    return StartAfterRequest([this] { return api->StartRace(levelEntry->levelData->id); });
 }
 
 void StorylineRaceLoader::RaceLoadJob::OnDispose() {

@@ -173,17 +173,7 @@ void FreeForAllTournamentsManager::Describe(engine::TypeBuilder<FreeForAllTourna
 }
 
 bool FreeForAllQualificationRaceLoader::RaceLoadJob::StartJob() {
-    if (RaceUtils::IsRestartParams(*raceParams)) {
-        LoadRace();
-        return true;
-    }
-    auto request = tournamentsApi->StartQualificationRace(tournamentId);
-    AddChildJob(request);
-    foundation::AsyncJobUtils::Start(request, Guard([this, request] {
-                                         const auto& response = request->result();
-                                         HandleApiRequest(response.success, response.data.raceParams);
-                                     }));
-    return true;
+    return StartAfterRequest([this] { return tournamentsApi->StartQualificationRace(tournamentId); });
 }
 
 void FreeForAllQualificationRaceLoader::RaceLoadJob::OnDispose() {
@@ -206,17 +196,7 @@ std::shared_ptr<foundation::IAsyncJob<bool>> FreeForAllQualificationRaceLoader::
 }
 
 bool FreeForAllMemberRaceLoader::RaceLoadJob::StartJob() {
-    if (RaceUtils::IsRestartParams(*raceParams)) {
-        LoadRace();
-        return true;
-    }
-    auto request = tournamentsApi->StartMemberRace(tournamentId, memberId);
-    AddChildJob(request);
-    foundation::AsyncJobUtils::Start(request, Guard([this, request] {
-                                         const auto& response = request->result();
-                                         HandleApiRequest(response.success, response.data.raceParams);
-                                     }));
-    return true;
+    return StartAfterRequest([this] { return tournamentsApi->StartMemberRace(tournamentId, memberId); });
 }
 
 void FreeForAllMemberRaceLoader::RaceLoadJob::OnDispose() {
