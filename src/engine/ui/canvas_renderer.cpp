@@ -9,6 +9,7 @@
 #include "engine/render/internal/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -136,6 +137,37 @@ Canvas& CanvasRenderer::DrawingCanvas(Canvas& canvas) {
 }
 
 void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
+    const uint64_t structure = SceneChanges::structure(), hierarchy = SceneChanges::hierarchy();
+    // Which enabled canvases override sorting: a nested one that starts to ends the walk of its parent there.
+    uint64_t sorting = 0;
+    for (const Canvas* each : Canvas::allCanvases())
+        sorting = sorting * 31 + (reinterpret_cast<uintptr_t>(each) >> 3) * 2 + (each->overrideSorting ? 1 : 0);
+    Walk* walk = nullptr;
+    Walk* free = nullptr;  // the slot of a canvas that is gone
+    for (Walk& each : _walks) {
+        Canvas* live = each.canvas.TryGet();
+        if (live == &canvas && each.forRaycast == forRaycast) walk = &each;
+        if (!live && !free) free = &each;
+    }
+    if (!walk) {
+        walk = free ? free : &_walks.emplace_back();
+        walk->canvas = &canvas;
+        walk->forRaycast = forRaycast;
+        walk->structure = structure + 1;
+    }
+    if (walk->structure != structure || walk->hierarchy != hierarchy || walk->sorting != sorting) {
+        WalkGraphics(canvas, forRaycast, walk->graphics);
+        walk->structure = structure;
+        walk->hierarchy = hierarchy;
+        walk->sorting = sorting;
+    }
+    // A graphic may be marked for destruction, or disabled, without a change of the structure in between.
+    result.clear();
+    for (Graphic* graphic : walk->graphics)
+        if (!graphic->isDestroying() && graphic->isActiveAndEnabled()) result.push_back(graphic);
+}
+
+void CanvasRenderer::WalkGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
     result.clear();
     auto visit = [&](auto& self, const SceneObject& object) -> void {
         if (!object.activeInHierarchy()) return;
@@ -159,7 +191,6 @@ void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Gra
         for (Transform* child : object.transform().children()) self(self, child->sceneObject());
     };
     visit(visit, canvas.sceneObject());
-    std::erase_if(result, [](Graphic* g) { return !g->isActiveAndEnabled(); });
 }
 
 void CanvasRenderer::Order() {

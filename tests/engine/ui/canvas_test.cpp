@@ -81,11 +81,51 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesSortingIsHitAndDrawnByItsOrder) {
     EXPECT_EQ(drawnByNested, std::vector<Graphic*>{popupImage});
 }
 
-}  // namespace
-}  // namespace mv8k::engine
-
-namespace mv8k::engine {
-namespace {
+// The walk below a canvas is kept between frames: each change of the tree, made alone, must still show.
+TEST_F(CanvasTest, TheDrawingOrderFollowsEveryChangeOfTheTree) {
+    RectTransform& group = Node("group");
+    std::vector<Image*> images{&Box("a", nullptr, {10, 10}, {0, 0}, {1, 1, 1, 1}),
+                               &Box("b", nullptr, {10, 10}, {0, 0}, {1, 1, 1, 1}),
+                               &Box("c", &group, {10, 10}, {0, 0}, {1, 1, 1, 1})};
+    Image &a = *images[0], &b = *images[1], &c = *images[2];
+    auto order = [&] {
+        CanvasRenderer::Instance().Order();
+        std::string drawn;
+        std::size_t count = 0;
+        for (Image* image : images)
+            if (image->depth() >= 0) {
+                drawn += std::to_string(image->depth()) + image->sceneObject().name();
+                ++count;
+            }
+        std::vector<Graphic*> hit;
+        CanvasRenderer::Instance().GraphicsOf(*_canvas, true, hit);
+        EXPECT_EQ(hit.size(), count) << drawn;
+        return drawn;
+    };
+    EXPECT_EQ(order(), "1a2b0c");
+    a.transform().SetAsLastSibling();
+    EXPECT_EQ(order(), "2a1b0c");
+    b.transform().SetParent(&group);
+    EXPECT_EQ(order(), "2a1b0c");
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(order(), "2a0b1c");
+    group.sceneObject().SetActive(false);
+    EXPECT_EQ(order(), "0a");
+    group.sceneObject().SetActive(true);
+    a.SetEnabled(false);
+    EXPECT_EQ(order(), "0b1c");
+    a.SetEnabled(true);
+    Image& later = group.sceneObject().AddComponent<Image>();
+    later.SetColor({1, 1, 1, 1});
+    images.push_back(&later);
+    EXPECT_EQ(order(), "3a1b2c0group");
+    // Drawn no more from the moment that it is destroyed, before it goes at the end of the frame.
+    ObjectStore::Instance().Destroy(c);
+    images.erase(images.begin() + 2);
+    EXPECT_EQ(order(), "2a1b0group");
+    Frame();
+    EXPECT_EQ(order(), "2a1b0group");
+}
 
 TEST_F(CanvasTest, ACameraSpaceCanvasIsHitThroughItsCamera) {
     auto& eyeObject = SceneObject::Create("eye");
