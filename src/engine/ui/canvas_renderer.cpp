@@ -138,7 +138,7 @@ Canvas& CanvasRenderer::DrawingCanvas(Canvas& canvas) {
 
 void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
     const uint64_t structure = SceneChanges::structure(), hierarchy = SceneChanges::hierarchy();
-    // Which enabled canvases override sorting: a nested one that starts to ends the walk of its parent there.
+    // Which enabled canvases override sorting: a nested one that starts to do so ends the walk of its parent there.
     uint64_t sorting = 0;
     for (const Canvas* each : Canvas::allCanvases())
         sorting = sorting * 31 + (reinterpret_cast<uintptr_t>(each) >> 3) * 2 + (each->overrideSorting ? 1 : 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -40,7 +41,14 @@ RectTransform& Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const {
-    return sceneObject().GetComponentInParent<Canvas>();
+    const uint64_t structure = SceneChanges::structure(), hierarchy = SceneChanges::hierarchy();
+    // A canvas marked for destruction is passed over at once, before it goes at the end of the frame.
+    if (_canvasStructure != structure || _canvasHierarchy != hierarchy || (_canvas && _canvas->isDestroying())) {
+        _canvas = sceneObject().GetComponentInParent<Canvas>();
+        _canvasStructure = structure;
+        _canvasHierarchy = hierarchy;
+    }
+    return _canvas;
 }
 
 void Graphic::SetAllDirty() {

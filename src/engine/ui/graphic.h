@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,7 +53,8 @@ public:
     virtual const Texture* mainTexture() const;
 
     RectTransform& rectTransform() const;
-    // The nearest canvas above (or on) this object; nullptr when there is none.
+    // The nearest canvas above (or on) this object; nullptr when there is none. Kept until the scene's structure
+    // or hierarchy changes.
     Canvas* canvas() const;
     // Order of drawing within the root canvas, 0 first; -1 while not drawn.
     int depth() const { return _depth; }
@@ -102,6 +104,8 @@ protected:
 
 private:
     Handle<Material> _material;
+    mutable Canvas* _canvas = nullptr;
+    mutable uint64_t _canvasStructure = UINT64_MAX, _canvasHierarchy = UINT64_MAX;
     VertexHelper _mesh;
     uint64_t _meshVersion = 0;
     int _depth = -1;

@@ -127,6 +127,24 @@ TEST_F(CanvasTest, TheDrawingOrderFollowsEveryChangeOfTheTree) {
     EXPECT_EQ(order(), "2a1b0group");
 }
 
+TEST_F(CanvasTest, AGraphicsCanvasIsTheNearestAboveItAfterEveryChange) {
+    RectTransform& panel = Node("panel");
+    RectTransform& holder = Node("holder");
+    Image& image = Box("image", &panel, {10, 10}, {0, 0}, {1, 1, 1, 1});
+    EXPECT_EQ(image.canvas(), _canvas);
+    auto& nested = holder.sceneObject().AddComponent<Canvas>();
+    EXPECT_EQ(image.canvas(), _canvas);
+    image.transform().SetParent(&holder);
+    EXPECT_EQ(image.canvas(), &nested);
+    // Marked for destruction, it is passed over before it goes.
+    ObjectStore::Instance().Destroy(nested);
+    EXPECT_EQ(image.canvas(), _canvas);
+    auto& inner = image.sceneObject().AddComponent<Canvas>();
+    EXPECT_EQ(image.canvas(), &inner);
+    image.sceneObject().SetActive(false);
+    EXPECT_EQ(image.canvas(), _canvas);  // inactive objects hold no canvas, the image's own among them
+}
+
 TEST_F(CanvasTest, ACameraSpaceCanvasIsHitThroughItsCamera) {
     auto& eyeObject = SceneObject::Create("eye");
     eyeObject.transform().SetPosition({0, 0, -10});
