@@ -35,7 +35,7 @@ const Texture* Graphic::mainTexture() const {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     Check(rect != nullptr, "The graphic {} stands on an object without a rect transform", sceneObject().name());
     return *rect;
 }
@@ -67,7 +67,7 @@ void Graphic::SetMaterialDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     if (rect && isActiveAndEnabled()) CanvasUpdateRegistry::Instance().layoutDirtied(*rect);
 }
 
