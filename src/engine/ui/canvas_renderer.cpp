@@ -194,12 +194,12 @@ void CanvasRenderer::WalkGraphics(Canvas& canvas, bool forRaycast, std::vector<G
 }
 
 void CanvasRenderer::Order() {
-    // Those drawn last time are not drawn now until they are given a depth again.
-    for (const Handle<Graphic>& graphic : _ordered)
-        if (Graphic* live = graphic.TryGet()) live->SetDepth(-1);
-    _ordered.clear();
     // Taken while in use, should a graphic's fade come back here.
     std::vector<Graphic*> graphics = std::move(_scratch);
+    std::vector<Graphic*> order = std::move(_order);
+    std::vector<int> depths = std::move(_depths);
+    order.clear();
+    depths.clear();
     const float deltaTime = _time.Next();
     const auto& canvases = Canvas::allCanvases();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
@@ -208,13 +208,28 @@ void CanvasRenderer::Order() {
         int depth = 0;
         GraphicsOf(*canvas, false, graphics);
         for (Graphic* graphic : graphics) {
-            graphic->SetDepth(depth++);
-            graphic->StepTint(deltaTime);
-            _ordered.emplace_back(graphic);
+            order.push_back(graphic);
+            depths.push_back(depth++);
         }
+    }
+    // Those drawn last time are not drawn now until they are given a depth again; when the same graphics are
+    // drawn, in the same order, the list of them stands.
+    bool same = order.size() == _ordered.size();
+    for (std::size_t i = 0; same && i < order.size(); ++i) same = _ordered[i].TryGet() == order[i];
+    if (!same) {
+        for (const Handle<Graphic>& graphic : _ordered)
+            if (Graphic* live = graphic.TryGet()) live->SetDepth(-1);
+        _ordered.clear();
+        for (Graphic* graphic : order) _ordered.emplace_back(graphic);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->SetDepth(depths[i]);
+        order[i]->StepTint(deltaTime);
     }
     graphics.clear();
     _scratch = std::move(graphics);
+    _order = std::move(order);
+    _depths = std::move(depths);
 }
 
 void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {

@@ -63,7 +63,9 @@ private:
     RealTimeStep _time;
     std::vector<Handle<Graphic>> _ordered;  // the graphics given a depth by the last Order
     std::vector<Graphic*> _scratch;         // kept between frames, so that ordering allocates nothing
-    mutable std::vector<Walk> _walks;       // one for each canvas and purpose asked for, storage kept
+    std::vector<Graphic*> _order;           // the same: the graphics given a depth now, and their depths
+    std::vector<int> _depths;
+    mutable std::vector<Walk> _walks;  // one for each canvas and purpose asked for, storage kept
 };
 
 }  // namespace mv8k::engine

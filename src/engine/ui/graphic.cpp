@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform_utility.h"
 
 namespace mv8k::engine {
 
@@ -87,6 +88,17 @@ Rect Graphic::GetPixelAdjustedRect() const {
     const glm::vec2 min = PixelAdjustPoint(r.position());
     const glm::vec2 max = PixelAdjustPoint(r.position() + r.size());
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool Graphic::RectContainsScreenPoint(glm::vec2 screenPoint, const Camera* eventCamera) const {
+    const RectTransform& rect = rectTransform();
+    if (eventCamera) return RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, eventCamera);
+    if (_hitVersion != rect.version() || _hitPoint != screenPoint) {
+        _hitInside = RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, nullptr);
+        _hitVersion = rect.version();
+        _hitPoint = screenPoint;
+    }
+    return _hitInside;
 }
 
 bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {

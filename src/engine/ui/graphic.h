@@ -71,6 +71,9 @@ public:
 
     // Whether a screen point hits this graphic: filters on this object and its parents may refuse.
     virtual bool Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const;
+    // Whether a screen point falls inside the rectangle. Without a camera (an overlay) the answer is kept while
+    // the point and the rect transform's version stay.
+    bool RectContainsScreenPoint(glm::vec2 screenPoint, const Camera* eventCamera) const;
 
     // Fades the colour that the canvas multiplies the graphic by (kept apart from `color`) over `duration`
     // seconds of real time; with `useAlpha` false only the colour channels change.
@@ -106,6 +109,9 @@ private:
     Handle<Material> _material;
     mutable Canvas* _canvas = nullptr;
     mutable uint64_t _canvasStructure = UINT64_MAX, _canvasHierarchy = UINT64_MAX;
+    mutable uint64_t _hitVersion = UINT64_MAX;  // of the rect transform, when the overlay's last point was tested
+    mutable glm::vec2 _hitPoint{0};
+    mutable bool _hitInside = false;
     VertexHelper _mesh;
     uint64_t _meshVersion = 0;
     int _depth = -1;

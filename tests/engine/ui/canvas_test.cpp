@@ -145,6 +145,22 @@ TEST_F(CanvasTest, AGraphicsCanvasIsTheNearestAboveItAfterEveryChange) {
     EXPECT_EQ(image.canvas(), _canvas);  // inactive objects hold no canvas, the image's own among them
 }
 
+// The answer for an overlay's point is kept between frames: what moves the rectangle must still show.
+TEST_F(CanvasTest, APointerThatStaysHitsWhatMovesUnderIt) {
+    RectTransform& panel = Node("panel", nullptr, {200, 200}, {0, 0});
+    Image& image = Box("image", &panel, {100, 100}, {0, 0}, {1, 1, 1, 1});
+    Frame();
+    const glm::vec2 point = Screen(canvasRect().rect().size() / 2.0f + glm::vec2(30, 0));
+    EXPECT_TRUE(image.RectContainsScreenPoint(point, nullptr));
+    image.rectTransform().SetAnchoredPosition({-60, 0});
+    EXPECT_FALSE(image.RectContainsScreenPoint(point, nullptr));
+    panel.SetAnchoredPosition({60, 0});  // an ancestor moves it back
+    EXPECT_TRUE(image.RectContainsScreenPoint(point, nullptr));
+    image.rectTransform().SetSizeDelta({10, 10});
+    EXPECT_FALSE(image.RectContainsScreenPoint(point, nullptr));
+    EXPECT_TRUE(image.RectContainsScreenPoint(Screen(canvasRect().rect().size() / 2.0f), nullptr));
+}
+
 TEST_F(CanvasTest, ACameraSpaceCanvasIsHitThroughItsCamera) {
     auto& eyeObject = SceneObject::Create("eye");
     eyeObject.transform().SetPosition({0, 0, -10});
