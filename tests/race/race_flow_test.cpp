@@ -89,6 +89,10 @@ TEST_F(RaceFlowTest, RidesCrashesContinuesWithThePenaltyPausesRestartsAndFinishe
     const float saved = frames[frames.size() - 2]->time();
     EXPECT_LE(saved, reached + 1e-3f);
     EXPECT_GT(saved, reached - 0.3f) << "sampled four times a second up to the checkpoint";
+    // ... where the bike stands again, not at the start where the new run first built it: the server checks a
+    // record's speed between frames.
+    const float along = frames.back()->bikePosition().z - frames[frames.size() - 2]->bikePosition().z;
+    EXPECT_LT(std::fabs(along), 10) << "the first frame after the checkpoint is " << along << " m from the last";
 
     // Pause and resume: the clock stands.
     Run(0.3f);

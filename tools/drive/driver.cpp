@@ -32,6 +32,7 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
 Driver::Driver(DriverOptions options) : _options(std::move(options)) {}
 
 Driver::~Driver() {
+    _stallWatch.Doing("the game's end");
     _feed.reset();
     _game.reset();
     engine::Clock::Install(nullptr);
@@ -41,6 +42,7 @@ Driver::~Driver() {
 
 int Driver::Run(const Script& script) {
     std::string error;
+    _stallWatch.Doing(script.name + ": the game's start");
     if (!Start(script, error)) {
         std::fprintf(stderr, "%s: %s\n", script.name.c_str(), error.c_str());
         return 1;
@@ -52,6 +54,7 @@ int Driver::Run(const Script& script) {
     }
     for (const auto& step : script.steps) {
         std::optional<std::string> failure;
+        _stallWatch.Doing(fmt::format("{}:{}: {} {}", script.name, step.line, step.verb, step.argument));
         try {
             failure = RunStep(step);
         } catch (const std::exception& fault) {
@@ -161,6 +164,7 @@ void Driver::Frame() {
     if (http.hasPending()) http.Wait(frameSeconds);
     _clock->AdvanceSeconds(frameSeconds);
     _game->Frame();
+    _stallWatch.FrameDone();
     RaceRun::CountFrame();
 }
 

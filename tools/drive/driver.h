@@ -12,6 +12,7 @@
 
 #include "drive/race_run.h"
 #include "drive/script.h"
+#include "drive/stall_watch.h"
 #include "engine/scene/time.h"
 
 namespace mv8k::engine {
@@ -92,6 +93,7 @@ private:
     // Game time that await and scene loads are given.
     static constexpr double awaitSeconds = 30;
 
+    StallWatch _stallWatch;  // first made and last gone: it watches the game's end too
     DriverOptions _options;
     std::filesystem::path _temporaryFolder;
     std::shared_ptr<engine::FakeClock> _clock;

@@ -55,17 +55,20 @@ engine::Routine RaceCameraManager::C_FollowNormal(engine::Handle<engine::Transfo
     glm::vec3 previousTargetPosition = target->position();
     camera->SetPosition(previousTargetPosition + direction * distance);
     glm::vec3 error = RandomOnUnitSphere(engine::Scene::RandomOf(target->sceneObject())), targetError{0};
-    float errorTime = engine::Time::time();
+    // The aim's error is drawn anew each second of the follow's own: counted from its frames, not read off the
+    // game's clock, so that a race placed later in the game's time wanders the same.
+    float errorAge = 0;
     glm::vec3 characterPos = target->position();
     while (true) {
         camera = MainCameraTransform();
         if (!camera) co_return;
-        const float dt = engine::Time::deltaTime(), now = engine::Time::time();
-        if (now - errorTime > 1) {
+        const float dt = engine::Time::deltaTime();
+        errorAge += dt;
+        if (errorAge > 1) {
             // Drawn from the followed object's scene while it stands; the routine may outlive it.
             if (const engine::Transform* followed = target.TryGet())
                 error = RandomOnUnitSphere(engine::Scene::RandomOf(followed->sceneObject()));
-            errorTime = now;
+            errorAge = 0;
         }
         targetError = Lerp(targetError, error, dt);
         if (engine::Transform* followed = target.TryGet()) characterPos = followed->position() + followed->up();

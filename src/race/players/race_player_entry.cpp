@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "race/checkpoints/race_checkpoint_data.h"
 #include "vehicles/body/moto.h"
+#include "vehicles/bones/sync_points.h"
 #include "vehicles/physics/moto_dynamic.h"
 #include "vehicles/riders/character_ragdoll.h"
 #include "vehicles/riders/rider_ik.h"
@@ -16,7 +17,11 @@ glm::vec3 RacePlayerEntry::GetVehiclePosition() const {
 }
 
 void RacePlayerEntry::SetVehiclePosition(glm::vec3 position) {
-    if (engine::Transform* root = vehiclePhysicsRoot.TryGet()) root->SetPosition(position);
+    engine::Transform* root = vehiclePhysicsRoot.TryGet();
+    if (!root) return;
+    root->SetPosition(position);
+    // The bike's look goes with it in the same frame: a run that goes on from a checkpoint starts recording there.
+    vehicles::SyncPointUtils::SyncTargets(*root);
 }
 
 void RacePlayerEntry::ResetObjects() {
