@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "ghost_record_fixture.h"
@@ -36,6 +37,9 @@ TEST_F(DuelsTest, GetOffersRecordedRunsWithPricesAndRewards) {
     const Json records = Records();
     ASSERT_GE(records.size(), 3u);
     ASSERT_LE(records.size(), 5u);
+    std::set<std::string> names;
+    for (const Json& record : records) names.insert(record.at("opponent").at("user").at("name").get<std::string>());
+    EXPECT_EQ(names.size(), records.size()) << "a rider is offered once, though stock riders ride several levels";
     for (const Json& record : records) {
         EXPECT_EQ(record.at("type"), "DuelRecord");
         EXPECT_FALSE(record.at("opponent").at("user").at("name").get<std::string>().empty());

@@ -5,6 +5,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
@@ -80,6 +81,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::Detach() {
+    SceneChanges::HierarchyChanged();
     if (_parent) {
         std::erase(_parent->_children, this);
         _parent = nullptr;
@@ -89,6 +91,7 @@ void Transform::Detach() {
 }
 
 void Transform::Attach(Transform* parent, std::size_t index) {
+    SceneChanges::HierarchyChanged();
     _parent = parent;
     if (parent) {
         auto& siblings = parent->_children;

@@ -9,6 +9,7 @@
 #include "engine/render/internal/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -136,6 +137,37 @@ Canvas& CanvasRenderer::DrawingCanvas(Canvas& canvas) {
 }
 
 void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
+    const uint64_t structure = SceneChanges::structure(), hierarchy = SceneChanges::hierarchy();
+    // Which enabled canvases override sorting: a nested one that starts to do so ends the walk of its parent there.
+    uint64_t sorting = 0;
+    for (const Canvas* each : Canvas::allCanvases())
+        sorting = sorting * 31 + (reinterpret_cast<uintptr_t>(each) >> 3) * 2 + (each->overrideSorting ? 1 : 0);
+    Walk* walk = nullptr;
+    Walk* free = nullptr;  // the slot of a canvas that is gone
+    for (Walk& each : _walks) {
+        Canvas* live = each.canvas.TryGet();
+        if (live == &canvas && each.forRaycast == forRaycast) walk = &each;
+        if (!live && !free) free = &each;
+    }
+    if (!walk) {
+        walk = free ? free : &_walks.emplace_back();
+        walk->canvas = &canvas;
+        walk->forRaycast = forRaycast;
+        walk->structure = structure + 1;
+    }
+    if (walk->structure != structure || walk->hierarchy != hierarchy || walk->sorting != sorting) {
+        WalkGraphics(canvas, forRaycast, walk->graphics);
+        walk->structure = structure;
+        walk->hierarchy = hierarchy;
+        walk->sorting = sorting;
+    }
+    // A graphic may be marked for destruction, or disabled, without a change of the structure in between.
+    result.clear();
+    for (Graphic* graphic : walk->graphics)
+        if (!graphic->isDestroying() && graphic->isActiveAndEnabled()) result.push_back(graphic);
+}
+
+void CanvasRenderer::WalkGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const {
     result.clear();
     auto visit = [&](auto& self, const SceneObject& object) -> void {
         if (!object.activeInHierarchy()) return;
@@ -159,16 +191,15 @@ void CanvasRenderer::GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Gra
         for (Transform* child : object.transform().children()) self(self, child->sceneObject());
     };
     visit(visit, canvas.sceneObject());
-    std::erase_if(result, [](Graphic* g) { return !g->isActiveAndEnabled(); });
 }
 
 void CanvasRenderer::Order() {
-    // Those drawn last time are not drawn now until they are given a depth again.
-    for (const Handle<Graphic>& graphic : _ordered)
-        if (Graphic* live = graphic.TryGet()) live->SetDepth(-1);
-    _ordered.clear();
     // Taken while in use, should a graphic's fade come back here.
     std::vector<Graphic*> graphics = std::move(_scratch);
+    std::vector<Graphic*> order = std::move(_order);
+    std::vector<int> depths = std::move(_depths);
+    order.clear();
+    depths.clear();
     const float deltaTime = _time.Next();
     const auto& canvases = Canvas::allCanvases();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
@@ -177,13 +208,28 @@ void CanvasRenderer::Order() {
         int depth = 0;
         GraphicsOf(*canvas, false, graphics);
         for (Graphic* graphic : graphics) {
-            graphic->SetDepth(depth++);
-            graphic->StepTint(deltaTime);
-            _ordered.emplace_back(graphic);
+            order.push_back(graphic);
+            depths.push_back(depth++);
         }
+    }
+    // Those drawn last time are not drawn now until they are given a depth again; when the same graphics are
+    // drawn, in the same order, the list of them stands.
+    bool same = order.size() == _ordered.size();
+    for (std::size_t i = 0; same && i < order.size(); ++i) same = _ordered[i].TryGet() == order[i];
+    if (!same) {
+        for (const Handle<Graphic>& graphic : _ordered)
+            if (Graphic* live = graphic.TryGet()) live->SetDepth(-1);
+        _ordered.clear();
+        for (Graphic* graphic : order) _ordered.emplace_back(graphic);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->SetDepth(depths[i]);
+        order[i]->StepTint(deltaTime);
     }
     graphics.clear();
     _scratch = std::move(graphics);
+    _order = std::move(order);
+    _depths = std::move(depths);
 }
 
 void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {

@@ -32,7 +32,8 @@ public:
     // The canvas that draws `canvas`'s graphics: the nearest at or above it that is a root or overrides sorting.
     static Canvas& DrawingCanvas(Canvas& canvas);
     // Graphics below `canvas` in drawing order, into `result` (cleared first). For raycasting, all those that
-    // no nested raycaster covers; otherwise those that this canvas draws itself.
+    // no nested raycaster covers; otherwise those that this canvas draws itself. The walk down the tree is
+    // kept until the scene's structure or hierarchy changes, or a canvas's sorting override does.
     void GraphicsOf(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const;
     // Gives every drawn graphic its depth (order within its drawing canvas); graphics not drawn get -1. Moves
     // their fades on by the real time since the last call, so that fades run in frames that are not drawn too.
@@ -46,6 +47,14 @@ public:
 private:
     struct Gpu;
     struct Item;
+    // The graphics that a walk below a canvas found, and what the tree was when it ran.
+    struct Walk {
+        Handle<Canvas> canvas;
+        bool forRaycast = false;
+        uint64_t structure = 0, hierarchy = 0, sorting = 0;
+        std::vector<Graphic*> graphics;  // in the order of the walk, each checked again when used
+    };
+    void WalkGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const;
     void Collect(Canvas& canvas, std::vector<Item>& items) const;
     void Draw(Canvas& canvas, RenderTexture* target);
 
@@ -54,6 +63,9 @@ private:
     RealTimeStep _time;
     std::vector<Handle<Graphic>> _ordered;  // the graphics given a depth by the last Order
     std::vector<Graphic*> _scratch;         // kept between frames, so that ordering allocates nothing
+    std::vector<Graphic*> _order;           // the same: the graphics given a depth now, and their depths
+    std::vector<int> _depths;
+    mutable std::vector<Walk> _walks;  // one for each canvas and purpose asked for, storage kept
 };
 
 }  // namespace mv8k::engine

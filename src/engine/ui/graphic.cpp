@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform_utility.h"
 
 namespace mv8k::engine {
 
@@ -34,13 +36,20 @@ const Texture* Graphic::mainTexture() const {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     Check(rect != nullptr, "The graphic {} stands on an object without a rect transform", sceneObject().name());
     return *rect;
 }
 
 Canvas* Graphic::canvas() const {
-    return sceneObject().GetComponentInParent<Canvas>();
+    const uint64_t structure = SceneChanges::structure(), hierarchy = SceneChanges::hierarchy();
+    // A canvas marked for destruction is passed over at once, before it goes at the end of the frame.
+    if (_canvasStructure != structure || _canvasHierarchy != hierarchy || (_canvas && _canvas->isDestroying())) {
+        _canvas = sceneObject().GetComponentInParent<Canvas>();
+        _canvasStructure = structure;
+        _canvasHierarchy = hierarchy;
+    }
+    return _canvas;
 }
 
 void Graphic::SetAllDirty() {
@@ -59,7 +68,7 @@ void Graphic::SetMaterialDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     if (rect && isActiveAndEnabled()) CanvasUpdateRegistry::Instance().layoutDirtied(*rect);
 }
 
@@ -79,6 +88,17 @@ Rect Graphic::GetPixelAdjustedRect() const {
     const glm::vec2 min = PixelAdjustPoint(r.position());
     const glm::vec2 max = PixelAdjustPoint(r.position() + r.size());
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool Graphic::RectContainsScreenPoint(glm::vec2 screenPoint, const Camera* eventCamera) const {
+    const RectTransform& rect = rectTransform();
+    if (eventCamera) return RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, eventCamera);
+    if (_hitVersion != rect.version() || _hitPoint != screenPoint) {
+        _hitInside = RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, nullptr);
+        _hitVersion = rect.version();
+        _hitPoint = screenPoint;
+    }
+    return _hitInside;
 }
 
 bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {

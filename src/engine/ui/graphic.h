@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,7 +53,8 @@ public:
     virtual const Texture* mainTexture() const;
 
     RectTransform& rectTransform() const;
-    // The nearest canvas above (or on) this object; nullptr when there is none.
+    // The nearest canvas above (or on) this object; nullptr when there is none. Kept until the scene's structure
+    // or hierarchy changes.
     Canvas* canvas() const;
     // Order of drawing within the root canvas, 0 first; -1 while not drawn.
     int depth() const { return _depth; }
@@ -69,6 +71,9 @@ public:
 
     // Whether a screen point hits this graphic: filters on this object and its parents may refuse.
     virtual bool Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const;
+    // Whether a screen point falls inside the rectangle. Without a camera (an overlay) the answer is kept while
+    // the point and the rect transform's version stay.
+    bool RectContainsScreenPoint(glm::vec2 screenPoint, const Camera* eventCamera) const;
 
     // Fades the colour that the canvas multiplies the graphic by (kept apart from `color`) over `duration`
     // seconds of real time; with `useAlpha` false only the colour channels change.
@@ -102,6 +107,11 @@ protected:
 
 private:
     Handle<Material> _material;
+    mutable Canvas* _canvas = nullptr;
+    mutable uint64_t _canvasStructure = UINT64_MAX, _canvasHierarchy = UINT64_MAX;
+    mutable uint64_t _hitVersion = UINT64_MAX;  // of the rect transform, when the overlay's last point was tested
+    mutable glm::vec2 _hitPoint{0};
+    mutable bool _hitInside = false;
     VertexHelper _mesh;
     uint64_t _meshVersion = 0;
     int _depth = -1;

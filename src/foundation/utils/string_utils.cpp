@@ -69,8 +69,16 @@ bool IsWhitespace(char32_t code) {
 
 bool Equal(std::string_view str, std::string_view other, bool ignoreCase) {
     if (!ignoreCase) return str == other;
-    // Code by code without buffers: sound triggers are looked up by name in every frame.
+    // Code by code without buffers: sound triggers are looked up by name in every frame. ASCII maps to ASCII
+    // alone, so two ASCII bytes are compared as they stand.
     std::size_t a = 0, b = 0;
+    while (a < str.size() && b < other.size()) {
+        const auto x = static_cast<unsigned char>(str[a]), y = static_cast<unsigned char>(other[b]);
+        if (x >= 0x80 || y >= 0x80) break;
+        if (x != y && Lower(x) != Lower(y)) return false;
+        ++a;
+        ++b;
+    }
     while (a < str.size() && b < other.size())
         if (Lower(Next(str, a)) != Lower(Next(other, b))) return false;
     return a == str.size() && b == other.size();

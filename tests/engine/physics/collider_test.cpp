@@ -144,6 +144,44 @@ TEST_F(ColliderTest, ChildCollidersMakeOneBodyAndReportToTheBody) {
     EXPECT_EQ(log.enters.front().thisCollider, Handle<Collider>(foot.GetComponent<Collider>()));
 }
 
+// Who hears of a contact is kept between steps: each change of the tree, made alone, must still show.
+TEST_F(ColliderTest, ContactsReachTheReceiversThatTheTreeHoldsAtEachStep) {
+    auto& floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto& first = floor.AddComponent<ContactLog>();
+    auto& rider = SceneObject::Create("rider");
+    rider.transform().SetPosition({0, 0.5f, 0});
+    rider.AddComponent<Rigidbody>();
+    auto& riderLog = rider.AddComponent<ContactLog>();
+    auto& foot = Ball("foot", {0, 0.5f, 0}, 0.5f, 0, &rider.transform());
+    Run(0.2f);
+    ASSERT_FALSE(first.stays.empty());
+    ASSERT_FALSE(riderLog.stays.empty());
+
+    auto& second = floor.AddComponent<ContactLog>();
+    Run(0.02f);
+    EXPECT_EQ(second.stays.size(), 1u);
+    // Marked for destruction, it hears no more, though it goes only at the end of the frame.
+    ObjectStore::Instance().Destroy(second);
+    std::size_t firstStays = first.stays.size();
+    Run(0.02f);
+    EXPECT_EQ(second.stays.size(), 1u);
+    EXPECT_EQ(first.stays.size(), firstStays + 1);
+
+    // The foot taken by another body reports to that body from the next step.
+    auto& other = SceneObject::Create("other");
+    other.transform().SetPosition({0, 0.5f, 0});
+    other.AddComponent<Rigidbody>();
+    auto& otherLog = other.AddComponent<ContactLog>();
+    const std::size_t riderContacts = riderLog.stays.size() + riderLog.enters.size();
+    foot.transform().SetParent(&other.transform());
+    Run(0.1f);
+    EXPECT_EQ(riderLog.stays.size() + riderLog.enters.size(), riderContacts);
+    EXPECT_FALSE(otherLog.stays.empty() && otherLog.enters.empty());
+    firstStays = first.stays.size();
+    Run(0.02f);
+    EXPECT_GT(first.stays.size(), firstStays);
+}
+
 TEST_F(ColliderTest, RaysAndOverlapsFindOnlyTheMaskedLayers) {
     auto& near = Box("near", {0, 0, 2}, {1, 1, 1});
     near.SetLayer(16);

@@ -81,11 +81,85 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesSortingIsHitAndDrawnByItsOrder) {
     EXPECT_EQ(drawnByNested, std::vector<Graphic*>{popupImage});
 }
 
-}  // namespace
-}  // namespace mv8k::engine
+// The walk below a canvas is kept between frames: each change of the tree, made alone, must still show.
+TEST_F(CanvasTest, TheDrawingOrderFollowsEveryChangeOfTheTree) {
+    RectTransform& group = Node("group");
+    std::vector<Image*> images{&Box("a", nullptr, {10, 10}, {0, 0}, {1, 1, 1, 1}),
+                               &Box("b", nullptr, {10, 10}, {0, 0}, {1, 1, 1, 1}),
+                               &Box("c", &group, {10, 10}, {0, 0}, {1, 1, 1, 1})};
+    Image &a = *images[0], &b = *images[1], &c = *images[2];
+    auto order = [&] {
+        CanvasRenderer::Instance().Order();
+        std::string drawn;
+        std::size_t count = 0;
+        for (Image* image : images)
+            if (image->depth() >= 0) {
+                drawn += std::to_string(image->depth()) + image->sceneObject().name();
+                ++count;
+            }
+        std::vector<Graphic*> hit;
+        CanvasRenderer::Instance().GraphicsOf(*_canvas, true, hit);
+        EXPECT_EQ(hit.size(), count) << drawn;
+        return drawn;
+    };
+    EXPECT_EQ(order(), "1a2b0c");
+    a.transform().SetAsLastSibling();
+    EXPECT_EQ(order(), "2a1b0c");
+    b.transform().SetParent(&group);
+    EXPECT_EQ(order(), "2a1b0c");
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(order(), "2a0b1c");
+    group.sceneObject().SetActive(false);
+    EXPECT_EQ(order(), "0a");
+    group.sceneObject().SetActive(true);
+    a.SetEnabled(false);
+    EXPECT_EQ(order(), "0b1c");
+    a.SetEnabled(true);
+    Image& later = group.sceneObject().AddComponent<Image>();
+    later.SetColor({1, 1, 1, 1});
+    images.push_back(&later);
+    EXPECT_EQ(order(), "3a1b2c0group");
+    // Drawn no more from the moment that it is destroyed, before it goes at the end of the frame.
+    ObjectStore::Instance().Destroy(c);
+    images.erase(images.begin() + 2);
+    EXPECT_EQ(order(), "2a1b0group");
+    Frame();
+    EXPECT_EQ(order(), "2a1b0group");
+}
 
-namespace mv8k::engine {
-namespace {
+TEST_F(CanvasTest, AGraphicsCanvasIsTheNearestAboveItAfterEveryChange) {
+    RectTransform& panel = Node("panel");
+    RectTransform& holder = Node("holder");
+    Image& image = Box("image", &panel, {10, 10}, {0, 0}, {1, 1, 1, 1});
+    EXPECT_EQ(image.canvas(), _canvas);
+    auto& nested = holder.sceneObject().AddComponent<Canvas>();
+    EXPECT_EQ(image.canvas(), _canvas);
+    image.transform().SetParent(&holder);
+    EXPECT_EQ(image.canvas(), &nested);
+    // Marked for destruction, it is passed over before it goes.
+    ObjectStore::Instance().Destroy(nested);
+    EXPECT_EQ(image.canvas(), _canvas);
+    auto& inner = image.sceneObject().AddComponent<Canvas>();
+    EXPECT_EQ(image.canvas(), &inner);
+    image.sceneObject().SetActive(false);
+    EXPECT_EQ(image.canvas(), _canvas);  // inactive objects hold no canvas, the image's own among them
+}
+
+// The answer for an overlay's point is kept between frames: what moves the rectangle must still show.
+TEST_F(CanvasTest, APointerThatStaysHitsWhatMovesUnderIt) {
+    RectTransform& panel = Node("panel", nullptr, {200, 200}, {0, 0});
+    Image& image = Box("image", &panel, {100, 100}, {0, 0}, {1, 1, 1, 1});
+    Frame();
+    const glm::vec2 point = Screen(canvasRect().rect().size() / 2.0f + glm::vec2(30, 0));
+    EXPECT_TRUE(image.RectContainsScreenPoint(point, nullptr));
+    image.rectTransform().SetAnchoredPosition({-60, 0});
+    EXPECT_FALSE(image.RectContainsScreenPoint(point, nullptr));
+    panel.SetAnchoredPosition({60, 0});  // an ancestor moves it back
+    EXPECT_TRUE(image.RectContainsScreenPoint(point, nullptr));
+    image.rectTransform().SetSizeDelta({10, 10});
+    EXPECT_FALSE(image.RectContainsScreenPoint(point, nullptr));
+    EXPECT_TRUE(image.RectContainsScreenPoint(Screen(canvasRect().rect().size() / 2.0f), nullptr));
+}
 
 TEST_F(CanvasTest, ACameraSpaceCanvasIsHitThroughItsCamera) {
     auto& eyeObject = SceneObject::Create("eye");

@@ -87,6 +87,12 @@ TEST(StringUtils, MasksSymbolsAndWhitespace) {
     EXPECT_FALSE(StringUtils::ContainsMask("Body", "bodys"));
     EXPECT_TRUE(StringUtils::Equal("Ärger", "äRGER", true));
     EXPECT_FALSE(StringUtils::Equal("Ärger", "äRGER", false));
+    // ASCII first, then letters beyond it, in either text.
+    EXPECT_TRUE(StringUtils::Equal("EngineIdle", "engineIDLE", true));
+    EXPECT_TRUE(StringUtils::Equal("GearÄ", "gEARä", true));
+    EXPECT_FALSE(StringUtils::Equal("Gear", "Gears", true));
+    EXPECT_FALSE(StringUtils::Equal("Gear", "Gea[", true));
+    EXPECT_FALSE(StringUtils::Equal("a", "ä", true));
 
     std::string whitespace;
     for (char32_t c : {U' ', U'\t'}) whitespace += static_cast<char>(c);

@@ -4,6 +4,7 @@
 #include "engine/physics/internal/builder.h"
 #include "engine/physics/internal/simulation.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine::internal {
@@ -101,6 +102,25 @@ void ReceiversOf(Collider& collider, std::vector<Handle<SceneBehaviour>>& out) {
         add(body->sceneObject());
 }
 
+// The same, found again only when the scene's structure, its hierarchy or the collider's body has changed since
+// the collider last looked; those marked for destruction meanwhile are left out.
+void KeptReceiversOf(Collider& collider, std::vector<Handle<SceneBehaviour>>& out) {
+    ColliderNative* native = collider.native();
+    if (!native) return ReceiversOf(collider, out);
+    const uint64_t structure = SceneChanges::structure(), hierarchy = SceneChanges::hierarchy();
+    if (native->receiversStructure != structure || native->receiversHierarchy != hierarchy ||
+        native->receiversBody != native->body) {
+        ReceiversOf(collider, native->receivers);
+        native->receiversStructure = structure;
+        native->receiversHierarchy = hierarchy;
+        native->receiversBody = native->body;
+    }
+    out.clear();
+    for (const Handle<SceneBehaviour>& receiver : native->receivers)
+        if (const SceneBehaviour* behaviour = receiver.TryGet(); behaviour && !behaviour->isDestroying())
+            out.push_back(receiver);
+}
+
 void Call(IContactReceiver& receiver, const ContactDelivery& delivery, Collider& other) {
     if (delivery.trigger) {
         switch (delivery.phase) {
@@ -150,7 +170,7 @@ void Builder::DeliverContacts(WorldNative& world) {
         Collider* other = delivery.other.TryGet();
         // A trigger names the other collider; one that is gone ends its overlap unreported.
         if (!self || (delivery.trigger && !other)) continue;
-        ReceiversOf(*self, receivers);
+        KeptReceiversOf(*self, receivers);
         for (std::size_t r = 0; r < receivers.size(); ++r) {
             SceneBehaviour* behaviour = receivers[r].TryGet();
             if (!behaviour || !behaviour->isActiveAndEnabled()) continue;

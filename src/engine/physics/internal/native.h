@@ -76,6 +76,11 @@ struct ColliderNative {
         syncedStructure = structure;
         syncedTransform = transform;
     }
+    // The behaviours that hear of its contacts, as found while the scene's structure, its hierarchy and the
+    // collider's body were these.
+    std::vector<Handle<SceneBehaviour>> receivers;
+    uint64_t receiversStructure = UINT64_MAX, receiversHierarchy = UINT64_MAX;
+    const BodyNative* receiversBody = nullptr;
     // The box that the world last worked out for the static object (see DynamicsWorld::updateAabbs); forgotten
     // whenever the object enters the broadphase.
     btVector3 boxMin{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};

@@ -46,7 +46,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     for (Graphic* graphic : graphics) {
         if (!graphic->raycastTarget || graphic->depth() < 0 || !graphic->isActiveAndEnabled()) continue;
         const RectTransform& rect = graphic->rectTransform();
-        if (!RectTransformUtility::RectangleContainsScreenPoint(rect, eventData.position, camera)) continue;
+        if (!graphic->RectContainsScreenPoint(eventData.position, camera)) continue;
         if (ignoreReversedGraphics) {
             const glm::vec3 facing = rect.rotation() * glm::vec3(0, 0, 1);
             const glm::vec3 view = camera ? camera->transform().forward() : glm::vec3(0, 0, 1);

@@ -11,11 +11,11 @@
 namespace mv8k::engine::LayoutRebuilder {
 
 namespace {
+// Through each class's remembered cast: a text that changes marks its layout in every frame.
 template <class T>
 T* FirstEnabled(const RectTransform& rect) {
     for (Component* component : rect.sceneObject().components())
-        if (auto* found = dynamic_cast<T*>(component);
-            found && !component->isDestroying() && component->isActiveAndEnabled())
+        if (auto* found = component->As<T>(); found && !component->isDestroying() && component->isActiveAndEnabled())
             return found;
     return nullptr;
 }
@@ -23,8 +23,7 @@ T* FirstEnabled(const RectTransform& rect) {
 template <class T>
 void EnabledOf(const RectTransform& rect, std::vector<T*>& result) {
     for (Component* component : rect.sceneObject().components())
-        if (auto* found = dynamic_cast<T*>(component);
-            found && !component->isDestroying() && component->isActiveAndEnabled())
+        if (auto* found = component->As<T>(); found && !component->isDestroying() && component->isActiveAndEnabled())
             result.push_back(found);
 }
 
@@ -81,7 +80,7 @@ void ForceRebuildLayoutImmediate(RectTransform& root) {
 void MarkLayoutForRebuild(RectTransform& rect) {
     if (!Usable(rect)) return;
     RectTransform* root = &rect;
-    while (auto* parent = dynamic_cast<RectTransform*>(root->parent())) {
+    while (auto* parent = root->parent() ? root->parent()->As<RectTransform>() : nullptr) {
         if (!Usable(*parent) || !FirstEnabled<ILayoutGroup>(*parent)) break;
         root = parent;
     }

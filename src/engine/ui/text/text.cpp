@@ -87,11 +87,18 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
     const glm::vec2 first = glm::vec2(verts[0].position) * unitsPerPixel;
     const glm::vec2 rounding = PixelAdjustPoint(first) - first;
     UIVertex quad[4];
+    // Runs of glyphs share a colour: each is converted once.
+    Color last = verts[0].color;
+    Color32 converted = Color32::From(last);
     for (std::size_t i = 0; i < verts.size(); ++i) {
         UIVertex& v = quad[i & 3];
         v = UIVertex::simpleVert;
         v.position = glm::vec3(glm::vec2(verts[i].position) * unitsPerPixel + rounding, 0);
-        v.color = Color32::From(verts[i].color);
+        if (!(verts[i].color == last)) {
+            last = verts[i].color;
+            converted = Color32::From(last);
+        }
+        v.color = converted;
         v.uv0 = {verts[i].uv, 0, 0};
         if ((i & 3) == 3) mesh.AddUIVertexQuad(quad);
     }

@@ -91,9 +91,23 @@ std::optional<Json> PickOpponent(CommandContext& context, const QuickRaceRules& 
     std::stable_sort(order.begin(), order.end(), [target](std::size_t a, std::size_t b) {
         return std::abs(static_cast<double>(a) - target) < std::abs(static_cast<double>(b) - target);
     });
+    // A stock rider rides several levels: a ride whose rider an offered duel names already goes to the next
+    // rider that none names, so that the list names each once.
+    const auto isNamed = [&offered](const StockRider& rider) {
+        for (const Json& record : offered)
+            if (record["opponent"]["user"].value("name", "") == rider.name) return true;
+        return false;
+    };
+    const auto riderOf = [&](std::size_t ride) -> const StockRider& {
+        const std::size_t first = levelIndex + ride;
+        for (std::size_t next = 0; next < quickRace.riders.size(); ++next)
+            if (const StockRider& rider = quickRace.riders[(first + next) % quickRace.riders.size()]; !isNamed(rider))
+                return rider;
+        return quickRace.riders[first % quickRace.riders.size()];
+    };
     std::vector<Json> fresh;
     for (const std::size_t ride : order) {
-        const StockRider& rider = quickRace.riders[(levelIndex + ride) % quickRace.riders.size()];
+        const StockRider& rider = riderOf(ride);
         Json opponent = {{"user", StockRiderUser(rider, static_cast<int>(levelIndex * 100 + ride + 1))},
                          {"player", StockRiderPlayer(rider)},
                          {"record", rides->second[ride].record},
