@@ -50,27 +50,7 @@ public:
     std::string Name() const { return "gauge"; }
     static float Shared() { return 4.5f; }
 
-    static void Describe(engine::TypeBuilder<Gauge>& type) {
-        type.Base<engine::SceneBehaviour>()
-            .Field("level", &Gauge::level)
-            .Field("count", &Gauge::count)
-            .Field("on", &Gauge::on)
-            .Field("label", &Gauge::label)
-            .Field("tint", &Gauge::tint)
-            .Field("point", &Gauge::point)
-            .Field("place", &Gauge::place)
-            .Field("span", &Gauge::span)
-            .Field("any", &Gauge::any)
-            .Property("doubled", &Gauge::Doubled)
-            .StaticProperty("shared", &Gauge::Shared)
-            .Method("Ping", &Gauge::Ping)
-            .Method("Ping", &Gauge::PingWith)
-            .Method("Twice", &Gauge::Twice)
-            .Method("Name", &Gauge::Name)
-            .Event("pinged", &Gauge::pinged)
-            .Event("counted", &Gauge::counted)
-            .Event("moved", &Gauge::moved);
-    }
+    static void Describe(engine::TypeBuilder<Gauge>& type);
 };
 
 // A source with the same kinds of properties.
@@ -82,50 +62,24 @@ public:
     bool enabledSource = true;
     bool sourceEnabled() const override { return enabledSource; }
 
-    static void Describe(engine::TypeBuilder<GaugeSource>& type) {
-        type.Base<DataSource>()
-            .Field("level", &GaugeSource::level)
-            .Field("on", &GaugeSource::on)
-            .Field("count", &GaugeSource::count);
-    }
+    static void Describe(engine::TypeBuilder<GaugeSource>& type);
 };
 
 // A model whose hooks write what they see into a journal.
 class JournalModel : public ItemModel {
 public:
     std::vector<std::string>* journal = nullptr;
-    static void Describe(engine::TypeBuilder<JournalModel>& type) { type.Base<ItemModel>(); }
+    static void Describe(engine::TypeBuilder<JournalModel>& type);
 
 protected:
-    void OnUpdateItem() override {
-        if (journal) journal->push_back("update " + item().ToString());
-    }
-    void OnClear() override {
-        if (journal) journal->push_back("clear");
-    }
+    void OnUpdateItem() override;
+    void OnClear() override;
 };
 
 class BindingFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::Clock::Install(clock);
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const auto*) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
-        engine::RegisterTypes();
-        foundation::RegisterTypes();
-        app::RegisterTypes();
-        RegisterTypes();
-        engine::Types().Add<Gauge>("Tests.Gauge", "Tests");
-        engine::Types().Add<GaugeSource>("Tests.GaugeSource", "Tests");
-        engine::Types().Add<JournalModel>("Tests.JournalModel", "Tests");
-    }
-    void TearDown() override {
-        engine::ResetEngine();
-        ResetState();
-        engine::Clock::Reset();
-        engine::Log::SetSink(previousSink);
-    }
+    void SetUp() override;
+    void TearDown() override;
     void Step(int frames = 1, double seconds = 0.02) {
         for (int i = 0; i < frames; ++i) {
             clock->AdvanceSeconds(seconds);

@@ -49,20 +49,15 @@ public:
     int scroll = 0;
     std::shared_ptr<GUIFormArgArray> params;
 
-    void OnParams(const std::shared_ptr<GUIFormArgArray>& args) override { params = args; }
-    void OnLoadData(const std::shared_ptr<foundation::Hash>& data) override {
-        const auto* value = data->Find("scroll");
-        scroll = value && value->TryGet<int32_t>() ? *value->TryGet<int32_t>() : -1;
-    }
-    void OnSaveData(const std::shared_ptr<foundation::Hash>& data) override { data->Set("scroll", scroll); }
+    void OnParams(const std::shared_ptr<GUIFormArgArray>& args) override;
+    void OnLoadData(const std::shared_ptr<foundation::Hash>& data) override;
+    void OnSaveData(const std::shared_ptr<foundation::Hash>& data) override;
 
-    static void Describe(engine::TypeBuilder<TestView>& type) {
-        type.Base<GUIView>().Base<IGUIViewParamsHandler>().Base<IGUIViewSavable>();
-    }
+    static void Describe(engine::TypeBuilder<TestView>& type);
 
 protected:
-    void OnShow() override { ++shows; }
-    void OnHide() override { ++hides; }
+    void OnShow() override;
+    void OnHide() override;
 };
 
 // An appearance that needs `frames` frame updates unless immediate.
@@ -71,17 +66,13 @@ public:
     int frames = 0;
     int left = 0;
 
-    engine::SceneObject& appearanceObject() const override { return sceneObject(); }
+    engine::SceneObject& appearanceObject() const override;
     bool isReady() const override { return left <= 0; }
     void Show(bool immediate) override { left = immediate ? 0 : frames; }
     void Hide(bool immediate) override { left = immediate ? 0 : frames; }
-    void OnUpdate() override {
-        if (left > 0) --left;
-    }
+    void OnUpdate() override;
 
-    static void Describe(engine::TypeBuilder<TestAppearance>& type) {
-        type.Base<engine::SceneBehaviour>().Base<IFormAppearance>().Field("frames", &TestAppearance::frames);
-    }
+    static void Describe(engine::TypeBuilder<TestAppearance>& type);
 };
 
 // A method target that counts its calls.
@@ -89,44 +80,15 @@ class Counter : public engine::SceneBehaviour {
 public:
     int count = 0;
     void Count() { ++count; }
-    static void Describe(engine::TypeBuilder<Counter>& type) {
-        type.Base<engine::SceneBehaviour>().Method("Count", &Counter::Count);
-    }
+    static void Describe(engine::TypeBuilder<Counter>& type);
 };
 
 // The fixture's database under tests/forms/fixtures and a screen with a manager and four layers: Base
 // (default, asynchronous templates), Popup (default, synchronous), Stack and Simple.
 class FormsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Clock::Install(clock);
-        engine::RegisterTypes();
-        foundation::RegisterTypes();
-        app::RegisterTypes();
-        binding::RegisterTypes();
-        uikit::RegisterTypes();
-        RegisterTypes();
-        engine::Types().Add<TestView>("Test.TestView", "Test");
-        engine::Types().Add<TestAppearance>("Test.TestAppearance", "Test");
-        engine::Types().Add<Counter>("Test.Counter", "Test");
-        engine::ContentFiles::SetRoot("tests/forms/fixtures");
-        engine::SceneContent::Install();
-        _errors = std::make_unique<engine::ContentErrors::Collector>();
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line, const engine::EngineObject*) {
-            if (level >= engine::LogLevel::Warning) logs.emplace_back(line);
-        });
-    }
-
-    void TearDown() override {
-        ResetState();
-        app::ResetState();
-        foundation::ResetState();
-        _errors.reset();
-        engine::ResetEngine();
-        engine::Log::SetSink({});
-        engine::Log::Reset();
-        engine::Clock::Reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -151,17 +113,7 @@ protected:
     }
 
     // The screen, built in one batch, so the manager finds its layers.
-    GUIFormManager& BuildScreen() {
-        engine::SceneGraph::Batch batch;
-        auto& root = engine::SceneObject::Create<engine::RectTransform>("Interface");
-        base = &AddLayer<GUIDefaultLayer>(root.transform(), "Base");
-        popup = &AddLayer<GUIDefaultLayer>(root.transform(), "Popup");
-        popup->loadTemplateImmediate = true;
-        stack = &AddLayer<GUIStackLayer>(root.transform(), "Stack");
-        stack->loadTemplateImmediate = true;
-        simple = &AddLayer<GUISimpleLayer>(root.transform(), "Simple");
-        return root.AddComponent<GUIFormManager>();
-    }
+    GUIFormManager& BuildScreen();
 
     static std::vector<TestView*> Views(GUIForm& form) {
         std::vector<TestView*> views;

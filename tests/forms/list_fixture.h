@@ -21,10 +21,10 @@ class TestEffect : public uikit::GUIEffect {
 public:
     float shown = -1;
 
-    static void Describe(engine::TypeBuilder<TestEffect>& type) { type.Base<uikit::GUIEffect>(); }
+    static void Describe(engine::TypeBuilder<TestEffect>& type);
 
 protected:
-    void ShowTime(float time) override { shown = time; }
+    void ShowTime(float time) override;
 };
 
 // A binding source with a list and a single value, for the receivers.
@@ -33,9 +33,7 @@ public:
     engine::Value items = engine::Value(engine::ValueList());
     engine::Value current;
 
-    static void Describe(engine::TypeBuilder<TestSource>& type) {
-        type.Base<binding::DataSource>().Field("items", &TestSource::items).Field("current", &TestSource::current);
-    }
+    static void Describe(engine::TypeBuilder<TestSource>& type);
 };
 
 // A method target that keeps what it was called with.
@@ -45,9 +43,7 @@ public:
     void Pick(engine::Value value) { picks.push_back(std::move(value)); }
     void Ping() { picks.emplace_back("ping"); }
 
-    static void Describe(engine::TypeBuilder<TestPicker>& type) {
-        type.Base<engine::SceneBehaviour>().Method("Pick", &TestPicker::Pick).Method("Ping", &TestPicker::Ping);
-    }
+    static void Describe(engine::TypeBuilder<TestPicker>& type);
 };
 
 // Makes row forms from the pool; with a clock, 50 ms of real time pass for each, so that an asynchronous
@@ -57,10 +53,7 @@ public:
     std::shared_ptr<engine::FakeClock> clock;
     int32_t templateId = 0;
 
-    bool GetListItem(const GUIListItemProviderInput& input, GUIListItemProviderResult& result) override {
-        if (clock) clock->AdvanceSeconds(0.05);
-        return GUIListUtils::GetListItem(input, templateId, result);
-    }
+    bool GetListItem(const GUIListItemProviderInput& input, GUIListItemProviderResult& result) override;
 };
 
 // Counts its updates by one source.
@@ -70,8 +63,8 @@ public:
     int updates = 0;
 
 protected:
-    void GetDataSources(binding::IDataSourceApplier& applier) override { applier.ApplyDataSource(source); }
-    void OnUpdateReceiver() override { ++updates; }
+    void GetDataSources(binding::IDataSourceApplier& applier) override;
+    void OnUpdateReceiver() override;
 };
 
 // A plain data item; list items compare by identity.
@@ -84,14 +77,7 @@ struct Thing {
 // "ListRow" item forms from the pool.
 class ListsTest : public FormsTest {
 protected:
-    void SetUp() override {
-        FormsTest::SetUp();
-        engine::Types().Add<TestEffect>("Test.TestEffect", "Test");
-        engine::Types().Add<TestSource>("Test.TestSource", "Test");
-        engine::Types().Add<Thing>("Test.Thing", "Test");
-        engine::Types().Add<TestPicker>("Test.TestPicker", "Test");
-        BuildScreen();
-    }
+    void SetUp() override;
 
     GUIForm& Open(const std::string& name) {
         GUIForm* form = nullptr;

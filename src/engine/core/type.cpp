@@ -146,6 +146,28 @@ std::unique_ptr<EngineObject> Type::CreateEngineObject() const {
 }
 
 namespace reflection {
+void TypeBuilderCore::AddBase(std::type_index cpp, void* (*up)(void*)) {
+    _type._bases.push_back({cpp, up});
+}
+
+Member& TypeBuilderCore::AddMember(std::string name, MemberKind kind, ValueType valueType) {
+    Member& member = _type._members.emplace_back();
+    member.name = std::move(name);
+    member.kind = kind;
+    member.declaringType = &_type;
+    member.valueType = valueType;
+    return member;
+}
+
+Member& TypeBuilderCore::LastMember() {
+    return _type._members.back();
+}
+
+InvokeAccess TypeBuilderCore::MethodAccess(InvokeAccess::Function function, const void* method, std::size_t size,
+                                           std::string name) {
+    return InvokeAccess(function, method, size, std::make_shared<const std::string>(std::move(name)));
+}
+
 void ThrowArgumentFault(std::string_view member, std::size_t index) {
     ThrowFault(fmt::format("Argument {} of {} is missing or of the wrong type", index, member));
 }

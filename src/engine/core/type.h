@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +32,45 @@ struct ValueType {
 
 enum class MemberKind : uint8_t { Field, Property, Method, Event };
 
+// How a member reaches its object: one plain function, shared by every member of the same class and C++ type,
+// and the pointer that it goes through (a member or function pointer, or a lambda without state, kept in place;
+// anything else kept on the heap). Describing a member so compiles one small function, not a callable class.
+template <class Signature>
+class MemberAccess;
+template <class R, class... A>
+class MemberAccess<R(void*, A...)> {
+public:
+    using Function = R (*)(const MemberAccess& access, void* self, A... arguments);
+    static constexpr std::size_t inlineSize = 16;
+
+    MemberAccess() = default;
+    MemberAccess(Function function, const void* target, std::size_t size, std::shared_ptr<const void> owned = {})
+        : _function(function), _owned(std::move(owned)) {
+        std::memcpy(_inline, target, size);
+    }
+    MemberAccess(Function function, std::shared_ptr<const void> owned)
+        : _function(function), _owned(std::move(owned)) {}
+
+    R operator()(void* self, A... arguments) const { return _function(*this, self, std::forward<A>(arguments)...); }
+    explicit operator bool() const { return _function != nullptr; }
+
+    // What the function goes through, as it was given.
+    template <class P>
+    const P& target() const {
+        if constexpr (std::is_trivially_copyable_v<P> && sizeof(P) <= inlineSize)
+            return *std::launder(reinterpret_cast<const P*>(_inline));
+        else
+            return *static_cast<const P*>(_owned.get());
+    }
+    // The text kept beside an inline target (a method's name, for its faults).
+    const std::string& label() const { return *static_cast<const std::string*>(_owned.get()); }
+
+private:
+    Function _function = nullptr;
+    alignas(std::max_align_t) unsigned char _inline [inlineSize] {};
+    std::shared_ptr<const void> _owned;
+};
+
 // A field, property, method or event. Instance members take the object viewed as their declaring type.
 struct Member {
     std::string name;
@@ -37,10 +80,10 @@ struct Member {
     ValueType valueType;                // field or property type; a method's result; an event's first argument
     std::vector<ValueType> parameters;  // a method's parameters; an event's arguments
 
-    std::function<Value(void* self)> get;                                       // fields, properties
-    std::function<bool(void* self, const Value& value)> set;                    // false: not convertible
-    std::function<Value(void* self, std::span<const Value> arguments)> invoke;  // methods
-    std::function<Subscription(void* self, Callback handler)> subscribe;        // events
+    MemberAccess<Value(void* self)> get;                                       // fields, properties
+    MemberAccess<bool(void* self, const Value& value)> set;                    // false: not convertible
+    MemberAccess<Value(void* self, std::span<const Value> arguments)> invoke;  // methods
+    MemberAccess<Subscription(void* self, Callback handler)> subscribe;        // events
 
     bool canRead() const { return static_cast<bool>(get); }
     bool canWrite() const { return static_cast<bool>(set); }
@@ -50,6 +93,10 @@ struct EnumEntry {
     std::string name;
     int64_t value = 0;
 };
+
+namespace reflection {
+class TypeBuilderCore;
+}
 
 // A registered type: its names, bases and interfaces, members and, for enums, their entries.
 class Type {
@@ -92,6 +139,7 @@ public:
 private:
     template <class T>
     friend class TypeBuilder;
+    friend class reflection::TypeBuilderCore;
     template <class E>
     friend class EnumBuilder;
     friend class TypeRegistry;
@@ -107,8 +155,8 @@ private:
     std::vector<BaseLink> _bases;
     std::vector<Member> _members;
     std::vector<EnumEntry> _entries;
-    std::function<Value()> _createData;
-    std::function<std::unique_ptr<EngineObject>()> _createEngineObject;
+    Value (*_createData)() = nullptr;
+    std::unique_ptr<EngineObject> (*_createEngineObject)() = nullptr;
 };
 
 template <class T>
