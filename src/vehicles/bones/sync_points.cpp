@@ -70,7 +70,9 @@ void SyncPointRotation(glm::quat worldRotation, Transform& target, SyncPointAxis
     const Transform* parent = target.parent();
     const glm::quat local = parent ? glm::inverse(parent->rotation()) * worldRotation : worldRotation;
     const glm::vec3 angles = engine::EulerFromQuaternion(local);
-    target.SetLocalEulerAngles(FreezeAxis(angles, target.localEulerAngles(), axes));
+    // The target's own angles matter only on the axes that it does not follow.
+    target.SetLocalEulerAngles(axes == SyncPointAxis::XYZ ? angles
+                                                          : FreezeAxis(angles, target.localEulerAngles(), axes));
 }
 
 void ConnectPoints(Transform& sourceRoot, Transform& targetRoot) {
