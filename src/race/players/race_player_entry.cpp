@@ -21,7 +21,7 @@ void RacePlayerEntry::SetVehiclePosition(glm::vec3 position) {
     if (!root) return;
     root->SetPosition(position);
     // The bike's look goes with it in the same frame: a run that goes on from a checkpoint starts recording there.
-    vehicles::SyncPointUtils::SyncTargets(*root);
+    if (auto* updater = root->GetComponent<vehicles::SyncPointUpdater>()) updater->SyncPointsNow();
 }
 
 void RacePlayerEntry::ResetObjects() {

@@ -92,13 +92,6 @@ void ConnectPoints(Transform& sourceRoot, Transform& targetRoot) {
     targets.Clear();
 }
 
-void SyncTargets(Transform& sourceRoot) {
-    std::vector<SyncPointSource*> sources;
-    sourceRoot.sceneObject().GetComponentsInChildren(sources);
-    for (SyncPointSource* source : sources)
-        if (source->enabled()) source->SyncTarget();
-}
-
 }  // namespace SyncPointUtils
 
 }  // namespace mv8k::vehicles

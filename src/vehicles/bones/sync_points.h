@@ -43,6 +43,12 @@ public:
 
     void UpdatePointList();
     void SyncPoints();
+    // The sources found again and synced now, between its frames: for a bike put somewhere else, whose look must
+    // not follow a frame behind (it may not have started yet).
+    void SyncPointsNow() {
+        UpdatePointList();
+        SyncPoints();
+    }
     void OnStart() override { UpdatePointList(); }
     void OnUpdate() override { SyncPoints(); }
     static void Describe(engine::TypeBuilder<SyncPointUpdater>& type);
@@ -54,9 +60,6 @@ private:
 namespace SyncPointUtils {
 // Links every source below the source root to the same-named target below the target root, names without case.
 void ConnectPoints(engine::Transform& sourceRoot, engine::Transform& targetRoot);
-// Moves the targets of every source below the root to their sources now, as the updater does once a frame: for a
-// bike put somewhere else, whose look must not be a frame behind.
-void SyncTargets(engine::Transform& sourceRoot);
 void SyncPointPosition(glm::vec3 worldPosition, engine::Transform& target, SyncPointAxis axes);
 void SyncPointRotation(glm::quat worldRotation, engine::Transform& target, SyncPointAxis axes);
 // The new value on the flagged axes, the current one on the others.
