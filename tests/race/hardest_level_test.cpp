@@ -1,6 +1,6 @@
 // On the bike a new player starts with, the throttle held on its own rides the first level to the finish, whenever
-// in the bike's settling at the start it is pressed; the hardest level asks for more: the run keeps crashing and never reaches the finish, however often it goes on
-// from a checkpoint.
+// in the bike's settling at the start it is pressed; the hardest level asks for more: the run keeps crashing and never
+// reaches the finish, however often it goes on from a checkpoint.
 #include <algorithm>
 
 #include "engine/input/input.h"
