@@ -184,6 +184,7 @@ struct Font::Faces {
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::unordered_map<uint64_t, float> advances;
     std::unordered_map<uint64_t, float> kernings;  // by both characters, size and style: texts laid out each frame
+    std::array<int8_t, 128> asciiDrawn{};          // whether a face draws each ASCII character: 0 unknown, 1, -1
     std::vector<Shelf> shelves;
     int atlasHeight = atlasStartHeight;
 
@@ -298,8 +299,12 @@ bool Font::Open(std::string_view family) {
 }
 
 bool Font::HasCharacter(char32_t code) const {
+    if (!_faces) return false;
     uint32_t glyph = 0;
-    return _faces && _faces->For(code, FontStyle::Normal, glyph);
+    if (code >= _faces->asciiDrawn.size()) return _faces->For(code, FontStyle::Normal, glyph);
+    int8_t& drawn = _faces->asciiDrawn[code];
+    if (drawn == 0) drawn = _faces->For(code, FontStyle::Normal, glyph) ? 1 : -1;
+    return drawn > 0;
 }
 
 Texture& Font::texture() {
