@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text/text_hash.h"
 #include "engine/core/type_builder.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 
 namespace mv8k::engine {
@@ -331,12 +332,17 @@ void Animator::SetBodyRotation(glm::quat rotation) {
 }
 
 void Animator::RunIK() {
+    const uint64_t structure = SceneChanges::structure();
     std::vector<IAnimatorIKHandler*> handlers = std::move(_ikHandlers);
     std::vector<Handle<Component>> alive = std::move(_ikAlive);
-    handlers.clear();
-    alive.clear();
-    sceneObject().GetComponents(handlers);
-    for (auto* handler : handlers) alive.emplace_back(dynamic_cast<Component*>(handler));
+    const bool known = _ikStructure == structure;
+    _ikStructure = noStructure;
+    if (!known) {
+        handlers.clear();
+        alive.clear();
+        sceneObject().GetComponents(handlers);
+        for (auto* handler : handlers) alive.emplace_back(dynamic_cast<Component*>(handler));
+    }
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         Component* component = alive[i].TryGet();
         if (!component || !component->isActiveAndEnabled()) continue;
@@ -348,6 +354,7 @@ void Animator::RunIK() {
     }
     _ikHandlers = std::move(handlers);
     _ikAlive = std::move(alive);
+    _ikStructure = structure;
 
     if (auto* body = _body.TryGet()) {
         if (_bodyPositionSet) body->SetPosition(_bodyPosition);

@@ -133,8 +133,12 @@ private:
 
     // Kept from pass to pass for their memory; a pass that starts inside another takes fresh ones.
     internal::PoseMixer _mixer;
+    // The object's IK handlers, found again when the scene's structure count has moved since (a component
+    // added or taken away); a pass that starts inside another finds its own.
     std::vector<IAnimatorIKHandler*> _ikHandlers;
     std::vector<Handle<Component>> _ikAlive;
+    uint64_t _ikStructure = noStructure;
+    static constexpr uint64_t noStructure = ~uint64_t{0};
 };
 
 }  // namespace mv8k::engine

@@ -15,6 +15,16 @@ float Clamped(float value, float low, float high) {
     return std::isnan(value) ? low : std::clamp(value, low, high);
 }
 
+// Stores `value`; true when it was there already. A setting set again sends nothing: the voice has it, and the
+// sound pass of each frame sends what else moved (sources are set every frame, and each send takes the sound
+// library's lock).
+template <class T>
+bool Unchanged(T& setting, T value) {
+    if (setting == value) return true;
+    setting = value;
+    return false;
+}
+
 }  // namespace
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
@@ -56,27 +66,27 @@ void AudioSource::SetClip(Handle<AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-    _volume = Clamped(volume, 0, 1);
+    if (Unchanged(_volume, Clamped(volume, 0, 1))) return;
     AudioSystem::Instance().Apply(*this);
 }
 
 void AudioSource::SetPitch(float pitch) {
-    _pitch = Clamped(pitch, 0, 3);
+    if (Unchanged(_pitch, Clamped(pitch, 0, 3))) return;
     AudioSystem::Instance().Apply(*this);
 }
 
 void AudioSource::SetLoop(bool loop) {
-    _loop = loop;
+    if (Unchanged(_loop, loop)) return;
     AudioSystem::Instance().Apply(*this);
 }
 
 void AudioSource::SetMute(bool mute) {
-    _mute = mute;
+    if (Unchanged(_mute, mute)) return;
     AudioSystem::Instance().Apply(*this);
 }
 
 void AudioSource::SetSpatialBlend(float blend) {
-    _spatialBlend = Clamped(blend, 0, 1);
+    if (Unchanged(_spatialBlend, Clamped(blend, 0, 1))) return;
     AudioSystem::Instance().Apply(*this);
 }
 

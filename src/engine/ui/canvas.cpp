@@ -54,7 +54,7 @@ int Canvas::effectiveSortingOrder() const {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     Check(rect != nullptr, "The canvas {} stands on an object without a rect transform", sceneObject().name());
     return *rect;
 }

@@ -240,7 +240,7 @@ void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {
             if (Canvas* nested = EnabledCanvasOn(object); nested && nested->overrideSorting) return;
         std::optional<Rect> innerClip = clip;
         if (auto* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->isActiveAndEnabled())
-            if (const auto* rect = dynamic_cast<const RectTransform*>(&object.transform())) {
+            if (const auto* rect = object.transform().As<RectTransform>()) {
                 // The screen-aligned bounds of the rectangle, in pixels.
                 glm::vec2 lo(1e30f), hi(-1e30f);
                 for (const glm::vec3& corner : rect->GetWorldCorners()) {

@@ -190,7 +190,7 @@ void Graphic::OnDisabled() {
     CanvasUpdateRegistry::Instance().UnregisterGraphicRebuild(*this);
     _verticesDirty = true;
     // The layout above no longer counts this graphic.
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) CanvasUpdateRegistry::Instance().layoutDirtied(*rect);
+    if (auto* rect = transform().As<RectTransform>()) CanvasUpdateRegistry::Instance().layoutDirtied(*rect);
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {

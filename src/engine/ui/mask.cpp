@@ -8,7 +8,7 @@ namespace mv8k::engine {
 
 namespace {
 bool Contains(const Component& component, glm::vec2 screenPoint, const Camera* camera) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&component.transform());
+    const auto* rect = component.transform().As<RectTransform>();
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera);
 }
 }  // namespace

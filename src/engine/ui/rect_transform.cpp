@@ -13,7 +13,8 @@ glm::vec2 Xy(glm::vec3 value) {
 }  // namespace
 
 Rect RectTransform::parentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) return parentRect->rect();
+    if (const Transform* up = parent())
+        if (const auto* parentRect = up->As<RectTransform>()) return parentRect->rect();
     return {};
 }
 

@@ -112,6 +112,35 @@ TEST_F(AvatarIKTest, TheAnimatorRunsTheIKPassWithWeightsAndLookAt) {
     EXPECT_NEAR(glm::dot(T(head).rotation(), before), 1, 1e-6f);
 }
 
+TEST_F(AvatarIKTest, TheIKPassFollowsTheHandlersThatTheObjectHasNow) {
+    auto& animator = rider->AddComponent<Animator>();
+    animator.SetLimb(AvatarIKGoal::RightHand, &T(shoulder), &T(elbow), &T(hand));
+    animator.Update(0.02f);  // no handler yet
+
+    auto& first = rider->AddComponent<ReachFor>();
+    first.animator = &animator;
+    first.goal = {0.5f, 0, 1.2f};
+    animator.Update(0.02f);
+    EXPECT_EQ(first.layers.size(), 1u);
+    EXPECT_LT(glm::distance(T(hand).position(), first.goal), 1e-3f);
+
+    auto& second = rider->AddComponent<ReachFor>();
+    second.animator = &animator;
+    animator.Update(0.02f);
+    EXPECT_EQ(first.layers.size(), 2u);
+    EXPECT_EQ(second.layers.size(), 1u);
+
+    second.SetEnabled(false);
+    animator.Update(0.02f);
+    EXPECT_EQ(first.layers.size(), 3u);
+    EXPECT_EQ(second.layers.size(), 1u);
+
+    ObjectStore::Instance().DestroyImmediate(first);
+    second.SetEnabled(true);
+    animator.Update(0.02f);
+    EXPECT_EQ(second.layers.size(), 2u);
+}
+
 TEST_F(AvatarIKTest, ARotationGoalTurnsTheEndBone) {
     auto& animator = rider->AddComponent<Animator>();
     animator.SetLimb(AvatarIKGoal::LeftFoot, &T(shoulder), &T(elbow), &T(hand));

@@ -48,6 +48,11 @@ TEST_F(FontTest, FamiliesFallBackForArabicAndMakeUpMissingStyles) {
     EXPECT_TRUE(inter.HasCharacter(U'\u0633'));  // through the fallback face
     EXPECT_TRUE(inter.HasCharacter(U'\uFEB3'));
     EXPECT_FALSE(inter.HasCharacter(U'\u4E00'));
+    // ASCII answers are kept once asked: each stays what the faces say.
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_TRUE(inter.HasCharacter(U'A'));
+        EXPECT_FALSE(inter.HasCharacter(U'\x01'));
+    }
 
     // League Spartan has a bold face but no italic: the italic is sheared, so an upright stroke widens.
     Font& heading = Font::Get(Font::headingFamily);

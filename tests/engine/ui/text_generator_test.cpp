@@ -131,8 +131,13 @@ TEST_F(TextGeneratorTest, KerningNarrowsPairs) {
     CharacterInfo a;
     ASSERT_TRUE(settings.font->GetCharacterInfo('A', 64, FontStyle::Normal, a));
     EXPECT_LT(kerned, a.advance - 1);
-    EXPECT_LT(settings.font->GetKerning('A', 'V', 64, FontStyle::Normal), 0);
-    EXPECT_EQ(settings.font->GetKerning('H', 'H', 64, FontStyle::Normal), 0);
+    Font& font = *settings.font;
+    const float av = font.GetKerning('A', 'V', 64, FontStyle::Normal);
+    EXPECT_LT(av, 0);
+    EXPECT_EQ(font.GetKerning('H', 'H', 64, FontStyle::Normal), 0);
+    // Asked again, and at another size, each keeps its own answer.
+    EXPECT_EQ(font.GetKerning('A', 'V', 64, FontStyle::Normal), av);
+    EXPECT_NEAR(font.GetKerning('A', 'V', 32, FontStyle::Normal), av / 2, 1e-4f);
 }
 
 TEST_F(TextGeneratorTest, TagsInAnyLetterCaseStyleWhatTheyEnclose) {

@@ -107,10 +107,12 @@ void Builder::SyncJoints(WorldNative& world) {
     for (Joint* joint : world.joints) {
         JointNative& n = *joint->_native;
         Rigidbody* own = joint->GetComponent<Rigidbody>();
-        Rigidbody* connected = joint->connectedBody().TryGet();
+        // The handle read in place: a copy of it would count a reference up and down for each joint and step.
+        const Handle<Rigidbody>& connectedBody = joint->_connectedBody;
+        Rigidbody* connected = connectedBody.TryGet();
         // A joint whose connected body is gone holds nothing (it does not fall back on the world).
         const bool want = joint->isActiveAndEnabled() && own && own->_native->inWorld && connected != own &&
-                          !joint->connectedBody().isDestroyed() && (!connected || connected->_native->inWorld);
+                          !connectedBody.isDestroyed() && (!connected || connected->_native->inWorld);
         if (!want) {
             DestroyJoint(world, n);
             continue;

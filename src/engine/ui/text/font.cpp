@@ -35,6 +35,7 @@ constexpr int atlasMaxHeight = 4096;
 constexpr int glyphPadding = 2;           // pixels between glyphs, so that filtering never reads a neighbour
 constexpr FT_Fixed italicShear = 0x3333;  // 0.2 in 16.16: about 11 degrees of slant for families without italics
 constexpr int maxPixelSize = 1000;
+static_assert(maxPixelSize < 1 << 10, "a kerning key keeps 10 bits for the size");
 
 struct FreeType {
     FT_Library library = nullptr;
@@ -182,6 +183,8 @@ struct Font::Faces {
     std::array<std::unique_ptr<Face>, 4> fallback;
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::unordered_map<uint64_t, float> advances;
+    std::unordered_map<uint64_t, float> kernings;  // by both characters, size and style: texts laid out each frame
+    std::array<int8_t, 128> asciiDrawn{};          // whether a face draws each ASCII character: 0 unknown, 1, -1
     std::vector<Shelf> shelves;
     int atlasHeight = atlasStartHeight;
 
@@ -296,8 +299,12 @@ bool Font::Open(std::string_view family) {
 }
 
 bool Font::HasCharacter(char32_t code) const {
+    if (!_faces) return false;
     uint32_t glyph = 0;
-    return _faces && _faces->For(code, FontStyle::Normal, glyph);
+    if (code >= _faces->asciiDrawn.size()) return _faces->For(code, FontStyle::Normal, glyph);
+    int8_t& drawn = _faces->asciiDrawn[code];
+    if (drawn == 0) drawn = _faces->For(code, FontStyle::Normal, glyph) ? 1 : -1;
+    return drawn > 0;
 }
 
 Texture& Font::texture() {
@@ -323,6 +330,17 @@ FontMetrics Font::GetMetrics(int pixelSize, FontStyle style) {
 float Font::GetKerning(char32_t left, char32_t right, int pixelSize, FontStyle style) {
     if (!_faces) return 0;
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
+    // 21 bits for each character (U+10FFFF is the last), 10 for the size, 2 for the style.
+    if (left > 0x1fffff || right > 0x1fffff) return KerningOf(left, right, pixelSize, style);
+    const uint64_t key = static_cast<uint64_t>(left) | static_cast<uint64_t>(right) << 21 |
+                         static_cast<uint64_t>(pixelSize) << 42 | static_cast<uint64_t>(style) << 52;
+    if (const auto found = _faces->kernings.find(key); found != _faces->kernings.end()) return found->second;
+    const float kerning = KerningOf(left, right, pixelSize, style);
+    _faces->kernings.emplace(key, kerning);
+    return kerning;
+}
+
+float Font::KerningOf(char32_t left, char32_t right, int pixelSize, FontStyle style) {
     uint32_t a = 0, b = 0;
     Face* face = _faces->For(left, style, a);
     if (!face || face != _faces->For(right, style, b)) return 0;

@@ -78,6 +78,8 @@ public:
 private:
     struct Faces;
     bool Open(std::string_view family);
+    // GetKerning worked out from the faces, without the kept answers.
+    float KerningOf(char32_t left, char32_t right, int pixelSize, FontStyle style);
 
     std::string _family;
     std::unique_ptr<Faces> _faces;
