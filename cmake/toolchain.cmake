@@ -12,6 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread -Wno-free-nonheap-object -Wno-use-after-free)
     add_compile_options(-fpch-preprocess)
+    # Batched, a file's own types are compiled as though included from a header, where GCC warns of a class that
+    # holds a type of the file's anonymous namespace; in the file's own unit that is sound.
+    if(CMAKE_UNITY_BUILD)
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
 endif()
 
 if(MV8K_SANITIZE)

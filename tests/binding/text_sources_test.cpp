@@ -16,12 +16,12 @@ using engine::SceneObject;
 using engine::Value;
 
 // Counts its updates and keeps the last value it read.
-class Probe : public DataReceiver {
+class TextSourceProbe : public DataReceiver {
 public:
     PropertyDelegate property;
     int updates = 0;
     Value last;
-    static void Describe(engine::TypeBuilder<Probe>& type) { type.Base<DataReceiver>(); }
+    static void Describe(engine::TypeBuilder<TextSourceProbe>& type) { type.Base<DataReceiver>(); }
 
 protected:
     bool Init() override { return property.Initialize<Value>(true); }
@@ -36,7 +36,7 @@ class TextSourcesTest : public BindingFixture {
 protected:
     void SetUp() override {
         BindingFixture::SetUp();
-        engine::Types().Add<Probe>("Tests.Probe", "Tests");
+        engine::Types().Add<TextSourceProbe>("Tests.Probe", "Tests");
         engine::ContentFiles::SetRoot("tests/binding/fixtures");
         app::DBText::SetText("Hello", "Hello");
         app::DBText::SetText("Crate", "Crate");
@@ -47,9 +47,9 @@ protected:
         app::ResetState();
         BindingFixture::TearDown();
     }
-    Probe& Watch(engine::EngineObject& source, std::string member) {
-        SceneObject& object = Inactive("Probe");
-        Probe& probe = object.AddComponent<Probe>();
+    TextSourceProbe& Watch(engine::EngineObject& source, std::string member) {
+        SceneObject& object = Inactive("TextSourceProbe");
+        TextSourceProbe& probe = object.AddComponent<TextSourceProbe>();
         probe.property = Bind(source, std::move(member));
         object.SetActive(true);
         return probe;
@@ -68,7 +68,7 @@ TEST_F(TextSourcesTest, ALanguageSwitchReachesEnabledSourcesOnly) {
     auto& source = object.AddComponent<DataSourceLocalizedText>();
     source.key = "Hello";
     object.SetActive(true);
-    Probe& probe = Watch(source, "localizedText");
+    TextSourceProbe& probe = Watch(source, "localizedText");
     EXPECT_EQ(probe.last, Value("Hello"));
 
     const int before = probe.updates;
@@ -136,7 +136,7 @@ TEST_F(TextSourcesTest, AnItemTextFollowsTheRecordAndTheLanguage) {
     auto& text = object.AddComponent<DataTranslatorDBItemText>();
     SetField(text, "_itemProperty", Bind(gauge, "any"));
     object.SetActive(true);
-    Probe& probe = Watch(text, "text");
+    TextSourceProbe& probe = Watch(text, "text");
     EXPECT_EQ(probe.last, Value("Wooden crate"));
 
     const int before = probe.updates;

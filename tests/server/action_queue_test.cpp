@@ -15,7 +15,7 @@
 namespace mv8k::server {
 namespace {
 
-class ShowAction : public ActionDataItemBase {};
+class QueuedShowAction : public ActionDataItemBase {};
 class OtherAction : public ActionDataItemBase {};  // a registered class without a controller
 
 std::vector<std::string>* journal = nullptr;
@@ -24,7 +24,7 @@ void Note(std::string line) {
 }
 
 // Shows an action until the test closes it; cancelling closes the screen without completing.
-class ShowJob final : public ActionJobBase<ShowAction> {
+class ShowJob final : public ActionJobBase<QueuedShowAction> {
 public:
     static inline std::vector<ShowJob*> open;
     void Cancel() override {
@@ -38,7 +38,7 @@ protected:
         return true;
     }
 };
-class ShowController final : public ActionControllerBase<ShowAction, ShowJob> {};
+class ShowController final : public ActionControllerBase<QueuedShowAction, ShowJob> {};
 
 class Storage final : public IActionQueueSource {
 public:
@@ -90,7 +90,7 @@ protected:
         DataFixture::SetUp();
         journal = &lines;
         ShowJob::open.clear();
-        controllers.AddActionController<ShowAction>(std::make_shared<ShowController>());
+        controllers.AddActionController<QueuedShowAction>(std::make_shared<ShowController>());
         controllers.AddActionController<ActionDataItemBase>(std::make_shared<UnknownActionController>());
         gameEvents += app::GameEventsRegistry::Subscribe<ActionStartedGameEventData>(events);
         gameEvents += app::GameEventsRegistry::Subscribe<ActionCompletedGameEventData>(events);
@@ -141,12 +141,12 @@ TEST_F(ActionQueueTest, EmptySourceIsDoneInsideStart) {
 }
 
 TEST_F(ActionQueueTest, GroupsPlayInOrderAndConsumeOncePerGroup) {
-    Add<ShowAction>("a1", "g1");
-    Add<ShowAction>("a2", "g1");
-    Add<ShowAction>("b1", "g2", true);
-    Add<ShowAction>("b2", "g2");
-    Add<ShowAction>("s1", "g3", true);
-    Add<ShowAction>("n1");
+    Add<QueuedShowAction>("a1", "g1");
+    Add<QueuedShowAction>("a2", "g1");
+    Add<QueuedShowAction>("b1", "g2", true);
+    Add<QueuedShowAction>("b2", "g2");
+    Add<QueuedShowAction>("s1", "g3", true);
+    Add<QueuedShowAction>("n1");
     Add<ActionDataItemBase>("u1", std::nullopt);  // unregistered class: unset group, its own group
     Add<OtherAction>("o1");                       // registered class without controller: played as unknown
     auto run = Run();
@@ -166,8 +166,8 @@ TEST_F(ActionQueueTest, GroupsPlayInOrderAndConsumeOncePerGroup) {
 
 TEST_F(ActionQueueTest, FailedConsumeStillRemovesTheGroup) {
     consumer.result = false;
-    Add<ShowAction>("a");
-    Add<ShowAction>("b", "other");
+    Add<QueuedShowAction>("a");
+    Add<QueuedShowAction>("b", "other");
     auto run = Run();
     CloseAll();
     EXPECT_EQ(storage.actions.size(), 1u);
@@ -178,8 +178,8 @@ TEST_F(ActionQueueTest, FailedConsumeStillRemovesTheGroup) {
 
 TEST_F(ActionQueueTest, CancelKeepsTheGroupAndStaleCompletionsDoNothing) {
     consumer.deferred = true;
-    Add<ShowAction>("a1", "g");
-    Add<ShowAction>("a2", "g");
+    Add<QueuedShowAction>("a1", "g");
+    Add<QueuedShowAction>("a2", "g");
     auto run = Run();
     CloseAll();
     run->Cancel();  // a2 is shown: its screen closes, nothing is consumed
@@ -203,7 +203,7 @@ TEST_F(ActionQueueTest, CancelKeepsTheGroupAndStaleCompletionsDoNothing) {
 // A pause check of a cancelled run answers after the pooled run was handed out again: the later run must
 // not start the old run's action.
 TEST_F(ActionQueueTest, PauseCheckOfCancelledRunCannotMoveALaterRun) {
-    Add<ShowAction>("a");
+    Add<QueuedShowAction>("a");
     std::vector<std::function<void(bool)>> checks;
     auto pause = [&](const std::shared_ptr<IActionData>&) {
         return foundation::AsyncJobUtils::JobFromAction<bool>(

@@ -12,7 +12,7 @@
 namespace mv8k::server {
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* bucketJournal = nullptr;
 
 class CarItem : public DataItem, public app::IConstructable {
 public:
@@ -20,7 +20,7 @@ public:
     void Construct() override { Note("construct " + id() + " speed " + std::to_string(speed)); }
     void Deconstruct() override { Note("deconstruct " + id()); }
     static void Note(std::string line) {
-        if (journal) journal->push_back(std::move(line));
+        if (bucketJournal) bucketJournal->push_back(std::move(line));
     }
 };
 class BoatItem : public DataItem {};
@@ -37,7 +37,7 @@ class BucketUpdateTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        journal = &lines;
+        bucketJournal = &lines;
         meta = AppDataBucketRegistry::RegisterBucket("meta");
         auto& settings = AppRuntimeMetaSettings::settings();
         settings.SetupItem<CarItem>("car", std::make_shared<CarSerializer>());
@@ -48,7 +48,7 @@ protected:
             meta->itemRemoved.Subscribe([this](const auto& item) { lines.push_back("removed " + item->id()); }));
     }
     void TearDown() override {
-        journal = nullptr;
+        bucketJournal = nullptr;
         DataFixture::TearDown();
     }
     // A reply at day `day` of 2026 holding `bucket` as "meta".

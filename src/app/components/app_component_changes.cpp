@@ -32,7 +32,7 @@ struct Changes : engine::ProcessWide<Changes> {
     std::shared_ptr<Subscribers> subscribers = std::make_shared<Subscribers>();
 };
 
-std::shared_ptr<Subscribers>& State() {
+std::shared_ptr<Subscribers>& ChangeSubscribers() {
     return Changes::Instance().subscribers;
 }
 
@@ -43,7 +43,7 @@ void CheckType(const engine::Type* type) {
 
 engine::Subscription Subscribe(const engine::Type* type, Callback callback) {
     CheckType(type);
-    auto& state = State();
+    auto& state = ChangeSubscribers();
     const uint64_t id = ++state->nextId;
     state->list.push_back({id, type, std::make_shared<Callback>(std::move(callback))});
     return engine::Subscription(state, id);
@@ -52,7 +52,7 @@ engine::Subscription Subscribe(const engine::Type* type, Callback callback) {
 void MarkAsChanged(const engine::Type* type) {
     CheckType(type);
     auto selected = foundation::ListPoolUtils::Get<std::shared_ptr<Callback>>();
-    for (const Subscriber& subscriber : State()->list)
+    for (const Subscriber& subscriber : ChangeSubscribers()->list)
         if (foundation::ReflectionUtils::CanConvert(type, *subscriber.type))
             selected.list().push_back(subscriber.callback);
     for (const auto& callback : selected.list()) {

@@ -16,13 +16,13 @@ struct Registry : engine::ProcessWide<Registry> {
     std::unordered_map<const engine::Type*, ComponentList<AppObject>> reflectedCache;
 };
 
-Registry& State() {
+Registry& RegistryState() {
     return Registry::Instance();
 }
 
 // The cache is dropped, not changed: lists handed out stay snapshots.
 void Changed() {
-    Registry& registry = State();
+    Registry& registry = RegistryState();
     registry.cache.clear();
     registry.reflectedCache.clear();
     registry.componentListChanged.Invoke();
@@ -37,11 +37,11 @@ bool RemoveFirst(std::vector<Object>& components, const AppObject* component) {
 }  // namespace
 
 engine::Event<>& componentListChanged() {
-    return State().componentListChanged;
+    return RegistryState().componentListChanged;
 }
 
 ComponentList<AppObject> GetAll(const engine::Type& type) {
-    Registry& registry = State();
+    Registry& registry = RegistryState();
     if (auto it = registry.reflectedCache.find(&type); it != registry.reflectedCache.end()) return it->second;
     auto list = std::make_shared<ComponentList<AppObject>::List>();
     for (const Object& component : registry.components) {
@@ -59,31 +59,31 @@ Object Get(const engine::Type& type) {
 }
 
 void AddComponent(Object component) {
-    State().components.push_back(std::move(component));
+    RegistryState().components.push_back(std::move(component));
     Changed();
 }
 
 void AddComponents(std::span<const Object> components) {
-    auto& list = State().components;
+    auto& list = RegistryState().components;
     list.insert(list.end(), components.begin(), components.end());
     Changed();
 }
 
 void RemoveComponent(const AppObject* component) {
-    RemoveFirst(State().components, component);
+    RemoveFirst(RegistryState().components, component);
     Changed();
 }
 
 int32_t RemoveComponents(std::span<const Object> components) {
     int32_t count = 0;
     for (const Object& component : components)
-        if (RemoveFirst(State().components, component.get())) ++count;
+        if (RemoveFirst(RegistryState().components, component.get())) ++count;
     if (count > 0) Changed();
     return count;
 }
 
 int32_t RemoveComponents(const std::function<bool(const Object&)>& predicate) {
-    const auto count = static_cast<int32_t>(std::erase_if(State().components, predicate));
+    const auto count = static_cast<int32_t>(std::erase_if(RegistryState().components, predicate));
     if (count > 0) Changed();
     return count;
 }
@@ -94,15 +94,15 @@ void Reset() {
 
 namespace detail {
 std::span<const Object> Components() {
-    return State().components;
+    return RegistryState().components;
 }
 std::shared_ptr<const void> Cached(std::type_index type) {
-    auto& cache = State().cache;
+    auto& cache = RegistryState().cache;
     auto it = cache.find(type);
     return it == cache.end() ? nullptr : it->second;
 }
 void Cache(std::type_index type, std::shared_ptr<const void> list) {
-    State().cache[type] = std::move(list);
+    RegistryState().cache[type] = std::move(list);
 }
 }  // namespace detail
 

@@ -63,7 +63,7 @@ struct DBListState : engine::ProcessWide<DBListState> {
     DBListImplementation implementation;
 };
 
-DBListState& State() {
+DBListState& ListState() {
     return DBListState::Instance();
 }
 
@@ -81,20 +81,20 @@ void Build(DBListState& state) {
 }  // namespace
 
 engine::Event<>& DBList::initialized() {
-    return State().initialized;
+    return ListState().initialized;
 }
 
 bool DBList::isInitialized() {
-    return State().isInitialized;
+    return ListState().isInitialized;
 }
 
 IDBRuntime* DBList::dbRuntime() {
     CheckInitialization();
-    return State().runtime.get();
+    return ListState().runtime.get();
 }
 
 void DBList::Clear() {
-    auto& state = State();
+    auto& state = ListState();
     state.isInitialized = false;
     state.runtime.reset();
     state.implementation.Clear();
@@ -102,12 +102,12 @@ void DBList::Clear() {
 
 void DBList::SetCustomRuntime(std::shared_ptr<IDBRuntime> runtime) {
     Clear();
-    State().runtime = std::move(runtime);
-    Build(State());
+    ListState().runtime = std::move(runtime);
+    Build(ListState());
 }
 
 void DBList::CheckInitialization() {
-    auto& state = State();
+    auto& state = ListState();
     if (state.isInitialized) return;
     Clear();
     if (auto loader = DBLoader::GetDBLoader())
@@ -119,7 +119,7 @@ void DBList::CheckInitialization() {
 
 DBListImplementation& DBList::Implementation() {
     CheckInitialization();
-    return State().implementation;
+    return ListState().implementation;
 }
 
 const std::string* DBList::GetItemGuid(const IDBItem* item) {

@@ -46,46 +46,46 @@ struct DBTextState : engine::ProcessWide<DBTextState> {
     bool loaded = false;
 };
 
-DBTextState& State() {
+DBTextState& TextState() {
     return DBTextState::Instance();
 }
 
 }  // namespace
 
 const std::string& DBText::defaultLanguage() {
-    return State().defaultLanguage;
+    return TextState().defaultLanguage;
 }
 
 engine::Event<>& DBText::textLoaded() {
-    return State().textLoaded;
+    return TextState().textLoaded;
 }
 
 engine::Event<>& DBText::textChanged() {
-    return State().textChanged;
+    return TextState().textChanged;
 }
 
 const std::shared_ptr<LanguageInfo>& DBText::currentLanguage() {
-    return State().currentLanguage;
+    return TextState().currentLanguage;
 }
 
 void DBText::SetCurrentLanguage(std::shared_ptr<LanguageInfo> language) {
-    if (language == State().currentLanguage) return;
-    State().currentLanguage = std::move(language);
+    if (language == TextState().currentLanguage) return;
+    TextState().currentLanguage = std::move(language);
     ReloadText();
 }
 
 void DBText::ReloadText() {
-    State().implementation.Clear();
+    TextState().implementation.Clear();
     Load();
-    State().textChanged.Invoke();
+    TextState().textChanged.Invoke();
 }
 
 void DBText::CheckLoad() {
-    if (!State().loaded) Load();
+    if (!TextState().loaded) Load();
 }
 
 void DBText::Load() {
-    auto& state = State();
+    auto& state = TextState();
     auto fallback = GetLanguage(state.defaultLanguage);
     state.implementation.ReloadWithFallback(state.currentLanguage.get(), fallback.get());
     state.loaded = true;
@@ -94,12 +94,12 @@ void DBText::Load() {
 
 bool DBText::GetText(std::string_view key, std::string& text) {
     CheckLoad();
-    return State().implementation.GetText(key, text);
+    return TextState().implementation.GetText(key, text);
 }
 
 void DBText::SetText(std::string key, std::string text) {
     CheckLoad();
-    State().implementation.SetText(std::move(key), std::move(text));
+    TextState().implementation.SetText(std::move(key), std::move(text));
 }
 
 std::shared_ptr<LanguageInfo> DBText::GetLanguage(std::string_view name) {

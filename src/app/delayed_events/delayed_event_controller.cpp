@@ -16,14 +16,15 @@
 namespace mv8k::app {
 
 namespace {
-using Pool = foundation::ObjectPool<DelayedEventContainer>;
+using ContainerObjectPool = foundation::ObjectPool<DelayedEventContainer>;
 
-struct Pooled : engine::ProcessWide<Pooled> {
-    Pool pool{Pool::Action(), [](DelayedEventContainer& container) { container.Clear(); }};
+struct PooledContainers : engine::ProcessWide<PooledContainers> {
+    ContainerObjectPool pool{ContainerObjectPool::Action(),
+                             [](DelayedEventContainer& container) { container.Clear(); }};
 };
 
-Pool& ContainerPool() {
-    return Pooled::Instance().pool;
+ContainerObjectPool& ContainerPool() {
+    return PooledContainers::Instance().pool;
 }
 
 template <class F>
@@ -37,7 +38,7 @@ void Guarded(const char* where, F&& call) {
 }  // namespace
 
 void DelayedEventController::ResetPool() {
-    Pooled::Reset();
+    PooledContainers::Reset();
 }
 
 void DelayedEventController::OnConstruct() {

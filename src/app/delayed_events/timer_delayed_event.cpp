@@ -8,14 +8,15 @@
 namespace mv8k::app {
 
 namespace {
-using Pool = foundation::ObjectPool<TimerDelayedEvent>;
+using TimerEventObjectPool = foundation::ObjectPool<TimerDelayedEvent>;
 
-struct Pooled : engine::ProcessWide<Pooled> {
-    Pool pool{Pool::Action(), [](TimerDelayedEvent& delayedEvent) { delayedEvent.Reset(); }};
+struct PooledTimerEvents : engine::ProcessWide<PooledTimerEvents> {
+    TimerEventObjectPool pool{TimerEventObjectPool::Action(),
+                              [](TimerDelayedEvent& delayedEvent) { delayedEvent.Reset(); }};
 };
 
-Pool& EventPool() {
-    return Pooled::Instance().pool;
+TimerEventObjectPool& EventPool() {
+    return PooledTimerEvents::Instance().pool;
 }
 }  // namespace
 
@@ -30,7 +31,7 @@ void TimerDelayedEvent::Release(std::shared_ptr<TimerDelayedEvent> delayedEvent)
 }
 
 void TimerDelayedEvent::ResetPool() {
-    Pooled::Reset();
+    PooledTimerEvents::Reset();
 }
 
 bool TimerDelayedEvent::isReady() const {

@@ -79,14 +79,14 @@ struct Caches : engine::ProcessWide<Caches> {
     std::unordered_map<const IDBItem*, Implementations> supported;
 };
 
-Caches& State() {
+Caches& PlatformCaches() {
     return Caches::Instance();
 }
 
 }  // namespace
 
 const Implementations& GetImplementationsArray(const IDBItem* item) {
-    auto& cache = State().implementations;
+    auto& cache = PlatformCaches().implementations;
     if (auto found = cache.find(item); found != cache.end()) return found->second;
     Implementations list;
     for (const auto& implementation : DBList::GetItems<ImplementationInfo>())
@@ -100,7 +100,7 @@ bool HasImplementations(const IDBItem* item) {
 }
 
 const Implementations& GetSupportedImplementationsArray(const IDBItem* item) {
-    auto& cache = State().supported;
+    auto& cache = PlatformCaches().supported;
     if (auto found = cache.find(item); found != cache.end()) return found->second;
     Implementations list;
     for (const auto& implementation : GetImplementationsArray(item))

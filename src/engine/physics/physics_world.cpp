@@ -21,7 +21,7 @@ using namespace internal;
 
 namespace {
 
-std::unique_ptr<PhysicsWorld>& Slot() {
+std::unique_ptr<PhysicsWorld>& PhysicsSlot() {
     static std::unique_ptr<PhysicsWorld> world;
     return world;
 }
@@ -67,12 +67,12 @@ WorldNative::~WorldNative() = default;
 }  // namespace internal
 
 PhysicsWorld& PhysicsWorld::Instance() {
-    if (!Slot()) Slot() = std::make_unique<PhysicsWorld>();
-    return *Slot();
+    if (!PhysicsSlot()) PhysicsSlot() = std::make_unique<PhysicsWorld>();
+    return *PhysicsSlot();
 }
 
 void PhysicsWorld::Reset() {
-    Slot().reset();
+    PhysicsSlot().reset();
 }
 
 PhysicsWorld::PhysicsWorld() : _native(std::make_unique<WorldNative>()) {

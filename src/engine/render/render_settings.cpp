@@ -7,18 +7,18 @@
 namespace mv8k::engine {
 
 namespace {
-RenderSettings& Current() {
+RenderSettings& CurrentSettings() {
     static RenderSettings settings;
     return settings;
 }
 }  // namespace
 
 RenderSettings& RenderSettings::current() {
-    return Current();
+    return CurrentSettings();
 }
 
 void RenderSettings::Reset() {
-    Current() = RenderSettings();
+    CurrentSettings() = RenderSettings();
 }
 
 void RenderSettings::Describe(TypeBuilder<RenderSettings>& type) {

@@ -16,7 +16,7 @@
 namespace mv8k::engine {
 
 namespace {
-Window*& Current() {
+Window*& CurrentWindow() {
     static Window* window = nullptr;
     return window;
 }
@@ -139,19 +139,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     Input::Instance().SetAccelerometer(platform->accelerometer != nullptr);
     SDL_StartTextInput();
     result->_platform = std::move(platform);
-    Current() = result.get();
+    CurrentWindow() = result.get();
     internal::SetHasContext(true);
     return result;
 }
 
 Window::~Window() {
-    if (Current() == this) Current() = nullptr;
+    if (CurrentWindow() == this) CurrentWindow() = nullptr;
     // GPU objects that outlive the window are forgotten, not freed: the context takes them along.
     internal::SetHasContext(false);
 }
 
 Window* Window::current() {
-    return Current();
+    return CurrentWindow();
 }
 
 glm::ivec2 Window::size() const {

@@ -14,7 +14,7 @@ using detail::Wait;
 using detail::WaitKind;
 
 namespace {
-std::unique_ptr<RoutineScheduler>& Slot() {
+std::unique_ptr<RoutineScheduler>& SchedulerSlot() {
     static std::unique_ptr<RoutineScheduler> scheduler;
     return scheduler;
 }
@@ -97,13 +97,13 @@ bool RoutineHandle::isRunning() const {
 // ---- the scheduler
 
 RoutineScheduler& RoutineScheduler::Instance() {
-    auto& slot = Slot();
+    auto& slot = SchedulerSlot();
     if (!slot) slot = std::make_unique<RoutineScheduler>();
     return *slot;
 }
 
 void RoutineScheduler::Reset() {
-    auto& slot = Slot();
+    auto& slot = SchedulerSlot();
     if (!slot) return;
     // Locals of a routine may stop or start others while their frames go.
     while (!slot->_routines.empty()) {

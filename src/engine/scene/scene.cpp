@@ -10,7 +10,7 @@
 namespace mv8k::engine {
 
 namespace {
-std::unique_ptr<SceneManager>& Slot() {
+std::unique_ptr<SceneManager>& SceneManagerSlot() {
     static std::unique_ptr<SceneManager> manager;
     return manager;
 }
@@ -26,13 +26,13 @@ Random& Scene::RandomOf(const SceneObject& object) {
 }
 
 SceneManager& SceneManager::Instance() {
-    auto& slot = Slot();
+    auto& slot = SceneManagerSlot();
     if (!slot) slot = std::make_unique<SceneManager>();
     return *slot;
 }
 
 void SceneManager::Reset() {
-    auto& slot = Slot();
+    auto& slot = SceneManagerSlot();
     if (!slot) return;
     slot->_pending.clear();
     while (!slot->_scenes.empty()) slot->UnloadScene(*slot->_scenes.back());

@@ -18,53 +18,53 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-std::unique_ptr<TimeState>& Slot() {
+std::unique_ptr<TimeState>& TimeSlot() {
     static std::unique_ptr<TimeState> state;
     return state;
 }
 
-TimeState& State() {
-    auto& slot = Slot();
+TimeState& ClockState() {
+    auto& slot = TimeSlot();
     if (!slot) slot = std::make_unique<TimeState>();
     return *slot;
 }
 }  // namespace
 
 float Time::deltaTime() {
-    const TimeState& s = State();
+    const TimeState& s = ClockState();
     return s.inFixedStep ? fixedDeltaTime : s.deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return State().unscaledDeltaTime;
+    return ClockState().unscaledDeltaTime;
 }
 float Time::time() {
-    const TimeState& s = State();
+    const TimeState& s = ClockState();
     return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
 }
 double Time::preciseTime() {
-    const TimeState& s = State();
+    const TimeState& s = ClockState();
     return s.inFixedStep ? s.fixedTime : s.time;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(State().unscaledTime);
+    return static_cast<float>(ClockState().unscaledTime);
 }
 float Time::fixedTime() {
-    return static_cast<float>(State().fixedTime);
+    return static_cast<float>(ClockState().fixedTime);
 }
 int64_t Time::frameCount() {
-    return State().frameCount;
+    return ClockState().frameCount;
 }
 int64_t Time::fixedStepCount() {
-    return State().fixedStepCount;
+    return ClockState().fixedStepCount;
 }
 bool Time::inFixedStep() {
-    return State().inFixedStep;
+    return ClockState().inFixedStep;
 }
 float Time::timeScale() {
-    return State().timeScale;
+    return ClockState().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    State().timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
+    ClockState().timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
 }
 
 double Time::realtimeSinceStartup() {
@@ -72,11 +72,11 @@ double Time::realtimeSinceStartup() {
 }
 
 void Time::Reset() {
-    Slot().reset();
+    TimeSlot().reset();
 }
 
 void Time::BeginFrame(double realNow) {
-    TimeState& s = State();
+    TimeState& s = ClockState();
     // The first frame has no frame before it to measure from: it counts one fixed step.
     const double elapsed = s.framed ? std::max(0.0, realNow - s.lastFrameReal) : static_cast<double>(fixedDeltaTime);
     s.lastFrameReal = realNow;
@@ -89,25 +89,25 @@ void Time::BeginFrame(double realNow) {
 }
 
 bool Time::FixedStepDue() {
-    const TimeState& s = State();
+    const TimeState& s = ClockState();
     return s.fixedTime + fixedDeltaTime <= s.time + 1e-6;
 }
 
 void Time::SkipFixedSteps() {
-    TimeState& s = State();
+    TimeState& s = ClockState();
     const double step = fixedDeltaTime;
     if (s.fixedTime + step <= s.time) s.fixedTime = s.time - std::fmod(s.time - s.fixedTime, step);
 }
 
 void Time::BeginFixedStep() {
-    TimeState& s = State();
+    TimeState& s = ClockState();
     s.fixedTime += fixedDeltaTime;
     ++s.fixedStepCount;
     s.inFixedStep = true;
 }
 
 void Time::EndFixedStep() {
-    State().inFixedStep = false;
+    ClockState().inFixedStep = false;
 }
 
 }  // namespace mv8k::engine

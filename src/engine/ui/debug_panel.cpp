@@ -22,7 +22,7 @@ constexpr float boxPadding = 6;   // units inside a box
 const ImVec4 buttonColor{0.22f, 0.26f, 0.32f, 0.95f};
 constexpr ImU32 boxColor = IM_COL32(24, 28, 36, 230);
 
-constexpr const char* vertexShader = R"(#version 300 es
+constexpr const char* panelVertexShader = R"(#version 300 es
 precision highp float;
 in vec2 position;
 in vec2 uv;
@@ -37,7 +37,7 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentShader = R"(#version 300 es
+constexpr const char* panelFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -98,7 +98,7 @@ struct DebugPanel::Gui {
 
     void Prepare() {
         if (program) return;
-        program = internal::CompileProgram("debug panel", vertexShader, fragmentShader);
+        program = internal::CompileProgram("debug panel", panelVertexShader, panelFragmentShader);
         projection = glGetUniformLocation(program, "projection");
         glyphs = glGetUniformLocation(program, "glyphs");
         glGenVertexArrays(1, &vertexArray);

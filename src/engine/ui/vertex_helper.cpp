@@ -9,14 +9,14 @@
 namespace mv8k::engine {
 
 namespace {
-uint8_t Channel(float value) {
+uint8_t ChannelByte(float value) {
     const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
     return static_cast<uint8_t>(std::lround(clamped * 255.0f));
 }
 }  // namespace
 
 Color32 Color32::From(Color color) {
-    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    return {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
 }
 
 const UIVertex UIVertex::simpleVert{};

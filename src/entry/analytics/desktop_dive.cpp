@@ -15,7 +15,7 @@ struct Checkpoint {
     bool pauseInBackground = true;
 };
 
-struct State {
+struct DiveState {
     bool initialized = false;
     bool infoLogs = false;
     std::string gameVersion;
@@ -28,8 +28,8 @@ struct State {
     double pausedAt = 0;
 };
 
-State& Current() {
-    static State state;
+DiveState& CurrentDive() {
+    static DiveState state;
     return state;
 }
 
@@ -38,7 +38,7 @@ double Now() {
 }
 
 void Write(const char* call, foundation::Hash line) {
-    State& state = Current();
+    DiveState& state = CurrentDive();
     if (!state.initialized) return;
     line.Set("call", call);
     AnalyticsFile::Append(line);
@@ -47,7 +47,7 @@ void Write(const char* call, foundation::Hash line) {
 
 // An event as the service keeps it: its body, the headers, who and which session.
 foundation::Hash EventLine(const foundation::Hash& params) {
-    const State& state = Current();
+    const DiveState& state = CurrentDive();
     foundation::Hash line;
     line.Set("params", std::make_shared<foundation::Hash>(params));
     line.Set("headers", std::make_shared<foundation::Hash>(*state.headers));
@@ -61,7 +61,7 @@ foundation::Hash EventLine(const foundation::Hash& params) {
 }  // namespace
 
 void Initialize(const DiveConfig& config) {
-    State& state = Current();
+    DiveState& state = CurrentDive();
     state.initialized = true;
     state.infoLogs = config.infoLogs;
     foundation::Hash line;
@@ -74,31 +74,31 @@ void Initialize(const DiveConfig& config) {
 }
 
 bool initialized() {
-    return Current().initialized;
+    return CurrentDive().initialized;
 }
 
 void SetGameVersion(const std::string& version) {
-    Current().gameVersion = version;
+    CurrentDive().gameVersion = version;
 }
 
 void SetPlayerId(const std::string& id) {
-    Current().playerId = id;
+    CurrentDive().playerId = id;
 }
 
 void SetServerSessionId(const std::string& id) {
-    Current().sessionId = id;
+    CurrentDive().sessionId = id;
 }
 
 void SetPlayerLevel(int32_t level) {
-    Current().playerLevel = level;
+    CurrentDive().playerLevel = level;
 }
 
 int32_t playerLevel() {
-    return Current().playerLevel;
+    return CurrentDive().playerLevel;
 }
 
 void SetCustomHeader(const std::string& name, foundation::JsonValue value) {
-    Current().headers->Set(name, std::move(value));
+    CurrentDive().headers->Set(name, std::move(value));
 }
 
 void Launch(const foundation::Hash& params) {
@@ -118,11 +118,11 @@ void ScreenViewed(const std::string& name) {
 }
 
 void StartCheckpoint(const std::string& name, bool pauseInBackground) {
-    Current().checkpoints[name] = Checkpoint{Now(), 0, pauseInBackground};
+    CurrentDive().checkpoints[name] = Checkpoint{Now(), 0, pauseInBackground};
 }
 
 void EndCheckpoint(const std::string& name) {
-    State& state = Current();
+    DiveState& state = CurrentDive();
     const auto found = state.checkpoints.find(name);
     if (found == state.checkpoints.end()) return;
     const Checkpoint checkpoint = found->second;
@@ -139,7 +139,7 @@ void EndCheckpoint(const std::string& name) {
 }
 
 void SetApplicationPaused(bool paused) {
-    State& state = Current();
+    DiveState& state = CurrentDive();
     if (paused == state.paused) return;
     const double now = Now();
     if (!paused)
@@ -150,7 +150,7 @@ void SetApplicationPaused(bool paused) {
 }
 
 void Reset() {
-    Current() = State{};
+    CurrentDive() = DiveState{};
 }
 
 }  // namespace mv8k::entry::DesktopDive

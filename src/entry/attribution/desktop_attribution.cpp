@@ -9,15 +9,15 @@
 namespace mv8k::entry::DesktopAttribution {
 namespace {
 
-struct State {
+struct AttributionState {
     bool initialized = false;
     bool started = false;
     std::string customerUserId;
     std::string attributionId;
 };
 
-State& Current() {
-    static State state;
+AttributionState& CurrentAttribution() {
+    static AttributionState state;
     return state;
 }
 
@@ -30,7 +30,7 @@ void Write(const char* call, foundation::Hash line) {
 }  // namespace
 
 void Initialize(const std::string& devKey, const std::string& appId) {
-    Current().initialized = true;
+    CurrentAttribution().initialized = true;
     foundation::Hash line;
     line.Set("hasDevKey", !devKey.empty());  // a credential: never written
     line.Set("appId", appId);
@@ -38,11 +38,11 @@ void Initialize(const std::string& devKey, const std::string& appId) {
 }
 
 void SetCustomerUserId(const std::string& id) {
-    Current().customerUserId = id;
+    CurrentAttribution().customerUserId = id;
 }
 
 void Start() {
-    State& state = Current();
+    AttributionState& state = CurrentAttribution();
     state.started = true;
     foundation::Hash line;
     line.Set("customerUserId", state.customerUserId);
@@ -51,11 +51,11 @@ void Start() {
 }
 
 bool started() {
-    return Current().started;
+    return CurrentAttribution().started;
 }
 
 std::string GetAttributionId() {
-    State& state = Current();
+    AttributionState& state = CurrentAttribution();
     if (!state.attributionId.empty()) return state.attributionId;
     const auto path = engine::DataFolder::Path() / idFileName;
     std::string id = RemoveWhitespace(engine::SafeFile::Read(path).value_or(""));
@@ -68,15 +68,15 @@ std::string GetAttributionId() {
 }
 
 void SendEvent(const std::string& name) {
-    if (!Current().started) return;
+    if (!CurrentAttribution().started) return;
     foundation::Hash line;
     line.Set("name", name);
-    line.Set("customerUserId", Current().customerUserId);
+    line.Set("customerUserId", CurrentAttribution().customerUserId);
     Write("event", std::move(line));
 }
 
 void Reset() {
-    Current() = State{};
+    CurrentAttribution() = AttributionState{};
 }
 
 }  // namespace mv8k::entry::DesktopAttribution

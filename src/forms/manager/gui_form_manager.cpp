@@ -19,7 +19,7 @@ struct FormsState {
     std::vector<engine::Handle<GUIFormManager>> instances;
 };
 
-FormsState& State() {
+FormsState& Forms() {
     static FormsState state;
     return state;
 }
@@ -106,12 +106,12 @@ void GUIFormManager::Describe(engine::TypeBuilder<GUIFormManager>& type) {
 namespace GUIForms {
 
 engine::Event<>& layerListChanged() {
-    return State().layerListChanged;
+    return Forms().layerListChanged;
 }
 
 std::vector<GUIFormManager*> GetInstances() {
     std::vector<GUIFormManager*> result;
-    for (const auto& manager : State().instances)
+    for (const auto& manager : Forms().instances)
         if (auto* live = manager.TryGet()) result.push_back(live);
     return result;
 }
@@ -129,26 +129,26 @@ IGUILayer* GetLayer(const IGUIFormLayerInfo* info) {
 }
 
 void AddInstance(GUIFormManager& manager) {
-    State().instances.emplace_back(&manager);
+    Forms().instances.emplace_back(&manager);
     UpdateLayers();
 }
 
 void RemoveInstance(GUIFormManager& manager) {
-    std::erase_if(State().instances,
+    std::erase_if(Forms().instances,
                   [&manager](const auto& held) { return !held.TryGet() || held.TryGet() == &manager; });
     UpdateLayers();
 }
 
 void UpdateLayers() {
-    State().instances.erase(std::remove_if(State().instances.begin(), State().instances.end(),
+    Forms().instances.erase(std::remove_if(Forms().instances.begin(), Forms().instances.end(),
                                            [](const auto& held) { return !held.TryGet(); }),
-                            State().instances.end());
+                            Forms().instances.end());
     layerListChanged()();
 }
 
 void Reset() {
-    State().instances.clear();
-    State().layerListChanged.Clear();
+    Forms().instances.clear();
+    Forms().layerListChanged.Clear();
 }
 
 }  // namespace GUIForms

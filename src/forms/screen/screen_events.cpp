@@ -16,7 +16,7 @@ struct ScreenEventsState {
     engine::Event<const ScreenEvents::SafeAreaChangeData&> safeAreaChanged;
 };
 
-ScreenEventsState& State() {
+ScreenEventsState& ScreenEventsSlots() {
     static ScreenEventsState state;
     return state;
 }
@@ -34,16 +34,16 @@ bool SameRect(const engine::Rect& a, const engine::Rect& b) {
 }  // namespace
 
 engine::Event<const ScreenEvents::ResolutionChangeData&>& ScreenEvents::resolutionChanged() {
-    return State().resolutionChanged;
+    return ScreenEventsSlots().resolutionChanged;
 }
 
 engine::Event<const ScreenEvents::SafeAreaChangeData&>& ScreenEvents::safeAreaChanged() {
-    return State().safeAreaChanged;
+    return ScreenEventsSlots().safeAreaChanged;
 }
 
 void ScreenEvents::Reset() {
-    State().resolutionChanged.Clear();
-    State().safeAreaChanged.Clear();
+    ScreenEventsSlots().resolutionChanged.Clear();
+    ScreenEventsSlots().safeAreaChanged.Clear();
 }
 
 ScreenEvents::Resolution ScreenEvents::CurrentResolution() {

@@ -34,7 +34,7 @@ struct Controllers {
     std::map<const IGUIFormInfo*, std::unique_ptr<FormStateController>> byForm;
 };
 
-Controllers& State() {
+Controllers& HelperControllers() {
     static Controllers state;
     return state;
 }
@@ -70,7 +70,7 @@ std::shared_ptr<UIHelperMap> Map() {
 }
 
 FormStateController& GetStateController(const std::shared_ptr<IGUIFormInfo>& formInfo) {
-    auto& slot = State().byForm[formInfo.get()];
+    auto& slot = HelperControllers().byForm[formInfo.get()];
     if (!slot) slot = std::make_unique<FormStateController>(formInfo);
     return *slot;
 }
@@ -89,7 +89,7 @@ void HideOpaqueLoadingScreen() {
 }
 
 void Reset() {
-    State().byForm.clear();
+    HelperControllers().byForm.clear();
 }
 
 void ShowTransitionScreen(std::function<void()> callback) {

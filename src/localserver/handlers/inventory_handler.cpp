@@ -48,7 +48,7 @@ std::optional<std::string> ListedParts(CommandContext& context, std::vector<Item
     return std::nullopt;
 }
 
-int32_t Level(const nlohmann::json& part) {
+int32_t PartLevel(const nlohmann::json& part) {
     return part.value("level", 0);
 }
 
@@ -87,7 +87,7 @@ const PartRarity* PartRules::Next(const PartRarity& rarity) const {
 void PartRules::Render(nlohmann::json& part) const {
     const PartRarity* rarity = Find(part.value("rarity", ""));
     if (!rarity) return;
-    const int32_t level = std::clamp(Level(part), 0, rarity->maxLevel);
+    const int32_t level = std::clamp(PartLevel(part), 0, rarity->maxLevel);
     part["level"] = level;
     part["maxLevel"] = rarity->maxLevel;
     part["progression"] = rarity->baseStat + rarity->statStep * level;
@@ -145,7 +145,7 @@ Refusal UpgradePart(CommandContext& context, const PartRules& rules) {
     if (!part) return "You do not own this part.";
     const PartRarity* rarity = rules.Find(part->fields.value("rarity", ""));
     if (!rarity) return "This part cannot be upgraded.";
-    const int32_t level = Level(part->fields);
+    const int32_t level = PartLevel(part->fields);
     if (level >= rarity->maxLevel) return "This part is at its highest level.";
     if (Refusal refused = Charge(context, UpgradePrice(*rarity, level))) return refused;
     part->fields["level"] = level + 1;
@@ -185,7 +185,7 @@ Refusal FuseParts(CommandContext& context, const PartRules& rules) {
     for (const auto& part : parts) {
         for (const char* key : {"rarity", "itemType", "info", "logo"})
             if (part.fields.value(key, "") != first.value(key, "")) return "Only like parts can be fused.";
-        level = std::max(level, Level(part.fields));
+        level = std::max(level, PartLevel(part.fields));
     }
     if (Refusal refused = Charge(context, {{"Coins", rarity->fusionCoins}})) return refused;
 

@@ -65,7 +65,7 @@ void MetaUIFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems MetaUiItems() {
     using ClosePopupsSerializer = server::ActionDataItemBaseSerializer<ClosePopupsActionDataItem>;
     return server::FeatureItems()
         .Action<MessageActionDataItemSerializer, MessageActionController>("MessageAction")
@@ -75,11 +75,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void MetaUIFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    MetaUiItems().SetupRuntimeMeta(settings);
 }
 
 void MetaUIFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    MetaUiItems().SetupActionQueue(list);
 }
 
 void MetaUIFeature::Describe(engine::TypeBuilder<MetaUIFeature>& type) {

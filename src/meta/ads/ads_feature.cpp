@@ -22,7 +22,7 @@ void AdsFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems AdsItems() {
     return server::FeatureItems()
         .Command<AdsPriceDataCommandItemSerializer>("adCreditPrice")
         .Action<InterstitialAdActionDataItemSerializer, InterstitialAdActionController>("InterstitialAction");
@@ -31,11 +31,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void AdsFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    AdsItems().SetupRuntimeMeta(settings);
 }
 
 void AdsFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    AdsItems().SetupActionQueue(list);
 }
 
 void AdsFeature::Describe(engine::TypeBuilder<AdsFeature>& type) {

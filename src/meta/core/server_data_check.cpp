@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kitFile = "server/new_player";
 constexpr const char* mailFile = "server/mail";
 
-std::string Text(const engine::ContentNode& item, std::string_view key) {
+std::string ServerText(const engine::ContentNode& item, std::string_view key) {
     const engine::ContentNode* value = item.Find(key);
     return value && value->isScalar() ? value->text : std::string();
 }
@@ -38,9 +38,9 @@ void ExpectKey(const engine::ContentNode& item, std::string_view key, const std:
 // that names none.
 void CheckRewardTargets(const engine::ContentNode& node, std::string_view defaultType) {
     if (node.isMapping()) {
-        const std::string type = node.Find("type") ? Text(node, "type") : std::string(defaultType);
+        const std::string type = node.Find("type") ? ServerText(node, "type") : std::string(defaultType);
         if (node.Find("target") && (type == "currencyValueReward" || type == "growingCurrencyValueReward"))
-            ExpectRecord<CurrencyInfo>(node, "target", Text(node, "target"), "the currency");
+            ExpectRecord<CurrencyInfo>(node, "target", ServerText(node, "target"), "the currency");
     }
     for (const auto& child : node.items) CheckRewardTargets(child, defaultType);
 }
@@ -50,7 +50,7 @@ void CheckMail() {
     if (file->ok()) CheckRewardTargets(file->root, "currencyValueReward");
 }
 
-void CheckKit() {
+void CheckServerKit() {
     CheckMail();
     auto file = engine::ContentFiles::Get(kitFile);
     if (!file->ok()) return;  // the database check reports files that do not parse
@@ -58,13 +58,13 @@ void CheckKit() {
     const engine::ContentNode* meta = file->root.Find("meta");
     if (!meta || !meta->isSequence()) return;
     std::set<std::string> keys;
-    for (const auto& item : meta->items) keys.insert(Text(item, "key"));
+    for (const auto& item : meta->items) keys.insert(ServerText(item, "key"));
     for (const auto& item : meta->items) {
-        const std::string type = Text(item, "type");
+        const std::string type = ServerText(item, "type");
         if (type == "Currency" || type == "GrowingCurrency")
-            ExpectRecord<CurrencyInfo>(item, "key", Text(item, "key"), "the currency");
+            ExpectRecord<CurrencyInfo>(item, "key", ServerText(item, "key"), "the currency");
         if (type == "League") {
-            ExpectRecord<LeagueInfo>(item, "info", Text(item, "info"), "the league");
+            ExpectRecord<LeagueInfo>(item, "info", ServerText(item, "info"), "the league");
             if (const engine::ContentNode* divisions = item.Find("divisions"); divisions && divisions->isSequence())
                 for (const auto& division : divisions->items)
                     if (!keys.contains(division.text))
@@ -72,18 +72,18 @@ void CheckKit() {
                                                       "no item of the kit has the key \"" + division.text + "\"");
         }
         if (type == "Division") {
-            ExpectKey(item, "league", Text(item, "league"), keys);
-            ExpectKey(item, "nextDivision", Text(item, "nextDivision"), keys);
-            ExpectRecord<app::IDBItem>(item, "tournamentLevel", Text(item, "tournamentLevel"), "the level");
+            ExpectKey(item, "league", ServerText(item, "league"), keys);
+            ExpectKey(item, "nextDivision", ServerText(item, "nextDivision"), keys);
+            ExpectRecord<app::IDBItem>(item, "tournamentLevel", ServerText(item, "tournamentLevel"), "the level");
         }
-        if (type == "LeaguesFeature") ExpectKey(item, "currentDivision", Text(item, "currentDivision"), keys);
+        if (type == "LeaguesFeature") ExpectKey(item, "currentDivision", ServerText(item, "currentDivision"), keys);
     }
 }
 
 }  // namespace
 
 void AddServerDataCheck() {
-    engine::ContentCheck::Add("server data", CheckKit, {"server"});
+    engine::ContentCheck::Add("server data", CheckServerKit, {"server"});
 }
 
 }  // namespace mv8k::meta

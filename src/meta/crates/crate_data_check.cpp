@@ -13,7 +13,7 @@
 namespace mv8k::meta {
 namespace {
 
-void Check() {
+void CheckCrates() {
     auto file = engine::ContentFiles::Get("server/crates");
     if (!file->ok()) return;
     const engine::ContentNode* crates = file->root.Find("crates");
@@ -39,7 +39,7 @@ void Check() {
 }  // namespace
 
 void AddCrateDataCheck() {
-    engine::ContentCheck::Add("crate server data", Check, {"server"});
+    engine::ContentCheck::Add("crate server data", CheckCrates, {"server"});
 }
 
 }  // namespace mv8k::meta

@@ -21,18 +21,18 @@ void CratesFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems CratesItems() {
     return server::FeatureItems().Action<CrateActionDataItemSerializer, CrateActionController>("CrateRewardAction");
 }
 
 }  // namespace
 
 void CratesFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    CratesItems().SetupRuntimeMeta(settings);
 }
 
 void CratesFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    CratesItems().SetupActionQueue(list);
 }
 
 void CratesFeature::Describe(engine::TypeBuilder<CratesFeature>& type) {

@@ -14,13 +14,13 @@
 namespace mv8k::meta {
 namespace {
 
-std::string Text(const engine::ContentNode& node, std::string_view key) {
+std::string GarageText(const engine::ContentNode& node, std::string_view key) {
     const engine::ContentNode* value = node.Find(key);
     return value && value->isScalar() ? value->text : std::string();
 }
 
-void Expect(const engine::ContentNode& node, std::string_view key, bool known, const char* what) {
-    const std::string name = Text(node, key);
+void ExpectGarage(const engine::ContentNode& node, std::string_view key, bool known, const char* what) {
+    const std::string name = GarageText(node, key);
     if (name.empty() || known) return;
     const engine::ContentNode* at = node.Find(key);
     engine::ContentErrors::Report(at ? *at : node, std::string(what) + " \"" + name + "\" is not known");
@@ -28,39 +28,41 @@ void Expect(const engine::ContentNode& node, std::string_view key, bool known, c
 
 template <class T>
 bool InDatabase(const engine::ContentNode& node, std::string_view key) {
-    return app::DBList::GetItem<T>(Text(node, key)) != nullptr;
+    return app::DBList::GetItem<T>(GarageText(node, key)) != nullptr;
 }
 
 template <class T>
 bool Record(const engine::ContentNode& node, std::string_view key) {
-    return VehicleRecordLookup::Find<T>(Text(node, key)) != nullptr;
+    return VehicleRecordLookup::Find<T>(GarageText(node, key)) != nullptr;
 }
 
 void CheckPart(const engine::ContentNode& part) {
-    Expect(part, "rarity", InDatabase<RarityInfo>(part, "rarity"), "the rarity");
-    Expect(part, "logo", InDatabase<VehicleLogoInfo>(part, "logo"), "the logo");
-    Expect(part, "itemType", Record<vehicles::VehiclePartTypeInfo>(part, "itemType"), "the slot");
-    Expect(part, "info", Record<vehicles::VehiclePartInfo>(part, "info"), "the part");
-    Expect(part, "mainStat", Record<vehicles::VehicleStatInfo>(part, "mainStat"), "the stat");
+    ExpectGarage(part, "rarity", InDatabase<RarityInfo>(part, "rarity"), "the rarity");
+    ExpectGarage(part, "logo", InDatabase<VehicleLogoInfo>(part, "logo"), "the logo");
+    ExpectGarage(part, "itemType", Record<vehicles::VehiclePartTypeInfo>(part, "itemType"), "the slot");
+    ExpectGarage(part, "info", Record<vehicles::VehiclePartInfo>(part, "info"), "the part");
+    ExpectGarage(part, "mainStat", Record<vehicles::VehicleStatInfo>(part, "mainStat"), "the stat");
     if (const engine::ContentNode* stats = part.Find("stats"); stats && stats->isSequence())
         for (const auto& stat : stats->items)
-            Expect(stat, "stat", Record<vehicles::VehicleStatInfo>(stat, "stat"), "the stat");
+            ExpectGarage(stat, "stat", Record<vehicles::VehicleStatInfo>(stat, "stat"), "the stat");
 }
 
-void CheckKit() {
+void CheckGarageKit() {
     auto file = engine::ContentFiles::Get("server/new_player");
     const engine::ContentNode* meta = file->ok() ? file->root.Find("meta") : nullptr;
     if (!meta || !meta->isSequence()) return;
     for (const auto& item : meta->items) {
-        const std::string type = Text(item, "type");
+        const std::string type = GarageText(item, "type");
         if (type == "InventoryItem") CheckPart(item);
-        if (type == "InventoryRarity") Expect(item, "key", InDatabase<RarityInfo>(item, "key"), "the rarity");
-        if (type == "VehicleItemStat") Expect(item, "key", Record<vehicles::VehicleStatInfo>(item, "key"), "the stat");
-        if (type == "Vehicle") Expect(item, "info", Record<vehicles::VehicleInfo>(item, "info"), "the bike");
+        if (type == "InventoryRarity") ExpectGarage(item, "key", InDatabase<RarityInfo>(item, "key"), "the rarity");
+        if (type == "VehicleItemStat")
+            ExpectGarage(item, "key", Record<vehicles::VehicleStatInfo>(item, "key"), "the stat");
+        if (type == "Vehicle") ExpectGarage(item, "info", Record<vehicles::VehicleInfo>(item, "info"), "the bike");
         if (type == "Character")
-            Expect(item, "info",
-                   VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(Text(item, "info")) != nullptr,
-                   "the suit");
+            ExpectGarage(
+                item, "info",
+                VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(GarageText(item, "info")) != nullptr,
+                "the suit");
     }
 }
 
@@ -69,7 +71,7 @@ void CheckRules() {
     const engine::ContentNode* rarities = file->ok() ? file->root.Find("rarities") : nullptr;
     if (!rarities || !rarities->isSequence()) return;
     for (const auto& rarity : rarities->items)
-        Expect(rarity, "key", InDatabase<RarityInfo>(rarity, "key"), "the rarity");
+        ExpectGarage(rarity, "key", InDatabase<RarityInfo>(rarity, "key"), "the rarity");
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void CheckRules() {
 void AddGarageDataCheck() {
     engine::ContentCheck::Add("garage server data",
                               [] {
-                                  CheckKit();
+                                  CheckGarageKit();
                                   CheckRules();
                               },
                               {"server"});

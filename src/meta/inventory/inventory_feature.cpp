@@ -26,7 +26,7 @@ void OpenWithItem(const std::shared_ptr<forms::IGUIFormInfo>& form, engine::Valu
     forms::GUIFormManagerUtils::SimpleOpen(form, false, args);
 }
 
-server::FeatureItems Items() {
+server::FeatureItems InventoryItems() {
     return server::FeatureItems()
         .Command<VehicleInventoryRewardDataCommandItemSerializer>("createItem")
         .Item<VehicleInventoryFeatureDataItemSerializer>("VehicleInventoryFeature")
@@ -86,11 +86,11 @@ void VehiclesInventoryFeature::OnConstruct() {
 }
 
 void VehiclesInventoryFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    InventoryItems().SetupRuntimeMeta(settings);
 }
 
 void VehiclesInventoryFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    InventoryItems().SetupActionQueue(list);
 }
 
 void VehiclesInventoryFeature::Describe(engine::TypeBuilder<VehiclesInventoryFeature>& type) {

@@ -31,7 +31,7 @@ std::shared_ptr<server::CurrencyRewardData> CurrencyReward(const std::shared_ptr
     return reward;
 }
 
-std::shared_ptr<CurrencyMap> Currencies() {
+std::shared_ptr<CurrencyMap> InventoryCurrencies() {
     const auto& maps = app::DBList::GetItems<CurrencyMap>();
     return maps.empty() ? nullptr : maps.front();
 }
@@ -81,7 +81,7 @@ void VehicleInventoryPartDataItemSerializer::FillPartMainData(VehicleInventoryPa
 bool VehicleInventoryPartDataItemSerializer::IsUpgradeSecondaryPrice(const server::IPriceData& price) {
     auto* currency = dynamic_cast<const server::CurrencyPriceData*>(&price);
     if (!currency) return false;
-    auto map = Currencies();
+    auto map = InventoryCurrencies();
     auto scrap = map ? map->scrapCurrencyInfo() : nullptr;
     return scrap && currency->currencyInfo.get() == static_cast<const server::ICurrencyInfo*>(scrap.get());
 }
@@ -106,7 +106,7 @@ void VehicleInventoryPartDataItemSerializer::FillPartRecycleData(VehicleInventor
         RewardUtils::GetRewardsFromCommand(command.get(), part.recycleRewards);
         return;
     }
-    auto map = Currencies();
+    auto map = InventoryCurrencies();
     const int32_t coins = Json::GetInt32(context.json, "sellRewardCoins");
     const int32_t scraps = Json::GetInt32(context.json, "sellRewardScraps");
     if (coins > 0 && map) part.recycleRewards.push_back(CurrencyReward(map->softCurrencyInfo(), coins));

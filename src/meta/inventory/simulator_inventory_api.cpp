@@ -24,7 +24,7 @@ namespace {
 
 using Response = server::ResponseData<bool>;
 
-std::shared_ptr<CurrencyMap> Currencies() {
+std::shared_ptr<CurrencyMap> SimulatorCurrencies() {
     const auto& maps = app::DBList::GetItems<CurrencyMap>();
     return maps.empty() ? nullptr : maps.front();
 }
@@ -182,14 +182,14 @@ void SimulatorVehicleInventoryApi::InitPartDataUpgrade(VehicleInventoryPartData&
         part.upgradePrice = nullptr;
         return;
     }
-    auto currencies = Currencies();
+    auto currencies = SimulatorCurrencies();
     part.upgradePrice = std::make_shared<MultiPriceData>();
     part.upgradePrice->mainPriceData = Price(currencies ? currencies->softCurrencyInfo() : nullptr, 1000);
     part.upgradePrice->secondaryPriceData = Price(currencies ? currencies->scrapCurrencyInfo() : nullptr, 10);
 }
 
 void SimulatorVehicleInventoryApi::InitPartDataRecycle(VehicleInventoryPartData& part) {
-    auto currencies = Currencies();
+    auto currencies = SimulatorCurrencies();
     part.recycleRewards.clear();
     part.recycleRewards.push_back(Reward(currencies ? currencies->softCurrencyInfo() : nullptr, 500));
     part.recycleRewards.push_back(Reward(currencies ? currencies->scrapCurrencyInfo() : nullptr, 5));

@@ -101,7 +101,7 @@ void PlayerLevelFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems PlayerLevelItems() {
     return server::FeatureItems()
         .Item<PlayerLevelFeatureDataItemSerializer>("ExpFeature")
         .Action<LevelUpActionDataItemSerializer, LevelUpActionController>("ExpLevelUpAction")
@@ -111,11 +111,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void PlayerLevelFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    PlayerLevelItems().SetupRuntimeMeta(settings);
 }
 
 void PlayerLevelFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    PlayerLevelItems().SetupActionQueue(list);
 }
 
 int32_t PlayerLevelManagerModel::currentLevel() const {

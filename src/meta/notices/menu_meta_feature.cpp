@@ -57,7 +57,7 @@ void MenuMetaFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems MenuMetaItems() {
     using OpenStartMenuSerializer = server::ActionDataItemBaseSerializer<OpenStartMenuScreenActionDataItem>;
     return server::FeatureItems().Action<OpenStartMenuSerializer, OpenStartMenuScreenActionController>(
         "OpenStartMenuScreenAction");
@@ -66,11 +66,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void MenuMetaFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    MenuMetaItems().SetupRuntimeMeta(settings);
 }
 
 void MenuMetaFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    MenuMetaItems().SetupActionQueue(list);
 }
 
 void MenuMetaFeature::Describe(engine::TypeBuilder<MenuMetaFeature>& type) {

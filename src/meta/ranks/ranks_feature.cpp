@@ -59,7 +59,7 @@ void RanksFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems RanksItems() {
     return server::FeatureItems()
         .Item<RanksFeatureDataItemSerializer>("LeaguesFeature")
         .Item<LeagueDataItemSerializer>("League")
@@ -71,11 +71,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void RanksFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    RanksItems().SetupRuntimeMeta(settings);
 }
 
 void RanksFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    RanksItems().SetupActionQueue(list);
 }
 
 void RanksFeature::Describe(engine::TypeBuilder<RanksFeature>& type) {

@@ -18,7 +18,7 @@ void RewardFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems RewardItems() {
     return server::FeatureItems().Action<RewardListActionDataItemSerializer, RewardListActionController>(
         "RewardAction");
 }
@@ -26,11 +26,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void RewardFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    RewardItems().SetupRuntimeMeta(settings);
 }
 
 void RewardFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    RewardItems().SetupActionQueue(list);
 }
 
 void RewardFeature::Describe(engine::TypeBuilder<RewardFeature>& type) {

@@ -21,7 +21,7 @@ void ShopFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems ShopItems() {
     return server::FeatureItems()
         .Item<CurrencyShopProductDataItemSerializer>("CurrencyProduct")
         .Item<CrateShopProductDataItemSerializer>("CrateProduct")
@@ -32,11 +32,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void ShopFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    ShopItems().SetupRuntimeMeta(settings);
 }
 
 void ShopFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    ShopItems().SetupActionQueue(list);
 }
 
 void ShopFeature::Describe(engine::TypeBuilder<ShopFeature>& type) {

@@ -24,7 +24,7 @@ void TutorialFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems TutorialItems() {
     return server::FeatureItems()
         .Action<TutorialUIClickActionDataItemSerializer, TutorialUIClickActionController>("TutorialClickAction")
         .Action<TutorialMessageActionDataItemSerializer, TutorialMessageActionController>("TutorialMessageAction");
@@ -33,11 +33,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void TutorialFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    TutorialItems().SetupRuntimeMeta(settings);
 }
 
 void TutorialFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    TutorialItems().SetupActionQueue(list);
 }
 
 void TutorialFeature::Describe(engine::TypeBuilder<TutorialFeature>& type) {

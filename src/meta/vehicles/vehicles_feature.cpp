@@ -43,7 +43,7 @@ void VehiclesFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems VehiclesItems() {
     using OpenScreenSerializer = server::ActionDataItemBaseSerializer<OpenVehiclesScreenActionDataItem>;
     return server::FeatureItems()
         .Item<VehiclesFeatureDataItemSerializer>("VehicleFeature")
@@ -56,11 +56,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void VehiclesFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    VehiclesItems().SetupRuntimeMeta(settings);
 }
 
 void VehiclesFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    VehiclesItems().SetupActionQueue(list);
 }
 
 void VehiclesFeature::Describe(engine::TypeBuilder<VehiclesFeature>& type) {

@@ -14,7 +14,7 @@ namespace mv8k::modes {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems RaceMetaItems() {
     return server::FeatureItems()
         .Action<RaceRewardActionDataItemSerializer, RaceRewardActionController>("ExpRewardAction")
         .Action<RaceBonusRewardActionDataItemSerializer, RaceBonusRewardActionController>("RaceBonusAction");
@@ -31,11 +31,11 @@ void RaceMetaFeature::OnConstruct() {
 }
 
 void RaceMetaFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    RaceMetaItems().SetupRuntimeMeta(settings);
 }
 
 void RaceMetaFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    RaceMetaItems().SetupActionQueue(list);
 }
 
 void RaceMetaFeature::Describe(engine::TypeBuilder<RaceMetaFeature>& type) {

@@ -19,7 +19,7 @@ void CheckCurrency(const engine::ContentNode& root, const char* price) {
         engine::ContentErrors::Report(*target, "the currency \"" + target->text + "\" is not known");
 }
 
-void Check() {
+void CheckDuels() {
     auto file = engine::ContentFiles::Get("server/duels");
     if (!file->ok()) return;
     CheckCurrency(file->root, "price");
@@ -34,7 +34,7 @@ void Check() {
 }  // namespace
 
 void AddDuelDataCheck() {
-    engine::ContentCheck::Add("duel server data", Check, {"server"});
+    engine::ContentCheck::Add("duel server data", CheckDuels, {"server"});
 }
 
 }  // namespace mv8k::modes

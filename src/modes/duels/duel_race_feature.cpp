@@ -19,7 +19,7 @@ void DuelRaceFeature::OnConstruct() {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems DuelRaceItems() {
     return server::FeatureItems()
         .Item<DuelRecordDataItemSerializer>("DuelRecord")
         .Action<DuelRaceFinishActionDataItemSerializer, DuelRaceFinishActionController>("DuelRace$Result");
@@ -28,11 +28,11 @@ server::FeatureItems Items() {
 }  // namespace
 
 void DuelRaceFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    DuelRaceItems().SetupRuntimeMeta(settings);
 }
 
 void DuelRaceFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    DuelRaceItems().SetupActionQueue(list);
 }
 
 void DuelRaceFeature::Describe(engine::TypeBuilder<DuelRaceFeature>& type) {

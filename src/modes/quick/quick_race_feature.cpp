@@ -11,7 +11,7 @@ namespace mv8k::modes {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems QuickRaceItems() {
     return server::FeatureItems()
         .Item<QuickRaceFeatureDataItemSerializer>("QuickRaceFeature")
         .Action<QuickRaceRewardActionDataItemSerializer, QuickRaceRewardActionController>("QuickRace$Reward")
@@ -28,11 +28,11 @@ void QuickRaceFeature::OnConstruct() {
 }
 
 void QuickRaceFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    QuickRaceItems().SetupRuntimeMeta(settings);
 }
 
 void QuickRaceFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    QuickRaceItems().SetupActionQueue(list);
 }
 
 void QuickRaceFeature::Describe(engine::TypeBuilder<QuickRaceFeature>& type) {

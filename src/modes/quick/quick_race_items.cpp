@@ -12,8 +12,8 @@ namespace Json = foundation::JsonValuesUtils;
 
 namespace {
 
-std::shared_ptr<server::IDataItem> OwnerOf(const server::IDataItem& item,
-                                           const server::DataItemSerializationContext& context) {
+std::shared_ptr<server::IDataItem> QuickRaceOwnerOf(const server::IDataItem& item,
+                                                    const server::DataItemSerializationContext& context) {
     return context.bucket ? context.bucket->GetItem(item.id()) : nullptr;
 }
 
@@ -37,7 +37,7 @@ std::shared_ptr<race::RaceSceneInfo> QuickRaceItemUtils::ReadLevel(const std::sh
 void QuickRaceFeatureDataItemSerializer::Deserialize(QuickRaceFeatureDataItem& item,
                                                      const server::DataItemSerializationContext& context) {
     item.startRaceCommand =
-        server::DataCommandUtils::CreateDataCommandFromJson(OwnerOf(item, context), context, "start");
+        server::DataCommandUtils::CreateDataCommandFromJson(QuickRaceOwnerOf(item, context), context, "start");
     item.startRacePrice = meta::PriceUtils::FindPriceInCommand(item.startRaceCommand.get(), true);
 }
 
@@ -52,7 +52,7 @@ void QuickRaceRewardActionDataItemSerializer::Deserialize(QuickRaceRewardActionD
     item.opponentFinishTime = opponent.opponentFinishTime;
     item.finishCoins = Json::GetInt32(json, "victoryCoins");
     item.pointCoins = Json::GetInt32(json, "pointCoins");
-    const auto owner = OwnerOf(item, context);
+    const auto owner = QuickRaceOwnerOf(item, context);
     item.consumeCommand = server::DataCommandUtils::TryCreateDataCommandFromJson(owner, context, "consume");
     item.rewards.clear();
     meta::RewardUtils::GetRewardsFromCommand(item.consumeCommand.get(), item.rewards);
@@ -67,7 +67,8 @@ void QuickRaceLoseActionDataItemSerializer::Deserialize(QuickRaceLoseActionDataI
     const QuickRaceOpponentResult opponent = QuickRaceItemUtils::ReadOpponent(context.json);
     item.opponentUser = opponent.opponentUser;
     item.opponentFinishTime = opponent.opponentFinishTime;
-    auto rewards = server::DataCommandUtils::TryCreateDataCommandFromJson(OwnerOf(item, context), context, "rewards");
+    auto rewards =
+        server::DataCommandUtils::TryCreateDataCommandFromJson(QuickRaceOwnerOf(item, context), context, "rewards");
     item.rewards.clear();
     meta::RewardUtils::GetRewardsFromCommand(rewards.get(), item.rewards);
 }

@@ -11,9 +11,9 @@ using meta::ModelRead::Get;
 
 namespace {
 
-using ManagerCall = void (QuickRaceManager::*)(std::function<void(bool)>);
+using QuickRaceManagerCall = void (QuickRaceManager::*)(std::function<void(bool)>);
 
-std::shared_ptr<foundation::IAsyncJob<>> CallJob(std::shared_ptr<QuickRaceManager> manager, ManagerCall call) {
+std::shared_ptr<foundation::IAsyncJob<>> CallJob(std::shared_ptr<QuickRaceManager> manager, QuickRaceManagerCall call) {
     return foundation::AsyncJobUtils::JobFromAction([manager, call](std::function<void()> done) {
         if (!manager) {
             done();

@@ -12,7 +12,7 @@
 namespace mv8k::modes {
 namespace {
 
-std::string Text(const engine::ContentNode& node, std::string_view key) {
+std::string StorylineText(const engine::ContentNode& node, std::string_view key) {
     const engine::ContentNode* value = node.Find(key);
     return value && value->isScalar() ? value->text : std::string();
 }
@@ -23,7 +23,8 @@ void CheckCurrency(const engine::ContentNode& at, const std::string& name) {
 }
 
 void CheckPrice(const engine::ContentNode* price) {
-    if (price && Text(*price, "type") != "adCreditPrice") CheckCurrency(*price, Text(*price, "target"));
+    if (price && StorylineText(*price, "type") != "adCreditPrice")
+        CheckCurrency(*price, StorylineText(*price, "target"));
 }
 
 // Its tasks come from the level's recorded rides.
@@ -34,7 +35,7 @@ void CheckLevel(const engine::ContentNode& at, const std::string& scene) {
         engine::ContentErrors::Report(at, "the level \"" + scene + "\" has no recorded rides");
 }
 
-void Check() {
+void CheckStoryline() {
     auto file = engine::ContentFiles::Get("server/storyline");
     if (!file->ok()) return;
     const engine::ContentNode& root = file->root;
@@ -42,9 +43,9 @@ void Check() {
     if (const engine::ContentNode* bonus = root.Find("bonus")) CheckPrice(bonus->Find("price"));
     if (const engine::ContentNode* points = root.Find("points"); points && points->isSequence())
         for (const auto& point : points->items) {
-            CheckLevel(point, Text(point, "main"));
+            CheckLevel(point, StorylineText(point, "main"));
             if (const engine::ContentNode* side = point.Find("side")) {
-                CheckLevel(*side, Text(*side, "scene"));
+                CheckLevel(*side, StorylineText(*side, "scene"));
                 CheckPrice(side->Find("unlock"));
             }
         }
@@ -57,7 +58,7 @@ void Check() {
 }  // namespace
 
 void AddStorylineDataCheck() {
-    engine::ContentCheck::Add("storyline server data", Check, {"server"});
+    engine::ContentCheck::Add("storyline server data", CheckStoryline, {"server"});
 }
 
 }  // namespace mv8k::modes

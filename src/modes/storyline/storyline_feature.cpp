@@ -15,7 +15,7 @@ namespace mv8k::modes {
 
 namespace {
 
-server::FeatureItems Items() {
+server::FeatureItems StorylineItems() {
     const auto tasks = StorylineItemUtils::CreateTaskSerializer();
     using OpenMapSerializer = server::ActionDataItemBaseSerializer<OpenStorylineMapActionDataItem>;
     return server::FeatureItems()
@@ -45,11 +45,11 @@ void StorylineFeature::OnConstruct() {
 }
 
 void StorylineFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    StorylineItems().SetupRuntimeMeta(settings);
 }
 
 void StorylineFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    StorylineItems().SetupActionQueue(list);
 }
 
 void StorylineFeature::Describe(engine::TypeBuilder<StorylineFeature>& type) {

@@ -14,8 +14,8 @@ namespace Json = foundation::JsonValuesUtils;
 
 namespace {
 
-std::shared_ptr<server::IDataItem> OwnerOf(const server::IDataItem& item,
-                                           const server::DataItemSerializationContext& context) {
+std::shared_ptr<server::IDataItem> StorylineOwnerOf(const server::IDataItem& item,
+                                                    const server::DataItemSerializationContext& context) {
     return context.bucket ? context.bucket->GetItem(item.id()) : nullptr;
 }
 
@@ -85,7 +85,7 @@ void MapLevelDataItemSerializer::Deserialize(MapLevelDataItem& item,
     StorylineItemUtils::ReadTasks(*_tasks, json, item.tasks);
     if (json && json->ContainsKey("unlock")) {
         item.unlockCommand =
-            server::DataCommandUtils::CreateDataCommandFromJson(OwnerOf(item, context), context, "unlock");
+            server::DataCommandUtils::CreateDataCommandFromJson(StorylineOwnerOf(item, context), context, "unlock");
         item.unlockPrice = meta::PriceUtils::FindPriceInCommand(item.unlockCommand.get(), true);
         item.hasUnlockPrice = true;
     } else {
@@ -104,7 +104,7 @@ void StorylineFeatureDataItemSerializer::Deserialize(StorylineFeatureDataItem& i
     const auto milestone = Json::GetChild(json, "currentMilestone");
     item.milestoneRequiredTaskCount = milestone ? Json::GetInt32(milestone, "stars") : 0;
     item.milestoneRewards.clear();
-    auto rewards = server::DataCommandUtils::TryCreateDataCommandFromJson(OwnerOf(item, context), context,
+    auto rewards = server::DataCommandUtils::TryCreateDataCommandFromJson(StorylineOwnerOf(item, context), context,
                                                                           "currentMilestoneReward");
     meta::RewardUtils::GetRewardsFromCommand(rewards.get(), item.milestoneRewards);
 }
@@ -116,7 +116,7 @@ void StorylineRaceFinishActionDataItemSerializer::Deserialize(StorylineRaceFinis
     item.time = Json::GetSingle(json, "time");
     item.bestTime = Json::GetSingle(json, "bestTime");
     item.finishCoins = Json::GetInt32(json, "victoryCoins");
-    const auto owner = OwnerOf(item, context);
+    const auto owner = StorylineOwnerOf(item, context);
     item.consumeCommand = server::DataCommandUtils::CreateDataCommandFromJson(owner, context, "consume");
     item.rewards.clear();
     meta::RewardUtils::GetRewardsFromCommand(item.consumeCommand.get(), item.rewards);

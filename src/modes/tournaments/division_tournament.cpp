@@ -40,9 +40,10 @@ Result ReadReply(const server::ServerRequestOutput& output) {
     return result;
 }
 
-using ManagerCall = void (DivisionTournamentManager::*)(DivisionTournamentManager::Callback);
+using DivisionManagerCall = void (DivisionTournamentManager::*)(DivisionTournamentManager::Callback);
 
-std::shared_ptr<foundation::IAsyncJob<>> CallJob(std::shared_ptr<DivisionTournamentManager> manager, ManagerCall call) {
+std::shared_ptr<foundation::IAsyncJob<>> CallJob(std::shared_ptr<DivisionTournamentManager> manager,
+                                                 DivisionManagerCall call) {
     return foundation::AsyncJobUtils::JobFromAction([manager, call](std::function<void()> done) {
         if (!manager) {
             done();

@@ -50,7 +50,7 @@ std::shared_ptr<const app::ISyncTimer> MetaTimer() {
     return timer ? timer->timer() : nullptr;
 }
 
-server::FeatureItems Items() {
+server::FeatureItems FreeForAllItems() {
     using RewardSerializer = server::RuntimeMetaSettings::EmptyItemSerializer<FreeForAllTournamentRewardDataItem>;
     return server::FeatureItems()
         .Item<FreeForAllTournamentDataItemSerializer>("FreeForAll")
@@ -326,11 +326,11 @@ void FreeForAllTournamentsFeature::OnConstruct() {
 }
 
 void FreeForAllTournamentsFeature::SetupRuntimeMeta(server::RuntimeMetaSettings& settings) {
-    Items().SetupRuntimeMeta(settings);
+    FreeForAllItems().SetupRuntimeMeta(settings);
 }
 
 void FreeForAllTournamentsFeature::SetupActionQueue(server::ActionControllerList& list) {
-    Items().SetupActionQueue(list);
+    FreeForAllItems().SetupActionQueue(list);
 }
 
 void FreeForAllTournamentsFeature::Describe(engine::TypeBuilder<FreeForAllTournamentsFeature>& type) {

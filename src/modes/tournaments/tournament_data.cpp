@@ -17,7 +17,8 @@ engine::DateTime Utc(engine::DateTime date) {
     return date.kind == engine::DateTimeKind::Local ? date.ToUniversalTime() : date;
 }
 
-std::shared_ptr<foundation::Hash> ChildOrEmpty(const std::shared_ptr<foundation::Hash>& json, std::string_view key) {
+std::shared_ptr<foundation::Hash> TournamentChildOrEmpty(const std::shared_ptr<foundation::Hash>& json,
+                                                         std::string_view key) {
     auto child = Json::GetChild(json, key);
     return child ? child : std::make_shared<foundation::Hash>();
 }
@@ -44,9 +45,9 @@ std::shared_ptr<server::IRewardData> ReadReward(const std::shared_ptr<foundation
 
 std::shared_ptr<TournamentRaceMemberResultData> ReadResult(const std::shared_ptr<foundation::Hash>& json) {
     auto result = std::make_shared<TournamentRaceMemberResultData>();
-    result->userData = meta::UserUtils::CreateBaseUserData(ChildOrEmpty(json, "user"));
+    result->userData = meta::UserUtils::CreateBaseUserData(TournamentChildOrEmpty(json, "user"));
     result->playerData = std::make_shared<meta::PlayerData>();
-    meta::PlayerUtils::DeserializePlayerData(*result->playerData, ChildOrEmpty(json, "player"));
+    meta::PlayerUtils::DeserializePlayerData(*result->playerData, TournamentChildOrEmpty(json, "player"));
     result->time = Json::GetSingle(json, "time");
     return result;
 }
@@ -66,7 +67,7 @@ void TournamentDataItemBaseSerializer::Deserialize(TournamentDataItemBase& item,
         group->place = Json::GetInt32(object, "position");
         group->count = Json::GetInt32(object, "count");
         for (const std::shared_ptr<foundation::Hash>& entry :
-             Json::GetChildren(ChildOrEmpty(object, "rewards"), "items"))
+             Json::GetChildren(TournamentChildOrEmpty(object, "rewards"), "items"))
             if (auto reward = entry ? ReadReward(entry) : nullptr) group->rewards.push_back(std::move(reward));
         item._rewardGroups.push_back(std::move(group));
     }
@@ -76,9 +77,9 @@ void TournamentMemberDataBaseSerializer::Deserialize(TournamentMemberDataBase& m
                                                      const std::shared_ptr<foundation::Hash>& json) {
     member._id = Json::GetString(json, "memberId");
     member._userData = std::make_shared<meta::UserData>();
-    meta::UserUtils::DeserializeBaseUserData(*member._userData, ChildOrEmpty(json, "user"));
+    meta::UserUtils::DeserializeBaseUserData(*member._userData, TournamentChildOrEmpty(json, "user"));
     auto player = std::make_shared<meta::PlayerData>();
-    meta::PlayerUtils::DeserializePlayerData(*player, ChildOrEmpty(json, "player"));
+    meta::PlayerUtils::DeserializePlayerData(*player, TournamentChildOrEmpty(json, "player"));
     member._playerData = std::move(player);
     member._place = Json::GetInt32(json, "position");
     member._isOnline = Json::GetBool(json, "isOnline");
@@ -86,8 +87,8 @@ void TournamentMemberDataBaseSerializer::Deserialize(TournamentMemberDataBase& m
 
 void TournamentRaceFinishActionDataItemBaseSerializer::Deserialize(TournamentRaceFinishActionDataItemBase& item,
                                                                    const std::shared_ptr<foundation::Hash>& json) {
-    item.playerResultData = ReadResult(ChildOrEmpty(json, "me"));
-    item.opponentResultData = ReadResult(ChildOrEmpty(json, "opponent"));
+    item.playerResultData = ReadResult(TournamentChildOrEmpty(json, "me"));
+    item.opponentResultData = ReadResult(TournamentChildOrEmpty(json, "opponent"));
     item.isVictory = Json::GetBool(json, "win");
 }
 

@@ -14,7 +14,7 @@ namespace mv8k::modes {
 
 namespace {
 
-std::shared_ptr<const app::ISyncTimer> MetaTimer() {
+std::shared_ptr<const app::ISyncTimer> TournamentMetaTimer() {
     auto timer = app::AppComponentRegistry::Get<meta::MetaTimer>();
     return timer ? timer->timer() : nullptr;
 }
@@ -50,11 +50,11 @@ float TournamentDataModel::totalDuration() const {
     return meta::TimerUtils::GetDuration(startedAt(), expiredAt());
 }
 float TournamentDataModel::timeLeft() const {
-    auto timer = MetaTimer();
+    auto timer = TournamentMetaTimer();
     return timer ? app::SyncTimerUtils::GetLeftSeconds(*timer, expiredAt()) : 0;
 }
 float TournamentDataModel::timeLeftProgress() const {
-    auto timer = MetaTimer();
+    auto timer = TournamentMetaTimer();
     return timer ? meta::TimerUtils::GetTimeLeftProgress(*timer, startedAt(), expiredAt()) : 0;
 }
 
@@ -144,7 +144,7 @@ std::shared_ptr<server::IPriceData> FreeForAllTournamentRaceFinishActionDataItem
 }
 bool FreeForAllTournamentRaceFinishActionDataItemModel::canRestart() const {
     auto item = dataItem();
-    auto timer = MetaTimer();
+    auto timer = TournamentMetaTimer();
     return item && timer && app::SyncTimerUtils::GetLeftSeconds(*timer, item->tournamentExpiredAt) > 0;
 }
 

@@ -15,8 +15,8 @@ namespace mv8k::server {
 
 namespace {
 
-constexpr float referenceSize = 500;
-constexpr float buttonHeight = 50;
+constexpr float queueReferenceSize = 500;
+constexpr float queueButtonHeight = 50;
 constexpr int32_t columns = 2;
 constexpr double flashSeconds = 0.25;  // a pressed key tints its button this long
 
@@ -152,7 +152,7 @@ bool SimulatorRequestQueue::DrawButton(const RequestResultVariant& entry) {
     if (entry.keyCode != engine::Key::None && entry.keyCode == _lastPressedKeyCode &&
         RealTime() - _lastPressedKeyTime < flashSeconds)
         panel.SetColor(engine::Color{1, 0.92f, 0.016f, 1});
-    const bool clicked = panel.Button(entry.header, referenceSize / columns, buttonHeight);
+    const bool clicked = panel.Button(entry.header, queueReferenceSize / columns, queueButtonHeight);
     panel.SetColor(previous);
     if (clicked) panel.ResetInput();
     return clicked;
@@ -164,17 +164,17 @@ void SimulatorRequestQueue::DrawPanel() {
     engine::DebugPanel& panel = engine::DebugPanel::Instance();
     const glm::ivec2 screen = engine::Camera::screenSize();
     panel.SetScale(
-        std::min(static_cast<float>(screen.x) / referenceSize, static_cast<float>(screen.y) / referenceSize));
-    panel.BeginArea(engine::Rect{0, 0, referenceSize, referenceSize});
+        std::min(static_cast<float>(screen.x) / queueReferenceSize, static_cast<float>(screen.y) / queueReferenceSize));
+    panel.BeginArea(engine::Rect{0, 0, queueReferenceSize, queueReferenceSize});
     panel.BeginVertical("box");
     panel.Label(head->message.value_or(""));
     int32_t chosen = -1;
-    Table(head->resultVariants, referenceSize, columns, [&](std::size_t index) {
+    Table(head->resultVariants, queueReferenceSize, columns, [&](std::size_t index) {
         if (DrawButton(head->resultVariants[index]) && chosen < 0) chosen = static_cast<int32_t>(index);
     });
     if (!head->requestActions.empty()) {
         panel.Label("Options");
-        Table(head->requestActions, referenceSize, columns, [&](std::size_t index) {
+        Table(head->requestActions, queueReferenceSize, columns, [&](std::size_t index) {
             if (DrawButton(head->requestActions[index])) InvokeRequestAction(head, static_cast<int32_t>(index));
         });
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double pollSeconds = 0.001;
 
-engine::DateTime UtcNow() {
+engine::DateTime SyncUtcNow() {
     return engine::Clock::Current().utcNow();
 }
 
@@ -17,7 +17,7 @@ engine::DateTime UtcNow() {
 
 engine::DateTime SyncTimeJobResult::GetSyncTime() const {
     const int64_t halfTrip = (finishedAt.ticks - startedAt.ticks) / 2;
-    return dateTime.AddTicks(halfTrip + (UtcNow().ticks - finishedAt.ticks));
+    return dateTime.AddTicks(halfTrip + (SyncUtcNow().ticks - finishedAt.ticks));
 }
 
 bool SyncTimeJob::StartJob() {
@@ -43,12 +43,12 @@ void SyncTimeJob::BeginAttempt(int32_t index) {
 void SyncTimeJob::RunAttempt(int32_t index) {
     const double deadline = engine::Time::realtimeSinceStartup() + attemptTimeout;
     auto attempt = std::make_shared<RequestCompleteResult>();
-    attempt->startedAt = UtcNow();
+    attempt->startedAt = SyncUtcNow();
     RequestJob request = _createRequest();
     auto* raw = request.get();
     // A late answer of a dropped attempt changes only its own record.
     request->SubscribeCompleted([attempt, raw] {
-        attempt->finishedAt = UtcNow();
+        attempt->finishedAt = SyncUtcNow();
         attempt->done = true;
         attempt->success = raw->result().success;
         attempt->resultDateTime = raw->result().dateTime;

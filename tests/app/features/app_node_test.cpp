@@ -23,12 +23,12 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // Notes its construction with the probes that the registry lists then.
-struct Probe : AppComponent {
-    Probe(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+struct NodeProbe : AppComponent {
+    NodeProbe(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
 
     void OnConstruct() override {
         std::string seen = name + " constructed; registry:";
-        for (const auto& probe : AppComponentRegistry::GetAll<Probe>()) seen += " " + probe->name;
+        for (const auto& probe : AppComponentRegistry::GetAll<NodeProbe>()) seen += " " + probe->name;
         journal.push_back(seen);
     }
     void OnDeconstruct() override { journal.push_back(name + " deconstructed"); }
@@ -45,18 +45,18 @@ struct Feature : AssetFeature {
         journal.push_back(name + " OnConstruct");
         if (fail) throw std::runtime_error("broken feature");
         for (const auto& component : components) {
-            auto probe = std::make_shared<Probe>(journal, component);
+            auto probe = std::make_shared<NodeProbe>(journal, component);
             made.push_back(probe);
             AddComponent(probe);
         }
     }
     void OnDeconstruct() override { journal.push_back(name + " OnDeconstruct"); }
-    void AddLate() { AddComponent(std::make_shared<Probe>(journal, "late")); }
+    void AddLate() { AddComponent(std::make_shared<NodeProbe>(journal, "late")); }
 
     Journal& journal;
     std::string name;
     std::vector<std::string> components;
-    std::vector<std::shared_ptr<Probe>> made;
+    std::vector<std::shared_ptr<NodeProbe>> made;
     bool fail = false;
 };
 
@@ -69,7 +69,7 @@ class AppNodeTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::Types().Add<Probe>("Test.Probe", "Test").Base<AppComponent>();
+        engine::Types().Add<NodeProbe>("Test.Probe", "Test").Base<AppComponent>();
         listChanges = AppComponentRegistry::componentListChanged().Subscribe([this] { ++changes; });
     }
     std::shared_ptr<Feature> AddFeature(std::string name, std::vector<std::string> components) {
@@ -100,21 +100,21 @@ TEST_F(AppNodeTest, ConstructsFeaturesThenTheirComponentsAndTearsDownInLoadOrder
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(journal, (Journal{"F1 OnDeconstruct", "b deconstructed", "a deconstructed", "F2 OnDeconstruct",
                                 "c deconstructed"}));
-    EXPECT_TRUE(AppComponentRegistry::GetAll<Probe>().empty());
+    EXPECT_TRUE(AppComponentRegistry::GetAll<NodeProbe>().empty());
 }
 
 TEST_F(AppNodeTest, NodeFindsOnlyComponentsHandedOverBeforeTheCaller) {
     struct Seeker : AppComponent {
-        std::shared_ptr<Probe> seenInConstruct;
-        void OnConstruct() override { seenInConstruct = node()->GetComponent<Probe>(); }
+        std::shared_ptr<NodeProbe> seenInConstruct;
+        void OnConstruct() override { seenInConstruct = node()->GetComponent<NodeProbe>(); }
     };
     struct Mixed : AssetFeature {
         std::shared_ptr<Seeker> seeker = std::make_shared<Seeker>();
-        std::shared_ptr<Probe> probe;
+        std::shared_ptr<NodeProbe> probe;
         Journal journal;
         void OnConstruct() override {
             AddComponent(seeker);
-            probe = std::make_shared<Probe>(journal, "after");
+            probe = std::make_shared<NodeProbe>(journal, "after");
             AddComponent(probe);
         }
     };
@@ -122,7 +122,7 @@ TEST_F(AppNodeTest, NodeFindsOnlyComponentsHandedOverBeforeTheCaller) {
     node->AddFeature(mixed);
     node->Construct();
     EXPECT_EQ(mixed->seeker->seenInConstruct, nullptr);
-    EXPECT_EQ(node->GetComponent<Probe>(), mixed->probe);
+    EXPECT_EQ(node->GetComponent<NodeProbe>(), mixed->probe);
     EXPECT_EQ(AppComponentRegistry::Get<Seeker>(), mixed->seeker);
 }
 
@@ -180,7 +180,7 @@ TEST_F(AppNodeTest, DestroyRemovesSceneBehaviourFeaturesAndForgetsAll) {
     Step();
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(node->featureCount(), 0u);
-    EXPECT_EQ(node->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(node->GetComponent<NodeProbe>(), nullptr);
 }
 
 TEST_F(AppNodeTest, IdsHashTheLowerCasedNameAndKeyTheNodes) {

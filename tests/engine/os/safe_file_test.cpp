@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 using SafeFileTest = OsTest;
 
-mode_t Permissions(const fs::path& file) {
+mode_t SafeFilePermissions(const fs::path& file) {
     struct stat info {};
     stat(file.c_str(), &info);
     return info.st_mode & 0777;
@@ -35,12 +35,12 @@ TEST_F(SafeFileTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
 
 TEST_F(SafeFileTest, CredentialsAreWrittenOwnerOnly) {
     ASSERT_TRUE(SafeFile::Write(folder / "id", "x", SafeFile::Access::OwnerOnly));
-    EXPECT_EQ(Permissions(folder / "id"), 0600u);
+    EXPECT_EQ(SafeFilePermissions(folder / "id"), 0600u);
     // A file that was shared before becomes owner-only when rewritten so.
     ASSERT_TRUE(SafeFile::Write(folder / "token", "x"));
     chmod((folder / "token").c_str(), 0644);
     ASSERT_TRUE(SafeFile::Write(folder / "token", "y", SafeFile::Access::OwnerOnly));
-    EXPECT_EQ(Permissions(folder / "token"), 0600u);
+    EXPECT_EQ(SafeFilePermissions(folder / "token"), 0600u);
 }
 
 TEST_F(SafeFileTest, AFullDiskLeavesTheOldFileWhole) {

@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> journal;
 
-struct Probe : SceneBehaviour {
+struct ObjectProbe : SceneBehaviour {
     void OnCreated() override { journal.push_back(name() + ".created"); }
     void OnEnabled() override { journal.push_back(name() + ".enabled"); }
     void OnStart() override { journal.push_back(name() + ".start"); }
@@ -62,8 +62,8 @@ protected:
         SceneGraph::Reset();
         journal.clear();
     }
-    Probe& AddProbe(SceneObject& object, std::string name) {
-        auto& probe = object.AddComponent<Probe>();
+    ObjectProbe& AddProbe(SceneObject& object, std::string name) {
+        auto& probe = object.AddComponent<ObjectProbe>();
         probe.SetName(std::move(name));
         return probe;
     }
@@ -92,7 +92,7 @@ TEST_F(SceneObjectTest, HooksWaitForAnInactiveParentAndRunInOrder) {
 TEST_F(SceneObjectTest, DestroyHappensAtTheEndOfTheFrameAndHandlesGoDead) {
     auto& root = SceneObject::Create("root");
     auto& child = SceneObject::Create("child", &root.transform());
-    Handle<Probe> probe = &AddProbe(child, "p");
+    Handle<ObjectProbe> probe = &AddProbe(child, "p");
     journal.clear();
     ObjectStore::Instance().Destroy(root);
     EXPECT_TRUE(probe.isAlive());
@@ -205,9 +205,9 @@ TEST_F(SceneObjectTest, FindsComponentsDepthFirstAndSkipsInactiveUnlessAsked) {
     AddProbe(hidden, "h");
     AddProbe(shown, "s");
     hidden.SetActive(false);
-    EXPECT_EQ(root.GetComponentInChildren<Probe>()->name(), "s");
-    EXPECT_EQ(root.GetComponentInChildren<Probe>(true)->name(), "h");
-    std::vector<Probe*> all;
+    EXPECT_EQ(root.GetComponentInChildren<ObjectProbe>()->name(), "s");
+    EXPECT_EQ(root.GetComponentInChildren<ObjectProbe>(true)->name(), "h");
+    std::vector<ObjectProbe*> all;
     root.GetComponentsInChildren(all, true);
     EXPECT_EQ(all.size(), 2u);
     EXPECT_EQ(shown.GetComponentInParent<Transform>(), &shown.transform());
@@ -217,9 +217,9 @@ TEST_F(SceneObjectTest, BehavioursChangedDuringAnUpdateTakeEffectAsTheyWouldBetw
     auto& object = SceneObject::Create("o");
     auto& first = object.AddComponent<Meddler>();
     first.SetName("a");
-    Probe& destroyed = AddProbe(object, "b");
-    Probe& disabled = AddProbe(object, "c");
-    Probe& reenabled = AddProbe(object, "d");
+    ObjectProbe& destroyed = AddProbe(object, "b");
+    ObjectProbe& disabled = AddProbe(object, "c");
+    ObjectProbe& reenabled = AddProbe(object, "d");
     SceneGraph::Instance().Update();
     journal.clear();
     // Destroyed, disabled, and disabled then enabled again before their turn; one added after them.

@@ -26,7 +26,7 @@ void OnStart(const RaceStartEnterGameEventData&) {
 void OnCheckpoint(const RaceCheckpointEnterGameEventData&) {
     ++passages.checkpoints;
 }
-void OnFinish(const app::RaceFinishEnterGameEventData&) {
+void OnSampleFinish(const app::RaceFinishEnterGameEventData&) {
     ++passages.finishes;
 }
 
@@ -38,7 +38,7 @@ protected:
         passages = {};
         gameEvents += app::GameEventsRegistry::Subscribe(&OnStart);
         gameEvents += app::GameEventsRegistry::Subscribe(&OnCheckpoint);
-        gameEvents += app::GameEventsRegistry::Subscribe(&OnFinish);
+        gameEvents += app::GameEventsRegistry::Subscribe(&OnSampleFinish);
         level = engine::SceneContent::Instantiate("levels/samples/SampleCanyon");
         ASSERT_NE(level, nullptr);
     }

@@ -60,7 +60,7 @@ void Control(RectTransform& rect, const std::function<void(ILayoutController&)>&
 struct Listening {
     Subscription subscription;
 };
-Listening& State() {
+Listening& LayoutListening() {
     static Listening state;
     return state;
 }
@@ -89,7 +89,7 @@ void MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void Listen() {
-    Listening& state = State();
+    Listening& state = LayoutListening();
     if (state.subscription.isActive()) return;
     state.subscription = CanvasUpdateRegistry::Instance().layoutDirtied.Subscribe(
         [](RectTransform& rect) { MarkLayoutForRebuild(rect); });

@@ -13,7 +13,7 @@ namespace mv8k::engine {
 
 namespace {
 constexpr float fitTolerance = 0.01f;  // pixels
-constexpr int maxPixelSize = 1000;
+constexpr int maxGeneratedPixelSize = 1000;
 
 struct Glyph {
     char32_t code = 0;
@@ -35,7 +35,7 @@ struct Line {
 int PixelSize(float units, float scale) {
     const float pixels = std::round(units * scale);
     if (!(pixels >= 1)) return 1;  // also NaN
-    return pixels > maxPixelSize ? maxPixelSize : static_cast<int>(pixels);
+    return pixels > maxGeneratedPixelSize ? maxGeneratedPixelSize : static_cast<int>(pixels);
 }
 
 FontStyle Combine(FontStyle base, bool bold, bool italic) {

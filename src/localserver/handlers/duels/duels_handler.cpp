@@ -22,22 +22,22 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* stateKey = "Duels";
-constexpr const char* coins = "Coins";
-constexpr int64_t playerRunsLooked = 20;  // other players' runs of a level weighed as opponents
-constexpr std::size_t ridesWeighed = 2;   // of the stock rides nearest the division's place, those drawn from
-constexpr std::size_t beatenKept = 8;     // won duels that still take the winner's emote
+constexpr const char* duelsStateKey = "Duels";
+constexpr const char* duelsCoins = "Coins";
+constexpr int64_t duelsPlayerRunsLooked = 20;  // other players' runs of a level weighed as opponents
+constexpr std::size_t ridesWeighed = 2;        // of the stock rides nearest the division's place, those drawn from
+constexpr std::size_t beatenKept = 8;          // won duels that still take the winner's emote
 constexpr std::size_t emoteNameLimit = 64;
 
-uint32_t Mix(uint32_t hash, int64_t value) {
+uint32_t DuelsMix(uint32_t hash, int64_t value) {
     for (int i = 0; i < 8; ++i) hash = (hash ^ static_cast<uint8_t>(value >> (8 * i))) * 16777619u;
     return hash;
 }
 
-Item LoadState(CommandContext& context, const DuelRules& rules) {
-    if (std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey)) return *state;
+Item LoadDuelsState(CommandContext& context, const DuelRules& rules) {
+    if (std::optional<Item> state = context.transaction.Get(context.player, serverBucket, duelsStateKey)) return *state;
     return {serverBucket,
-            stateKey,
+            duelsStateKey,
             "DuelState",
             {{"next", 0},
              {"score", rules.startScore},
@@ -74,7 +74,7 @@ std::optional<Json> PickOpponent(CommandContext& context, const QuickRaceRules& 
     // A run is served only when it is a ride of the level.
     std::vector<Json> runs;
     for (const Item& run :
-         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked))
+         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, duelsPlayerRunsLooked))
         if (Json opponent = RunOpponent(run); !isOffered(opponent) && info &&
                                               IsRideOfLevel(opponent.value("record", ""), opponent.value("time", 0.0),
                                                             {info->finish, quickRace.maxRideSpeed}))
@@ -124,7 +124,7 @@ std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& qui
     if (levels.empty()) return std::nullopt;
     const int64_t number = state.value("next", int64_t{0}) + 1;
     state["next"] = number;
-    const uint32_t hash = Mix(Mix(2166136261u, context.player), number);
+    const uint32_t hash = DuelsMix(DuelsMix(2166136261u, context.player), number);
     std::vector<std::string> free;
     for (const std::string& level : levels) {
         bool offered = false;
@@ -190,7 +190,7 @@ Json RecordItem(CommandContext& context, const DuelRules& rules, const Json& sta
                  {"time", opponent.value("time", 0.0)},
                  {"startPrices", {{"items", {Price(rules.energy, rules.energyPrice, true)}}}},
                  {"rerollPrices", {{"items", {Price(rules.rerollCurrency, rules.rerollPrice, false)}}}},
-                 {"rewards", {{"items", {CurrencyRewardItem(context, coins, rules.winCoins)}}}}};
+                 {"rewards", {{"items", {CurrencyRewardItem(context, duelsCoins, rules.winCoins)}}}}};
     if (record.contains("emoji")) item["emoji"] = record["emoji"];
     return item;
 }
@@ -227,7 +227,7 @@ DuelsHandler::DuelsHandler(std::shared_ptr<const DuelRules> rules, std::shared_p
       _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal DuelsHandler::Get(CommandContext& context) const {
-    Item state = LoadState(context, *_rules);
+    Item state = LoadDuelsState(context, *_rules);
     FillRecords(context, *_rules, *_quickRace, DuelLevels(context, *_quickRace, _storyline.get()), state.fields);
     AnswerRecords(context, *_rules, state.fields);
     context.transaction.Put(context.player, std::move(state));
@@ -235,7 +235,7 @@ Refusal DuelsHandler::Get(CommandContext& context) const {
 }
 
 Refusal DuelsHandler::Reroll(CommandContext& context) const {
-    Item state = LoadState(context, *_rules);
+    Item state = LoadDuelsState(context, *_rules);
     Json& records = state.fields["records"];
     Json* record = FindRecord(records, context.input.value("duel", ""));
     if (!record) return "This duel is no longer offered.";
@@ -251,7 +251,7 @@ Refusal DuelsHandler::Reroll(CommandContext& context) const {
 }
 
 Refusal DuelsHandler::Start(CommandContext& context) const {
-    Item state = LoadState(context, *_rules);
+    Item state = LoadDuelsState(context, *_rules);
     const std::string id = context.input.value("duel", "");
     const Json* record = FindRecord(state.fields["records"], id);
     if (!record) return "This duel is no longer offered.";
@@ -279,7 +279,7 @@ Refusal DuelsHandler::Start(CommandContext& context) const {
 Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
     const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
-    Item state = LoadState(context, *_rules);
+    Item state = LoadDuelsState(context, *_rules);
     Json& fields = state.fields;
     const std::string id = context.input.value("duel", "");
     Json& records = fields["records"];
@@ -301,7 +301,7 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
     fields["score"] = win ? score + moved : std::max<int64_t>(score - moved, 0);
     fields["scores"][rivalId] = win ? std::max<int64_t>(rivalScore - moved, 0) : rivalScore + moved;
     if (win) {
-        if (Refusal refused = Grant(context, {{coins, _rules->winCoins}})) return refused;
+        if (Refusal refused = Grant(context, {{duelsCoins, _rules->winCoins}})) return refused;
         Json& beaten = fields["beaten"];
         beaten.push_back(record);
         while (beaten.size() > beatenKept) beaten.erase(beaten.begin());
@@ -311,7 +311,7 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
         revenge["isRevenge"] = true;
         if (!_rules->emotes.empty())
             revenge["emoji"] =
-                _rules->emotes[Mix(2166136261u, fields.value("next", int64_t{0})) % _rules->emotes.size()];
+                _rules->emotes[DuelsMix(2166136261u, fields.value("next", int64_t{0})) % _rules->emotes.size()];
         fields["revenges"].push_back(std::move(revenge));
     }
     if (finished) CountDailyTaskRace(context, _dailyTasks.get(), win);
@@ -344,7 +344,7 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
 Refusal DuelsHandler::Emoji(CommandContext& context) const {
     const std::string emote = context.input.value("emoji", "");
     if (!IsEmoteName(emote)) return "This emote cannot be sent.";
-    Item state = LoadState(context, *_rules);
+    Item state = LoadDuelsState(context, *_rules);
     Json* record = FindRecord(state.fields["beaten"], context.input.value("duel", ""));
     if (!record) return "This duel was not won.";
     (*record)["emoji"] = emote;

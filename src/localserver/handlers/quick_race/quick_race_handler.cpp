@@ -24,11 +24,11 @@
 namespace mv8k::localserver {
 namespace {
 
-constexpr const char* stateKey = "QuickRace";
-constexpr const char* coins = "Coins";
-constexpr int64_t playerRunsLooked = 50;     // other players' runs of a level that are weighed as opponents
-constexpr std::size_t rivalsWeighed = 3;     // of the rides nearest the player's time, the ones drawn from
-constexpr std::size_t rivalsRemembered = 4;  // recent rivals that are not drawn again while others are near
+constexpr const char* quickRaceStateKey = "QuickRace";
+constexpr const char* quickRaceCoins = "Coins";
+constexpr int64_t quickRacePlayerRunsLooked = 50;  // other players' runs of a level that are weighed as opponents
+constexpr std::size_t rivalsWeighed = 3;           // of the rides nearest the player's time, the ones drawn from
+constexpr std::size_t rivalsRemembered = 4;        // recent rivals that are not drawn again while others are near
 
 struct Opponent {
     nlohmann::json user, player;
@@ -36,16 +36,16 @@ struct Opponent {
     double time = 0;
 };
 
-uint32_t Mix(uint32_t hash, int64_t value) {
+uint32_t QuickRaceMix(uint32_t hash, int64_t value) {
     for (int i = 0; i < 8; ++i) hash = (hash ^ static_cast<uint8_t>(value >> (8 * i))) * 16777619u;
     return hash;
 }
 
-Item LoadState(CommandContext& context) {
-    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+Item LoadQuickRaceState(CommandContext& context) {
+    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, quickRaceStateKey);
     if (state) return *state;
     return {serverBucket,
-            stateKey,
+            quickRaceStateKey,
             "QuickRaceState",
             {{"races", 0}, {"starts", 0}, {"wins", 0}, {"divisionSince", FormatRoundTrip(context.transaction.now())}}};
 }
@@ -65,7 +65,7 @@ std::vector<Opponent> Candidates(CommandContext& context, const QuickRaceRules& 
         }
     const RideBounds bounds{info ? info->finish : 0, rules.maxRideSpeed};
     for (const Item& run :
-         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, playerRunsLooked)) {
+         context.transaction.ListOthers(context.player, serverBucket, "run-" + level, quickRacePlayerRunsLooked)) {
         Opponent opponent{run.fields.value("user", nlohmann::json::object()),
                           run.fields.value("player", nlohmann::json::object()), run.fields.value("record", ""),
                           run.fields.value("time", 0.0)};
@@ -123,7 +123,7 @@ nlohmann::json PickRace(CommandContext& context, const QuickRaceRules& rules, co
     const LadderPlace place = FindLadderPlace(context);
     const QuickRaceDivision& division = rules.Division(place.index);
     const int64_t races = state.value("races", int64_t{0});
-    const uint32_t hash = Mix(Mix(2166136261u, context.player), state.value("starts", int64_t{0}));
+    const uint32_t hash = QuickRaceMix(QuickRaceMix(2166136261u, context.player), state.value("starts", int64_t{0}));
     const bool first = races == 0;
     const std::string level =
         first ? rules.levels.front().level : PickLevel(division, hash, state.value("lastLevel", ""));
@@ -211,14 +211,14 @@ QuickRaceHandler::QuickRaceHandler(std::shared_ptr<const QuickRaceRules> rules, 
       _dailyTasks(std::move(dailyTasks)) {}
 
 Refusal QuickRaceHandler::Join(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadQuickRaceState(context);
     // A race started and never finished is given up.
     SetRace(context, *_rules, state.fields);
     const nlohmann::json& race = state.fields["race"];
     const QuickRaceLevel* level = _rules->FindLevel(race["level"]);
     nlohmann::json rewards = nlohmann::json::array();
     if (level) {
-        rewards.push_back(CurrencyRewardItem(context, coins, level->coins));
+        rewards.push_back(CurrencyRewardItem(context, quickRaceCoins, level->coins));
         rewards.push_back({{"type", "expCurrencyValueReward"}, {"value", level->exp}});
     }
     context.result = {{"level", race["level"]},
@@ -231,7 +231,7 @@ Refusal QuickRaceHandler::Join(CommandContext& context) const {
 }
 
 Refusal QuickRaceHandler::Start(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadQuickRaceState(context);
     if (!state.fields.contains("race") || !state.fields["race"].is_object()) SetRace(context, *_rules, state.fields);
     nlohmann::json& race = state.fields["race"];
     // Starting the race under way again is a restart: it costs nothing.
@@ -258,7 +258,7 @@ Refusal QuickRaceHandler::Start(CommandContext& context) const {
 Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
-    Item state = LoadState(context);
+    Item state = LoadQuickRaceState(context);
     const auto raceField = state.fields.find("race");
     if (raceField == state.fields.end() || !raceField->is_object() || !raceField->value("started", false)) {
         const nlohmann::json last = state.fields.value("last", nlohmann::json::object());
@@ -286,7 +286,7 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
         const int64_t victoryCoins = level.coins + pointCoins;
         const int64_t divisionCoins =
             division.coinsMultiplier > 0 ? std::llround(victoryCoins * (division.coinsMultiplier - 1)) : 0;
-        if (Refusal refused = Grant(context, {{coins, victoryCoins + divisionCoins}})) return refused;
+        if (Refusal refused = Grant(context, {{quickRaceCoins, victoryCoins + divisionCoins}})) return refused;
         progress.raceExp = level.exp;
         progress.divisionExp = division.exp;
         context.transaction.Put(
@@ -300,8 +300,8 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
               {"time", inputs->time},
               {"opponents", OpponentTimes(race)},
               {"victoryCoins", victoryCoins},
-              {"pointCoins", pointCoins},  // of the victory's coins, those of the lit reward point
-              {"consume", {{"items", {CurrencyRewardItem(context, coins, victoryCoins + divisionCoins)}}}},
+              {"pointCoins", pointCoins},  // of the victory's quickRaceCoins, those of the lit reward point
+              {"consume", {{"items", {CurrencyRewardItem(context, quickRaceCoins, victoryCoins + divisionCoins)}}}},
               {"applyBonus", {{"items", {_rules->bonusPrice}}}},
               {"bonusMultiplier", _rules->bonusMultiplier},
               {"bonusApplied", 0},
@@ -311,8 +311,8 @@ Refusal QuickRaceHandler::Finish(CommandContext& context, bool finished) const {
     } else {
         nlohmann::json rewards = nlohmann::json::array();
         if (finished && _rules->defeatCoins > 0) {
-            if (Refusal refused = Grant(context, {{coins, _rules->defeatCoins}})) return refused;
-            rewards.push_back(CurrencyRewardItem(context, coins, _rules->defeatCoins));
+            if (Refusal refused = Grant(context, {{quickRaceCoins, _rules->defeatCoins}})) return refused;
+            rewards.push_back(CurrencyRewardItem(context, quickRaceCoins, _rules->defeatCoins));
         }
         context.transaction.Put(context.player, {actionsBucket,
                                                  prefix + "-fail",
@@ -354,7 +354,7 @@ Refusal QuickRaceHandler::ApplyBonus(CommandContext& context) const {
         return refused;
     const int64_t victoryCoins = action->fields.value("victoryCoins", int64_t{0});
     const int64_t extra = std::llround(static_cast<double>(victoryCoins) * std::max(_rules->bonusMultiplier - 1, 0.0));
-    if (Refusal refused = Grant(context, {{coins, extra}})) return refused;
+    if (Refusal refused = Grant(context, {{quickRaceCoins, extra}})) return refused;
     action->fields["bonusApplied"] = 1;
     context.transaction.Put(context.player, std::move(*action));
     return std::nullopt;

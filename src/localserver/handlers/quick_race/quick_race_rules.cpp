@@ -9,7 +9,7 @@
 namespace mv8k::localserver {
 namespace {
 
-std::map<std::string, int64_t> Amounts(const YAML::Node& node) {
+std::map<std::string, int64_t> ReadAmounts(const YAML::Node& node) {
     std::map<std::string, int64_t> amounts;
     for (const auto& entry : node) amounts[entry.first.as<std::string>()] = entry.second.as<int64_t>();
     return amounts;
@@ -86,7 +86,7 @@ void ReadRides(const std::filesystem::path& folder, QuickRaceRules& rules) {
 
 LevelReward ReadReward(const YAML::Node& node) {
     LevelReward reward;
-    if (node["currencies"]) reward.currencies = Amounts(node["currencies"]);
+    if (node["currencies"]) reward.currencies = ReadAmounts(node["currencies"]);
     for (const auto& part : node["parts"]) reward.parts.push_back(PartFields(part));
     return reward;
 }

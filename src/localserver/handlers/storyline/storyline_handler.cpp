@@ -22,17 +22,17 @@
 namespace mv8k::localserver {
 namespace {
 
-constexpr const char* stateKey = "Storyline";
-constexpr const char* coins = "Coins";
-constexpr const char* rewardType = "StorylineReward";
+constexpr const char* storylineStateKey = "Storyline";
+constexpr const char* storylineCoins = "Coins";
+constexpr const char* storylineRewardType = "StorylineReward";
 
 // "runs": the player's best run of each level ({time, record}); "bought": levels bought open; "milestone":
 // the number of milestones claimed; "race": the level under way ({level, id}); "starts".
-Item LoadState(CommandContext& context) {
-    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+Item LoadStorylineState(CommandContext& context) {
+    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, storylineStateKey);
     if (state) return *state;
     return {serverBucket,
-            stateKey,
+            storylineStateKey,
             "StorylineState",
             {{"runs", nlohmann::json::object()}, {"bought", nlohmann::json::array()}, {"milestone", 0}, {"starts", 0}}};
 }
@@ -124,7 +124,7 @@ void PutIfChanged(CommandContext& context, const std::string& key, const std::st
 }  // namespace
 
 std::vector<std::string> UnlockedStorylineLevels(CommandContext& context, const StorylineRules& rules) {
-    const Item state = LoadState(context);
+    const Item state = LoadStorylineState(context);
     const MapState map(rules, state.fields, FindLadderPlace(context).index);
     std::vector<std::string> scenes;
     for (const StorylineLevel& level : rules.levels)
@@ -143,7 +143,7 @@ StorylineHandler::StorylineHandler(std::shared_ptr<const StorylineRules> rules,
       _tutorial(std::move(tutorial)) {}
 
 void StorylineHandler::PutMap(CommandContext& context) const {
-    const Item state = LoadState(context);
+    const Item state = LoadStorylineState(context);
     const MapState map(*_rules, state.fields, FindLadderPlace(context).index);
     for (const StorylineLevel& level : _rules->levels) PutIfChanged(context, level.id, "Level", map.LevelFields(level));
     PutIfChanged(context, storylineFeatureKey, "Storyline", map.FeatureFields(context));
@@ -153,7 +153,7 @@ Refusal StorylineHandler::Start(CommandContext& context) const {
     const std::string id(context.item);
     const StorylineLevel* level = _rules->FindLevel(id);
     if (!level) return "This level is not on the map.";
-    Item state = LoadState(context);
+    Item state = LoadStorylineState(context);
     const MapState map(*_rules, state.fields, FindLadderPlace(context).index);
     if (!map.Unlocked(*level)) return "This level is locked.";
     nlohmann::json& race = state.fields["race"];
@@ -183,7 +183,7 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
     const std::string id(context.item);
     const StorylineLevel* level = _rules->FindLevel(id);
     if (!level) return "This level is not on the map.";
-    Item state = LoadState(context);
+    Item state = LoadStorylineState(context);
     const nlohmann::json race = state.fields.value("race", nlohmann::json());
     if (!race.is_object() || race.value("level", "") != id) {
         if (ResendRaceResult(context, state.fields.value("last", nlohmann::json()), finished, *inputs))
@@ -205,7 +205,7 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
         const double multiplier = _divisions ? _divisions->Division(place.index).coinsMultiplier : 0;
         const int64_t victoryCoins = _rules->VictoryCoins(*level, first);
         const int64_t divisionCoins = multiplier > 0 ? std::llround(victoryCoins * (multiplier - 1)) : 0;
-        if (Refusal refused = Grant(context, {{coins, victoryCoins + divisionCoins}})) return refused;
+        if (Refusal refused = Grant(context, {{storylineCoins, victoryCoins + divisionCoins}})) return refused;
         nlohmann::json tasks = nlohmann::json::array();
         for (double time : level->tasks)
             tasks.push_back({{"type", "AchieveTime"}, {"time", time}, {"completed", best <= time ? 1 : 0}});
@@ -214,7 +214,7 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
             context.player,
             {actionsBucket,
              prefix + "-reward",
-             rewardType,
+             storylineRewardType,
              {{"group", prefix},
               {"nonConsumable", false},
               {"level", id},
@@ -222,7 +222,7 @@ Refusal StorylineHandler::Finish(CommandContext& context, bool finished) const {
               {"bestTime", best},
               {"tasks", tasks},
               {"victoryCoins", victoryCoins},
-              {"consume", {{"items", {CurrencyRewardItem(context, coins, victoryCoins + divisionCoins)}}}},
+              {"consume", {{"items", {CurrencyRewardItem(context, storylineCoins, victoryCoins + divisionCoins)}}}},
               {"applyBonus", {{"items", {_rules->bonusPrice}}}},
               {"bonusMultiplier", _rules->bonusMultiplier},
               {"bonusApplied", 0},
@@ -247,7 +247,7 @@ Refusal StorylineHandler::Unlock(CommandContext& context) const {
     const std::string id(context.item);
     const StorylineLevel* level = _rules->FindLevel(id);
     if (!level || level->unlockPrice.is_null()) return "This level cannot be bought open.";
-    Item state = LoadState(context);
+    Item state = LoadStorylineState(context);
     if (!Bought(state.fields, id)) {
         if (Refusal refused = PayPrice(context, {{"items", {level->unlockPrice}}})) return refused;
         state.fields["bought"].push_back(id);
@@ -258,11 +258,11 @@ Refusal StorylineHandler::Unlock(CommandContext& context) const {
 }
 
 Refusal StorylineHandler::ApplyBonus(CommandContext& context) const {
-    return ApplyVictoryBonus(context, rewardType, _rules->bonusMultiplier);
+    return ApplyVictoryBonus(context, storylineRewardType, _rules->bonusMultiplier);
 }
 
 Refusal StorylineHandler::ConsumeMilestone(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadStorylineState(context);
     const int64_t claimed = state.fields.value("milestone", int64_t{0});
     if (claimed >= std::ssize(_rules->milestones)) return "There is no milestone left.";
     const StorylineMilestone& milestone = _rules->milestones[static_cast<std::size_t>(claimed)];
@@ -299,7 +299,7 @@ std::shared_ptr<const StorylineHandler> StorylineHandler::AddHandlers(Dispatcher
     };
     const auto reward = [](const StorylineHandler&, CommandContext& context) {
         const std::optional<Item> action = context.transaction.Get(context.player, actionsBucket, context.item);
-        return action && action->type == rewardType;
+        return action && action->type == storylineRewardType;
     };
     chain("start", &StorylineHandler::Start, level);
     chain("complete", &StorylineHandler::Complete, level);

@@ -23,18 +23,18 @@
 namespace mv8k::localserver {
 namespace {
 
-constexpr const char* stateKey = "DivisionTournament";
+constexpr const char* tournamentStateKey = "DivisionTournament";
 constexpr const char* tournamentType = "FreeForAll";
-constexpr const char* rewardType = "FreeForAll$Reward";
+constexpr const char* tournamentRewardType = "FreeForAll$Reward";
 constexpr int64_t othersRunsLooked = 20;  // other players' runs of each level weighed as members
 
 // "number": tournaments made; "tournament": the one held ({id, startedAt, expiredAt, seed, simulated,
 // members: [{id, user, player, level, record, time, trophies, joined, local}]}); "race": the race under way
 // ({kind, opponent}); "reward": the unclaimed reward of the last one ({id, place}).
-Item LoadState(CommandContext& context) {
-    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+Item LoadTournamentState(CommandContext& context) {
+    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, tournamentStateKey);
     if (state) return *state;
-    return {serverBucket, stateKey, "DivisionTournamentState", {{"number", 0}}};
+    return {serverBucket, tournamentStateKey, "DivisionTournamentState", {{"number", 0}}};
 }
 
 bool Held(const nlohmann::json& state) {
@@ -216,7 +216,8 @@ bool LevelFinished(CommandContext& context, const std::string& level) {
 void Answer(CommandContext& context, const TournamentRules& rules, const nlohmann::json& state) {
     nlohmann::json items = nlohmann::json::array();
     if (Held(state)) items.push_back(TournamentJson(context, rules, state["tournament"], true));
-    if (state.contains("reward")) items.push_back({{"key", state["reward"].value("id", "")}, {"type", rewardType}});
+    if (state.contains("reward"))
+        items.push_back({{"key", state["reward"].value("id", "")}, {"type", tournamentRewardType}});
     context.result = {{"items", items}};
 }
 
@@ -261,7 +262,7 @@ void TournamentHandler::PutFeature(CommandContext& context) const {
 }
 
 Refusal TournamentHandler::Get(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     Settle(context, *_rules, state.fields);
     if (Held(state.fields)) Simulate(*_rules, state.fields["tournament"], context.transaction.now());
     Answer(context, *_rules, state.fields);
@@ -271,7 +272,7 @@ Refusal TournamentHandler::Get(CommandContext& context) const {
 }
 
 Refusal TournamentHandler::Join(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     Settle(context, *_rules, state.fields);
     if (Held(state.fields)) return "A tournament is already under way.";
     if (state.fields.contains("reward")) return "Claim the last tournament's reward first.";
@@ -311,7 +312,7 @@ Refusal TournamentHandler::Join(CommandContext& context) const {
 }
 
 Refusal TournamentHandler::StartQualification(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     Settle(context, *_rules, state.fields);
     if (Refusal refused = OpenTournament(context, state.fields)) return refused;
     if (LocalMember(state.fields["tournament"]).value("joined", false)) return "The qualification is ridden.";
@@ -324,7 +325,7 @@ Refusal TournamentHandler::StartQualification(CommandContext& context) const {
 Refusal TournamentHandler::FinishQualification(CommandContext& context, bool finished) const {
     const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     Settle(context, *_rules, state.fields);
     if (Refusal refused = OpenTournament(context, state.fields)) return refused;
     if (state.fields.value("race", nlohmann::json::object()).value("kind", "") != "qualification")
@@ -346,7 +347,7 @@ Refusal TournamentHandler::FinishQualification(CommandContext& context, bool fin
 }
 
 Refusal TournamentHandler::StartRace(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     Settle(context, *_rules, state.fields);
     if (Refusal refused = OpenTournament(context, state.fields)) return refused;
     nlohmann::json& tournament = state.fields["tournament"];
@@ -371,7 +372,7 @@ Refusal TournamentHandler::StartRace(CommandContext& context) const {
 Refusal TournamentHandler::FinishRace(CommandContext& context, bool finished) const {
     const std::optional<RaceInputs> inputs = ReadRaceInputs(context.input);
     if (!inputs) return "This race result cannot be read.";
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     Settle(context, *_rules, state.fields);
     if (Refusal refused = OpenTournament(context, state.fields)) return refused;
     const std::string opponent = context.input.value("opponent", "");
@@ -413,7 +414,7 @@ Refusal TournamentHandler::FinishRace(CommandContext& context, bool finished) co
 }
 
 Refusal TournamentHandler::ClaimReward(CommandContext& context) const {
-    Item state = LoadState(context);
+    Item state = LoadTournamentState(context);
     const nlohmann::json reward = state.fields.value("reward", nlohmann::json::object());
     const TournamentRewardGroup* group = _rules->GroupOfPlace(reward.value("place", int64_t{0}));
     if (group) {
@@ -464,13 +465,13 @@ std::shared_ptr<const TournamentHandler> TournamentHandler::AddHandlers(
     };
     // The tournament held, or the last one, whose late results are still refused by its own handler.
     const auto tournament = [](CommandContext& context) {
-        const std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+        const std::optional<Item> state = context.transaction.Get(context.player, serverBucket, tournamentStateKey);
         if (!state) return false;
         const int64_t number = state->fields.value("number", int64_t{0});
         return number > 0 && context.item == "tournament-" + std::to_string(number);
     };
     const auto reward = [](CommandContext& context) {
-        const std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+        const std::optional<Item> state = context.transaction.Get(context.player, serverBucket, tournamentStateKey);
         return state && state->fields.contains("reward") && state->fields["reward"].value("id", "") == context.item;
     };
     using Self = const TournamentHandler&;

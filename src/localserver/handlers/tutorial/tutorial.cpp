@@ -13,7 +13,7 @@
 namespace mv8k::localserver {
 namespace {
 
-constexpr const char* stateKey = "Tutorial";
+constexpr const char* tutorialStateKey = "Tutorial";
 constexpr const char* waiting = "waiting";
 constexpr const char* won = "won";
 constexpr const char* queued = "queued";
@@ -31,8 +31,8 @@ TutorialSteps ReadSteps(const YAML::Node& node) {
     return tutorial;
 }
 
-std::optional<Item> LoadState(CommandContext& context) {
-    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, stateKey);
+std::optional<Item> LoadTutorialState(CommandContext& context) {
+    std::optional<Item> state = context.transaction.Get(context.player, serverBucket, tutorialStateKey);
     if (state && !state->fields.is_object()) return std::nullopt;
     return state;
 }
@@ -74,7 +74,7 @@ Tutorial::Tutorial(std::shared_ptr<const TutorialRules> rules, std::shared_ptr<c
     : _rules(std::move(rules)), _parts(std::move(parts)) {}
 
 Refusal Tutorial::QueueWelcome(CommandContext& context) const {
-    std::optional<Item> state = LoadState(context);
+    std::optional<Item> state = LoadTutorialState(context);
     if (!state || state->fields.value("welcome", "") != waiting) return std::nullopt;
     QueueSteps(context, _rules->welcome);
     state->fields["welcome"] = queued;
@@ -83,7 +83,7 @@ Refusal Tutorial::QueueWelcome(CommandContext& context) const {
 }
 
 Refusal Tutorial::CountFinishedRace(CommandContext& context) const {
-    std::optional<Item> state = LoadState(context);
+    std::optional<Item> state = LoadTutorialState(context);
     if (!state || state->fields.value("firstRace", "") != waiting) return std::nullopt;
     Refusal refusal;
     GrantReward(context, *_parts, _rules->firstRacePrize, refusal);
@@ -94,7 +94,7 @@ Refusal Tutorial::CountFinishedRace(CommandContext& context) const {
 }
 
 void Tutorial::QueueAfterFirstRace(CommandContext& context) const {
-    std::optional<Item> state = LoadState(context);
+    std::optional<Item> state = LoadTutorialState(context);
     if (!state || state->fields.value("firstRace", "") != won) return;
     QueueSteps(context, _rules->firstRace);
     state->fields["firstRace"] = queued;
