@@ -1,29 +1,10 @@
 #include "engine/core/type.h"
 
-#include <atomic>
-
 #include <fmt/format.h>
 
 #include "engine/core/type_builder.h"
 
 namespace mv8k::engine {
-
-namespace {
-// From 1, so that a lookup not made yet (generation 0) never matches.
-std::atomic<uint64_t> typesGeneration{1};
-}  // namespace
-
-uint64_t detail::TypesGeneration() {
-    return typesGeneration.load(std::memory_order_acquire);
-}
-
-TypeRegistry::TypeRegistry() {
-    typesGeneration.fetch_add(1, std::memory_order_acq_rel);
-}
-
-TypeRegistry::~TypeRegistry() {
-    typesGeneration.fetch_add(1, std::memory_order_acq_rel);
-}
 
 Type& TypeRegistry::Emplace(std::type_index cpp, std::string fullName, std::string module, bool& added) {
     if (auto found = _byCpp.find(cpp); found != _byCpp.end()) {
@@ -42,7 +23,6 @@ Type& TypeRegistry::Emplace(std::type_index cpp, std::string fullName, std::stri
     _byCpp.emplace(cpp, &stored);
     _byFullName.emplace(stored._fullName, &stored);
     _byName.emplace(stored._name, &stored);
-    typesGeneration.fetch_add(1, std::memory_order_acq_rel);
     return stored;
 }
 

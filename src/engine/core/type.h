@@ -167,11 +167,6 @@ class EnumBuilder;
 // All reflected types of the process. Each layer adds its own in one explicit RegisterTypes call.
 class TypeRegistry : public ProcessWide<TypeRegistry> {
 public:
-    TypeRegistry();
-    ~TypeRegistry();
-    TypeRegistry(const TypeRegistry&) = delete;
-    TypeRegistry& operator=(const TypeRegistry&) = delete;
-
     // Adds T under its full name ("Velmora.Binding.DataSource") and module, and lets it describe itself
     // with a static Describe(TypeBuilder<T>&) when it has one. A second registration returns the first.
     template <class T>

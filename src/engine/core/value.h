@@ -28,23 +28,9 @@ using Callback = std::function<Value(std::span<const Value>)>;
 
 // The reflected type of T, or nullptr when T was never registered.
 const Type* FindTypeOf(std::type_index type);
-namespace detail {
-// Moves whenever a type is registered or the registry is made or dropped.
-uint64_t TypesGeneration();
-}  // namespace detail
 template <class T>
 const Type* TypeOf() {
-    // Each thread keeps T's answer until the registry changes: a lookup hashes the whole name of the type.
-    thread_local struct {
-        uint64_t generation = 0;
-        const Type* type = nullptr;
-    } kept;
-    const uint64_t generation = detail::TypesGeneration();
-    if (kept.generation != generation) {
-        kept.type = FindTypeOf(typeid(T));
-        kept.generation = generation;
-    }
-    return kept.type;
+    return FindTypeOf(typeid(T));
 }
 bool TypeMatches(const Type& type, std::type_index cppType);
 // The double nearest to a float's shortest decimal text (0.1f gives 0.1), so that a float prints with the digits

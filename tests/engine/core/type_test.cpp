@@ -74,19 +74,6 @@ TEST_F(TypeTest, FindsTypesByFullShortAndModuleQualifiedName) {
     EXPECT_EQ(rider->name(), "Rider");
 }
 
-struct LateRegistered {};
-
-TEST_F(TypeTest, TypeOfFollowsRegistrationsAndANewRegistry) {
-    EXPECT_EQ(TypeOf<LateRegistered>(), nullptr);
-    Types().Add<LateRegistered>("Test.LateRegistered", "Test");
-    const Type* late = Types().Find("Test.LateRegistered");
-    ASSERT_NE(late, nullptr);
-    EXPECT_EQ(TypeOf<LateRegistered>(), late);
-    TypeRegistry::Reset();
-    EXPECT_EQ(TypeOf<LateRegistered>(), nullptr);
-    EXPECT_EQ(TypeOf<Rider>(), nullptr);
-}
-
 TEST_F(TypeTest, ReadsAndWritesMembersOfBasesThroughTheDerivedObject) {
     Value value(std::make_shared<Champion>());
     ASSERT_EQ(value.type(), TypeOf<Champion>());

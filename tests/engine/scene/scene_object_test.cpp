@@ -106,9 +106,9 @@ TEST_F(SceneObjectTest, DestroyHappensAtTheEndOfTheFrameAndHandlesGoDead) {
 
 TEST_F(SceneObjectTest, AHandleAssignedAgainNamesWhatItWasLastGiven) {
     auto& object = SceneObject::Create("object");
-    Probe& first = AddProbe(object, "first");
-    Handle<Probe> handle = &first;
-    const Handle<Probe> same = &first;
+    ObjectProbe& first = AddProbe(object, "first");
+    Handle<ObjectProbe> handle = &first;
+    const Handle<ObjectProbe> same = &first;
     handle = same;
     handle = &first;
     EXPECT_TRUE(handle == same);
@@ -117,7 +117,7 @@ TEST_F(SceneObjectTest, AHandleAssignedAgainNamesWhatItWasLastGiven) {
     ObjectStore::Instance().Destroy(first);
     EndFrame();
     ASSERT_TRUE(handle.isDestroyed());
-    Probe& second = AddProbe(object, "second");
+    ObjectProbe& second = AddProbe(object, "second");
     handle = &second;  // a new object, wherever it lies
     EXPECT_EQ(handle.TryGet(), &second);
     EXPECT_EQ(handle.instanceId(), second.instanceId());
@@ -125,7 +125,7 @@ TEST_F(SceneObjectTest, AHandleAssignedAgainNamesWhatItWasLastGiven) {
     behaviour = &second;
     EXPECT_EQ(behaviour.TryGet(), &second);
 
-    handle = static_cast<Probe*>(nullptr);
+    handle = static_cast<ObjectProbe*>(nullptr);
     EXPECT_FALSE(handle.isAssigned());
     handle = nullptr;
     EXPECT_FALSE(handle.isAssigned());
