@@ -32,6 +32,22 @@ public:
     Handle(T& object) : Handle(&object) {}
     template <class U>
     requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : _anchor(other._anchor), _ptr(other._ptr) {}
+    Handle(const Handle&) = default;
+    Handle(Handle&&) noexcept = default;
+    // A handle given the object that it names already leaves the shared anchor's count alone (an atomic
+    // count, counted up and down again by a plain copy).
+    Handle& operator=(const Handle& other) {
+        if (_anchor != other._anchor) _anchor = other._anchor;
+        _ptr = other._ptr;
+        return *this;
+    }
+    Handle& operator=(Handle&&) noexcept = default;
+    template <class U>
+    requires std::convertible_to<U*, T*> Handle& operator=(U* object) {
+        T* named = object;
+        if (!named || named != _ptr || !isAlive()) *this = Handle(named);
+        return *this;
+    }
 
     // A reference is present and names a real engine object, alive or not.
     bool isAssigned() const { return _anchor && _anchor->instanceId != 0; }

@@ -33,6 +33,39 @@ TEST_F(RigidbodyTest, BoxFallsAndRestsOnABoxFloorWithItsImpactReported) {
     EXPECT_TRUE(hit.rigidbody == nullptr);
 }
 
+TEST_F(RigidbodyTest, EachSideOfALastingContactSeesItsOwnColliderAndTheOtherInEveryStep) {
+    auto& floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto& box = Box("box", {0, 0.6f, 0}, {1, 1, 1}, 2);
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    auto& boxLog = box.AddComponent<ContactLog>();
+    const Handle<Collider> floorCollider(floor.GetComponent<Collider>());
+    const Handle<Collider> boxCollider(box.GetComponent<Collider>());
+
+    Run(1);
+    ASSERT_GT(boxLog.stays.size(), 10u);
+    ASSERT_EQ(floorLog.stays.size(), boxLog.stays.size());
+    const auto sees = [](const Collision& c, const Handle<Collider>& self, const Handle<Collider>& other, float normalY,
+                         float pointY) {
+        ASSERT_FALSE(c.contacts.empty());
+        EXPECT_EQ(c.thisCollider, self);
+        EXPECT_EQ(c.collider, other);
+        for (const ContactPoint& point : c.contacts) {
+            EXPECT_EQ(point.thisCollider, self);
+            EXPECT_EQ(point.otherCollider, other);
+            EXPECT_NEAR(point.normal.y, normalY, 1e-3f);
+            EXPECT_NEAR(point.point.y, pointY, 0.02f);
+        }
+    };
+    for (std::size_t i = 0; i < boxLog.stays.size(); ++i) {
+        // The box sees the floor's top and a normal up; the floor sees the box's bottom and a normal down.
+        sees(boxLog.stays[i], boxCollider, floorCollider, 1, 0);
+        sees(floorLog.stays[i], floorCollider, boxCollider, -1, 0);
+        EXPECT_TRUE(boxLog.stays[i].rigidbody == nullptr);
+        EXPECT_EQ(floorLog.stays[i].rigidbody, Handle<Rigidbody>(&BodyOf(box)));
+        EXPECT_EQ(floorLog.stays[i].contacts.size(), boxLog.stays[i].contacts.size());
+    }
+}
+
 struct SlopeCase {
     const char* name;
     float friction;

@@ -104,6 +104,33 @@ TEST_F(SceneObjectTest, DestroyHappensAtTheEndOfTheFrameAndHandlesGoDead) {
     EXPECT_EQ(SceneManager::Instance().activeScene().rootCount(), 0u);
 }
 
+TEST_F(SceneObjectTest, AHandleAssignedAgainNamesWhatItWasLastGiven) {
+    auto& object = SceneObject::Create("object");
+    ObjectProbe& first = AddProbe(object, "first");
+    Handle<ObjectProbe> handle = &first;
+    const Handle<ObjectProbe> same = &first;
+    handle = same;
+    handle = &first;
+    EXPECT_TRUE(handle == same);
+    EXPECT_EQ(handle.TryGet(), &first);
+
+    ObjectStore::Instance().Destroy(first);
+    EndFrame();
+    ASSERT_TRUE(handle.isDestroyed());
+    ObjectProbe& second = AddProbe(object, "second");
+    handle = &second;  // a new object, wherever it lies
+    EXPECT_EQ(handle.TryGet(), &second);
+    EXPECT_EQ(handle.instanceId(), second.instanceId());
+    Handle<SceneBehaviour> behaviour = &second;
+    behaviour = &second;
+    EXPECT_EQ(behaviour.TryGet(), &second);
+
+    handle = static_cast<ObjectProbe*>(nullptr);
+    EXPECT_FALSE(handle.isAssigned());
+    handle = nullptr;
+    EXPECT_FALSE(handle.isAssigned());
+}
+
 TEST_F(SceneObjectTest, RefusesToParentUnderADescendant) {
     auto& a = SceneObject::Create("a");
     auto& b = SceneObject::Create("b", &a.transform());

@@ -32,39 +32,43 @@ void GatherPoints(WorldNative& world) {
                                                             : PairKey{c0->instanceId(), c1->instanceId()});
             if (!found) continue;
             // As the first collider sees it: the point on the second and its normal toward the first.
-            ContactPoint contact;
+            PairPoint& contact = found->points.emplace_back();
             contact.point = ToGlm(swapped ? point.m_positionWorldOnA : point.m_positionWorldOnB);
             contact.normal = ToGlm(swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
             contact.separation = point.getDistance();
-            contact.thisCollider = found->a;
-            contact.otherCollider = found->b;
-            found->points.push_back(contact);
         }
     }
 }
 
-// One side's view of the pair, into `collision` (whose storage is reused). A pair that ended has no points
-// and no impulse.
+// One side's view of the pair, into `collision`, whose storage and handles are reused: a handle given the
+// object that it names already is left as it is. A pair that ended has no points and no impulse.
 void SideOf(const PairState& pair, bool first, bool ended, Collision& collision) {
-    collision.thisCollider = first ? pair.a : pair.b;
-    collision.collider = first ? pair.b : pair.a;
-    collision.rigidbody.Reset();
-    if (Collider* other = collision.collider.TryGet()) collision.rigidbody = other->attachedRigidbody();
+    const Handle<Collider>& self = first ? pair.a : pair.b;
+    const Handle<Collider>& other = first ? pair.b : pair.a;
+    collision.thisCollider = self;
+    collision.collider = other;
+    collision.rigidbody = other ? other->attachedRigidbody() : nullptr;
     collision.relativeVelocity = first ? pair.relativeVelocity : -pair.relativeVelocity;
     collision.impulse = ended ? glm::vec3(0) : first ? pair.impulseOnA : -pair.impulseOnA;
-    collision.contacts.clear();
-    if (ended) return;
-    for (const ContactPoint& point : pair.points) {
+    if (ended) {
+        collision.contacts.clear();
+        return;
+    }
+    collision.contacts.resize(pair.points.size());
+    for (std::size_t i = 0; i < pair.points.size(); ++i) {
+        const PairPoint& point = pair.points[i];
+        ContactPoint& contact = collision.contacts[i];
         if (first) {
-            collision.contacts.push_back(point);
-            continue;
+            contact.point = point.point;
+            contact.normal = point.normal;
+        } else {
+            // The second collider's view: the point on the first, the normal toward the second.
+            contact.point = point.point + point.normal * point.separation;
+            contact.normal = -point.normal;
         }
-        // The second collider's view: the point on the first, the normal toward the second.
-        ContactPoint& mirrored = collision.contacts.emplace_back(point);
-        mirrored.point = point.point + point.normal * point.separation;
-        mirrored.normal = -point.normal;
-        mirrored.thisCollider = point.otherCollider;
-        mirrored.otherCollider = point.thisCollider;
+        contact.separation = point.separation;
+        contact.thisCollider = self;
+        contact.otherCollider = other;
     }
 }
 
@@ -115,10 +119,18 @@ void KeptReceiversOf(Collider& collider, std::vector<Handle<SceneBehaviour>>& ou
         native->receiversHierarchy = hierarchy;
         native->receiversBody = native->body;
     }
-    out.clear();
-    for (const Handle<SceneBehaviour>& receiver : native->receivers)
-        if (const SceneBehaviour* behaviour = receiver.TryGet(); behaviour && !behaviour->isDestroying())
+    // Entry by entry, so that the same receivers as the last delivery's keep their handles.
+    std::size_t count = 0;
+    for (const Handle<SceneBehaviour>& receiver : native->receivers) {
+        const SceneBehaviour* behaviour = receiver.TryGet();
+        if (!behaviour || behaviour->isDestroying()) continue;
+        if (count == out.size())
             out.push_back(receiver);
+        else
+            out[count] = receiver;
+        ++count;
+    }
+    out.resize(count);
 }
 
 void Call(IContactReceiver& receiver, const ContactDelivery& delivery, Collider& other) {

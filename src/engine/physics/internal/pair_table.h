@@ -20,13 +20,20 @@ namespace mv8k::engine::internal {
 // A pair of colliders, the lower instance id first.
 using PairKey = std::pair<int32_t, int32_t>;
 
+// A contact point as the pair's first collider sees it (see ContactPoint); the colliders are the pair's.
+struct PairPoint {
+    glm::vec3 point{0};
+    glm::vec3 normal{0};
+    float separation = 0;
+};
+
 struct PairState {
     Handle<Collider> a, b;
     bool trigger = false;
     bool velocityKnown = false;
     glm::vec3 relativeVelocity{0};  // a's minus b's
     glm::vec3 impulseOnA{0};
-    std::vector<ContactPoint> points;  // as a sees them
+    std::vector<PairPoint> points;  // as a sees them
 };
 
 // The pairs of a step in the order of their keys. Clearing keeps every entry's storage, so that a steady
