@@ -26,6 +26,11 @@ const ContentNode* ContentNode::Find(std::string_view key) const {
     return nullptr;
 }
 
+std::string ContentNode::ScalarText(std::string_view key) const {
+    const ContentNode* value = Find(key);
+    return value && value->isScalar() ? value->text : std::string();
+}
+
 namespace {
 
 ContentNode Convert(const YAML::Node& node, const ContentFile* file) {

@@ -28,6 +28,8 @@ struct ContentNode {
     bool isMapping() const { return kind == Kind::Mapping; }
     // A mapping's value for `key`, or nullptr.
     const ContentNode* Find(std::string_view key) const;
+    // A mapping's value for `key` when it is a scalar, else an empty text.
+    std::string ScalarText(std::string_view key) const;
 };
 
 // One parsed YAML file: a document, or the error that kept it from parsing.

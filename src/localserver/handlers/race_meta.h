@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,14 @@ Refusal ApplyVictoryBonus(CommandContext& context, const char* type, double mult
 nlohmann::json RememberRaceResult(CommandContext& context, bool finished, const RaceInputs& inputs);
 // When `last` remembers this very result, what its first answer wrote is sent once more, as it stands now.
 bool ResendRaceResult(CommandContext& context, const nlohmann::json& last, bool finished, const RaceInputs& inputs);
+
+// A stable draw for a mode's choices: `hash` (start from `drawSeed`) mixed with the eight bytes of `value`, the
+// same on every run and machine (32-bit FNV-1a).
+constexpr uint32_t drawSeed = 2166136261u;
+constexpr uint32_t MixDraw(uint32_t hash, int64_t value) {
+    for (int i = 0; i < 8; ++i) hash = (hash ^ static_cast<uint8_t>(value >> (8 * i))) * 16777619u;
+    return hash;
+}
 
 // The "DiveRecord" of a race judged in `mode` ("quickRace", "storyline", "duel"), for the game's analytics;
 // `divisionIndex` is the player's place on the ladder before the race.

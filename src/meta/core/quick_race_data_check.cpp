@@ -27,13 +27,8 @@ namespace {
 constexpr const char* rulesFile = "server/quick_race";
 constexpr float recordTimeSlack = 0.1f;  // s between a ride's time and its record's last frame (half floats)
 
-std::string QuickRaceText(const engine::ContentNode& node, std::string_view key) {
-    const engine::ContentNode* value = node.Find(key);
-    return value && value->isScalar() ? value->text : std::string();
-}
-
 void ExpectQuickRace(const engine::ContentNode& node, std::string_view key, bool known, const char* what) {
-    const std::string name = QuickRaceText(node, key);
+    const std::string name = node.ScalarText(key);
     if (known) return;
     const engine::ContentNode* at = node.Find(key);
     engine::ContentErrors::Report(at ? *at : node, std::string(what) + " \"" + name + "\" is not known");
@@ -57,10 +52,9 @@ void CheckReward(const engine::ContentNode& reward) {
 }
 
 void CheckRider(const engine::ContentNode& rider) {
-    ExpectQuickRace(
-        rider, "suit",
-        VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(QuickRaceText(rider, "suit")) != nullptr,
-        "the suit");
+    ExpectQuickRace(rider, "suit",
+                    VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(rider.ScalarText("suit")) != nullptr,
+                    "the suit");
     const engine::ContentNode* parts = rider.Find("parts");
     if (!parts || !parts->isMapping()) return;
     for (std::size_t i = 0; i < parts->keys.size(); ++i) {
@@ -80,7 +74,7 @@ void CheckRides(const std::string& level, const engine::ContentNode& at) {
     }
     auto file = engine::ContentFiles::Get(path);
     if (!file->ok()) return;  // the parse error is reported elsewhere
-    if (QuickRaceText(file->root, "level") != level)
+    if (file->root.ScalarText("level") != level)
         engine::ContentErrors::Report(file->root, "the rides are not of the level \"" + level + "\"");
     const engine::ContentNode* rides = file->root.Find("rides");
     if (!rides || !rides->isSequence() || rides->items.empty()) {
@@ -89,8 +83,8 @@ void CheckRides(const std::string& level, const engine::ContentNode& at) {
     }
     for (const auto& ride : rides->items) {
         race::GhostReaderClassic reader;
-        const auto bytes = race::GhostUtils::StringToBytes(QuickRaceText(ride, "record"));
-        const float time = std::strtof(QuickRaceText(ride, "time").c_str(), nullptr);
+        const auto bytes = race::GhostUtils::StringToBytes(ride.ScalarText("record"));
+        const float time = std::strtof(ride.ScalarText("time").c_str(), nullptr);
         if (!bytes || !reader.FromBytes(*bytes) || reader.framesCount() < 2)
             engine::ContentErrors::Report(ride, "the record does not read as a ghost");
         else if (std::fabs(reader.frames()->back()->time() - time) > recordTimeSlack)
@@ -115,18 +109,18 @@ void CheckGeometry(const std::string& level, const engine::ContentNode& entry) {
     std::optional<double> start, finish;
     int points = 0;
     for (const auto& object : children->items) {
-        const std::string use = QuickRaceText(object, "use");
+        const std::string use = object.ScalarText("use");
         if (use == "levels/templates/StartGate") start = AlongTrack(object);
         if (use == "levels/templates/FinishGate") finish = AlongTrack(object);
         points += use == "levels/templates/RewardCoin";
     }
     if (start && finish &&
-        std::fabs(std::strtod(QuickRaceText(entry, "finish").c_str(), nullptr) - (*finish - *start)) > 0.01)
+        std::fabs(std::strtod(entry.ScalarText("finish").c_str(), nullptr) - (*finish - *start)) > 0.01)
         engine::ContentErrors::Report(entry.Find("finish") ? *entry.Find("finish") : entry,
                                       fmt::format("\"finish\" is not {} m, the distance from the start gate to the "
                                                   "finish gate of {}",
                                                   *finish - *start, path));
-    if (QuickRaceText(entry, "points") != std::to_string(points))
+    if (entry.ScalarText("points") != std::to_string(points))
         engine::ContentErrors::Report(entry.Find("points") ? *entry.Find("points") : entry,
                                       fmt::format("\"points\" is not {}, the reward points of {}", points, path));
 }
@@ -139,16 +133,15 @@ void CheckKit(const engine::ContentNode& rules) {
     const engine::ContentNode* experience = rules.Find("experience");
     const engine::ContentNode* price = rules.Find("price");
     for (const auto& item : meta->items) {
-        const std::string type = QuickRaceText(item, "type");
-        if (type == "ExpFeature" && experience &&
-            QuickRaceText(item, "nextValue") != QuickRaceText(*experience, "first"))
+        const std::string type = item.ScalarText("type");
+        if (type == "ExpFeature" && experience && item.ScalarText("nextValue") != experience->ScalarText("first"))
             engine::ContentErrors::Report(item, "\"nextValue\" is not the first level's experience of quick_race.yaml");
         if (type != "QuickRaceFeature" || !price) continue;
         const engine::ContentNode* start = item.Find("start");
         const engine::ContentNode* items = start ? start->Find("items") : nullptr;
         if (!items || !items->isSequence() || items->items.size() != 1 ||
-            QuickRaceText(items->items[0], "target") != QuickRaceText(*price, "target") ||
-            QuickRaceText(items->items[0], "value") != QuickRaceText(*price, "value"))
+            items->items[0].ScalarText("target") != price->ScalarText("target") ||
+            items->items[0].ScalarText("value") != price->ScalarText("value"))
             engine::ContentErrors::Report(item, "the start's price is not the price of quick_race.yaml");
     }
 }
@@ -159,17 +152,17 @@ void CheckQuickRace() {
     const engine::ContentNode& root = file->root;
     for (const char* key : {"price"})
         if (const engine::ContentNode* price = root.Find(key))
-            ExpectQuickRace(*price, "target", IsCurrency(QuickRaceText(*price, "target")), "the currency");
+            ExpectQuickRace(*price, "target", IsCurrency(price->ScalarText("target")), "the currency");
     // The bonus costs an ad of a placement, which is any name, or a currency.
     if (const engine::ContentNode* bonus = root.Find("bonus"); bonus && bonus->Find("price")) {
         const engine::ContentNode& price = *bonus->Find("price");
-        if (QuickRaceText(price, "type") != "adCreditPrice")
-            ExpectQuickRace(price, "target", IsCurrency(QuickRaceText(price, "target")), "the currency");
+        if (price.ScalarText("type") != "adCreditPrice")
+            ExpectQuickRace(price, "target", IsCurrency(price.ScalarText("target")), "the currency");
     }
     std::set<std::string> levels;
     if (const engine::ContentNode* list = root.Find("levels"); list && list->isSequence())
         for (const auto& level : list->items) {
-            const std::string name = QuickRaceText(level, "level");
+            const std::string name = level.ScalarText("level");
             ExpectQuickRace(level, "level", IsLevel(name), "the level");
             if (IsLevel(name)) {
                 CheckRides(name, level);
@@ -199,19 +192,18 @@ void CheckQuickRace() {
 }  // namespace
 
 void CheckServerPart(const engine::ContentNode& part) {
-    ExpectQuickRace(part, "rarity", app::DBList::GetItem<RarityInfo>(QuickRaceText(part, "rarity")) != nullptr,
+    ExpectQuickRace(part, "rarity", app::DBList::GetItem<RarityInfo>(part.ScalarText("rarity")) != nullptr,
                     "the rarity");
-    ExpectQuickRace(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(QuickRaceText(part, "logo")) != nullptr,
+    ExpectQuickRace(part, "logo", app::DBList::GetItem<VehicleLogoInfo>(part.ScalarText("logo")) != nullptr,
                     "the logo");
-    ExpectQuickRace(
-        part, "itemType",
-        VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(QuickRaceText(part, "itemType")) != nullptr,
-        "the slot");
+    ExpectQuickRace(part, "itemType",
+                    VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(part.ScalarText("itemType")) != nullptr,
+                    "the slot");
     ExpectQuickRace(part, "info",
-                    VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(QuickRaceText(part, "info")) != nullptr,
+                    VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(part.ScalarText("info")) != nullptr,
                     "the part");
     ExpectQuickRace(part, "mainStat",
-                    VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(QuickRaceText(part, "mainStat")) != nullptr,
+                    VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(part.ScalarText("mainStat")) != nullptr,
                     "the stat");
 }
 

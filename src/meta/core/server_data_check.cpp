@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kitFile = "server/new_player";
 constexpr const char* mailFile = "server/mail";
 
-std::string ServerText(const engine::ContentNode& item, std::string_view key) {
-    const engine::ContentNode* value = item.Find(key);
-    return value && value->isScalar() ? value->text : std::string();
-}
-
 template <class T>
 void ExpectRecord(const engine::ContentNode& item, std::string_view key, const std::string& name, const char* what) {
     if (name.empty() || app::DBList::GetItem<T>(name)) return;
@@ -38,9 +33,9 @@ void ExpectKey(const engine::ContentNode& item, std::string_view key, const std:
 // that names none.
 void CheckRewardTargets(const engine::ContentNode& node, std::string_view defaultType) {
     if (node.isMapping()) {
-        const std::string type = node.Find("type") ? ServerText(node, "type") : std::string(defaultType);
+        const std::string type = node.Find("type") ? node.ScalarText("type") : std::string(defaultType);
         if (node.Find("target") && (type == "currencyValueReward" || type == "growingCurrencyValueReward"))
-            ExpectRecord<CurrencyInfo>(node, "target", ServerText(node, "target"), "the currency");
+            ExpectRecord<CurrencyInfo>(node, "target", node.ScalarText("target"), "the currency");
     }
     for (const auto& child : node.items) CheckRewardTargets(child, defaultType);
 }
@@ -58,13 +53,13 @@ void CheckServerKit() {
     const engine::ContentNode* meta = file->root.Find("meta");
     if (!meta || !meta->isSequence()) return;
     std::set<std::string> keys;
-    for (const auto& item : meta->items) keys.insert(ServerText(item, "key"));
+    for (const auto& item : meta->items) keys.insert(item.ScalarText("key"));
     for (const auto& item : meta->items) {
-        const std::string type = ServerText(item, "type");
+        const std::string type = item.ScalarText("type");
         if (type == "Currency" || type == "GrowingCurrency")
-            ExpectRecord<CurrencyInfo>(item, "key", ServerText(item, "key"), "the currency");
+            ExpectRecord<CurrencyInfo>(item, "key", item.ScalarText("key"), "the currency");
         if (type == "League") {
-            ExpectRecord<LeagueInfo>(item, "info", ServerText(item, "info"), "the league");
+            ExpectRecord<LeagueInfo>(item, "info", item.ScalarText("info"), "the league");
             if (const engine::ContentNode* divisions = item.Find("divisions"); divisions && divisions->isSequence())
                 for (const auto& division : divisions->items)
                     if (!keys.contains(division.text))
@@ -72,11 +67,11 @@ void CheckServerKit() {
                                                       "no item of the kit has the key \"" + division.text + "\"");
         }
         if (type == "Division") {
-            ExpectKey(item, "league", ServerText(item, "league"), keys);
-            ExpectKey(item, "nextDivision", ServerText(item, "nextDivision"), keys);
-            ExpectRecord<app::IDBItem>(item, "tournamentLevel", ServerText(item, "tournamentLevel"), "the level");
+            ExpectKey(item, "league", item.ScalarText("league"), keys);
+            ExpectKey(item, "nextDivision", item.ScalarText("nextDivision"), keys);
+            ExpectRecord<app::IDBItem>(item, "tournamentLevel", item.ScalarText("tournamentLevel"), "the level");
         }
-        if (type == "LeaguesFeature") ExpectKey(item, "currentDivision", ServerText(item, "currentDivision"), keys);
+        if (type == "LeaguesFeature") ExpectKey(item, "currentDivision", item.ScalarText("currentDivision"), keys);
     }
 }
 

@@ -14,13 +14,8 @@
 namespace mv8k::meta {
 namespace {
 
-std::string GarageText(const engine::ContentNode& node, std::string_view key) {
-    const engine::ContentNode* value = node.Find(key);
-    return value && value->isScalar() ? value->text : std::string();
-}
-
 void ExpectGarage(const engine::ContentNode& node, std::string_view key, bool known, const char* what) {
-    const std::string name = GarageText(node, key);
+    const std::string name = node.ScalarText(key);
     if (name.empty() || known) return;
     const engine::ContentNode* at = node.Find(key);
     engine::ContentErrors::Report(at ? *at : node, std::string(what) + " \"" + name + "\" is not known");
@@ -28,12 +23,12 @@ void ExpectGarage(const engine::ContentNode& node, std::string_view key, bool kn
 
 template <class T>
 bool InDatabase(const engine::ContentNode& node, std::string_view key) {
-    return app::DBList::GetItem<T>(GarageText(node, key)) != nullptr;
+    return app::DBList::GetItem<T>(node.ScalarText(key)) != nullptr;
 }
 
 template <class T>
 bool Record(const engine::ContentNode& node, std::string_view key) {
-    return VehicleRecordLookup::Find<T>(GarageText(node, key)) != nullptr;
+    return VehicleRecordLookup::Find<T>(node.ScalarText(key)) != nullptr;
 }
 
 void CheckPart(const engine::ContentNode& part) {
@@ -52,7 +47,7 @@ void CheckGarageKit() {
     const engine::ContentNode* meta = file->ok() ? file->root.Find("meta") : nullptr;
     if (!meta || !meta->isSequence()) return;
     for (const auto& item : meta->items) {
-        const std::string type = GarageText(item, "type");
+        const std::string type = item.ScalarText("type");
         if (type == "InventoryItem") CheckPart(item);
         if (type == "InventoryRarity") ExpectGarage(item, "key", InDatabase<RarityInfo>(item, "key"), "the rarity");
         if (type == "VehicleItemStat")
@@ -61,7 +56,7 @@ void CheckGarageKit() {
         if (type == "Character")
             ExpectGarage(
                 item, "info",
-                VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(GarageText(item, "info")) != nullptr,
+                VehicleRecordLookup::FindRider<vehicles::CharacterSuitInfo>(item.ScalarText("info")) != nullptr,
                 "the suit");
     }
 }

@@ -12,19 +12,13 @@
 namespace mv8k::modes {
 namespace {
 
-std::string StorylineText(const engine::ContentNode& node, std::string_view key) {
-    const engine::ContentNode* value = node.Find(key);
-    return value && value->isScalar() ? value->text : std::string();
-}
-
 void CheckCurrency(const engine::ContentNode& at, const std::string& name) {
     if (!app::DBList::GetItem<meta::CurrencyInfo>(name))
         engine::ContentErrors::Report(at, "the currency \"" + name + "\" is not known");
 }
 
 void CheckPrice(const engine::ContentNode* price) {
-    if (price && StorylineText(*price, "type") != "adCreditPrice")
-        CheckCurrency(*price, StorylineText(*price, "target"));
+    if (price && price->ScalarText("type") != "adCreditPrice") CheckCurrency(*price, price->ScalarText("target"));
 }
 
 // Its tasks come from the level's recorded rides.
@@ -43,9 +37,9 @@ void CheckStoryline() {
     if (const engine::ContentNode* bonus = root.Find("bonus")) CheckPrice(bonus->Find("price"));
     if (const engine::ContentNode* points = root.Find("points"); points && points->isSequence())
         for (const auto& point : points->items) {
-            CheckLevel(point, StorylineText(point, "main"));
+            CheckLevel(point, point.ScalarText("main"));
             if (const engine::ContentNode* side = point.Find("side")) {
-                CheckLevel(*side, StorylineText(*side, "scene"));
+                CheckLevel(*side, side->ScalarText("scene"));
                 CheckPrice(side->Find("unlock"));
             }
         }

@@ -29,11 +29,6 @@ constexpr std::size_t ridesWeighed = 2;        // of the stock rides nearest the
 constexpr std::size_t beatenKept = 8;          // won duels that still take the winner's emote
 constexpr std::size_t emoteNameLimit = 64;
 
-uint32_t DuelsMix(uint32_t hash, int64_t value) {
-    for (int i = 0; i < 8; ++i) hash = (hash ^ static_cast<uint8_t>(value >> (8 * i))) * 16777619u;
-    return hash;
-}
-
 Item LoadDuelsState(CommandContext& context, const DuelRules& rules) {
     if (std::optional<Item> state = context.transaction.Get(context.player, serverBucket, duelsStateKey)) return *state;
     return {serverBucket,
@@ -124,7 +119,7 @@ std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& qui
     if (levels.empty()) return std::nullopt;
     const int64_t number = state.value("next", int64_t{0}) + 1;
     state["next"] = number;
-    const uint32_t hash = DuelsMix(DuelsMix(2166136261u, context.player), number);
+    const uint32_t hash = MixDraw(MixDraw(drawSeed, context.player), number);
     std::vector<std::string> free;
     for (const std::string& level : levels) {
         bool offered = false;
@@ -311,7 +306,7 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
         revenge["isRevenge"] = true;
         if (!_rules->emotes.empty())
             revenge["emoji"] =
-                _rules->emotes[DuelsMix(2166136261u, fields.value("next", int64_t{0})) % _rules->emotes.size()];
+                _rules->emotes[MixDraw(drawSeed, fields.value("next", int64_t{0})) % _rules->emotes.size()];
         fields["revenges"].push_back(std::move(revenge));
     }
     if (finished) CountDailyTaskRace(context, _dailyTasks.get(), win);

@@ -36,11 +36,6 @@ struct Opponent {
     double time = 0;
 };
 
-uint32_t QuickRaceMix(uint32_t hash, int64_t value) {
-    for (int i = 0; i < 8; ++i) hash = (hash ^ static_cast<uint8_t>(value >> (8 * i))) * 16777619u;
-    return hash;
-}
-
 Item LoadQuickRaceState(CommandContext& context) {
     std::optional<Item> state = context.transaction.Get(context.player, serverBucket, quickRaceStateKey);
     if (state) return *state;
@@ -123,7 +118,7 @@ nlohmann::json PickRace(CommandContext& context, const QuickRaceRules& rules, co
     const LadderPlace place = FindLadderPlace(context);
     const QuickRaceDivision& division = rules.Division(place.index);
     const int64_t races = state.value("races", int64_t{0});
-    const uint32_t hash = QuickRaceMix(QuickRaceMix(2166136261u, context.player), state.value("starts", int64_t{0}));
+    const uint32_t hash = MixDraw(MixDraw(drawSeed, context.player), state.value("starts", int64_t{0}));
     const bool first = races == 0;
     const std::string level =
         first ? rules.levels.front().level : PickLevel(division, hash, state.value("lastLevel", ""));
