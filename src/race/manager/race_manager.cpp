@@ -26,16 +26,6 @@
 namespace mv8k::race {
 
 namespace {
-// The frames of a record up to `time` (s). A run sent back to the start goes on from the record as it stood when
-// the run set out, so that the ride has no jump back in it.
-std::shared_ptr<GhostData> GhostFramesUntil(const GhostData* record, float time) {
-    auto kept = std::make_shared<GhostData>();
-    if (record)
-        for (const auto& frame : *record->frames)
-            if (frame && frame->time() <= time) kept->frames->push_back(frame);
-    return kept;
-}
-
 // Starts a job and disposes it once its completion handlers have run. Holds values only, so it runs safely
 // after the race package is gone.
 template <class Job>
@@ -195,11 +185,10 @@ std::shared_ptr<RaceParams> RaceManager::CreateRestartParams(bool useCheckpoint)
         params->checkpointId = last ? last->checkpointId : 0;
         params->penaltyTime = CHECKPOINT_PENALTY;
         params->failsCount = _raceParams->failsCount + 1;
-        if (last && last->ghostData && params->playerParams)
-            params->playerParams->ghostData = last->ghostData;
-        else if (!last && params->playerParams)
-            params->playerParams->ghostData =
-                GhostFramesUntil(params->playerParams->ghostData.get(), _raceParams->raceTimer);
+        if (last && last->ghostData && params->playerParams) params->playerParams->ghostData = last->ghostData;
+        // Without a checkpoint entered the bike goes back to the start point, and its ghost with it: the frames
+        // recorded since would have it leap back from where it crashed, a record that no server takes as ridden.
+        if (!last && params->playerParams) params->playerParams->ghostData = std::make_shared<GhostData>();
         if (_localPlayer) params->collectedRewardPoints = _localPlayer->collectedRewardPoints;
     } else {
         ResetForFullRestart(*params);
