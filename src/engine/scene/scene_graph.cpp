@@ -1,6 +1,7 @@
 #include "engine/scene/scene_graph.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -92,7 +93,10 @@ void SceneGraph::Sync(SceneBehaviour& behaviour) {
 void SceneGraph::Enable(SceneBehaviour& behaviour) {
     behaviour._enabledCalled = true;
     // One that was disabled during this pass still has its place.
-    if (!behaviour._listed) _enabled.push_back({Handle<SceneBehaviour>(&behaviour)});
+    if (!behaviour._listed) {
+        _enabled.push_back({Handle<SceneBehaviour>(&behaviour)});
+        CountAwake(0, 1);
+    }
     behaviour._listed = true;
     if (!behaviour._started) _pendingStart.emplace_back(&behaviour);
     Guarded("OnEnabled", behaviour, [&] { behaviour.OnEnabled(); });
@@ -105,7 +109,11 @@ void SceneGraph::Disable(SceneBehaviour& behaviour) {
         _unlistPending = true;
     } else {
         const Handle<SceneBehaviour> handle(&behaviour);
-        std::erase_if(_enabled, [&](const Listed& listed) { return listed.behaviour == handle; });
+        std::erase_if(_enabled, [&](const Listed& listed) {
+            if (listed.behaviour != handle) return false;
+            CountAwake(listed.idleHooks, -1);
+            return true;
+        });
         behaviour._listed = false;
     }
     // Routines end with their object's activity; a behaviour that is only disabled keeps them.
@@ -157,6 +165,7 @@ void SceneGraph::ForEachEnabled(const char* hook, uint8_t idleHook, F&& call) {
             if (--graph._passes == 0 && graph._unlistPending) graph.Unlist();
         }
     } pass(*this);
+    if (idleHook != 0 && _awake[static_cast<std::size_t>(std::countr_zero(idleHook))] == 0) return;
     const std::size_t count = _enabled.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (_enabled[i].idleHooks & idleHook) continue;
@@ -164,18 +173,27 @@ void SceneGraph::ForEachEnabled(const char* hook, uint8_t idleHook, F&& call) {
         if (!behaviour || !behaviour->_enabledCalled || !behaviour->_started) continue;
         Guarded(hook, *behaviour, [&] { call(*behaviour); });
         // The list may have grown during the call; the place stays.
-        if (_enabled[i].behaviour.isAlive()) _enabled[i].idleHooks |= behaviour->_idleHooks & idleHook;
+        if (_enabled[i].behaviour.isAlive() && (behaviour->_idleHooks & idleHook & ~_enabled[i].idleHooks)) {
+            _enabled[i].idleHooks |= idleHook;
+            --_awake[static_cast<std::size_t>(std::countr_zero(idleHook))];
+        }
     }
 }
 
 void SceneGraph::Unlist() {
     _unlistPending = false;
-    std::erase_if(_enabled, [](const Listed& listed) {
+    std::erase_if(_enabled, [this](const Listed& listed) {
         SceneBehaviour* behaviour = listed.behaviour.TryGet();
         if (behaviour && behaviour->_enabledCalled) return false;
         if (behaviour) behaviour->_listed = false;
+        CountAwake(listed.idleHooks, -1);
         return true;
     });
+}
+
+void SceneGraph::CountAwake(uint8_t idleHooks, int delta) {
+    for (int bit = 0; bit < 8; ++bit)
+        if (!(idleHooks & (1u << bit))) _awake[static_cast<std::size_t>(bit)] += delta;
 }
 
 void SceneGraph::FixedStep() {
