@@ -57,6 +57,8 @@ private:
     void Unlist();
     // Adds `delta` to the count of each frame hook that the place does not leave idle.
     void CountAwake(uint8_t idleHooks, int delta);
+    // Lists again, for each frame hook, the places that it does not leave idle.
+    void ListAwakePlaces();
 
     // A place in the list of enabled behaviours, with the frame hooks that the behaviour leaves idle: a pass
     // skips those without reaching the behaviour.
@@ -68,6 +70,10 @@ private:
     // For each frame hook (by its bit), the places of _enabled that it is not idle for: a pass with none has
     // nothing to call and does not walk the list.
     std::array<int, 8> _awake{};
+    // For each frame hook (by its bit), the indices of those places in list order, so that an outermost pass visits
+    // only them; listed again before a pass after the list or a place's idle hooks changed.
+    std::array<std::vector<uint32_t>, 4> _awakePlaces;
+    bool _awakePlacesStale = true;
     std::vector<Handle<SceneBehaviour>> _pendingStart;
     std::vector<Handle<SceneObject>> _batched;
     int _batchDepth = 0;
