@@ -20,6 +20,9 @@ namespace mv8k::engine {
 
 namespace fs = std::filesystem;
 
+// A launch keeps tens of thousands of nodes: in the order of their fields they take 48 bytes.
+static_assert(sizeof(void*) != 8 || sizeof(ContentNode) == 48);
+
 const ContentNode* ContentNode::Find(std::string_view key) const {
     const auto names = keys();
     for (std::size_t i = 0; i < names.size(); ++i)
