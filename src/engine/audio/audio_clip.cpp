@@ -14,7 +14,7 @@ namespace mv8k::engine {
 
 namespace {
 
-int16_t ToPcm(float sample) {
+int16_t PcmOf(float sample) {
     if (std::isnan(sample)) return 0;
     // Rounded half away from zero, as lround does but without its call: in double the half adds exactly.
     const double scaled = std::clamp(sample, -1.0f, 1.0f) * 32767.0f;
@@ -29,6 +29,10 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Property("channels", &AudioClip::channels)
         .Property("frequency", &AudioClip::frequency)
         .Property("samples", &AudioClip::samples);
+}
+
+bool AudioClip::streamed() const {
+    return !_file.empty() && length() >= StreamedLength;
 }
 
 float AudioClip::length() const {
@@ -95,8 +99,7 @@ void AudioClip::Decode() const {
     }
     if (sound) sf_close(sound);
     if (frames < 0) {
-        Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
-        _frames = 0;
+        Unreadable(file, reason);
         return;
     }
     samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
@@ -112,15 +115,24 @@ void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int
     ++_version;
 }
 
-void AudioClip::Keep(std::span<const float> interleaved, int channels) const {
-    _data.clear();
-    std::size_t frames = interleaved.size() / static_cast<std::size_t>(std::max(channels, 1));
-    _data.reserve(frames * static_cast<std::size_t>(_channels));
-    // Of more than two channels only the first two are kept.
+void AudioClip::Unreadable(const std::filesystem::path& file, const std::string& reason) const {
+    Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
+    _frames = 0;
+}
+
+void AudioClip::ToPcm(const float* interleaved, std::size_t frames, int fromChannels, int toChannels, int16_t* out) {
+    const auto from = static_cast<std::size_t>(std::max(fromChannels, 1));
+    const auto to = static_cast<std::size_t>(toChannels);
     for (std::size_t frame = 0; frame < frames; ++frame)
-        for (int channel = 0; channel < _channels; ++channel)
-            _data.push_back(
-                ToPcm(interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
+        for (std::size_t channel = 0; channel < to; ++channel)
+            out[frame * to + channel] = PcmOf(interleaved[frame * from + channel]);
+}
+
+void AudioClip::Keep(std::span<const float> interleaved, int channels) const {
+    const std::size_t frames = interleaved.size() / static_cast<std::size_t>(std::max(channels, 1));
+    _data.clear();
+    _data.resize(frames * static_cast<std::size_t>(_channels));
+    ToPcm(interleaved.data(), frames, channels, _channels, _data.data());
     _frames = static_cast<int64_t>(frames);
 }
 
