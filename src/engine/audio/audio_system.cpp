@@ -336,7 +336,10 @@ void AudioSystem::Refill(Stream& stream) {
     ALint state = 0, played = 0;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
     if (state != AL_INITIAL) alGetSourcei(voice, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0 && stream.queued > 0; --played) {
+    // As many pieces are read as were played, and one more while the queue is short of full: a stream that starts
+    // reads a second of its clip at once, and the rest comes a piece a frame.
+    const int wanted = static_cast<int>(played) + 1;
+    for (int taken = 0; taken < played && stream.queued > 0; ++taken) {
         const Stream::Piece& piece = stream.queue[static_cast<std::size_t>(stream.head)];
         ALuint buffer = 0;
         alSourceUnqueueBuffers(voice, 1, &buffer);
@@ -346,7 +349,8 @@ void AudioSystem::Refill(Stream& stream) {
         --stream.queued;
         stream.spare[static_cast<std::size_t>(stream.spares++)] = buffer;
     }
-    while (stream.spares > 0 && !stream.ended) {
+    for (int read = 0; (read < wanted || stream.queued < StreamPiecesAtStart) && stream.spares > 0 && !stream.ended;
+         ++read) {
         bool wraps = false;
         if (stream.restart) {
             stream.restart = false;
@@ -568,6 +572,7 @@ void AudioSystem::PauseVoice(AudioSource& source, bool paused) {
             // Dry: its queue is filled again from where it stopped, and it waits there.
             stream->held = true;
             Refill(*stream);
+            alSourceRewind(source._voice);  // waiting, so that its new pieces do not count as played
             stream->heldAt = static_cast<double>(stream->queueStart);
         } else if (!paused && stream->held) {
             stream->held = false;

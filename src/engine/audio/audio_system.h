@@ -58,10 +58,11 @@ public:
     void StopVoice(AudioSource& source);
     void SeekVoice(AudioSource& source, float seconds);
 
-    // Each source that plays a streamed clip queues this many pieces of it on its voice, each a quarter of a
-    // second long: a frame may take a second and more before the voice runs dry.
+    // Each source that plays a streamed clip queues up to this many pieces of it on its voice, each a quarter of
+    // a second long, four of them as it starts: a frame may take a second before the voice runs dry.
     static constexpr int StreamPieces = 6;
     static constexpr int StreamPiecesPerSecond = 4;
+    static constexpr int StreamPiecesAtStart = 4;
 
 private:
     struct Device;

@@ -187,6 +187,38 @@ TEST_F(AudioStreamTest, AStreamThatStopsLoopingPlaysToTheEndOfThePassItIsIn) {
     }
 }
 
+// A frame longer than what is queued leaves the voice dry; the next sound pass goes on from where it stopped.
+TEST_F(AudioStreamTest, AStreamThatRanDryPlaysOnFromWhereItStopped) {
+    auto& clip = ObjectStore::Instance().New<AudioClip>();
+    ASSERT_TRUE(clip.Load(Noise("long.wav", 1, mixRate, 6)));
+    ASSERT_TRUE(AudioSystem::Instance().OpenLoopback(mixRate));
+    auto& source = SceneObject::Create("Music").AddComponent<AudioSource>();
+    source.SetClip(&clip);
+    source.Play();
+    const auto dry = AudioSystem::Instance().Render(2 * mixRate);
+    EXPECT_TRUE(std::all_of(dry.end() - 1000, dry.end(), [](float sample) { return sample == 0; }));
+    EXPECT_TRUE(source.isPlaying());
+    const float stopped = source.time();
+    EXPECT_GT(stopped, 0.9f);
+    EXPECT_LT(stopped, 1.6f);
+    AudioSystem::Instance().Update(2);
+    const auto on = AudioSystem::Instance().Render(step);
+    EXPECT_TRUE(std::ranges::any_of(on, [](float sample) { return sample > 0.1f; }));
+    EXPECT_NEAR(source.time(), stopped + stepSeconds, 1e-3f);
+
+    // Paused while dry, it waits there.
+    AudioSystem::Instance().Render(2 * mixRate);
+    source.Pause();
+    AudioSystem::Instance().Update(2);
+    const float paused = source.time();
+    EXPECT_FALSE(source.isPlaying());
+    AudioSystem::Instance().Render(step);
+    EXPECT_FLOAT_EQ(source.time(), paused);
+    source.UnPause();
+    AudioSystem::Instance().Render(step);
+    EXPECT_NEAR(source.time(), paused + stepSeconds, 1e-3f);
+}
+
 TEST_F(AudioStreamTest, AStreamWhoseFileIsGoneIsSilentWithAnErrorAndOneDeviceAfterAnotherPlaysIt) {
     auto file = Noise("ride.wav", 1, mixRate, 5);
     auto& clip = ObjectStore::Instance().New<AudioClip>();
