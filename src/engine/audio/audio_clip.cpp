@@ -119,6 +119,7 @@ void AudioClip::SetSamples(std::span<const float> interleaved, int channels, int
 void AudioClip::Unreadable(const std::filesystem::path& file, const std::string& reason) const {
     Log::Error(LogContext{this}, "Cannot read sound \"{0}\": {1}", file.string(), reason);
     _frames = 0;
+    _unread.clear();  // nor read again on a later play
 }
 
 void AudioClip::ToPcm(const float* interleaved, std::size_t frames, int fromChannels, int toChannels, int16_t* out) {

@@ -231,9 +231,11 @@ TEST_F(AudioStreamTest, AStreamWhoseFileIsGoneIsSilentWithAnErrorAndOneDeviceAft
     EXPECT_TRUE(errors.empty());
 
     std::filesystem::remove(file);
-    const Heard gone = Listen(clip, 2, [](AudioSource&, int) {});
-    EXPECT_TRUE(std::ranges::all_of(gone.mix, [](float sample) { return sample == 0; }));
-    EXPECT_FALSE(gone.playing.back());
+    for (int play = 0; play < 2; ++play) {
+        const Heard gone = Listen(clip, 2, [](AudioSource&, int) {});
+        EXPECT_TRUE(std::ranges::all_of(gone.mix, [](float sample) { return sample == 0; }));
+        EXPECT_FALSE(gone.playing.back());
+    }
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
 }
