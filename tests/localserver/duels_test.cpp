@@ -130,6 +130,24 @@ TEST_F(DuelsTest, AResultSentAgainIsAnsweredAsTheFirstTime) {
     EXPECT_TRUE(Duel("complete", other).contains("error"));  // another result of a duel that is over
 }
 
+// A duel won gives way to a ride of another rival: the one just beaten is not offered again at once.
+TEST_F(DuelsTest, ARivalJustBeatenIsNotOfferedAgain) {
+    std::vector<Json> beaten;
+    for (int won = 0; won < 4; ++won) {
+        const Json record = Records()[0];
+        Duel("start", {{"duel", record.at("duelId")}});
+        ASSERT_FALSE(Duel("complete", Result(record, record.at("time").get<double>() - 0.5)).contains("error"));
+        beaten.push_back(record);
+        for (const Json& offered : Records())
+            for (const Json& old : beaten) {
+                EXPECT_NE(offered.at("opponent").at("user").at("name"), old.at("opponent").at("user").at("name"))
+                    << "win " << won;
+                EXPECT_FALSE(offered.at("level") == old.at("level") && offered.at("time") == old.at("time"))
+                    << "win " << won << ": the ride of " << old.at("opponent").at("user").at("name");
+            }
+    }
+}
+
 TEST_F(DuelsTest, AnotherPlayersCheckedRunIsTheRivalWhereThereIsOne) {
     // Another player wins a quick race of the first level, whose run the server checked and keeps.
     const std::string own = token;

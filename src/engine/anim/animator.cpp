@@ -357,8 +357,12 @@ void Animator::RunIK() {
     _ikStructure = structure;
 
     if (auto* body = _body.TryGet()) {
-        if (_bodyPositionSet) body->SetPosition(_bodyPosition);
-        if (_bodyRotationSet) body->SetRotation(_bodyRotation);
+        if (_bodyPositionSet && _bodyRotationSet)
+            body->SetPositionAndRotation(_bodyPosition, _bodyRotation);
+        else if (_bodyPositionSet)
+            body->SetPosition(_bodyPosition);
+        else if (_bodyRotationSet)
+            body->SetRotation(_bodyRotation);
     }
     if (_lookWeight > 0) {
         if (auto* body = _body.TryGet()) TurnToward(*body, _lookAt, _lookWeight * _lookBody, _lookClamp);

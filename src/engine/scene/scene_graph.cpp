@@ -1,6 +1,7 @@
 #include "engine/scene/scene_graph.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -92,7 +93,11 @@ void SceneGraph::Sync(SceneBehaviour& behaviour) {
 void SceneGraph::Enable(SceneBehaviour& behaviour) {
     behaviour._enabledCalled = true;
     // One that was disabled during this pass still has its place.
-    if (!behaviour._listed) _enabled.push_back({Handle<SceneBehaviour>(&behaviour)});
+    if (!behaviour._listed) {
+        _enabled.push_back({Handle<SceneBehaviour>(&behaviour)});
+        CountAwake(0, 1);
+        _awakePlacesStale = true;
+    }
     behaviour._listed = true;
     if (!behaviour._started) _pendingStart.emplace_back(&behaviour);
     Guarded("OnEnabled", behaviour, [&] { behaviour.OnEnabled(); });
@@ -105,7 +110,12 @@ void SceneGraph::Disable(SceneBehaviour& behaviour) {
         _unlistPending = true;
     } else {
         const Handle<SceneBehaviour> handle(&behaviour);
-        std::erase_if(_enabled, [&](const Listed& listed) { return listed.behaviour == handle; });
+        std::erase_if(_enabled, [&](const Listed& listed) {
+            if (listed.behaviour != handle) return false;
+            CountAwake(listed.idleHooks, -1);
+            return true;
+        });
+        _awakePlacesStale = true;
         behaviour._listed = false;
     }
     // Routines end with their object's activity; a behaviour that is only disabled keeps them.
@@ -157,25 +167,56 @@ void SceneGraph::ForEachEnabled(const char* hook, uint8_t idleHook, F&& call) {
             if (--graph._passes == 0 && graph._unlistPending) graph.Unlist();
         }
     } pass(*this);
+    const auto slot = static_cast<std::size_t>(std::countr_zero(idleHook));
+    if (idleHook != 0 && _awake[slot] == 0) return;
     const std::size_t count = _enabled.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (_enabled[i].idleHooks & idleHook) continue;
+    auto visit = [&](std::size_t i) {
+        if (_enabled[i].idleHooks & idleHook) return;
         SceneBehaviour* behaviour = _enabled[i].behaviour.TryGet();
-        if (!behaviour || !behaviour->_enabledCalled || !behaviour->_started) continue;
+        if (!behaviour || !behaviour->_enabledCalled || !behaviour->_started) return;
         Guarded(hook, *behaviour, [&] { call(*behaviour); });
         // The list may have grown during the call; the place stays.
-        if (_enabled[i].behaviour.isAlive()) _enabled[i].idleHooks |= behaviour->_idleHooks & idleHook;
+        if (_enabled[i].behaviour.isAlive() && (behaviour->_idleHooks & idleHook & ~_enabled[i].idleHooks)) {
+            _enabled[i].idleHooks |= idleHook;
+            --_awake[slot];
+            _awakePlacesStale = true;
+        }
+    };
+    // A nested pass walks the whole list: the outer pass still reads its own list of places. Places only ever
+    // become idle and none leaves the list while a pass runs, so that list holds every place that the walk calls.
+    if (idleHook == 0 || _passes > 1) {
+        for (std::size_t i = 0; i < count; ++i) visit(i);
+        return;
     }
+    if (_awakePlacesStale) ListAwakePlaces();
+    const std::vector<uint32_t>& places = _awakePlaces[slot];
+    for (const uint32_t i : places)
+        if (i < count) visit(i);
+}
+
+void SceneGraph::ListAwakePlaces() {
+    _awakePlacesStale = false;
+    for (auto& places : _awakePlaces) places.clear();
+    for (std::size_t i = 0; i < _enabled.size(); ++i)
+        for (std::size_t bit = 0; bit < 4; ++bit)
+            if (!(_enabled[i].idleHooks & (1u << bit))) _awakePlaces[bit].push_back(static_cast<uint32_t>(i));
 }
 
 void SceneGraph::Unlist() {
     _unlistPending = false;
-    std::erase_if(_enabled, [](const Listed& listed) {
+    std::erase_if(_enabled, [this](const Listed& listed) {
         SceneBehaviour* behaviour = listed.behaviour.TryGet();
         if (behaviour && behaviour->_enabledCalled) return false;
         if (behaviour) behaviour->_listed = false;
+        CountAwake(listed.idleHooks, -1);
         return true;
     });
+    _awakePlacesStale = true;
+}
+
+void SceneGraph::CountAwake(uint8_t idleHooks, int delta) {
+    for (int bit = 0; bit < 8; ++bit)
+        if (!(idleHooks & (1u << bit))) _awake[static_cast<std::size_t>(bit)] += delta;
 }
 
 void SceneGraph::FixedStep() {

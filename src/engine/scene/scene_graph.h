@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,10 @@ private:
     void ForEachEnabled(const char* hook, uint8_t idleHook, F&& call);
     // Drops the places of behaviours that were disabled or destroyed while passes walked the list.
     void Unlist();
+    // Adds `delta` to the count of each frame hook that the place does not leave idle.
+    void CountAwake(uint8_t idleHooks, int delta);
+    // Lists again, for each frame hook, the places that it does not leave idle.
+    void ListAwakePlaces();
 
     // A place in the list of enabled behaviours, with the frame hooks that the behaviour leaves idle: a pass
     // skips those without reaching the behaviour.
@@ -62,6 +67,13 @@ private:
         uint8_t idleHooks = 0;
     };
     std::vector<Listed> _enabled;  // may hold places of disabled ones while passes run
+    // For each frame hook (by its bit), the places of _enabled that it is not idle for: a pass with none has
+    // nothing to call and does not walk the list.
+    std::array<int, 8> _awake{};
+    // For each frame hook (by its bit), the indices of those places in list order, so that an outermost pass visits
+    // only them; listed again before a pass after the list or a place's idle hooks changed.
+    std::array<std::vector<uint32_t>, 4> _awakePlaces;
+    bool _awakePlacesStale = true;
     std::vector<Handle<SceneBehaviour>> _pendingStart;
     std::vector<Handle<SceneObject>> _batched;
     int _batchDepth = 0;

@@ -168,6 +168,12 @@ void Transform::SetLocalRotation(glm::quat rotation) {
     Touch();
 }
 
+void Transform::SetLocalPositionAndRotation(glm::vec3 position, glm::quat rotation) {
+    _localPosition = position;
+    _localRotation = glm::normalize(rotation);
+    Touch();
+}
+
 void Transform::SetLocalScale(glm::vec3 scale) {
     _localScale = scale;
     Touch();

@@ -43,6 +43,8 @@ public:
     void SetLocalPosition(glm::vec3 position);
     void SetLocalRotation(glm::quat rotation);
     void SetLocalScale(glm::vec3 scale);
+    // One change for both, so that the tree below is marked once.
+    void SetLocalPositionAndRotation(glm::vec3 position, glm::quat rotation);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 

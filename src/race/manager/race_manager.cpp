@@ -186,6 +186,9 @@ std::shared_ptr<RaceParams> RaceManager::CreateRestartParams(bool useCheckpoint)
         params->penaltyTime = CHECKPOINT_PENALTY;
         params->failsCount = _raceParams->failsCount + 1;
         if (last && last->ghostData && params->playerParams) params->playerParams->ghostData = last->ghostData;
+        // Without a checkpoint entered the bike goes back to the start point, and its ghost with it: the frames
+        // recorded since would have it leap back from where it crashed, a record that no server takes as ridden.
+        if (!last && params->playerParams) params->playerParams->ghostData = std::make_shared<GhostData>();
         if (_localPlayer) params->collectedRewardPoints = _localPlayer->collectedRewardPoints;
     } else {
         ResetForFullRestart(*params);

@@ -17,10 +17,20 @@ void SyncPointTarget::Describe(engine::TypeBuilder<SyncPointTarget>& type) {
 bool SyncPointSource::SyncTarget() {
     SyncPointTarget* to = target.TryGet();
     if (!to) return false;
-    if (to->positionAxis() != SyncPointAxis::None)
-        SyncPointUtils::SyncPointPosition(transform().position(), to->transform(), to->positionAxis());
-    if (to->rotationAxis() != SyncPointAxis::None)
-        SyncPointUtils::SyncPointRotation(transform().rotation(), to->transform(), to->rotationAxis());
+    Transform& target = to->transform();
+    const bool moves = to->positionAxis() != SyncPointAxis::None;
+    const bool turns = to->rotationAxis() != SyncPointAxis::None;
+    if (moves && turns) {
+        target.SetLocalPositionAndRotation(
+            SyncPointUtils::SyncedLocalPosition(transform().position(), target, to->positionAxis()),
+            SyncPointUtils::SyncedLocalRotation(transform().rotation(), target, to->rotationAxis()));
+    } else if (moves) {
+        target.SetLocalPosition(
+            SyncPointUtils::SyncedLocalPosition(transform().position(), target, to->positionAxis()));
+    } else if (turns) {
+        target.SetLocalRotation(
+            SyncPointUtils::SyncedLocalRotation(transform().rotation(), target, to->rotationAxis()));
+    }
     return true;
 }
 
@@ -60,19 +70,19 @@ glm::vec3 FreezeAxis(glm::vec3 value, glm::vec3 current, SyncPointAxis axes) {
     return value;
 }
 
-void SyncPointPosition(glm::vec3 worldPosition, Transform& target, SyncPointAxis axes) {
+glm::vec3 SyncedLocalPosition(glm::vec3 worldPosition, const Transform& target, SyncPointAxis axes) {
     const Transform* parent = target.parent();
     const glm::vec3 local = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
-    target.SetLocalPosition(FreezeAxis(local, target.localPosition(), axes));
+    return FreezeAxis(local, target.localPosition(), axes);
 }
 
-void SyncPointRotation(glm::quat worldRotation, Transform& target, SyncPointAxis axes) {
+glm::quat SyncedLocalRotation(glm::quat worldRotation, const Transform& target, SyncPointAxis axes) {
     const Transform* parent = target.parent();
     const glm::quat local = parent ? glm::inverse(parent->rotation()) * worldRotation : worldRotation;
     const glm::vec3 angles = engine::EulerFromQuaternion(local);
-    // The target's own angles matter only on the axes that it does not follow.
-    target.SetLocalEulerAngles(axes == SyncPointAxis::XYZ ? angles
-                                                          : FreezeAxis(angles, target.localEulerAngles(), axes));
+    // Through the angles, as the target's own are kept: they matter only on the axes that it does not follow.
+    return engine::QuaternionFromEuler(
+        axes == SyncPointAxis::XYZ ? angles : FreezeAxis(angles, target.localEulerAngles(), axes));
 }
 
 void ConnectPoints(Transform& sourceRoot, Transform& targetRoot) {

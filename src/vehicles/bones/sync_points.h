@@ -60,8 +60,10 @@ private:
 namespace SyncPointUtils {
 // Links every source below the source root to the same-named target below the target root, names without case.
 void ConnectPoints(engine::Transform& sourceRoot, engine::Transform& targetRoot);
-void SyncPointPosition(glm::vec3 worldPosition, engine::Transform& target, SyncPointAxis axes);
-void SyncPointRotation(glm::quat worldRotation, engine::Transform& target, SyncPointAxis axes);
+// The local position and rotation that put the target at the world pose on the flagged axes, keeping its own on
+// the others.
+glm::vec3 SyncedLocalPosition(glm::vec3 worldPosition, const engine::Transform& target, SyncPointAxis axes);
+glm::quat SyncedLocalRotation(glm::quat worldRotation, const engine::Transform& target, SyncPointAxis axes);
 // The new value on the flagged axes, the current one on the others.
 glm::vec3 FreezeAxis(glm::vec3 value, glm::vec3 current, SyncPointAxis axes);
 }  // namespace SyncPointUtils

@@ -174,5 +174,24 @@ TEST_F(JointTest, JoinedBodiesIgnoreEachOtherAndTheJointGoesWithItsBody) {
     EXPECT_NEAR(BodyOf(b).velocity().y, moving.y - 9.81f * 0.2f, 0.05f);
 }
 
+TEST_F(JointTest, AJointTakesTheBodyOfItsObjectAsItComesAndLetsGoAsItIsDestroyed) {
+    auto& anchor = Box("anchor", {0, 2, 0}, {1, 1, 1}, 1);
+    BodyOf(anchor).SetIsKinematic(true);
+    auto& hanging = Box("hanging", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+    auto& joint = hanging.AddComponent<ConfigurableJoint>();
+    joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+    joint.SetConnectedBody(&BodyOf(anchor));
+    Run(0.1f);  // no body on its object: the joint holds nothing
+
+    hanging.AddComponent<Rigidbody>().SetMass(1);
+    Run(0.3f);
+    EXPECT_NEAR(hanging.transform().position().y, 0.5f, 0.01f);
+
+    // Marked for destruction, the body is no longer the joint's, though it is still on the object and falls.
+    ObjectStore::Instance().Destroy(BodyOf(hanging));
+    Run(0.3f);
+    EXPECT_LT(hanging.transform().position().y, 0.2f);
+}
+
 }  // namespace
 }  // namespace mv8k::engine

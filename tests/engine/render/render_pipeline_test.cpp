@@ -153,7 +153,8 @@ TEST_F(RenderPipelineTest, CullsRenderersOutsideTheViewAndOffTheMask) {
 }
 
 TEST_F(RenderPipelineTest, SkinnedMeshesFollowTheirBonesBoundByName) {
-    // Two stacked blocks of a metre: the lower follows "hip", the upper "knee", which bends it sideways.
+    // Two stacked blocks of a metre: the lower follows "hip", the upper "knee", which bends it sideways; a rigid
+    // block beside them, farther away and so drawn after them, keeps to its own place.
     auto& mesh = ObjectStore::Instance().New<Mesh>();
     Mesh block;
     Shapes::Box(block, {0.4f, 1, 0.4f});
@@ -178,6 +179,7 @@ TEST_F(RenderPipelineTest, SkinnedMeshesFollowTheirBonesBoundByName) {
     skin.sharedMesh = &mesh;
     skin.boneNames = {"hip", "knee"};
     skin.SetSharedMaterial(&NewMaterial({1, 1, 1, 1}, ShaderKind::Unlit));
+    Solid("rigid", {-1.5f, 1, 1}, {0.6f, 0.6f, 0.6f}, NewMaterial({0, 1, 0, 1}, ShaderKind::Unlit));
 
     auto& eye = SceneObject::Create("eye");
     eye.transform().SetPosition({0, 1, -6});
@@ -186,8 +188,10 @@ TEST_F(RenderPipelineTest, SkinnedMeshesFollowTheirBonesBoundByName) {
     camera.backgroundColor = {0, 0, 0, 1};
     Texture& picture = Draw(camera, ObjectStore::Instance().New<RenderTexture>(100, 100));
     ImageFile::SavePng(picture, "build/shots/render_pipeline_skinned.png");
-    EXPECT_EQ(RenderPipeline::Instance().stats().drawCalls, 1);
+    EXPECT_EQ(RenderPipeline::Instance().stats().drawCalls, 2);
     EXPECT_GT(picture.GetPixel(50, 40).r, 0.9f) << "the lower half stands";
+    EXPECT_GT(picture.GetPixel(29, 50).g, 0.9f) << "the rigid block in its place";
+    EXPECT_LT(picture.GetPixel(29, 50).r, 0.1f);
     EXPECT_LT(picture.GetPixel(50, 80).r, 0.1f) << "nothing above the knee";
     EXPECT_GT(picture.GetPixel(60, 50).r, 0.9f) << "the upper half reaches to the right";
 }

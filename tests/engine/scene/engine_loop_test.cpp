@@ -180,6 +180,24 @@ TEST_F(EngineLoopTest, EachFrameHookReachesTheBehavioursThatHaveIt) {
     EXPECT_EQ(journal, expected);
 }
 
+TEST_F(EngineLoopTest, AHookThatEveryBehaviourLeavesIdleReachesOneThatComesWithIt) {
+    auto& idle = SceneObject::Create("b").AddComponent<Counted>();
+    idle.journal = &journal;
+    Step(2);
+    auto& late = SceneObject::Create("a").AddComponent<LateToo>();
+    late.journal = &journal;
+    Step();
+    late.SetEnabled(false);
+    Step();
+    late.SetEnabled(true);
+    Step();
+    ObjectStore::Instance().Destroy(late.sceneObject());
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b update", "b update", "b update", "a update", "a late", "b update",
+                                                 "b update", "a update", "a late", "b update", "a update", "a late",
+                                                 "b update"}));
+}
+
 TEST_F(EngineLoopTest, PauseAndQuitReachEveryEnabledBehaviourOnce) {
     Hooks& hooks = MakeHooks();
     Step();

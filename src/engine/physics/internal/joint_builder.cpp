@@ -4,6 +4,7 @@
 #include "engine/physics/internal/simulation.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -101,12 +102,23 @@ void TuneConfigurable(btGeneric6DofSpring2Constraint& c, const ConfigurableJoint
     SetDrive(c, 5, joint.angularYZDrive, angles.z, joint.angularZMotion == ConfigurableJointMotion::Locked);
 }
 
+// The body on the joint's object: looked up again only when a component may have come or gone (the structure count
+// moved) or the one found is being destroyed, as the lookup passes over those.
+Rigidbody* OwnBodyOf(JointNative& n) {
+    const uint64_t structure = SceneChanges::structure();
+    if (n.ownStructure != structure || (n.ownBody && n.ownBody->isDestroying())) {
+        n.ownBody = n.joint->GetComponent<Rigidbody>();
+        n.ownStructure = structure;
+    }
+    return n.ownBody;
+}
+
 }  // namespace
 
 void Builder::SyncJoints(WorldNative& world) {
     for (Joint* joint : world.joints) {
         JointNative& n = *joint->_native;
-        Rigidbody* own = joint->GetComponent<Rigidbody>();
+        Rigidbody* own = OwnBodyOf(n);
         // The handle read in place: a copy of it would count a reference up and down for each joint and step.
         const Handle<Rigidbody>& connectedBody = joint->_connectedBody;
         Rigidbody* connected = connectedBody.TryGet();

@@ -121,6 +121,9 @@ struct JointNative {
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     Rigidbody* own = nullptr;
     Rigidbody* connected = nullptr;
+    // The body on the joint's object as last looked up, and the scene's structure count then.
+    Rigidbody* ownBody = nullptr;
+    uint64_t ownStructure = UINT64_MAX;
     uint64_t frameVersion = 0;
     // The joint's frames in each body's frame (the transform without scale), fixed when the joint forms.
     glm::vec3 ownPosition{0}, connectedPosition{0};

@@ -231,15 +231,12 @@ private:
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
         glDisable(GL_CULL_FACE);
-        Programs& programs = _gpu.programs;
-        for (const DepthProgram* depth : {&programs.skinnedDepth, &programs.depth}) {
-            glUseProgram(depth->program);
-            glUniformMatrix4fv(depth->viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-        }
+        DepthProgram& depth = _gpu.programs.depth;
+        glUseProgram(depth.program);
+        glUniformMatrix4fv(depth.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
         for (const Item& item : _casters) {
             SkinnedMeshRenderer* skinned = SkinnedOf(item);
-            const DepthProgram& depth = skinned ? programs.skinnedDepth : programs.depth;
-            glUseProgram(depth.program);
+            SetSkinned(depth.skinned, depth.skinning, skinned != nullptr);
             if (skinned) SetBones(depth.bones, skinned->BoneMatrices());
             const GpuMesh& mesh = UploadMesh(*item.mesh);
             glUniformMatrix4fv(depth.model, 1, GL_FALSE,
@@ -296,7 +293,6 @@ private:
             const Material& m = material ? *material : fallback;
             const Texture* texture = m.mainTexture.TryGet();
             SurfaceKind kind;
-            kind.skinned = skinned != nullptr;
             kind.lit = m.shader == ShaderKind::Lit;
             kind.shadowed = kind.lit && _shadows && item.renderer->receiveShadows;
             kind.textured = texture && texture->width() > 0;
@@ -307,6 +303,7 @@ private:
             if (s.pass != _pass) SetPassUniforms(s);
             if (s.drawn != item.renderer) {
                 s.drawn = item.renderer;
+                SetSkinned(s.skinned, s.skinning, skinned != nullptr);
                 if (skinned) SetBones(s.bones, skinned->BoneMatrices());
                 const glm::mat4& model = item.renderer->transform().localToWorldMatrix();
                 glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));

@@ -19,8 +19,8 @@ std::string SkinnableVertex(const char* body) {
 SurfaceProgram LoadSurface(const SurfaceKind& kind) {
     std::string name =
         "surface:POINT_LIGHTS " + std::to_string(kind.pointLights) + ":FOG_MODE " + std::to_string(kind.fogMode);
-    for (const auto& [on, define] : {std::pair{kind.skinned, ":SKINNED"}, std::pair{kind.lit, ":LIT"},
-                                     std::pair{kind.shadowed, ":SHADOWED"}, std::pair{kind.textured, ":TEXTURED"}})
+    for (const auto& [on, define] :
+         {std::pair{kind.lit, ":LIT"}, std::pair{kind.shadowed, ":SHADOWED"}, std::pair{kind.textured, ":TEXTURED"}})
         if (on) name += define;
     SurfaceProgram surface;
     surface.program = CompileProgram(name.c_str(), SkinnableVertex(shaders::surfaceVertex), shaders::surfaceFragment);
@@ -47,6 +47,7 @@ SurfaceProgram LoadSurface(const SurfaceKind& kind) {
     surface.smoothness = at("smoothness");
     surface.fogColor = at("fogColor");
     surface.fogParams = at("fogParams");
+    surface.skinned = at("skinned");
     surface.bones = at("bones");
     return surface;
 }
@@ -56,6 +57,7 @@ DepthProgram LoadDepth(const char* name) {
     depth.program = CompileProgram(name, SkinnableVertex(shaders::depthVertex), shaders::depthFragment);
     depth.model = glGetUniformLocation(depth.program, "model");
     depth.viewProjection = glGetUniformLocation(depth.program, "viewProjection");
+    depth.skinned = glGetUniformLocation(depth.program, "skinned");
     depth.bones = glGetUniformLocation(depth.program, "bones");
     return depth;
 }
@@ -72,13 +74,12 @@ SkyProgram LoadSky() {
 
 }  // namespace
 
-Programs::Programs() : depth(LoadDepth("depth")), skinnedDepth(LoadDepth("depth:SKINNED")), sky(LoadSky()) {}
+Programs::Programs() : depth(LoadDepth("depth")), sky(LoadSky()) {}
 
 Programs::~Programs() {
     if (!HasContext()) return;
     for (const auto& [kind, surface] : _surfaces) glDeleteProgram(surface.program);
     glDeleteProgram(depth.program);
-    glDeleteProgram(skinnedDepth.program);
     glDeleteProgram(sky.program);
 }
 
@@ -91,6 +92,12 @@ SurfaceProgram& Programs::Surface(const SurfaceKind& kind) {
 void SetBones(GLint location, const std::vector<glm::mat4>& bones) {
     const auto count = static_cast<GLsizei>(std::min<std::size_t>(bones.size(), shaders::maxBones));
     if (count > 0) glUniformMatrix4fv(location, count, GL_FALSE, glm::value_ptr(bones[0]));
+}
+
+void SetSkinned(GLint location, int& last, bool skinned) {
+    if (last == static_cast<int>(skinned)) return;
+    last = skinned;
+    glUniform1i(location, last);
 }
 
 }  // namespace mv8k::engine::internal

@@ -3,21 +3,21 @@
 // The drawing programs, GLSL ES 3.0.
 namespace mv8k::engine::internal::shaders {
 
-// Skinned variants are compiled with "#define SKINNED" after the version line. Vertex shaders that may be
-// skinned are given without their version line: the pipeline puts it and `skinning` in front.
+// Vertex shaders are given without their version line: the pipeline puts it and `skinning` in front. One program
+// draws both skinned and rigid meshes, chosen by the `skinned` uniform, so that the driver compiles and keeps one
+// program (and one set of its compiled states) where it kept two.
 inline constexpr int maxBones = 32;
 
 // Put in front of a vertex shader's body: the blend of its four bones for a skinned vertex.
 inline constexpr const char* skinning = R"(
-#ifdef SKINNED
 in vec4 boneIndices;
 in vec4 boneWeights;
+uniform bool skinned;
 uniform mat4 bones[32];  // maxBones
 mat4 Skin() {
     return bones[int(boneIndices.x)] * boneWeights.x + bones[int(boneIndices.y)] * boneWeights.y +
            bones[int(boneIndices.z)] * boneWeights.z + bones[int(boneIndices.w)] * boneWeights.w;
 }
-#endif
 )";
 
 // A surface program is compiled for one combination of these, so that it runs nothing that its surface
@@ -44,14 +44,15 @@ uniform mat4 shadowMatrix;
 out vec4 vShadow;
 #endif
 void main() {
-#ifdef SKINNED
-    mat4 skin = Skin();
-    vec4 world = skin * vec4(position, 1.0);
-    vNormal = normalize(mat3(skin) * normal);
-#else
-    vec4 world = model * vec4(position, 1.0);
-    vNormal = normalMatrix * normal;
-#endif
+    vec4 world;
+    if (skinned) {
+        mat4 skin = Skin();
+        world = skin * vec4(position, 1.0);
+        vNormal = normalize(mat3(skin) * normal);
+    } else {
+        world = model * vec4(position, 1.0);
+        vNormal = normalMatrix * normal;
+    }
     vWorld = world.xyz;
     vColor = color;
 #ifdef TEXTURED
@@ -154,11 +155,10 @@ in vec3 position;
 uniform mat4 model;
 uniform mat4 viewProjection;
 void main() {
-#ifdef SKINNED
-    gl_Position = viewProjection * Skin() * vec4(position, 1.0);
-#else
-    gl_Position = viewProjection * model * vec4(position, 1.0);
-#endif
+    if (skinned)
+        gl_Position = viewProjection * Skin() * vec4(position, 1.0);
+    else
+        gl_Position = viewProjection * model * vec4(position, 1.0);
 }
 )";
 

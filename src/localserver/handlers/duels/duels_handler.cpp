@@ -127,14 +127,19 @@ std::optional<Json> NewRecord(CommandContext& context, const QuickRaceRules& qui
         if (!offered) free.push_back(level);
     }
     const std::vector<std::string>& pool = free.empty() ? levels : free;
-    for (std::size_t tried = 0; tried < pool.size(); ++tried) {
-        const std::string& level = pool[(hash + tried) % pool.size()];
-        if (std::optional<Json> opponent = PickOpponent(context, quickRace, level, hash, state["records"]))
-            return Json{{"id", "duel-" + std::to_string(number)},
-                        {"level", level},
-                        {"opponent", std::move(*opponent)},
-                        {"isRevenge", false}};
-    }
+    // The rivals lately beaten are passed over while the levels have others, so that a won duel is not offered
+    // again at once.
+    Json passedOver = state["records"];
+    for (const Json& record : state["beaten"]) passedOver.push_back(record);
+    for (const Json* avoided : {&passedOver, &state["records"]})
+        for (std::size_t tried = 0; tried < pool.size(); ++tried) {
+            const std::string& level = pool[(hash + tried) % pool.size()];
+            if (std::optional<Json> opponent = PickOpponent(context, quickRace, level, hash, *avoided))
+                return Json{{"id", "duel-" + std::to_string(number)},
+                            {"level", level},
+                            {"opponent", std::move(*opponent)},
+                            {"isRevenge", false}};
+        }
     return std::nullopt;
 }
 
