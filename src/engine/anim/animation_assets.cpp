@@ -57,7 +57,7 @@ void ForEach(const ContentNode& document, std::string_view key, F&& read) {
         ContentErrors::Report(*list, fmt::format("'{}' must be a list", key));
         return;
     }
-    for (const ContentNode& item : list->items) {
+    for (const ContentNode& item : list->items()) {
         if (item.isMapping())
             read(item);
         else
@@ -73,7 +73,7 @@ AnimationCurve ReadKeys(const ContentNode& entry) {
         ContentErrors::Report(entry, "A curve needs 'keys': a list of [time, value] or [time, value, in, out]");
         return AnimationCurve();
     }
-    for (const ContentNode& key : list->items) {
+    for (const ContentNode& key : list->items()) {
         auto numbers = Read<std::vector<float>>(key);
         if (!numbers || (numbers->size() != 2 && numbers->size() != 4)) {
             ContentErrors::Report(key, "A key is [time, value] or [time, value, in, out]");

@@ -20,47 +20,112 @@ namespace mv8k::engine {
 
 namespace fs = std::filesystem;
 
+// A launch keeps tens of thousands of nodes: in the order of their fields they take 48 bytes.
+static_assert(sizeof(void*) != 8 || sizeof(ContentNode) == 48);
+
 const ContentNode* ContentNode::Find(std::string_view key) const {
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].text == key) return &items[i];
+    const auto names = keys();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].text == key) return &_children[_count + i];
     return nullptr;
 }
 
 std::string ContentNode::ScalarText(std::string_view key) const {
     const ContentNode* value = Find(key);
-    return value && value->isScalar() ? value->text : std::string();
+    return value && value->isScalar() ? std::string(value->text) : std::string();
 }
+
+namespace internal {
+
+// Turns a YAML document into a file's nodes: it counts the nodes and the texts first, so that the file's
+// storage is made once at its size, then fills it, each node's lists in one run.
+class ContentTreeBuilder {
+public:
+    static void Build(const YAML::Node& document, ContentFile& file) {
+        ContentTreeBuilder builder(file);
+        builder.Count(document);
+        file._nodes = std::make_unique<ContentNode[]>(builder._nodeCount);
+        file._texts = std::make_unique_for_overwrite<char[]>(builder._textSize);
+        builder._nextNode = file._nodes.get();
+        builder._nextText = file._texts.get();
+        builder.Fill(document, file.root);
+    }
+
+private:
+    explicit ContentTreeBuilder(ContentFile& file) : _file(file) {}
+
+    void Count(const YAML::Node& node) {
+        switch (node.Type()) {
+            case YAML::NodeType::Scalar: _textSize += node.Scalar().size(); break;
+            case YAML::NodeType::Sequence:
+                _nodeCount += node.size();
+                for (const auto& item : node) Count(item);
+                break;
+            case YAML::NodeType::Map:
+                _nodeCount += 2 * node.size();
+                for (const auto& entry : node) {
+                    Count(entry.first);
+                    Count(entry.second);
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void Fill(const YAML::Node& node, ContentNode& result) {
+        result.file = &_file;
+        result.line = node.Mark().line + 1;
+        switch (node.Type()) {
+            case YAML::NodeType::Scalar: {
+                result.kind = ContentNode::Kind::Scalar;
+                const std::string& text = node.Scalar();
+                std::copy(text.begin(), text.end(), _nextText);
+                result.text = std::string_view(_nextText, text.size());
+                _nextText += text.size();
+                result.quoted = node.Tag() == "!";
+                break;
+            }
+            case YAML::NodeType::Sequence: {
+                result.kind = ContentNode::Kind::Sequence;
+                ContentNode* items = Take(result, node.size(), 1);
+                ContentNode* const end = items + result._count;
+                for (auto item = node.begin(); item != node.end() && items != end; ++item) Fill(*item, *items++);
+                break;
+            }
+            case YAML::NodeType::Map: {
+                result.kind = ContentNode::Kind::Mapping;
+                ContentNode* keys = Take(result, node.size(), 2);
+                ContentNode* const values = keys + result._count;
+                ContentNode* value = values;
+                for (auto entry = node.begin(); entry != node.end() && keys != values; ++entry) {
+                    Fill(entry->first, *keys++);
+                    Fill(entry->second, *value++);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // The run of `perNode` nodes for each of the `count` entries of `result`.
+    ContentNode* Take(ContentNode& result, std::size_t count, std::size_t perNode) {
+        ContentNode* run = _nextNode;
+        _nextNode += count * perNode;
+        result._children = run;
+        result._count = static_cast<uint32_t>(count);
+        return run;
+    }
+
+    ContentFile& _file;
+    std::size_t _nodeCount = 0;
+    std::size_t _textSize = 0;
+    ContentNode* _nextNode = nullptr;
+    char* _nextText = nullptr;
+};
+
+}  // namespace internal
 
 namespace {
-
-ContentNode Convert(const YAML::Node& node, const ContentFile* file) {
-    ContentNode result;
-    result.file = file;
-    result.line = node.Mark().line + 1;
-    switch (node.Type()) {
-        case YAML::NodeType::Scalar:
-            result.kind = ContentNode::Kind::Scalar;
-            result.text = node.Scalar();
-            result.quoted = node.Tag() == "!";
-            break;
-        case YAML::NodeType::Sequence:
-            result.kind = ContentNode::Kind::Sequence;
-            result.items.reserve(node.size());  // the files stay parsed: no room to spare in them
-            for (const auto& item : node) result.items.push_back(Convert(item, file));
-            break;
-        case YAML::NodeType::Map:
-            result.kind = ContentNode::Kind::Mapping;
-            result.keys.reserve(node.size());
-            result.items.reserve(node.size());
-            for (const auto& entry : node) {
-                result.keys.push_back(Convert(entry.first, file));
-                result.items.push_back(Convert(entry.second, file));
-            }
-            break;
-        default: break;
-    }
-    return result;
-}
 
 std::string WithExtension(std::string_view path) {
     std::string text(path);
@@ -78,7 +143,7 @@ std::shared_ptr<const ContentFile> Parse(std::string_view text, std::string path
     file->path = std::move(path);
     file->fileName = std::move(fileName);
     try {
-        file->root = Convert(YAML::Load(std::string(text)), file.get());
+        internal::ContentTreeBuilder::Build(YAML::Load(std::string(text)), *file);
         if (file->root.line == 0) file->root.line = 1;
     } catch (const YAML::Exception& error) {
         file->error = error.msg;
@@ -161,7 +226,8 @@ public:
     PrefetchRun(const PrefetchRun&) = delete;
     PrefetchRun& operator=(const PrefetchRun&) = delete;
 
-    // The file `name` when it is one of the run's, else nullptr.
+    // The file `name` when it is one of the run's, else nullptr. The file leaves the run: once taken, it is the
+    // cache's to keep or to forget.
     std::shared_ptr<const ContentFile> Take(const std::string& name) {
         const auto found = _index.find(name);
         if (found == _index.end()) return nullptr;
@@ -172,7 +238,7 @@ public:
             std::unique_lock lock(_mutex);
             _parsedOne.wait(lock, [&] { return slot.state == Slot::parsed; });
         }
-        return slot.file;
+        return std::move(slot.file);
     }
 
 private:
@@ -273,6 +339,10 @@ std::shared_ptr<const ContentFile> Get(std::string_view path) {
     if (!file) file = ReadFile(root(), name);
     state.files.emplace(name, file);
     return file;
+}
+
+void Forget(std::string_view path) {
+    TheState().files.erase(WithExtension(path));
 }
 
 void Prefetch(const std::vector<std::string>& folders) {

@@ -104,9 +104,9 @@ ValueType ElementType(const ValueType& list) {
 }
 
 std::optional<std::vector<float>> Numbers(const ContentNode& node, std::size_t low, std::size_t high) {
-    if (!node.isSequence() || node.items.size() < low || node.items.size() > high) return std::nullopt;
+    if (!node.isSequence() || node.items().size() < low || node.items().size() > high) return std::nullopt;
     std::vector<float> numbers;
-    for (const auto& item : node.items) {
+    for (const auto& item : node.items()) {
         const auto number = item.isScalar() ? ParseFloat(item.text) : std::nullopt;
         if (!number) return std::nullopt;
         numbers.push_back(static_cast<float>(*number));
@@ -185,7 +185,7 @@ Value ContentReader::Read(const ContentNode& node, const ValueType& type, bool& 
             }
             if (node.isSequence()) {
                 ValueList list;
-                for (const auto& item : node.items) {
+                for (const auto& item : node.items()) {
                     list.push_back(Read(item, type, ok));
                     if (!ok) return {};
                 }
@@ -218,7 +218,7 @@ Value ContentReader::Read(const ContentNode& node, const ValueType& type, bool& 
 
 Value ContentReader::ReadScalar(const ContentNode& node, const ValueType& type, bool& ok) const {
     if (!node.isScalar()) return Fail(node, fmt::format("{} was expected", TypeText(type)), ok);
-    const std::string& text = node.text;
+    const std::string_view text = node.text;
     switch (type.kind) {
         case Kind::None:
             if (node.quoted) return Value(text);
@@ -263,8 +263,8 @@ Value ContentReader::ReadList(const ContentNode& node, const ValueType& type, bo
     if (!node.isSequence()) return Fail(node, "a list was expected", ok);
     const ValueType element = ElementType(type);
     ValueList list;
-    list.reserve(node.items.size());
-    for (const auto& item : node.items) {
+    list.reserve(node.items().size());
+    for (const auto& item : node.items()) {
         list.push_back(Read(item, element, ok));
         if (!ok) return {};
     }
@@ -305,10 +305,10 @@ bool ContentReader::SetField(void* self, const Type& type, std::string_view name
 
 bool ContentReader::SetFields(void* self, const Type& type, const ContentNode& mapping) const {
     bool ok = true;
-    for (std::size_t i = 0; i < mapping.keys.size(); ++i) {
-        const std::string& key = mapping.keys[i].text;
+    for (std::size_t i = 0; i < mapping.keys().size(); ++i) {
+        const std::string_view key = mapping.keys()[i].text;
         if (key == "type" || key == "use") continue;
-        ok = SetField(self, type, key, mapping.keys[i], mapping.items[i]) && ok;
+        ok = SetField(self, type, key, mapping.keys()[i], mapping.items()[i]) && ok;
     }
     return ok;
 }

@@ -70,7 +70,7 @@ public:
     void Build(const std::shared_ptr<const ContentFile>& file, const std::function<void(float)>& progress,
                std::vector<std::string>& using_) {
         const ContentNode& root = file->root;
-        for (const auto& key : root.keys)
+        for (const auto& key : root.keys())
             if (key.text != "use" && key.text != "objects" && key.text != "renderSettings")
                 ContentErrors::Report(
                     key, fmt::format("unknown key '{}'; expected use, objects or renderSettings", key.text));
@@ -78,9 +78,9 @@ public:
         if (const ContentNode* use = root.Find("use")) Use(*use, using_);
         if (const ContentNode* objects = root.Find("objects")) {
             if (objects->isSequence()) {
-                const auto count = static_cast<float>(objects->items.size());
-                for (std::size_t i = 0; i < objects->items.size(); ++i) {
-                    _builder.Build(objects->items[i], _parent, _context, false);
+                const auto count = static_cast<float>(objects->items().size());
+                for (std::size_t i = 0; i < objects->items().size(); ++i) {
+                    _builder.Build(objects->items()[i], _parent, _context, false);
                     if (progress) progress(0.9f * static_cast<float>(i + 1) / count);
                 }
             } else if (!objects->isNull())
@@ -117,7 +117,7 @@ private:
         }
         auto used = SceneFile(use.text, &use);
         if (!used) return;
-        using_.push_back(use.text);
+        using_.emplace_back(use.text);
         Build(used, {}, using_);
         using_.pop_back();
     }
@@ -167,7 +167,7 @@ SceneObject* Instantiate(std::string_view path, Transform* parent) {
     internal::SceneBuilder builder;
     ContentNode use;
     use.kind = ContentNode::Kind::Scalar;
-    use.text = std::string(path);
+    use.text = path;
     SceneObject* object = builder.BuildTemplate(use, parent);
     builder.Finish();
     return object;

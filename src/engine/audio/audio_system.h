@@ -58,14 +58,36 @@ public:
     void StopVoice(AudioSource& source);
     void SeekVoice(AudioSource& source, float seconds);
 
+    // Each source that plays a streamed clip queues up to this many pieces of it on its voice, each a quarter of
+    // a second long, four of them as it starts: a frame may take a second before the voice runs dry.
+    static constexpr int StreamPieces = 6;
+    static constexpr int StreamPiecesPerSecond = 4;
+    static constexpr int StreamPiecesAtStart = 4;
+
 private:
     struct Device;
+    struct Stream;
 
     void Advance(AudioSource& source, float deltaTime);
     void PlaceShot(uint32_t voice, AudioSource& owner, float volumeScale);
     // The device's buffer of the clip's samples as they are now.
     uint32_t BufferOf(AudioClip& clip);
     void DeleteBuffer(uint32_t buffer);
+    // The source's stream, or null when its voice plays a clip whole.
+    Stream* StreamOf(const AudioSource& source) const;
+    // The voice's queue emptied and filled again from `frame` of the clip on; the voice left waiting to start.
+    void Prime(Stream& stream, const AudioSource& source, double frame);
+    // The pieces that the voice has played are read again, further on, and queued behind the others; a voice
+    // that ran dry plays on and one that played its last stops being the stream's.
+    void Refill(Stream& stream);
+    // The source's loop changed while its stream plays.
+    void LoopStream(Stream& stream, AudioSource& source, bool loop);
+    // After Prime: playing again, or held where it was sought while paused.
+    void Resume(Stream& stream, bool paused);
+    // Where in the clip the stream sounds, in frames.
+    double StreamFrame(const Stream& stream) const;
+    // The voice stops and lets go of the stream's pieces.
+    void EndStream(uint32_t voice);
     // Where the device hears the source: relative to the listener, pulled to it as the blend falls.
     glm::vec3 DevicePosition(const AudioSource& source);
     AudioListener* Listener();

@@ -195,10 +195,11 @@ void SceneGraph::ForEachEnabled(const char* hook, uint8_t idleHook, F&& call) {
 }
 
 void SceneGraph::ListAwakePlaces() {
+    static_assert(SceneBehaviour::endOfFrameHook == 1u << (frameHooks - 1), "one list for each frame hook");
     _awakePlacesStale = false;
     for (auto& places : _awakePlaces) places.clear();
     for (std::size_t i = 0; i < _enabled.size(); ++i)
-        for (std::size_t bit = 0; bit < 4; ++bit)
+        for (std::size_t bit = 0; bit < frameHooks; ++bit)
             if (!(_enabled[i].idleHooks & (1u << bit))) _awakePlaces[bit].push_back(static_cast<uint32_t>(i));
 }
 
@@ -215,8 +216,8 @@ void SceneGraph::Unlist() {
 }
 
 void SceneGraph::CountAwake(uint8_t idleHooks, int delta) {
-    for (int bit = 0; bit < 8; ++bit)
-        if (!(idleHooks & (1u << bit))) _awake[static_cast<std::size_t>(bit)] += delta;
+    for (std::size_t bit = 0; bit < frameHooks; ++bit)
+        if (!(idleHooks & (1u << bit))) _awake[bit] += delta;
 }
 
 void SceneGraph::FixedStep() {

@@ -66,13 +66,14 @@ private:
         Handle<SceneBehaviour> behaviour;
         uint8_t idleHooks = 0;
     };
-    std::vector<Listed> _enabled;  // may hold places of disabled ones while passes run
+    std::vector<Listed> _enabled;                 // may hold places of disabled ones while passes run
+    static constexpr std::size_t frameHooks = 4;  // the bits of SceneBehaviour's frame hooks
     // For each frame hook (by its bit), the places of _enabled that it is not idle for: a pass with none has
     // nothing to call and does not walk the list.
-    std::array<int, 8> _awake{};
+    std::array<int, frameHooks> _awake{};
     // For each frame hook (by its bit), the indices of those places in list order, so that an outermost pass visits
     // only them; listed again before a pass after the list or a place's idle hooks changed.
-    std::array<std::vector<uint32_t>, 4> _awakePlaces;
+    std::array<std::vector<uint32_t>, frameHooks> _awakePlaces;
     bool _awakePlacesStale = true;
     std::vector<Handle<SceneBehaviour>> _pendingStart;
     std::vector<Handle<SceneObject>> _batched;

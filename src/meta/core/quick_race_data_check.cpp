@@ -44,11 +44,11 @@ bool IsLevel(const std::string& name) {
 
 void CheckReward(const engine::ContentNode& reward) {
     if (const engine::ContentNode* currencies = reward.Find("currencies"); currencies && currencies->isMapping())
-        for (const auto& key : currencies->keys)
-            if (!IsCurrency(key.text))
-                engine::ContentErrors::Report(key, "the currency \"" + key.text + "\" is not known");
+        for (const auto& key : currencies->keys())
+            if (!IsCurrency(std::string(key.text)))
+                engine::ContentErrors::Report(key, "the currency \"" + std::string(key.text) + "\" is not known");
     if (const engine::ContentNode* parts = reward.Find("parts"); parts && parts->isSequence())
-        for (const auto& part : parts->items) CheckServerPart(part);
+        for (const auto& part : parts->items()) CheckServerPart(part);
 }
 
 void CheckRider(const engine::ContentNode& rider) {
@@ -57,11 +57,13 @@ void CheckRider(const engine::ContentNode& rider) {
                     "the suit");
     const engine::ContentNode* parts = rider.Find("parts");
     if (!parts || !parts->isMapping()) return;
-    for (std::size_t i = 0; i < parts->keys.size(); ++i) {
-        if (!VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(parts->keys[i].text))
-            engine::ContentErrors::Report(parts->keys[i], "the slot \"" + parts->keys[i].text + "\" is not known");
-        if (!VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(parts->items[i].text))
-            engine::ContentErrors::Report(parts->items[i], "the part \"" + parts->items[i].text + "\" is not known");
+    for (std::size_t i = 0; i < parts->keys().size(); ++i) {
+        if (!VehicleRecordLookup::Find<vehicles::VehiclePartTypeInfo>(parts->keys()[i].text))
+            engine::ContentErrors::Report(parts->keys()[i],
+                                          "the slot \"" + std::string(parts->keys()[i].text) + "\" is not known");
+        if (!VehicleRecordLookup::Find<vehicles::VehiclePartInfo>(parts->items()[i].text))
+            engine::ContentErrors::Report(parts->items()[i],
+                                          "the part \"" + std::string(parts->items()[i].text) + "\" is not known");
     }
 }
 
@@ -77,11 +79,11 @@ void CheckRides(const std::string& level, const engine::ContentNode& at) {
     if (file->root.ScalarText("level") != level)
         engine::ContentErrors::Report(file->root, "the rides are not of the level \"" + level + "\"");
     const engine::ContentNode* rides = file->root.Find("rides");
-    if (!rides || !rides->isSequence() || rides->items.empty()) {
+    if (!rides || !rides->isSequence() || rides->items().empty()) {
         engine::ContentErrors::Report(file->root, "expected a list of rides under \"rides\"");
         return;
     }
-    for (const auto& ride : rides->items) {
+    for (const auto& ride : rides->items()) {
         race::GhostReaderClassic reader;
         const auto bytes = race::GhostUtils::StringToBytes(ride.ScalarText("record"));
         const float time = std::strtof(ride.ScalarText("time").c_str(), nullptr);
@@ -95,8 +97,8 @@ void CheckRides(const std::string& level, const engine::ContentNode& at) {
 // The z of an object of the level: its position's third value.
 double AlongTrack(const engine::ContentNode& object) {
     const engine::ContentNode* position = object.Find("position");
-    if (!position || !position->isSequence() || position->items.size() != 3) return 0;
-    return std::strtod(position->items[2].text.c_str(), nullptr);
+    if (!position || !position->isSequence() || position->items().size() != 3) return 0;
+    return std::strtod(std::string(position->items()[2].text).c_str(), nullptr);
 }
 
 // The server judges rides by the level's finish and pays for its reward points: both must be the level's.
@@ -108,7 +110,7 @@ void CheckGeometry(const std::string& level, const engine::ContentNode& entry) {
     if (!children || !children->isSequence()) return;
     std::optional<double> start, finish;
     int points = 0;
-    for (const auto& object : children->items) {
+    for (const auto& object : children->items()) {
         const std::string use = object.ScalarText("use");
         if (use == "levels/templates/StartGate") start = AlongTrack(object);
         if (use == "levels/templates/FinishGate") finish = AlongTrack(object);
@@ -132,16 +134,16 @@ void CheckKit(const engine::ContentNode& rules) {
     if (!meta || !meta->isSequence()) return;
     const engine::ContentNode* experience = rules.Find("experience");
     const engine::ContentNode* price = rules.Find("price");
-    for (const auto& item : meta->items) {
+    for (const auto& item : meta->items()) {
         const std::string type = item.ScalarText("type");
         if (type == "ExpFeature" && experience && item.ScalarText("nextValue") != experience->ScalarText("first"))
             engine::ContentErrors::Report(item, "\"nextValue\" is not the first level's experience of quick_race.yaml");
         if (type != "QuickRaceFeature" || !price) continue;
         const engine::ContentNode* start = item.Find("start");
         const engine::ContentNode* items = start ? start->Find("items") : nullptr;
-        if (!items || !items->isSequence() || items->items.size() != 1 ||
-            items->items[0].ScalarText("target") != price->ScalarText("target") ||
-            items->items[0].ScalarText("value") != price->ScalarText("value"))
+        if (!items || !items->isSequence() || items->items().size() != 1 ||
+            items->items()[0].ScalarText("target") != price->ScalarText("target") ||
+            items->items()[0].ScalarText("value") != price->ScalarText("value"))
             engine::ContentErrors::Report(item, "the start's price is not the price of quick_race.yaml");
     }
 }
@@ -161,7 +163,7 @@ void CheckQuickRace() {
     }
     std::set<std::string> levels;
     if (const engine::ContentNode* list = root.Find("levels"); list && list->isSequence())
-        for (const auto& level : list->items) {
+        for (const auto& level : list->items()) {
             const std::string name = level.ScalarText("level");
             ExpectQuickRace(level, "level", IsLevel(name), "the level");
             if (IsLevel(name)) {
@@ -175,17 +177,17 @@ void CheckQuickRace() {
             levels.insert(name);
         }
     if (const engine::ContentNode* divisions = root.Find("divisions"); divisions && divisions->isSequence())
-        for (const auto& division : divisions->items)
+        for (const auto& division : divisions->items())
             if (const engine::ContentNode* list = division.Find("levels"); list && list->isSequence())
-                for (const auto& level : list->items)
-                    if (!levels.contains(level.text))
-                        engine::ContentErrors::Report(level,
-                                                      "the level \"" + level.text + "\" is not under \"levels\"");
+                for (const auto& level : list->items())
+                    if (!levels.contains(std::string(level.text)))
+                        engine::ContentErrors::Report(
+                            level, "the level \"" + std::string(level.text) + "\" is not under \"levels\"");
     if (const engine::ContentNode* rewards = root.Find("levelRewards"); rewards && rewards->isSequence())
-        for (const auto& reward : rewards->items) CheckReward(reward);
+        for (const auto& reward : rewards->items()) CheckReward(reward);
     if (const engine::ContentNode* other = root.Find("otherLevels")) CheckReward(*other);
     if (const engine::ContentNode* riders = root.Find("riders"); riders && riders->isSequence())
-        for (const auto& rider : riders->items) CheckRider(rider);
+        for (const auto& rider : riders->items()) CheckRider(rider);
     CheckKit(root);
 }
 

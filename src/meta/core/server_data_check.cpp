@@ -37,7 +37,7 @@ void CheckRewardTargets(const engine::ContentNode& node, std::string_view defaul
         if (node.Find("target") && (type == "currencyValueReward" || type == "growingCurrencyValueReward"))
             ExpectRecord<CurrencyInfo>(node, "target", node.ScalarText("target"), "the currency");
     }
-    for (const auto& child : node.items) CheckRewardTargets(child, defaultType);
+    for (const auto& child : node.items()) CheckRewardTargets(child, defaultType);
 }
 
 void CheckMail() {
@@ -53,18 +53,18 @@ void CheckServerKit() {
     const engine::ContentNode* meta = file->root.Find("meta");
     if (!meta || !meta->isSequence()) return;
     std::set<std::string> keys;
-    for (const auto& item : meta->items) keys.insert(item.ScalarText("key"));
-    for (const auto& item : meta->items) {
+    for (const auto& item : meta->items()) keys.insert(item.ScalarText("key"));
+    for (const auto& item : meta->items()) {
         const std::string type = item.ScalarText("type");
         if (type == "Currency" || type == "GrowingCurrency")
             ExpectRecord<CurrencyInfo>(item, "key", item.ScalarText("key"), "the currency");
         if (type == "League") {
             ExpectRecord<LeagueInfo>(item, "info", item.ScalarText("info"), "the league");
             if (const engine::ContentNode* divisions = item.Find("divisions"); divisions && divisions->isSequence())
-                for (const auto& division : divisions->items)
-                    if (!keys.contains(division.text))
-                        engine::ContentErrors::Report(division,
-                                                      "no item of the kit has the key \"" + division.text + "\"");
+                for (const auto& division : divisions->items())
+                    if (!keys.contains(std::string(division.text)))
+                        engine::ContentErrors::Report(
+                            division, "no item of the kit has the key \"" + std::string(division.text) + "\"");
         }
         if (type == "Division") {
             ExpectKey(item, "league", item.ScalarText("league"), keys);

@@ -18,20 +18,21 @@ void CheckCrates() {
     if (!file->ok()) return;
     const engine::ContentNode* crates = file->root.Find("crates");
     if (!crates || !crates->isMapping()) return;
-    for (std::size_t i = 0; i < crates->keys.size(); ++i) {
-        const engine::ContentNode& key = crates->keys[i];
+    for (std::size_t i = 0; i < crates->keys().size(); ++i) {
+        const engine::ContentNode& key = crates->keys()[i];
         if (!app::DBList::GetItem<CrateInfo>(key.text))
-            engine::ContentErrors::Report(key, "the crate \"" + key.text + "\" is not in the database");
-        const engine::ContentNode* table = crates->items[i].Find("table");
+            engine::ContentErrors::Report(key, "the crate \"" + std::string(key.text) + "\" is not in the database");
+        const engine::ContentNode* table = crates->items()[i].Find("table");
         if (!table || !table->isSequence()) continue;
-        for (const auto& line : table->items) {
+        for (const auto& line : table->items()) {
             if (const engine::ContentNode* part = line.Find("part")) {
                 CheckServerPart(*part);
                 continue;
             }
             const engine::ContentNode* currency = line.Find("currency");
             if (currency && !app::DBList::GetItem<CurrencyInfo>(currency->text))
-                engine::ContentErrors::Report(*currency, "the currency \"" + currency->text + "\" is not known");
+                engine::ContentErrors::Report(*currency,
+                                              "the currency \"" + std::string(currency->text) + "\" is not known");
         }
     }
 }

@@ -38,7 +38,7 @@ void CheckPart(const engine::ContentNode& part) {
     ExpectGarage(part, "info", Record<vehicles::VehiclePartInfo>(part, "info"), "the part");
     ExpectGarage(part, "mainStat", Record<vehicles::VehicleStatInfo>(part, "mainStat"), "the stat");
     if (const engine::ContentNode* stats = part.Find("stats"); stats && stats->isSequence())
-        for (const auto& stat : stats->items)
+        for (const auto& stat : stats->items())
             ExpectGarage(stat, "stat", Record<vehicles::VehicleStatInfo>(stat, "stat"), "the stat");
 }
 
@@ -46,7 +46,7 @@ void CheckGarageKit() {
     auto file = engine::ContentFiles::Get("server/new_player");
     const engine::ContentNode* meta = file->ok() ? file->root.Find("meta") : nullptr;
     if (!meta || !meta->isSequence()) return;
-    for (const auto& item : meta->items) {
+    for (const auto& item : meta->items()) {
         const std::string type = item.ScalarText("type");
         if (type == "InventoryItem") CheckPart(item);
         if (type == "InventoryRarity") ExpectGarage(item, "key", InDatabase<RarityInfo>(item, "key"), "the rarity");
@@ -65,7 +65,7 @@ void CheckRules() {
     auto file = engine::ContentFiles::Get("server/garage");
     const engine::ContentNode* rarities = file->ok() ? file->root.Find("rarities") : nullptr;
     if (!rarities || !rarities->isSequence()) return;
-    for (const auto& rarity : rarities->items)
+    for (const auto& rarity : rarities->items())
         ExpectGarage(rarity, "key", InDatabase<RarityInfo>(rarity, "key"), "the rarity");
 }
 

@@ -21,23 +21,24 @@ void CollectMarkers(const engine::ContentNode& node, std::set<std::string>& mark
     if (node.isMapping()) {
         const engine::ContentNode* type = node.Find("type");
         const engine::ContentNode* marker = node.Find("marker");
-        if (type && type->text == "UIElementMarker" && marker && marker->isScalar()) markers.insert(marker->text);
-        for (std::size_t i = 0; i < node.keys.size() && i < node.items.size(); ++i)
-            if (node.keys[i].text.ends_with("UIElementMarker.marker") && node.items[i].isScalar())
-                markers.insert(node.items[i].text);
+        if (type && type->text == "UIElementMarker" && marker && marker->isScalar()) markers.emplace(marker->text);
+        for (std::size_t i = 0; i < node.keys().size() && i < node.items().size(); ++i)
+            if (node.keys()[i].text.ends_with("UIElementMarker.marker") && node.items()[i].isScalar())
+                markers.emplace(node.items()[i].text);
     }
-    for (const auto& child : node.items) CollectMarkers(child, markers);
+    for (const auto& child : node.items()) CollectMarkers(child, markers);
 }
 
 void CheckSteps(const engine::ContentNode& tutorial, const std::set<std::string>& markers) {
     const engine::ContentNode* steps = tutorial.Find("steps");
     if (!steps || !steps->isSequence()) return;
-    for (const auto& step : steps->items) {
+    for (const auto& step : steps->items()) {
         const engine::ContentNode* list = step.Find("markers");
         if (!list || !list->isSequence()) continue;
-        for (const auto& marker : list->items)
-            if (!markers.contains(marker.text) && !app::DBList::GetItem<app::IDBItem>(marker.text))
-                engine::ContentErrors::Report(marker, "no screen carries the marker \"" + marker.text + "\"");
+        for (const auto& marker : list->items())
+            if (const std::string name(marker.text);
+                !markers.contains(name) && !app::DBList::GetItem<app::IDBItem>(name))
+                engine::ContentErrors::Report(marker, "no screen carries the marker \"" + name + "\"");
     }
 }
 
@@ -50,7 +51,7 @@ void CheckTutorial() {
             auto screen = engine::ContentFiles::Get(path);
             if (screen->ok()) CollectMarkers(screen->root, markers);
         }
-    for (const auto& tutorial : file->root.items) CheckSteps(tutorial, markers);
+    for (const auto& tutorial : file->root.items()) CheckSteps(tutorial, markers);
 }
 
 }  // namespace

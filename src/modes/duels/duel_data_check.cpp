@@ -16,7 +16,7 @@ void CheckCurrency(const engine::ContentNode& root, const char* price) {
     const engine::ContentNode* node = root.Find(price);
     const engine::ContentNode* target = node ? node->Find("target") : nullptr;
     if (target && !app::DBList::GetItem<meta::CurrencyInfo>(target->text))
-        engine::ContentErrors::Report(*target, "the currency \"" + target->text + "\" is not known");
+        engine::ContentErrors::Report(*target, "the currency \"" + std::string(target->text) + "\" is not known");
 }
 
 void CheckDuels() {
@@ -26,9 +26,10 @@ void CheckDuels() {
     CheckCurrency(file->root, "reroll");
     const engine::ContentNode* emotes = file->root.Find("emotes");
     if (!emotes || !emotes->isSequence()) return;
-    for (const auto& emote : emotes->items)
+    for (const auto& emote : emotes->items())
         if (!app::DBList::GetItem<EmoteInfo>(emote.text))
-            engine::ContentErrors::Report(emote, "the emote \"" + emote.text + "\" is not in the database");
+            engine::ContentErrors::Report(emote,
+                                          "the emote \"" + std::string(emote.text) + "\" is not in the database");
 }
 
 }  // namespace

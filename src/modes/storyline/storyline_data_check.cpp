@@ -36,7 +36,7 @@ void CheckStoryline() {
     CheckPrice(root.Find("price"));
     if (const engine::ContentNode* bonus = root.Find("bonus")) CheckPrice(bonus->Find("price"));
     if (const engine::ContentNode* points = root.Find("points"); points && points->isSequence())
-        for (const auto& point : points->items) {
+        for (const auto& point : points->items()) {
             CheckLevel(point, point.ScalarText("main"));
             if (const engine::ContentNode* side = point.Find("side")) {
                 CheckLevel(*side, side->ScalarText("scene"));
@@ -44,9 +44,9 @@ void CheckStoryline() {
             }
         }
     if (const engine::ContentNode* milestones = root.Find("milestones"); milestones && milestones->isSequence())
-        for (const auto& milestone : milestones->items)
+        for (const auto& milestone : milestones->items())
             if (const engine::ContentNode* rewards = milestone.Find("rewards"); rewards && rewards->isMapping())
-                for (const auto& key : rewards->keys) CheckCurrency(key, key.text);
+                for (const auto& key : rewards->keys()) CheckCurrency(key, std::string(key.text));
 }
 
 }  // namespace

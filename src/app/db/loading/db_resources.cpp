@@ -132,6 +132,8 @@ Value Load(const engine::Type* type, std::string_view path) {
     else
         value = engine::Assets::Instance().LoadValue(type, FilePath(normal));
     if (!Fits(value, type)) return {};
+    // The store keeps the record made of its file, so the file's parsed form is not read again.
+    if (value.AsObject<DBItem>()) ContentFiles::Forget(FilePath(normal));
     if (auto* record = value.AsObject<DBItem>(); record && record->name().empty())
         record->SetAssetName(FileStem(normal));
     return value;
@@ -149,7 +151,10 @@ Value LoadCopy(const engine::Type* type, std::string_view path) {
     if (!Exists(normal)) return {};
     auto file = ContentFiles::Get(FilePath(normal));
     if (!file->ok() || !file->root.isMapping()) return {};
-    return engine::ContentReader().ReadObject(file->root, type);
+    Value copy = engine::ContentReader().ReadObject(file->root, type);
+    // Copies are made as their owners start, far apart: the next one reads the file again.
+    ContentFiles::Forget(FilePath(normal));
+    return copy;
 }
 
 }  // namespace DBResources

@@ -134,7 +134,7 @@ SceneObject* SceneBuilder::BuildTemplate(const ContentNode& use, Transform* pare
         return nullptr;
     }
     Keep(file);
-    _using.push_back(use.text);
+    _using.emplace_back(use.text);
     SceneObject* object = Build(file->root, parent, {}, true);
     _using.pop_back();
     return object;
@@ -143,36 +143,36 @@ SceneObject* SceneBuilder::BuildTemplate(const ContentNode& use, Transform* pare
 void SceneBuilder::ApplyKeys(SceneObject& object, const ContentNode& node, PathScope scope) {
     if (const ContentNode* name = node.Find("name")) {
         if (name->isScalar())
-            object.SetName(name->text);
+            object.SetName(std::string(name->text));
         else
             ContentErrors::Report(*name, "a name was expected");
     }
     if (const ContentNode* components = node.Find("components")) {
         if (components->isSequence()) {
-            for (const auto& component : components->items) AddComponent(object, component, scope);
+            for (const auto& component : components->items()) AddComponent(object, component, scope);
         } else if (!components->isNull()) {
             ContentErrors::Report(*components, "a list of components (each with a 'type:') was expected");
         }
     }
     if (const ContentNode* children = node.Find("children")) {
         if (children->isSequence()) {
-            for (const auto& child : children->items) Build(child, &object.transform(), scope, false);
+            for (const auto& child : children->items()) Build(child, &object.transform(), scope, false);
         } else if (!children->isNull()) {
             ContentErrors::Report(*children, "a list of child objects was expected");
         }
     }
-    for (std::size_t i = 0; i < node.keys.size(); ++i) {
-        const ContentNode& key = node.keys[i];
-        const std::string& text = key.text;
+    for (std::size_t i = 0; i < node.keys().size(); ++i) {
+        const ContentNode& key = node.keys()[i];
+        const std::string_view text = key.text;
         if (text == "name" || text == "use" || text == "components" || text == "children") continue;
         if (text == "rect") {
-            SetRect(object, node.items[i]);
+            SetRect(object, node.items()[i]);
             continue;
         }
         if (text.find_first_of("/.") != std::string::npos)
-            AddOverride(object, key, node.items[i], scope);
+            AddOverride(object, key, node.items()[i], scope);
         else if (const ObjectField* field = FindObjectField(text))
-            _assignments.push_back({Handle<EngineObject>(&object), field, {}, &key, &node.items[i], scope});
+            _assignments.push_back({Handle<EngineObject>(&object), field, {}, &key, &node.items()[i], scope});
         else
             ContentErrors::Report(key, fmt::format("unknown key '{}'; expected {}", text, objectKeys));
     }
@@ -194,15 +194,19 @@ void SceneBuilder::AddComponent(SceneObject& object, const ContentNode& node, Pa
         ContentErrors::Report(*typeName, fmt::format("{} is no component that content can add", type->name()));
         return;
     }
-    for (std::size_t i = 0; i < node.keys.size(); ++i) {
-        if (node.keys[i].text == "type") continue;
-        _assignments.push_back(
-            {Handle<EngineObject>(component), nullptr, {node.keys[i].text}, &node.keys[i], &node.items[i], scope});
+    for (std::size_t i = 0; i < node.keys().size(); ++i) {
+        if (node.keys()[i].text == "type") continue;
+        _assignments.push_back({Handle<EngineObject>(component),
+                                nullptr,
+                                {std::string(node.keys()[i].text)},
+                                &node.keys()[i],
+                                &node.items()[i],
+                                scope});
     }
 }
 
 void SceneBuilder::AddOverride(SceneObject& object, const ContentNode& key, const ContentNode& value, PathScope scope) {
-    const std::string& text = key.text;
+    const std::string_view text = key.text;
     const auto slash = text.rfind('/');
     SceneObject* target = &object;
     if (slash != std::string::npos) {
@@ -217,7 +221,7 @@ void SceneBuilder::AddOverride(SceneObject& object, const ContentNode& key, cons
         Split(slash == std::string::npos ? std::string_view(text) : std::string_view(text).substr(slash + 1), '.');
     if (parts.size() == 1) {
         if (parts[0] == "name" && value.isScalar()) {
-            target->SetName(value.text);
+            target->SetName(std::string(value.text));
         } else if (const ObjectField* field = FindObjectField(parts[0])) {
             _assignments.push_back({Handle<EngineObject>(target), field, {}, &key, &value, scope});
         } else {
