@@ -132,7 +132,11 @@ TEST_F(TournamentTest, QualificationThenAWinTakesTrophiesFromTheMemberAndADefeat
     nlohmann::json lose = Result(300, 300);
     lose["opponent"] = opponent;
     const Reply defeat = Command(token, id, "complete", lose);
-    EXPECT_EQ(FirstOfType(defeat.json["actions"], "FreeForAll$FinishRace")["win"], false);
+    const nlohmann::json lost = FirstOfType(defeat.json["actions"], "FreeForAll$FinishRace");
+    EXPECT_EQ(lost["win"], false);
+    // The race is over, so riding it again is a new start: the defeat screen's restart shows what that start costs.
+    EXPECT_EQ(lost["restartPrices"], Member(Tournament(), opponent)->at("start"));
+    EXPECT_EQ(lost["restartPrices"]["items"][0]["value"], rules.energyPrice);
     EXPECT_EQ(Member(Tournament(), local)->at("trophies"), mine + rules.winTrophies - rules.defeatTrophies);
 }
 

@@ -8,6 +8,7 @@ namespace mv8k::engine {
 void Input::BeginFrame() {
     _down.fill(false);
     _up.fill(false);
+    _repeated.fill(false);
     _mouseDown.fill(false);
     _mouseUp.fill(false);
     _scroll = {};
@@ -23,7 +24,9 @@ void Input::BeginFrame() {
 }
 
 void Input::PressKey(Key key) {
-    if (key == Key::None || _held[Index(key)]) return;  // auto-repeat is no new press
+    if (key == Key::None) return;
+    _repeated[Index(key)] = true;
+    if (_held[Index(key)]) return;  // auto-repeat is no new press
     _held[Index(key)] = true;
     _down[Index(key)] = true;
 }

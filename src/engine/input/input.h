@@ -102,6 +102,8 @@ public:
     bool GetKey(Key key) const { return _held[Index(key)]; }
     bool GetKeyDown(Key key) const { return _down[Index(key)]; }
     bool GetKeyUp(Key key) const { return _up[Index(key)]; }
+    // Went down this frame, or was repeated by the system while held: for keys that edit text.
+    bool GetKeyDownOrRepeat(Key key) const { return _repeated[Index(key)]; }
 
     // Mouse buttons 0 (left), 1 (right), 2 (middle); position in pixels with the origin bottom left.
     bool GetMouseButton(int button) const { return button >= 0 && button < 3 && _mouseHeld[button]; }
@@ -138,7 +140,7 @@ private:
     static constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
-    std::array<bool, keyCount> _held{}, _down{}, _up{};
+    std::array<bool, keyCount> _held{}, _down{}, _up{}, _repeated{};
     std::array<bool, 3> _mouseHeld{}, _mouseDown{}, _mouseUp{};
     glm::vec2 _mousePosition{0};
     glm::vec2 _scroll{0};

@@ -22,19 +22,37 @@ void Placeholder(Texture& texture) {
             texture.SetPixel(x, y, ((x / 2 + y / 2) % 2) ? Color{1, 0, 1, 1} : Color{0.1f, 0.1f, 0.1f, 1});
     texture.Apply();
 }
+bool IsGrey(const SDL_Surface& rgba) {
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x, row += 4)
+            if (row[0] != row[1] || row[0] != row[2]) return false;
+    }
+    return true;
+}
+
 // Copies a decoded surface into the texture, rows bottom first; frees the surface.
-bool FromSurface(SDL_Surface* loaded, Texture& texture, const std::string& what) {
+bool FromSurface(SDL_Surface* loaded, Texture& texture, const std::string& what, Channels channels) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
         Log::Error("Picture {0} could not be converted: {1}", what, std::string(SDL_GetError()));
         return false;
     }
-    texture.Resize(rgba->w, rgba->h, TextureFormat::Rgba8);
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    const bool grey = channels == Channels::Fewest && IsGrey(*rgba);
+    texture.Resize(rgba->w, rgba->h, grey ? TextureFormat::GreyAlpha8 : TextureFormat::Rgba8);
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * texture.bytesPerPixel();
     for (int y = 0; y < rgba->h; ++y) {
         const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::memcpy(&texture.pixels()[static_cast<std::size_t>(rgba->h - 1 - y) * rowBytes], source, rowBytes);
+        uint8_t* row = &texture.pixels()[static_cast<std::size_t>(rgba->h - 1 - y) * rowBytes];
+        if (!grey) {
+            std::memcpy(row, source, rowBytes);
+            continue;
+        }
+        for (int x = 0; x < rgba->w; ++x, source += 4) {
+            *row++ = source[0];
+            *row++ = source[3];
+        }
     }
     SDL_FreeSurface(rgba);
     texture.Apply();
@@ -88,21 +106,21 @@ bool JpegSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height) {
 
 }  // namespace
 
-bool Load(const std::filesystem::path& file, Texture& texture) {
+bool Load(const std::filesystem::path& file, Texture& texture, Channels channels) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::Error("Picture {0} could not be read: {1}", file.string(), std::string(IMG_GetError()));
         Placeholder(texture);
         return false;
     }
-    if (!FromSurface(loaded, texture, file.string())) {
+    if (!FromSurface(loaded, texture, file.string(), channels)) {
         Placeholder(texture);
         return false;
     }
     return true;
 }
 
-bool Decode(std::span<const uint8_t> bytes, Texture& texture, int64_t maxPixels) {
+bool Decode(std::span<const uint8_t> bytes, Texture& texture, int64_t maxPixels, Channels channels) {
     int64_t width = 0;
     int64_t height = 0;
     if (!PngSize(bytes, width, height) && !JpegSize(bytes, width, height)) return false;
@@ -116,10 +134,14 @@ bool Decode(std::span<const uint8_t> bytes, Texture& texture, int64_t maxPixels)
         SDL_FreeSurface(loaded);
         return false;
     }
-    return FromSurface(loaded, texture, "in memory");
+    return FromSurface(loaded, texture, "in memory", channels);
 }
 
 bool SavePng(const Texture& texture, const std::filesystem::path& file) {
+    if (!texture.hasPixels()) {
+        Log::Error("Picture {0} was not written: its pixels were let go once drawn", file.string());
+        return false;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, texture.width(), texture.height(), 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return false;

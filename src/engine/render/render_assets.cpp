@@ -29,8 +29,10 @@ Value LoadTexture(const std::string& path, const std::string& fileName, const Ty
     texture.SetName(path);
     // Pictures named "...Tile" are meant to repeat across a graphic.
     if (path.ends_with("Tile")) texture.wrap = TextureWrap::Repeat;
-    // A picture that cannot be read is reported and shows as a placeholder.
-    ImageFile::Load(fileName, texture);
+    // Only drawn: the driver's copy is the one kept. A picture that cannot be read is reported and shows as a
+    // placeholder.
+    texture.readable = false;
+    ImageFile::Load(fileName, texture, ImageFile::Channels::Fewest);
     return Value(&texture);
 }
 

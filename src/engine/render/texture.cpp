@@ -27,6 +27,12 @@ void Texture::SetGpu(std::unique_ptr<internal::GpuTexture> gpu) const {
     _gpu = std::move(gpu);
 }
 
+void Texture::ReleasePixels() const {
+    if (readable) return;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
+}
+
 void Texture::Resize(int width, int height, TextureFormat format) {
     _width = std::max(0, width);
     _height = std::max(0, height);
@@ -36,7 +42,7 @@ void Texture::Resize(int width, int height, TextureFormat format) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (_width == 0 || _height == 0) return {};
+    if (_pixels.empty()) return {};
     x = std::clamp(x, 0, _width - 1);
     y = std::clamp(y, 0, _height - 1);
     const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x;
@@ -49,7 +55,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) return;
     const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x;
     if (_format == TextureFormat::GreyAlpha8) {
         _pixels[at * 2] = Byte(color.r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
@@ -60,6 +62,46 @@ bool DrawsApart(const Canvas& canvas) {
 Canvas* EnabledCanvasOn(const SceneObject& object) {
     auto* canvas = object.GetComponent<Canvas>();
     return canvas && canvas->isActiveAndEnabled() ? canvas : nullptr;
+}
+
+// Texels to a screen pixel above which a picture counts as drawn smaller than its size: beyond rounding, the
+// driver then blends in its next level.
+constexpr float shrinkLimit = 1.001f;
+
+// What the triangles indices[from, to) make of `texture`: whether they cover any pixel, and whether they draw it
+// smaller than its size anywhere, so that its mipmap levels are read: more texels than `shrinkLimit` to a pixel
+// along either axis of the screen, the driver's measure. A triangle in perspective (its corners at different depths
+// of the view) counts as shrinking.
+struct TextureUse {
+    bool covers = false, shrinks = false;
+};
+TextureUse UseOf(const std::vector<float>& vertices, const std::vector<uint32_t>& indices, std::size_t from,
+                 std::size_t to, const glm::mat4& viewProjection, glm::vec2 viewport, const Texture& texture) {
+    const glm::vec2 texels(texture.width(), texture.height());
+    TextureUse use;
+    for (std::size_t i = from; i + 2 < to && !use.shrinks; i += 3) {
+        glm::vec2 screen[3], uv[3];
+        float w[3];
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &vertices[static_cast<std::size_t>(indices[i + k]) * 9];
+            const glm::vec4 clip = viewProjection * glm::vec4(v[0], v[1], v[2], 1);
+            w[k] = clip.w;
+            screen[k] = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * viewport;
+            uv[k] = glm::vec2(v[3], v[4]) * texels;
+        }
+        const glm::vec2 e1 = screen[1] - screen[0], e2 = screen[2] - screen[0];
+        const glm::vec2 f1 = uv[1] - uv[0], f2 = uv[2] - uv[0];
+        const float det = e1.x * e2.y - e2.x * e1.y;
+        if (det == 0) continue;  // no area: covers no pixel
+        use.covers = true;
+        if (std::abs(w[1] - w[0]) > 1e-5f * std::abs(w[0]) || std::abs(w[2] - w[0]) > 1e-5f * std::abs(w[0])) {
+            use.shrinks = true;
+            continue;
+        }
+        const glm::vec2 perX = (f1 * e2.y - f2 * e1.y) / det, perY = (f2 * e1.x - f1 * e2.x) / det;
+        use.shrinks = glm::length(perX) > shrinkLimit || glm::length(perY) > shrinkLimit;
+    }
+    return use;
 }
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -127,9 +169,9 @@ struct CanvasRenderer::Gpu {
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    GLuint Bind(const Texture* texture) const {
+    GLuint Bind(const Texture* texture, bool shrunk) const {
         if (!texture || texture->width() == 0) return white;
-        return internal::UploadTexture(*texture);
+        return internal::UploadTexture(*texture, shrunk);
     }
 };
 
@@ -429,6 +471,8 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t fir
     std::vector<uint32_t> indices;
     struct Range {
         uint32_t start, count;
+        bool covers = true;    // covers a pixel
+        bool shrinks = false;  // draws its texture smaller than its size
     };
     std::vector<Range> ranges;
     for (const Item& item : items) {
@@ -452,7 +496,15 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t fir
         const int count = graphic.mesh().currentVertCount();
         for (int index : graphic.mesh().indices())
             if (index >= 0 && index < count) indices.push_back(base + static_cast<uint32_t>(index));
-        ranges.push_back({start, static_cast<uint32_t>(indices.size()) - start});
+        // Once a texture has its levels, it keeps them: its use needs no more looks.
+        const Texture* texture = graphic.mainTexture();
+        const internal::GpuTexture* uploaded = texture ? texture->gpu() : nullptr;
+        TextureUse use{true, false};
+        if (texture && texture->width() > 0 && texture->filter == TextureFilter::Bilinear &&
+            !(uploaded && uploaded->levels))
+            use = UseOf(vertices, indices, start, indices.size(), viewProjection,
+                        glm::vec2(viewport.width, viewport.height), *texture);
+        ranges.push_back({start, static_cast<uint32_t>(indices.size()) - start, use.covers, use.shrinks});
     }
     Gpu& gpu = *_gpu;
     if (into)
@@ -507,14 +559,20 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t fir
         std::size_t end = i + 1;
         while (end < items.size() && state(end) == state(i)) ++end;
         uint32_t count = 0;
-        for (std::size_t k = i; k < end; ++k) count += ranges[k].count;
+        bool covers = false, shrinks = false;
+        for (std::size_t k = i; k < end; ++k) {
+            count += ranges[k].count;
+            covers = covers || ranges[k].covers;
+            shrinks = shrinks || ranges[k].shrinks;
+        }
         const Item& item = items[i];
         const uint32_t start = ranges[i].start;
         const Material* material = item.graphic->material().TryGet();
         const Color color = material ? material->color : Color{1, 1, 1, 1};
         glUniform4f(gpu.tint, color.r, color.g, color.b, color.a);
         glUniform1f(gpu.alphaClip, item.op == Stencil::Test ? 0.0f : 0.01f);
-        glBindTexture(GL_TEXTURE_2D, gpu.Bind(item.graphic->mainTexture()));
+        // Triangles that cover no pixel read nothing: their texture waits for a draw that shows it.
+        glBindTexture(GL_TEXTURE_2D, gpu.Bind(covers ? item.graphic->mainTexture() : nullptr, shrinks));
         glColorMask(item.colorWrite, item.colorWrite, item.colorWrite, item.colorWrite);
         if (item.stencil == 0 && item.op == Stencil::Test) {
             glDisable(GL_STENCIL_TEST);

@@ -110,8 +110,10 @@ void PictureDownloader::OnDownloaded(const std::shared_ptr<Request>& request, co
     engine::Handle<engine::Texture> texture;
     if (!response.networkError && response.status >= 200 && response.status < 300) {
         auto& decoded = engine::ObjectStore::Instance().New<engine::Texture>();
+        decoded.readable = false;  // only drawn
         const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
-        if (engine::ImageFile::Decode(std::span(bytes, response.body.size()), decoded, maxPicturePixels)) {
+        if (engine::ImageFile::Decode(std::span(bytes, response.body.size()), decoded, maxPicturePixels,
+                                      engine::ImageFile::Channels::Fewest)) {
             if (decoded.name().empty()) decoded.SetName(request->url);
             texture = engine::Handle<engine::Texture>(&decoded);
         } else {

@@ -10,10 +10,16 @@ TEST(Input, KeysGoDownHoldAndComeUpAcrossFrames) {
     input.PressKey(Key::Up);
     input.PressKey(Key::Up);  // auto-repeat
     EXPECT_TRUE(input.GetKeyDown(Key::Up));
+    EXPECT_TRUE(input.GetKeyDownOrRepeat(Key::Up));
     EXPECT_TRUE(input.GetKey(Key::Up));
     input.BeginFrame();
     EXPECT_FALSE(input.GetKeyDown(Key::Up));
+    EXPECT_FALSE(input.GetKeyDownOrRepeat(Key::Up));
     EXPECT_TRUE(input.GetKey(Key::Up));
+    // The system repeats a held key: a repeat for text editing, no new press.
+    input.PressKey(Key::Up);
+    EXPECT_FALSE(input.GetKeyDown(Key::Up));
+    EXPECT_TRUE(input.GetKeyDownOrRepeat(Key::Up));
     input.ReleaseKey(Key::Up);
     EXPECT_TRUE(input.GetKeyUp(Key::Up));
     EXPECT_FALSE(input.GetKey(Key::Up));

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/image_file.h"
+#include "engine/render/internal/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas_group.h"
@@ -198,8 +199,16 @@ TEST_F(CanvasRendererTest, AGreyPictureDrawsAsItsFourChannelTwin) {
     read.Resize(1, 1, TextureFormat::GreyAlpha8);
     ASSERT_TRUE(ImageFile::Load("build/shots/ui_grey_texture.png", read));
     EXPECT_EQ(read.format(), TextureFormat::Rgba8);
+    // Asked for the fewest channels, a grey picture is read into two and a coloured one into four.
+    auto& fewest = ObjectStore::Instance().New<Texture>();
+    ASSERT_TRUE(ImageFile::Load("build/shots/ui_grey_texture.png", fewest, ImageFile::Channels::Fewest));
+    EXPECT_EQ(fewest.format(), TextureFormat::GreyAlpha8);
+    auto& coloured = ObjectStore::Instance().New<Texture>(4, 4, orange);
+    Save(coloured, "ui_orange.png");
+    ASSERT_TRUE(ImageFile::Load("build/shots/ui_orange.png", coloured, ImageFile::Channels::Fewest));
+    EXPECT_EQ(coloured.format(), TextureFormat::Rgba8);
     for (const glm::ivec2 at : {glm::ivec2(5, 9), glm::ivec2(20, 3)})
-        for (const Texture* texture : {&grey, &read}) {
+        for (const Texture* texture : {&grey, &read, &fewest}) {
             EXPECT_LT(Distance(texture->GetPixel(at.x, at.y), twin.GetPixel(at.x, at.y)), 1e-6f);
             EXPECT_FLOAT_EQ(texture->GetPixel(at.x, at.y).a, twin.GetPixel(at.x, at.y).a);
         }
@@ -227,6 +236,53 @@ TEST_F(CanvasRendererTest, AGreyPictureDrawsAsItsFourChannelTwin) {
             }
     }
     EXPECT_GT(compared, 100 * 100);
+}
+
+// A picture that is only drawn lets go of its pixels once uploaded; it has no mipmap levels until it is drawn
+// smaller than its size, and then draws as a twin that kept its pixels, to the byte: its levels are made from the
+// driver's copy. In four channels and in two.
+TEST_F(CanvasRendererTest, APictureOnlyDrawnKeepsNoPixelsAndDrawsAsItsTwin) {
+    constexpr int size = 64;
+    for (const TextureFormat format : {TextureFormat::Rgba8, TextureFormat::GreyAlpha8}) {
+        auto& only = ObjectStore::Instance().New<Texture>();
+        auto& twin = ObjectStore::Instance().New<Texture>();
+        only.readable = false;
+        for (Texture* texture : {&only, &twin}) {
+            texture->Resize(size, size, format);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    texture->SetPixel(x, y,
+                                      {static_cast<float>((x * 5 + y * 3) % 256) / 255.0f,
+                                       static_cast<float>((x * 11) % 256) / 255.0f, (x / 4 + y / 4) % 2 ? 1.0f : 0.0f,
+                                       static_cast<float>((x * 7 + y * 13) % 256) / 255.0f});
+            texture->Apply();
+        }
+        // At the canvas's scale of one half, 128 units are 64 pixels: one texel to a pixel. 40 units shrink it.
+        Image& left = Box("only", nullptr, {128, 128}, {-400, 0}, orange);
+        Image& right = Box("twin", nullptr, {128, 128}, {400, 0}, orange);
+        left.SetSprite(&Sprite::Create(only));
+        right.SetSprite(&Sprite::Create(twin));
+        for (const float side : {128.0f, 40.0f}) {
+            Rt(left).SetSizeDelta({side, side});
+            Rt(right).SetSizeDelta({side, side});
+            Frame();
+            Texture& picture = Draw();
+            EXPECT_TRUE(only.pixels().empty());
+            EXPECT_EQ(twin.pixels().size(), static_cast<std::size_t>(size * size * twin.bytesPerPixel()));
+            ASSERT_TRUE(only.gpu());
+            EXPECT_EQ(only.gpu()->levels, side < 128);
+            const int half = static_cast<int>(side / 4);
+            const glm::vec2 a = Screen({960 - 400, 540}), b = Screen({960 + 400, 540});
+            for (int dy = -half + 1; dy < half - 1; ++dy)
+                for (int dx = -half + 1; dx < half - 1; ++dx) {
+                    const Color p = picture.GetPixel(static_cast<int>(a.x) + dx, static_cast<int>(a.y) + dy);
+                    const Color q = picture.GetPixel(static_cast<int>(b.x) + dx, static_cast<int>(b.y) + dy);
+                    ASSERT_LT(Distance(p, q), 1e-6f) << "at " << dx << ", " << dy << " drawn " << side;
+                }
+        }
+        ObjectStore::Instance().DestroyImmediate(left.sceneObject());
+        ObjectStore::Instance().DestroyImmediate(right.sceneObject());
+    }
 }
 
 }  // namespace

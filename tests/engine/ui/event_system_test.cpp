@@ -175,6 +175,11 @@ TEST_F(EventSystemTest, AnInputFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(field.text(), "Rider Øn");  // eight units at most
     input.PressKey(Key::Backspace);
     Frame();
+    input.PressKey(Key::Backspace);  // held: the system repeats it
+    Frame();
+    EXPECT_EQ(field.text(), "Rider ");
+    input.TypeText("Ø");
+    Frame();
     input.ReleaseKey(Key::Backspace);
     input.PressKey(Key::Left);
     Frame();

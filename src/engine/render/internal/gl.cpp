@@ -68,25 +68,72 @@ std::vector<uint8_t> HalfLevel(const std::vector<uint8_t>& pixels, int width, in
     return level;
 }
 
-// Every level of the chain. Made here rather than by the driver, which on a software renderer compiles and runs
-// a shader for each new kind of texture: a tenth of a second at launch. A grey picture is kept in its two channels
-// and read with its grey in red, green and blue.
-void UploadLevels(const Texture& texture) {
-    const bool grey = texture.format() == TextureFormat::GreyAlpha8;
-    const GLint inside = grey ? GL_RG8 : GL_RGBA8;
-    const GLenum given = grey ? GL_RG : GL_RGBA;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, grey ? GL_RED : GL_GREEN);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, grey ? GL_RED : GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, grey ? GL_GREEN : GL_ALPHA);
-    int width = texture.width(), height = texture.height();
-    glTexImage2D(GL_TEXTURE_2D, 0, inside, width, height, 0, given, GL_UNSIGNED_BYTE, texture.pixels().data());
+// The levels below the first, each from the one above. Made here rather than by the driver, which on a software
+// renderer compiles and runs a shader for each new kind of texture: a tenth of a second at launch. A grey picture
+// is kept in its two channels and read with its grey in red, green and blue.
+void UploadLevels(const std::vector<uint8_t>& pixels, int width, int height, int channels) {
+    const GLint inside = channels == 2 ? GL_RG8 : GL_RGBA8;
+    const GLenum given = channels == 2 ? GL_RG : GL_RGBA;
     std::vector<uint8_t> level;
     for (int index = 1; width > 0 && height > 0 && (width > 1 || height > 1); ++index) {
-        level = HalfLevel(index == 1 ? texture.pixels() : level, width, height, texture.bytesPerPixel());
+        level = HalfLevel(index == 1 ? pixels : level, width, height, channels);
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         glTexImage2D(GL_TEXTURE_2D, index, inside, width, height, 0, given, GL_UNSIGNED_BYTE, level.data());
     }
+}
+
+// The first level as the driver holds it, read through a framebuffer of its own; empty when it cannot be read.
+std::vector<uint8_t> ReadFirstLevel(GLuint texture, int width, int height, int channels) {
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::vector<uint8_t> pixels;
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // Two channels are read as they are kept where the driver offers that; otherwise as four, and packed.
+        GLint format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+        const bool asKept = channels == 2 && format == GL_RG && type == GL_UNSIGNED_BYTE;
+        const int read = asKept ? 2 : 4;
+        pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * read);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, asKept ? GL_RG : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (read != channels) {
+            for (std::size_t at = 0; at < pixels.size() / 4; ++at) {
+                pixels[at * 2] = pixels[at * 4];
+                pixels[at * 2 + 1] = pixels[at * 4 + 1];
+            }
+            pixels.resize(pixels.size() / 2);
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
+void SetMinFilter(const Texture& texture, bool levels) {
+    const bool point = texture.filter == TextureFilter::Point;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    point    ? GL_NEAREST
+                    : levels ? GL_LINEAR_MIPMAP_LINEAR
+                             : GL_LINEAR);
+}
+
+// The first level, and the others where they are wanted. The filter is set first: the driver keeps room for the
+// whole chain when the filter reads levels.
+void UploadAll(const Texture& texture, bool levels) {
+    const bool grey = texture.format() == TextureFormat::GreyAlpha8;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, grey ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, grey ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, grey ? GL_GREEN : GL_ALPHA);
+    SetMinFilter(texture, levels);
+    glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_RG8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                 grey ? GL_RG : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+    if (levels) UploadLevels(texture.pixels(), texture.width(), texture.height(), texture.bytesPerPixel());
 }
 }  // namespace
 
@@ -183,7 +230,7 @@ GpuMesh& UploadMesh(const Mesh& mesh) {
     return *gpu;
 }
 
-GLuint UploadTexture(const Texture& texture) {
+GLuint UploadTexture(const Texture& texture, bool levels) {
     GpuTexture* gpu = texture.gpu();
     if (!gpu) {
         auto created = std::make_unique<GpuTexture>();
@@ -192,16 +239,38 @@ GLuint UploadTexture(const Texture& texture) {
         texture.SetGpu(std::move(created));
     }
     glBindTexture(GL_TEXTURE_2D, gpu->texture);
-    if (gpu->version == texture.version()) return gpu->texture;
+    // A point-filtered picture reads no levels.
+    levels = levels && texture.filter == TextureFilter::Bilinear;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    UploadLevels(texture);
-    const bool point = texture.filter == TextureFilter::Point;
+    if (gpu->version == texture.version()) {
+        if (!levels || gpu->levels) return gpu->texture;
+        // Drawn smaller than its size for the first time: its levels are made now.
+        const int channels = texture.bytesPerPixel();
+        if (texture.hasPixels()) {
+            UploadLevels(texture.pixels(), texture.width(), texture.height(), channels);
+        } else {
+            const auto first = ReadFirstLevel(gpu->texture, texture.width(), texture.height(), channels);
+            if (first.empty()) {
+                Log::Error("The levels of picture {0} could not be made", texture.name());
+                gpu->levels = true;  // tried once; it is drawn from its first level
+                return gpu->texture;
+            }
+            UploadLevels(first, texture.width(), texture.height(), channels);
+        }
+        SetMinFilter(texture, true);
+        gpu->levels = true;
+        return gpu->texture;
+    }
+    if (!texture.hasPixels()) return gpu->texture;
+    gpu->levels = gpu->levels || levels;
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    texture.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    UploadAll(texture, gpu->levels);
     gpu->version = texture.version();
+    texture.ReleasePixels();
     return gpu->texture;
 }
 

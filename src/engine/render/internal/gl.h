@@ -28,6 +28,7 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint texture = 0;
     uint64_t version = 0;
+    bool levels = false;  // whether its mipmap levels are there
 
     GpuTexture() = default;
     GpuTexture(const GpuTexture&) = delete;
@@ -46,7 +47,9 @@ GLuint CompileProgram(const char* name, const std::string& vertex, const std::st
 // and colour, 12 floats a vertex; skinned meshes add bone indices and weights (8 more).
 GpuMesh& UploadMesh(const Mesh& mesh);
 
-// The texture's drawing-side copy, made or refreshed when its pixels changed; bound to GL_TEXTURE_2D.
-GLuint UploadTexture(const Texture& texture);
+// The texture's drawing-side copy, made or refreshed when its pixels changed; bound to GL_TEXTURE_2D. `levels`:
+// whether it may be drawn smaller than its size, where its mipmap levels are read. They are made on the first call
+// that asks for them, from our pixels or, once those are let go, from the driver's.
+GLuint UploadTexture(const Texture& texture, bool levels = true);
 
 }  // namespace mv8k::engine::internal

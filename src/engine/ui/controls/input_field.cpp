@@ -172,10 +172,11 @@ void InputField::OnUpdateSelected() {
             return;
         }
     }
-    if (input.GetKeyDown(Key::Backspace)) Backspace();
-    if (input.GetKeyDown(Key::Delete)) Delete();
-    if (input.GetKeyDown(Key::Left)) SetCaretPosition(_caret - 1);
-    if (input.GetKeyDown(Key::Right)) SetCaretPosition(_caret + 1);
+    // Held, these repeat as the system repeats them.
+    if (input.GetKeyDownOrRepeat(Key::Backspace)) Backspace();
+    if (input.GetKeyDownOrRepeat(Key::Delete)) Delete();
+    if (input.GetKeyDownOrRepeat(Key::Left)) SetCaretPosition(_caret - 1);
+    if (input.GetKeyDownOrRepeat(Key::Right)) SetCaretPosition(_caret + 1);
     if (input.GetKeyDown(Key::Home)) SetCaretPosition(0);
     if (input.GetKeyDown(Key::End)) SetCaretPosition(static_cast<int>(_units.size()));
     if (control && input.GetKeyDown(Key::V)) Insert(Utf::ToUtf16(System::GetClipboardText()));

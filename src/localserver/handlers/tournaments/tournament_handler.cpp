@@ -406,7 +406,8 @@ Refusal TournamentHandler::FinishRace(CommandContext& context, bool finished) co
           {"win", win},
           {"tournament", tournament.value("id", "")},
           {"tournamentExpiredAt", tournament.value("expiredAt", "")},
-          {"restartPrices", {{"items", nlohmann::json::array()}}}}});
+          // The race is over: riding it again from the defeat screen is a new start, charged as one.
+          {"restartPrices", StartPrice(*_rules)}}});
     state.fields.erase("race");
     context.transaction.Put(context.player, std::move(state));
     if (finished) CountDailyTaskRace(context, _dailyTasks.get(), win);
