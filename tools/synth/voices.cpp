@@ -256,7 +256,8 @@ std::vector<Sound> MusicLoops() {
     const Chord am{110, {220, 261.6f, 329.6f}}, f{87.3f, {174.6f, 220, 261.6f}}, c{130.8f, {261.6f, 329.6f, 392}},
         g{98, {196, 246.9f, 293.7f}}, dm{73.4f, {146.8f, 174.6f, 220}};
     return {Compose({"music_ride", {am, f, c, g}, 2, true, true}), Compose({"music_fail", {dm, am}, 2, false, false}),
-            Compose({"music_finish", {c, f, g, c}, 1, true, false})};
+            Compose({"music_finish", {c, f, g, c}, 1, true, false}),
+            Compose({"music_menu", {c, am, f, g}, 2, true, false})};
 }
 
 }  // namespace mv8k::synth
