@@ -49,8 +49,12 @@ void MenuViewBase::Describe(engine::TypeBuilder<MenuViewBase>& type) {
 
 void MenuCameraView::UIEventHandler::OnAfterFormShow(const forms::IGUIFormRecord& record) {
     const std::string& name = record.formInfo() ? record.formInfo()->name() : std::string();
-    if (KeyPoint* position = FindCameraPositionPoint(name))
-        _view.SetCameraPoint(position, FindCameraRotationPoint(name));
+    if (KeyPoint* position = FindCameraPositionPoint(name)) {
+        KeyPoint* rotation = FindCameraRotationPoint(name);
+        _view.SetCameraPoint(position, rotation);
+        std::erase_if(_view._formPoints, [&](const FormPoint& point) { return point.form == name; });
+        _view._formPoints.push_back({name, position, rotation});
+    }
     engine::RectTransform* rect = nullptr;
     if (forms::GUIForm* form = record.formInstance())
         for (engine::Transform* child : form->transform().children())
@@ -59,6 +63,21 @@ void MenuCameraView::UIEventHandler::OnAfterFormShow(const forms::IGUIFormRecord
                 break;
             }
     _view.SetCameraRectTransform(rect);
+}
+
+void MenuCameraView::UIEventHandler::OnAfterFormHide(const forms::IGUIFormRecord& record) {
+    std::vector<FormPoint>& points = _view._formPoints;
+    const std::string& name = record.formInfo() ? record.formInfo()->name() : std::string();
+    const auto found =
+        std::find_if(points.begin(), points.end(), [&](const FormPoint& point) { return point.form == name; });
+    if (found == points.end()) return;
+    const bool aimed = found + 1 == points.end();
+    points.erase(found);
+    if (!aimed) return;
+    if (!points.empty())
+        _view.SetCameraPoint(points.back().position.TryGet(), points.back().rotation.TryGet());
+    else if (KeyPoint* point = _view._defaultPoint.TryGet())
+        _view.SetCameraPoint(point);
 }
 
 void MenuCameraView::SetCameraPoint(KeyPoint* position, KeyPoint* rotation) {
@@ -99,6 +118,7 @@ void MenuCameraView::OnDeconstruct() {
         if (auto* layer = dynamic_cast<forms::GUIBaseLayer*>(handle.TryGet()))
             layer->RemoveEventHandler(_eventHandler.get());
     _layers.clear();
+    _formPoints.clear();
     _eventHandler.reset();
     _overviewSubscription = {};
 }

@@ -50,10 +50,12 @@ public:
 // form's "CameraRect".
 class MenuCameraView final : public MenuViewBase {
 public:
-    class UIEventHandler final : public forms::ILayerFormAfterShow {
+    class UIEventHandler final : public forms::ILayerFormAfterShow, public forms::ILayerFormAfterHide {
     public:
         explicit UIEventHandler(MenuCameraView& view) : _view(view) {}
         void OnAfterFormShow(const forms::IGUIFormRecord& record) override;
+        // A form that gave the camera its point gives it back, to the latest form still shown that has one.
+        void OnAfterFormHide(const forms::IGUIFormRecord& record) override;
 
     private:
         MenuCameraView& _view;
@@ -88,6 +90,12 @@ private:
     bool _hasCameraPoint = false;
     engine::Handle<engine::RectTransform> _cameraRect;
     std::unique_ptr<UIEventHandler> _eventHandler;
+    // The camera points of the forms shown, the latest last.
+    struct FormPoint {
+        std::string form;
+        engine::Handle<KeyPoint> position, rotation;
+    };
+    std::vector<FormPoint> _formPoints;
     std::vector<engine::Handle<engine::Component>> _layers;
     std::shared_ptr<meta::VehicleOverviewManager> _overviewManager;
     engine::Subscription _overviewSubscription;
