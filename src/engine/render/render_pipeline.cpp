@@ -22,9 +22,17 @@ void RenderPipeline::Remove(Renderer& renderer) {
     std::erase(_renderers, &renderer);
 }
 
-void RenderPipeline::Render() {
+void RenderPipeline::Render(bool windowHidden) {
     _stats = {};
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // A camera that clears nothing draws over the depth that the window's cameras left in the frame before.
+    if (windowHidden && std::none_of(cameras.begin(), cameras.end(), [](Camera* c) {
+            return c->targetTexture.TryGet() == nullptr && c->clearFlags == CameraClear::Nothing;
+        })) {
+        std::erase_if(cameras, [](Camera* c) { return c->targetTexture.TryGet() == nullptr; });
+        for (Camera* camera : cameras) RenderCamera(*camera);
+        return;
+    }
     // Without a camera that draws to the window, the window would keep showing its last frame.
     const bool toWindow =
         std::any_of(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture.TryGet() == nullptr; });

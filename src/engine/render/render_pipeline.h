@@ -33,8 +33,10 @@ public:
     RenderPipeline();
     ~RenderPipeline();
 
-    // Every enabled camera into its target, lowest depth first.
-    void Render();
+    // Every enabled camera into its target, lowest depth first. When what is drawn after them hides the
+    // window whole (`windowHidden`), the cameras that draw to the window are left out, unless one of them
+    // keeps the depth of the frame before.
+    void Render(bool windowHidden = false);
     void RenderCamera(Camera& camera);
 
     const RenderStats& stats() const { return _stats; }

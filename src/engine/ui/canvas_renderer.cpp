@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -320,11 +322,7 @@ void CanvasRenderer::Collect(Canvas& canvas, std::vector<Item>& items) const {
     visit(visit, canvas.sceneObject(), 0, std::nullopt);
 }
 
-void CanvasRenderer::Render(RenderTexture* target) {
-    _stats = {};
-    CanvasUpdateRegistry::Instance().PerformUpdate();
-    if (!internal::HasContext()) return;
-    if (!_gpu) _gpu = std::make_unique<Gpu>();
+std::vector<Canvas*> CanvasRenderer::DrawnCanvases() const {
     std::vector<Canvas*> drawn;
     for (Canvas* canvas : Canvas::allCanvases())
         if (canvas->isActiveAndEnabled() && DrawsApart(*canvas)) drawn.push_back(canvas);
@@ -334,7 +332,99 @@ void CanvasRenderer::Render(RenderTexture* target) {
         return std::pair{camera ? camera->depth : 1e30f, canvas->effectiveSortingOrder()};
     };
     std::stable_sort(drawn.begin(), drawn.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    for (Canvas* canvas : drawn) Draw(*canvas, target);
+    return drawn;
+}
+
+namespace {
+// Whether a graphic, drawn as an overlay, writes every pixel of the screen with an alpha of one: a blank
+// rectangle of two triangles, opaque at each corner, over the whole screen. Blending then leaves nothing of
+// what was drawn under it.
+bool CoversScreen(const Graphic& graphic, float alpha, glm::vec2 screen) {
+    const Material* material = graphic.material().TryGet();
+    const Texture* texture = graphic.mainTexture();
+    if ((material && material->color.a != 1.0f) || (texture && texture->width() != 0)) return false;
+    const VertexHelper& mesh = graphic.mesh();
+    const auto& vertices = mesh.vertices();
+    const auto& indices = mesh.indices();
+    if (mesh.currentVertCount() != 4 || vertices.size() != 4 || indices.size() != 6) return false;
+    const glm::mat4& world = graphic.transform().localToWorldMatrix();
+    const float tint = graphic.tint().a * alpha;
+    std::array<glm::vec2, 4> corners;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (vertices[i].color.ToColor().a * tint != 1.0f) return false;
+        corners[i] = glm::vec2(world * glm::vec4(vertices[i].position, 1));
+        lo = glm::min(lo, corners[i]);
+        hi = glm::max(hi, corners[i]);
+    }
+    if (lo.x > 0 || lo.y > 0 || hi.x < screen.x || hi.y < screen.y) return false;
+    // Each vertex at another corner of the rectangle, and the two triangles split it along a diagonal: each
+    // leaves out one corner, and the two corners left out are opposite.
+    int seen = 0;
+    for (const glm::vec2& c : corners) {
+        if ((c.x != lo.x && c.x != hi.x) || (c.y != lo.y && c.y != hi.y)) return false;
+        seen |= 1 << ((c.x == hi.x ? 1 : 0) + (c.y == hi.y ? 2 : 0));
+    }
+    if (seen != 0xF) return false;
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int index = indices[t * 3 + k];
+            if (index < 0 || index > 3) return false;
+            used |= 1 << index;
+        }
+        if (std::popcount(static_cast<unsigned>(used)) != 3) return false;
+        missing[t] = std::countr_zero(static_cast<unsigned>(~used & 0xF));
+    }
+    auto corner = [&](int index) { return corners[static_cast<std::size_t>(index)]; };
+    return corner(missing[0]).x != corner(missing[1]).x && corner(missing[0]).y != corner(missing[1]).y;
+}
+}  // namespace
+
+std::optional<CanvasRenderer::Cover> CanvasRenderer::FindCover(const std::vector<Canvas*>& drawn) const {
+    const glm::vec2 screen = Canvas::ScreenSize();
+    std::vector<Item> items;
+    // The last one drawn that covers the screen: the overlays come last, the one on top last of all.
+    for (auto canvas = drawn.rbegin(); canvas != drawn.rend(); ++canvas) {
+        if ((*canvas)->effectiveRenderMode() != RenderMode::ScreenSpaceOverlay || (*canvas)->eventCamera()) break;
+        items.clear();
+        Collect(**canvas, items);
+        for (std::size_t i = items.size(); i-- > 0;) {
+            const Item& item = items[i];
+            if (item.op != Stencil::Test || item.stencil != 0 || !item.colorWrite || item.clip) continue;
+            if (CoversScreen(*item.graphic, CanvasGroup::AlphaAt(item.graphic->transform()), screen))
+                return Cover{*canvas, i};
+        }
+    }
+    return std::nullopt;
+}
+
+bool CanvasRenderer::HidesTarget() {
+    CanvasUpdateRegistry::Instance().PerformUpdate();
+    return FindCover(DrawnCanvases()).has_value();
+}
+
+void CanvasRenderer::Render(RenderTexture* target) {
+    _stats = {};
+    CanvasUpdateRegistry::Instance().PerformUpdate();
+    if (!internal::HasContext()) return;
+    if (!_gpu) _gpu = std::make_unique<Gpu>();
+    const std::vector<Canvas*> drawn = DrawnCanvases();
+    // What an opaque overlay hides whole into the same target is not drawn: the canvases before it there, and
+    // the graphics before it in its own canvas unless a mask there shapes the stencil.
+    const std::optional<Cover> cover = FindCover(drawn);
+    bool hidden = cover.has_value();
+    for (Canvas* canvas : drawn) {
+        if (cover && canvas == cover->canvas) {
+            hidden = false;
+            Draw(*canvas, target, cover->item);
+            continue;
+        }
+        const Camera* camera = canvas->eventCamera();
+        const bool ownTarget = camera && camera->targetTexture.TryGet();
+        if (!hidden || ownTarget) Draw(*canvas, target);
+    }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -345,9 +435,12 @@ void CanvasRenderer::Render(RenderTexture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target) {
+void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t firstItem) {
     std::vector<Item> items;
     Collect(canvas, items);
+    if (firstItem > 0 &&
+        std::none_of(items.begin(), items.end(), [](const Item& item) { return item.op == Stencil::Write; }))
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(firstItem));
     if (items.empty()) return;
     ++_stats.canvases;
     Camera* camera = canvas.eventCamera();

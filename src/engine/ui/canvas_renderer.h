@@ -42,6 +42,9 @@ public:
     // Updates the canvases and draws them. Overlays go to `target` (the screen when null), as do camera-space
     // canvases whose camera has no target of its own. Needs a drawing context.
     void Render(RenderTexture* target = nullptr);
+    // Whether an overlay hides every pixel of the target that overlays draw into under an opaque graphic, so
+    // that what is drawn there before it (the cameras that draw to it, the canvases under it) is never seen.
+    bool HidesTarget();
     const CanvasStats& stats() const { return _stats; }
 
 private:
@@ -55,8 +58,15 @@ private:
         std::vector<Graphic*> graphics;  // in the order of the walk, each checked again when used
     };
     void WalkGraphics(Canvas& canvas, bool forRaycast, std::vector<Graphic*>& result) const;
+    // An overlay's graphic that covers the whole target opaquely: its canvas and its place among the items.
+    struct Cover {
+        Canvas* canvas = nullptr;
+        std::size_t item = 0;
+    };
     void Collect(Canvas& canvas, std::vector<Item>& items) const;
-    void Draw(Canvas& canvas, RenderTexture* target);
+    std::vector<Canvas*> DrawnCanvases() const;
+    std::optional<Cover> FindCover(const std::vector<Canvas*>& drawn) const;
+    void Draw(Canvas& canvas, RenderTexture* target, std::size_t firstItem = 0);
 
     std::unique_ptr<Gpu> _gpu;
     CanvasStats _stats;

@@ -128,8 +128,9 @@ bool Game::Start(std::string& error) {
         const bool panelShown = !panel.onGui.empty();
         if (panelShown) panel.Frame(_window->drawableSize(), engine::Time::unscaledDeltaTime());
         if (!_drawing) return;
-        engine::RenderPipeline::Instance().Render();
-        engine::CanvasRenderer::Instance().Render();
+        auto& canvases = engine::CanvasRenderer::Instance();
+        engine::RenderPipeline::Instance().Render(canvases.HidesTarget());
+        canvases.Render();
         if (panelShown) panel.Render();
     });
     _subscriptions += _window->paused.Subscribe([](bool paused) {

@@ -212,6 +212,27 @@ TEST_F(RenderPipelineTest, ScreenAndWorldPointsRoundTrip) {
     EXPECT_NEAR(ray.direction.z, 1, 1e-5);
 }
 
+// With the window hidden, only the cameras that draw into textures of their own draw; a window camera that
+// clears nothing keeps every camera drawn, as it builds on the frame before.
+TEST_F(RenderPipelineTest, AHiddenWindowLeavesItsCamerasOut) {
+    Solid("box", {0, 0, 0}, {1, 1, 1}, NewMaterial({0.9f, 0.2f, 0.1f, 1}));
+    auto& eye = SceneObject::Create("eye");
+    eye.transform().SetPosition({0, 0, -5});
+    auto& window = eye.AddComponent<Camera>();
+    auto& other = SceneObject::Create("other");
+    other.transform().SetPosition({0, 0, -5});
+    auto& own = other.AddComponent<Camera>();
+    own.targetTexture = &ObjectStore::Instance().New<RenderTexture>(64, 64);
+    auto& pipeline = RenderPipeline::Instance();
+    pipeline.Render(false);
+    EXPECT_EQ(pipeline.stats().drawCalls, 2);  // the box through each camera
+    pipeline.Render(true);
+    EXPECT_EQ(pipeline.stats().drawCalls, 1);
+    window.clearFlags = CameraClear::Nothing;
+    pipeline.Render(true);
+    EXPECT_EQ(pipeline.stats().drawCalls, 2);
+}
+
 }  // namespace
 }  // namespace mv8k::engine
 

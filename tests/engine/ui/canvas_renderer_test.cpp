@@ -141,6 +141,40 @@ TEST_F(CanvasRendererTest, RectMasksClipAndGroupsFade) {
     EXPECT_LT(Distance(half, expected), 0.05f);
 }
 
+// An opaque blank rectangle over the whole screen hides all that is drawn under it: the canvas's graphics before
+// it are left out, and the window's cameras may be. Anything less than that hides nothing.
+TEST_F(CanvasRendererTest, AnOpaqueCoverOverTheScreenHidesWhatIsUnder) {
+    const struct {
+        const char* name;
+        glm::vec2 size;
+        float alpha;
+        bool textured, hides;
+    } cases[] = {
+        {"opaque over the whole screen", {2000, 1200}, 1, false, true},
+        {"a screen's width short", {1900, 1200}, 1, false, false},
+        {"all but opaque", {2000, 1200}, 0.99f, false, false},
+        {"a picture, however opaque", {2000, 1200}, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image& under = Box("under", nullptr, {400, 400}, {0, 0}, {1, 0, 0, 1});
+        Image& cover = Box("cover", nullptr, c.size, {0, 0}, {0.2f, 0.4f, 0.6f, c.alpha});
+        if (c.textured) cover.SetSprite(_rounded ? _rounded : (_rounded = &RoundedSprite()));
+        Frame();
+        EXPECT_EQ(CanvasRenderer::Instance().HidesTarget(), c.hides);
+        Texture& picture = Draw();
+        EXPECT_EQ(CanvasRenderer::Instance().stats().graphics, c.hides ? 1 : 2);
+        // What shows at the centre, where the red square lies under the cover.
+        const Color centre = picture.GetPixel(480, 270);
+        if (c.alpha == 1 && !c.textured) {
+            EXPECT_LT(Distance(centre, {0.2f, 0.4f, 0.6f, 1}), 0.01f);
+        }
+        ObjectStore::Instance().DestroyImmediate(under.sceneObject());
+        ObjectStore::Instance().DestroyImmediate(cover.sceneObject());
+        Frame();
+    }
+}
+
 // A picture kept as grey and alpha is drawn as its four-channel twin is, to the byte: at its size and shrunk, where
 // the smaller levels are read.
 TEST_F(CanvasRendererTest, AGreyPictureDrawsAsItsFourChannelTwin) {
