@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/audio_world.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
@@ -38,12 +39,7 @@ protected:
         });
     }
     void TearDown() override {
-        SceneManager::Reset();
-        ObjectStore::Reset();
-        SceneGraph::Reset();
-        AudioSystem::Reset();
-        TypeRegistry::Reset();
-        Log::SetSink({});
+        ResetAudioWorld();
         std::filesystem::remove_all(folder);
     }
 

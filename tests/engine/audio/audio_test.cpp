@@ -10,6 +10,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/audio_world.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/core/log.h"
 #include "engine/core/object_store.h"
@@ -33,14 +34,7 @@ protected:
             if (level == LogLevel::Error) ++errors;
         });
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        ObjectStore::Reset();
-        SceneGraph::Reset();
-        AudioSystem::Reset();
-        TypeRegistry::Reset();
-        Log::SetSink({});
-    }
+    void TearDown() override { ResetAudioWorld(); }
 
     // A mono sine of `hertz` at amplitude 0.5.
     AudioClip& Tone(float hertz, float seconds) {
