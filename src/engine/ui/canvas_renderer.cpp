@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -382,9 +383,9 @@ bool CoversScreen(const Graphic& graphic, float alpha, glm::vec2 screen) {
 }
 }  // namespace
 
-std::optional<CanvasRenderer::Cover> CanvasRenderer::FindCover(const std::vector<Canvas*>& drawn) const {
+std::optional<CanvasRenderer::Cover> CanvasRenderer::FindCover(const std::vector<Canvas*>& drawn) {
     const glm::vec2 screen = Canvas::ScreenSize();
-    std::vector<Item> items;
+    std::vector<Item>& items = _coverItems;
     // The last one drawn that covers the screen: the overlays come last, the one on top last of all.
     for (auto canvas = drawn.rbegin(); canvas != drawn.rend(); ++canvas) {
         if ((*canvas)->effectiveRenderMode() != RenderMode::ScreenSpaceOverlay || (*canvas)->eventCamera()) break;
@@ -402,18 +403,21 @@ std::optional<CanvasRenderer::Cover> CanvasRenderer::FindCover(const std::vector
 
 bool CanvasRenderer::HidesTarget() {
     CanvasUpdateRegistry::Instance().PerformUpdate();
-    return FindCover(DrawnCanvases()).has_value();
+    _foundCover = FindCover(DrawnCanvases());
+    return _foundCover->has_value();
 }
 
 void CanvasRenderer::Render(RenderTexture* target) {
     _stats = {};
+    // The cameras drawn since HidesTarget looked changed no canvas: its answer stands for this frame.
+    const std::optional<std::optional<Cover>> found = std::exchange(_foundCover, std::nullopt);
     CanvasUpdateRegistry::Instance().PerformUpdate();
     if (!internal::HasContext()) return;
     if (!_gpu) _gpu = std::make_unique<Gpu>();
     const std::vector<Canvas*> drawn = DrawnCanvases();
     // What an opaque overlay hides whole into the same target is not drawn: the canvases before it there, and
     // the graphics before it in its own canvas unless a mask there shapes the stencil.
-    const std::optional<Cover> cover = FindCover(drawn);
+    const std::optional<Cover> cover = found ? *found : FindCover(drawn);
     bool hidden = cover.has_value();
     for (Canvas* canvas : drawn) {
         if (cover && canvas == cover->canvas) {

@@ -65,7 +65,7 @@ private:
     };
     void Collect(Canvas& canvas, std::vector<Item>& items) const;
     std::vector<Canvas*> DrawnCanvases() const;
-    std::optional<Cover> FindCover(const std::vector<Canvas*>& drawn) const;
+    std::optional<Cover> FindCover(const std::vector<Canvas*>& drawn);
     void Draw(Canvas& canvas, RenderTexture* target, std::size_t firstItem = 0);
 
     std::unique_ptr<Gpu> _gpu;
@@ -76,6 +76,9 @@ private:
     std::vector<Graphic*> _order;           // the same: the graphics given a depth now, and their depths
     std::vector<int> _depths;
     mutable std::vector<Walk> _walks;  // one for each canvas and purpose asked for, storage kept
+    std::vector<Item> _coverItems;     // an overlay's items while a cover is looked for, storage kept
+    // The cover that HidesTarget found, for the Render of the same frame that follows it.
+    std::optional<std::optional<Cover>> _foundCover;
 };
 
 }  // namespace mv8k::engine
