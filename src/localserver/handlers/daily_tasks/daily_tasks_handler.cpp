@@ -83,10 +83,9 @@ Refusal ClaimMilestone(CommandContext& context, const DailyTaskRules& rules) {
         ++index;
     if (index == rules.milestones.size()) return "There is no reward to claim.";
     nlohmann::json rewards = nlohmann::json::array();
-    for (const auto& [currency, amount] : rules.milestones[index].rewards) {
-        if (Refusal refused = ChangeBalance(context, currency, amount)) return refused;
+    // Paid as the player collects them from the reward screen.
+    for (const auto& [currency, amount] : rules.milestones[index].rewards)
         rewards.push_back(CurrencyRewardItem(context, currency, amount));
-    }
     state.claimed[index] = true;
     PutState(context, rules, state);
     context.transaction.Put(context.player, Item{actionsBucket,
