@@ -38,9 +38,8 @@ void RefreshDailyTasks(CommandContext& context, const DailyTaskRules& rules);
 // rules it counts nothing.
 void CountDailyTaskRace(CommandContext& context, const DailyTaskRules* rules, bool victory);
 
-// "DailyTaskFeature" "meta" answers with the current state; "consumeMilestone" claims the first milestone that
-// is reached and not claimed, and queues a "RewardAction" that shows it and pays it as it is collected. Without
-// rules both are refused.
+// "DailyTaskFeature" "meta" answers with the current state; "consumeMilestone" pays the first milestone that
+// is reached and not claimed, and queues a "RewardAction" that shows it. Without rules both are refused.
 void AddDailyTaskHandlers(Dispatcher& dispatcher, std::shared_ptr<const DailyTaskRules> rules);
 
 }  // namespace mv8k::localserver

@@ -40,8 +40,7 @@ void PostDivisionRiseMail(CommandContext& context, const MailRules* rules, const
 
 // "MessageBoxFeature" "all": "result": {"items": the messages, oldest first}.
 Refusal ListMail(CommandContext& context);
-// "consume" of a message by its key: queues a "RewardAction" showing its rewards, which pays them as it is
-// collected, and removes the message.
+// "consume" of a message by its key: grants its rewards, queues a "RewardAction" showing them and removes it.
 // False when the key is no message of the player's, so that the caller can try other kinds of item.
 bool IsMail(CommandContext& context);
 Refusal ConsumeMail(CommandContext& context);

@@ -9,9 +9,8 @@ namespace mv8k::localserver {
 // "rewardAt"; no "rewardAt" at the start: claimable at once).
 inline constexpr const char* dailyTrackKey = "SubscriptionFeature";
 
-// "SubscriptionFeature" "consumeReward": once its wait is over, queues a "RewardAction" showing the current
-// day's reward (paid as it is collected), makes the next day current (after the last, the first again) and
-// starts the wait for it.
+// "SubscriptionFeature" "consumeReward": pays the current day once its wait is over, queues a "RewardAction"
+// showing it, makes the next day current (after the last, the first again) and starts the wait for it.
 Refusal ClaimTrackReward(CommandContext& context);
 
 }  // namespace mv8k::localserver
