@@ -91,8 +91,6 @@ TEST_F(DailyTasksTest, MilestonesAreClaimedOnceEachInOrderAndPointsStopAtTheMaxi
     const nlohmann::json action = claim.json.at("actions").at("data")[0];
     EXPECT_EQ(action.at("type"), "RewardAction");
     EXPECT_EQ(action.at("consume").at("items")[0].at("value"), rules.milestones[0].rewards.at("Coins"));
-    EXPECT_EQ(Coins(), before);  // paid as the reward screen is left
-    ASSERT_FALSE(Command(token, action.at("key").get<std::string>(), "consume").json.contains("error"));
     EXPECT_EQ(Coins(), before + rules.milestones[0].rewards.at("Coins"));
     for (std::size_t i = 1; i < rules.milestones.size(); ++i)
         EXPECT_FALSE(Command(token, dailyTaskFeatureKey, "consumeMilestone").json.contains("error"));

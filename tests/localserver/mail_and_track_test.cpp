@@ -39,19 +39,15 @@ TEST_F(MailAndTrackTest, TheWelcomeIsCollectedOnceAndStaysOutOfTheBuckets) {
     EXPECT_TRUE(ParseRoundTrip(mail[0].at("time").get<std::string>()));
     EXPECT_TRUE(FindItem(meta, key).is_null());  // the box is sent by its own command only
 
-    // The gift is shown on a reward screen, and paid as it is collected from there.
     const Reply consumed = Command(token, key, "consume");
     ASSERT_FALSE(consumed.json.contains("error")) << consumed.json;
-    EXPECT_FALSE(consumed.json.contains("meta")) << consumed.json;
+    EXPECT_EQ(Balance(consumed.json.at("meta"), "Coins"), Balance(meta, "Coins") + 300);
+    EXPECT_EQ(Balance(consumed.json.at("meta"), "Gems"), Balance(meta, "Gems") + 5);
     const nlohmann::json shown = consumed.json.at("actions").at("data").at(0);
     EXPECT_EQ(shown.at("type"), "RewardAction");
     EXPECT_EQ(shown.at("consume").at("items").size(), 2u);
     EXPECT_FALSE(consumed.json.contains("server"));
     EXPECT_TRUE(Mail().empty());
-    const Reply collected = Command(token, shown.at("key").get<std::string>(), "consume");
-    ASSERT_FALSE(collected.json.contains("error")) << collected.json;
-    EXPECT_EQ(Balance(collected.json.at("meta"), "Coins"), Balance(meta, "Coins") + 300);
-    EXPECT_EQ(Balance(collected.json.at("meta"), "Gems"), Balance(meta, "Gems") + 5);
 
     // A consume sent again after its reply was lost pays nothing, and a later login brings no new welcome.
     const Reply again = Command(token, key, "consume");
@@ -69,11 +65,8 @@ TEST_F(MailAndTrackTest, TheTrackPaysADayThenWaitsTwentyHoursForTheNext) {
 
     const Reply first = Command(token, "SubscriptionFeature", "consumeReward");
     ASSERT_FALSE(first.json.contains("error")) << first.json;
-    EXPECT_TRUE(FindItem(first.json.at("meta"), "Coins").is_null());  // paid as the reward screen is left
-    const nlohmann::json shown = first.json.at("actions").at("data").at(0);
-    EXPECT_EQ(shown.at("type"), "RewardAction");
-    const Reply collected = Command(token, shown.at("key").get<std::string>(), "consume");
-    EXPECT_EQ(Balance(collected.json.at("meta"), "Coins"), Balance(meta, "Coins") + 200);
+    EXPECT_EQ(Balance(first.json.at("meta"), "Coins"), Balance(meta, "Coins") + 200);
+    EXPECT_EQ(first.json.at("actions").at("data").at(0).at("type"), "RewardAction");
     track = FindItem(first.json.at("meta"), "SubscriptionFeature");
     EXPECT_EQ(CurrentStage(track), 2);
     const auto usedAt = ParseRoundTrip(track.at("usedAt").get<std::string>());

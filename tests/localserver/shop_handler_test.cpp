@@ -30,13 +30,6 @@ protected:
         return item.is_null() ? -1 : item.value("value", int64_t{-1});
     }
     Reply Buy(const std::string& product) { return Command(token, product, "consume"); }
-    // Consumes the reward screen's action that a reply queued, as its COLLECT does.
-    Reply Collect(const Reply& reply) {
-        for (const auto& action : reply.json["actions"].value("data", nlohmann::json::array()))
-            if (action.value("type", "") == "RewardAction") return Command(token, action.value("key", ""), "consume");
-        ADD_FAILURE() << "no reward action in " << reply.json.dump();
-        return reply;
-    }
 
     std::string token;
     Reply stock;
@@ -56,22 +49,15 @@ TEST_F(ShopHandlerTest, TheMenuStocksTheShopOnceAndDropsWhatIsNoLongerSold) {
     EXPECT_EQ(deleted, nlohmann::json::array({"old_pack"}));
 }
 
-TEST_F(ShopHandlerTest, ABuyChargesAndQueuesItsRewardThatPaysAsItIsCollectedOrChangesNothing) {
+TEST_F(ShopHandlerTest, ABuyChargesGrantsAndQueuesItsRewardOrChangesNothing) {
     const Reply bought = Buy("coins_small");  // 10 gems for 1000 coins
     ASSERT_FALSE(bought.json.contains("error")) << bought.json.dump();
     EXPECT_EQ(Balance(bought, "Gems"), 40);
-    EXPECT_EQ(Balance(bought, "Coins"), -1);  // not yet: the reward screen shows them first
+    EXPECT_EQ(Balance(bought, "Coins"), 2500);
     const auto actions = bought.json["actions"].value("data", nlohmann::json::array());
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].value("type", ""), "RewardAction");
     EXPECT_EQ(actions[0]["consume"]["items"][0].value("value", 0), 1000);
-    const Reply collected = Collect(bought);
-    ASSERT_FALSE(collected.json.contains("error")) << collected.json.dump();
-    EXPECT_EQ(Balance(collected, "Coins"), 2500);
-    // A collect sent again, after its reply was lost, pays nothing more.
-    const Reply again = Collect(bought);
-    EXPECT_FALSE(again.json.contains("error"));
-    EXPECT_EQ(Balance(again, "Coins"), -1);
 
     // 100 gems are more than the 40 left: refused, no balance written.
     const Reply refused = Buy("coins_large");
@@ -82,7 +68,7 @@ TEST_F(ShopHandlerTest, ABuyChargesAndQueuesItsRewardThatPaysAsItIsCollectedOrCh
 TEST_F(ShopHandlerTest, AGiftOnACooldownIsTakenOnceAPeriod) {
     const Reply first = Buy("gems_small");
     ASSERT_FALSE(first.json.contains("error")) << first.json.dump();
-    EXPECT_EQ(Balance(Collect(first), "Gems"), 80);
+    EXPECT_EQ(Balance(first, "Gems"), 80);
     EXPECT_EQ(Written(first, "gems_gift").value("value", -1), 0);
     EXPECT_TRUE(Buy("gems_small").json.contains("error"));  // not ready yet
 
@@ -101,7 +87,7 @@ TEST_F(ShopHandlerTest, AnAdPricedRefillNeedsAWatchedAd) {
     ASSERT_FALSE(Command(token, "Ads", "reward", {{"placement", "shop_energy"}}).json.contains("error"));
     const Reply bought = Buy("fuel_ad");
     ASSERT_FALSE(bought.json.contains("error")) << bought.json.dump();
-    EXPECT_NEAR(Written(Collect(bought), "Fuel").value("baseValue", 0.0), 13, 1e-6);
+    EXPECT_NEAR(Written(bought, "Fuel").value("baseValue", 0.0), 13, 1e-6);
 }
 
 TEST_F(ShopHandlerTest, ACrateIsOpenedByTheServerAsItIsBought) {

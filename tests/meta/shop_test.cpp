@@ -8,7 +8,6 @@
 #include "meta/core/meta_hash.h"
 #include "meta/counters/counters_manager.h"
 #include "meta/currencies/currencies_manager.h"
-#include "meta/rewards/reward_list_action.h"
 #include "meta/shop/shop_currency_manager.h"
 #include "meta/shop/shop_feature.h"
 #include "meta/shop/shop_manager.h"
@@ -16,7 +15,6 @@
 #include "meta/shop/shop_utils.h"
 #include "meta/shop/simulator_shop_api.h"
 #include "meta_fixture.h"
-#include "server/data/buckets/app_data_bucket_registry.h"
 
 namespace mv8k::meta {
 namespace {
@@ -275,8 +273,7 @@ TEST_F(ShopTest, OneLackLivesAtATimeAndCompletesOnceWhenTheBalanceArrives) {
     EXPECT_EQ(told.size(), 2u);
 }
 
-// The pack's coins are paid as its reward screen is left: the lack resolves on the reply to that.
-TEST_F(ShopTest, ABoughtPackRaisesTheBalanceAsItsRewardIsCollectedAndResolvesTheLack) {
+TEST_F(ShopTest, ABoughtPackRaisesTheBalanceOnTheServersReplyAndResolvesTheLack) {
     Login();
     ASSERT_TRUE(GameCommand("Menu", "open", {{"source", "app"}}));
     std::shared_ptr<ShopProductDataItemBase> pack;
@@ -290,15 +287,6 @@ TEST_F(ShopTest, ABoughtPackRaisesTheBalanceAsItsRewardIsCollectedAndResolvesThe
     Get<ShopCurrencyManager>()->StartActivity(lack);
     engine::Subscription subscription = lack->completed.Subscribe([&](bool value) { resolved = value; });
     shop->PurchaseItem(pack, {"CoinsLackScreen"});
-    std::string shown;
-    ASSERT_TRUE(Pump([&] {
-        for (const auto& item : server::AppDataBucketRegistry::GetBucket("actions")->GetItems())
-            if (std::dynamic_pointer_cast<RewardListActionDataItem>(item)) shown = item->id();
-        return !shown.empty();
-    }));
-    EXPECT_FALSE(resolved);
-    EXPECT_EQ(Get<CurrenciesManager>()->GetCurrencyValue(Info("Coins").get()), 1500);
-    ASSERT_TRUE(GameCommand(shown, "consume", nlohmann::json::object()));
     ASSERT_TRUE(Pump([&] { return resolved; }));
     EXPECT_EQ(Get<CurrenciesManager>()->GetCurrencyValue(Info("Coins").get()), 2500);
     EXPECT_EQ(Get<CurrenciesManager>()->GetCurrencyValue(Info("Gems").get()), 40);

@@ -16,7 +16,6 @@
 #include "localserver/handlers/quick_race/quick_race_handler.h"
 #include "localserver/handlers/quick_race/quick_race_rules.h"
 #include "localserver/handlers/race_meta.h"
-#include "localserver/handlers/reward_grant.h"
 #include "localserver/handlers/services_handler.h"
 #include "localserver/handlers/shop/shop_handler.h"
 #include "localserver/handlers/storyline/storyline_handler.h"
@@ -33,13 +32,9 @@ namespace mv8k::localserver {
 namespace {
 
 // "consume" of a queued action, by its key: the action leaves the bucket "actions" and the reply lists it
-// under "deleted"; a reward screen's action pays the rewards it showed as it goes. One that comes again, after
-// its reply was lost, succeeds as well and pays nothing more: only the player's own bucket is looked at, and an
-// action that is gone is reported gone.
+// under "deleted". One that comes again, after its reply was lost, succeeds as well: only the player's own
+// bucket is looked at, and an action that is gone is reported gone.
 Refusal ConsumeAction(CommandContext& context) {
-    std::optional<Item> action = context.transaction.Get(context.player, actionsBucket, context.item);
-    if (action && action->type == "RewardAction")
-        if (Refusal refused = PayShownRewards(context, *action)) return refused;
     context.transaction.Delete(context.player, actionsBucket, context.item);
     return std::nullopt;
 }

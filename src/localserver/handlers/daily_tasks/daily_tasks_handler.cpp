@@ -83,9 +83,10 @@ Refusal ClaimMilestone(CommandContext& context, const DailyTaskRules& rules) {
         ++index;
     if (index == rules.milestones.size()) return "There is no reward to claim.";
     nlohmann::json rewards = nlohmann::json::array();
-    // Paid as the player collects them from the reward screen.
-    for (const auto& [currency, amount] : rules.milestones[index].rewards)
+    for (const auto& [currency, amount] : rules.milestones[index].rewards) {
+        if (Refusal refused = ChangeBalance(context, currency, amount)) return refused;
         rewards.push_back(CurrencyRewardItem(context, currency, amount));
+    }
     state.claimed[index] = true;
     PutState(context, rules, state);
     context.transaction.Put(context.player, Item{actionsBucket,

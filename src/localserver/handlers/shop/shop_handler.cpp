@@ -156,9 +156,11 @@ Refusal BuyShopItem(CommandContext& context, const CrateRules& crates, const Par
                 const auto target = entry.find("target");
                 const auto value = entry.find("value");
                 if (target == entry.end() || !target->is_string() || value == entry.end() ||
-                    !value->is_number_integer() || value->get<int64_t>() < 0)
+                    !value->is_number_integer())
                     throw std::runtime_error("a malformed reward item");
-                rewards.push_back(entry);  // paid as the player collects it from the reward screen
+                if (Refusal refused = ChangeBalance(context, target->get<std::string>(), value->get<int64_t>()))
+                    return refused;
+                rewards.push_back(entry);
             }
         }
     const std::string action = "shop-" + product->key + "-" + std::to_string(context.transaction.now());
