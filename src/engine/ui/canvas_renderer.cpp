@@ -540,10 +540,12 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t fir
         ranges.push_back({start, static_cast<uint32_t>(indices.size()) - start, use.covers, use.shrinks});
     }
     Gpu& gpu = *_gpu;
-    if (into)
+    if (into) {
         into->Bind();
-    else
+        gpu.bound = 0;  // the texture kept may be the one drawn into
+    } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));
     glDisable(GL_DEPTH_TEST);
