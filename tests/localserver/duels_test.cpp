@@ -81,6 +81,9 @@ TEST_F(DuelsTest, AWinMovesScoresQueuesTheResultAndTakesTheEmote) {
     EXPECT_GT(action.at("rewardPoints").get<int>(), 0);
     EXPECT_TRUE(action.at("me").contains("user"));
     EXPECT_EQ(action.at("opponent").at("user"), record.at("opponent").at("user"));
+    // Both racers' times, for the victory screen.
+    EXPECT_NEAR(action.at("me").at("time").get<double>(), record.at("time").get<double>() - 0.5, 1e-3);
+    EXPECT_NEAR(action.at("opponent").at("time").get<double>(), record.at("time").get<double>(), 1e-3);
     EXPECT_TRUE(reply.at("meta").contains("data"));  // the victory's coins
 
     const Json next = Records();
@@ -111,7 +114,9 @@ TEST_F(DuelsTest, AnUncheckedRecordIsRefusedAndAnAbandonLoses) {
     bad["record"] = "AAAA";
     EXPECT_TRUE(Duel("complete", bad).contains("error"));
     const Json reply = Duel("abandon", Result(record, 2));
-    EXPECT_EQ(FindItem(reply.at("actions"), record.at("duelId").get<std::string>() + "-result").at("win"), false);
+    const Json action = FindItem(reply.at("actions"), record.at("duelId").get<std::string>() + "-result");
+    EXPECT_EQ(action.at("win"), false);
+    EXPECT_FALSE(action.at("me").contains("time"));  // a ride not finished has no time
 }
 
 // A result sent again after its reply was lost is answered as the first time and pays nothing more.

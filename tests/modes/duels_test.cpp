@@ -10,9 +10,11 @@
 #include "modes/duels/duel_race_actions.h"
 #include "modes/duels/duel_race_api.h"
 #include "modes/duels/duel_race_feature.h"
+#include "modes/duels/duel_race_items.h"
 #include "modes/duels/duel_race_manager.h"
 #include "modes/duels/emotes.h"
 #include "modes_fixture.h"
+#include "server/data/types/runtime_meta_settings.h"
 
 namespace mv8k::modes {
 namespace {
@@ -135,6 +137,28 @@ TEST_F(DuelsTest, RecordsReadTheirIdsPricesLevelsAndEmotes) {
     EXPECT_EQ(bare.rerollPrice, server::FreePriceData::instance());  // rerolled for free
     EXPECT_FALSE(bare.isRevenge);
     EXPECT_NE(bare.userData, nullptr);
+}
+
+// The result names each racer's finish time; a ride not finished names none and shows none.
+TEST_F(DuelsTest, TheResultReadsBothRacersTimes) {
+    BootDuels();
+    server::RuntimeMetaSettings& settings = server::AppRuntimeMetaSettings::settings();
+    const auto read = [&settings](const char* json) {
+        auto item = std::make_shared<DuelRaceFinishActionDataItem>();
+        DuelRaceFinishActionDataItemSerializer().Deserialize(
+            *item, {nullptr, foundation::Hash::FromString(json), &settings.commandItemProvider(),
+                    &settings.commandItemSerializer()});
+        return item;
+    };
+    const auto won = read(R"({"me":{"user":{"name":"Me"},"time":28.44},
+        "opponent":{"user":{"name":"Rival"},"time":29.88},"win":true,"rewardPoints":20,"duel":"d1"})");
+    EXPECT_FLOAT_EQ(won->finishVersusData->player->finishTime, 28.44f);
+    EXPECT_FLOAT_EQ(won->finishVersusData->opponent->finishTime, 29.88f);
+    EXPECT_EQ(won->victoryPoints, 20);
+    const auto left =
+        read(R"({"me":{"user":{"name":"Me"}},"opponent":{"user":{"name":"Rival"},"time":29.88},"win":false})");
+    EXPECT_EQ(left->finishVersusData->player->finishTime, 0);
+    EXPECT_FLOAT_EQ(left->finishVersusData->opponent->finishTime, 29.88f);
 }
 
 TEST_F(DuelsTest, OnlyASuccessfulRerollReplacesTheListAndTellsOfTheNewRecord) {

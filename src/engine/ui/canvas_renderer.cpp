@@ -148,16 +148,22 @@ struct CanvasRenderer::Gpu {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
         glBindVertexArray(0);
-        const uint8_t pixel[4] = {255, 255, 255, 255};
+        // Kept and sampled as a glyph atlas is (grey and alpha, one level, filtered, clamped), which reads its one
+        // texel as white whatever the filter: the driver compiles a state for each kind of texture (its format,
+        // whether its sides are powers of two, whether it has levels, its filters and wraps), and the blank and the
+        // text share one.
+        const uint8_t pixel[2] = {255, 255};
         glGenTextures(1, &white);
         glBindTexture(GL_TEXTURE_2D, white);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        // Sampled as a picture of the default settings is (any filter reads its one texel alike), so that the
-        // driver draws both with the same compiled state.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_GREEN);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, 1, 1, 0, GL_RG, GL_UNSIGNED_BYTE, pixel);
     }
     ~Gpu() {
         if (!internal::HasContext()) return;

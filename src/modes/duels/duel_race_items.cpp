@@ -76,6 +76,9 @@ void DuelRaceFinishActionDataItemSerializer::Deserialize(DuelRaceFinishActionDat
     server::ReadActionDataItemBase(item, context.json);
     item.finishVersusData = std::make_shared<RaceFinishVersusDataBase>();
     RaceFinishUtils::FillBaseFinishVersusData(*item.finishVersusData, context.json);
+    // Each racer's finish time, where the result names one: a run not finished has none.
+    item.finishVersusData->player->finishTime = Json::GetSingle(ChildOrEmpty(context.json, "me"), "time");
+    item.finishVersusData->opponent->finishTime = Json::GetSingle(ChildOrEmpty(context.json, "opponent"), "time");
     item.victoryPoints = Json::GetInt32(context.json, "rewardPoints");
     item.isVictory = Json::GetBool(context.json, "win");
     item.duelId = Json::GetString(context.json, "duel");

@@ -135,5 +135,43 @@ TEST_F(ScrollRectTest, TheWheelAndTheScrollbarMoveIt) {
     EXPECT_NEAR(y(), 350, 0.5f);
 }
 
+// Up and left go back towards the start of a list, down and right on, whichever way the list lies.
+TEST_F(ScrollRectTest, TheWheelMovesASidewaysListTheWayItMovesAnUprightOne) {
+    RectTransform& row = Node("row", &scroll->viewRect(), {1000, 0});
+    row.SetAnchorMin({0, 0});
+    row.SetAnchorMax({0, 1});
+    row.SetPivot({0, 0.5f});
+    row.SetAnchoredPosition({0, 0});
+    scroll->content = &row;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 30;
+    Input::Instance().MoveMouse(Centre());
+    Frame();
+    struct Turn {
+        glm::vec2 wheel;
+        float x;  // where the row's left edge ends up
+    };
+    for (const Turn turn : {Turn{{0, -2}, -60}, Turn{{0, 1}, -30}, Turn{{3, 0}, -120}, Turn{{-1, 0}, -90}}) {
+        Input::Instance().Scroll(turn.wheel);
+        Frame();
+        EXPECT_FLOAT_EQ(row.anchoredPosition().x, turn.x) << turn.wheel.x << ", " << turn.wheel.y;
+    }
+    // At the start, up goes no further.
+    scroll->SetHorizontalNormalizedPosition(0);
+    Input::Instance().Scroll({0, 2});
+    Frame();
+    EXPECT_FLOAT_EQ(row.anchoredPosition().x, 0);
+
+    // An upright list takes a sideways turn to the right as a turn down.
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    Input::Instance().Scroll({2, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(y(), 60);
+}
+
 }  // namespace
 }  // namespace mv8k::engine

@@ -226,6 +226,9 @@ private:
         glViewport(0, 0, _shadowBox->texels.x, _shadowBox->texels.y);
         glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
+        // The surfaces' test: left to the context's default, the first map of a process was drawn with another, a
+        // state that the driver compiled and kept for that one frame.
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);

@@ -194,14 +194,15 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     RectTransform* moving = content.TryGet();
     if (!isActiveAndEnabled() || !moving || _dragging) return;
-    glm::vec2 delta = eventData.scrollDelta;
-    delta.y *= -1;  // the wheel turned up shows what is above
+    // The wheel turned up shows what is above, turned to the right what is to the right. A list that moves
+    // one way only takes the other turn as the same: up (or left) goes back to its start, down (or right) on.
+    glm::vec2 delta = -eventData.scrollDelta;
     if (vertical && !horizontal) {
-        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = -delta.x;
         delta.x = 0;
     }
     if (horizontal && !vertical) {
-        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = -delta.y;
         delta.y = 0;
     }
     glm::vec2 position = moving->anchoredPosition() + delta * scrollSensitivity;

@@ -321,20 +321,21 @@ Refusal DuelsHandler::Finish(CommandContext& context, bool finished) const {
                                  [&id](const Json& entry) { return entry.value("id", "") == id; }),
                   records.end());
     fields.erase("active");
-    const Json me = {{"user", RacerUser(context)}, {"player", RacerPlayer(context)}};
-    context.transaction.Put(
-        context.player,
-        {actionsBucket,
-         id + "-result",
-         "DuelRace$Result",
-         {{"group", id},
-          {"nonConsumable", false},
-          {"me", me},
-          {"opponent",
-           {{"user", opponent.value("user", Json::object())}, {"player", opponent.value("player", Json::object())}}},
-          {"win", win},
-          {"rewardPoints", moved},
-          {"duel", id}}});
+    Json me = {{"user", RacerUser(context)}, {"player", RacerPlayer(context)}};
+    if (finished) me["time"] = inputs->time;
+    context.transaction.Put(context.player, {actionsBucket,
+                                             id + "-result",
+                                             "DuelRace$Result",
+                                             {{"group", id},
+                                              {"nonConsumable", false},
+                                              {"me", me},
+                                              {"opponent",
+                                               {{"user", opponent.value("user", Json::object())},
+                                                {"player", opponent.value("player", Json::object())},
+                                                {"time", opponent.value("time", 0.0)}}},
+                                              {"win", win},
+                                              {"rewardPoints", moved},
+                                              {"duel", id}}});
     context.transaction.Put(context.player, state);
     fields["last"] = RememberRaceResult(context, finished, *inputs);
     context.transaction.Put(context.player, std::move(state));
