@@ -1,6 +1,8 @@
 #include "engine/ui/text/font.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,38 @@ TEST_F(FontTest, TheAtlasGrowsAndTellsItsTexts) {
     ASSERT_TRUE(font.GetCharacterInfo('A', 24, FontStyle::Normal, again));
     EXPECT_EQ(again.uvMin.x, first.uvMin.x);
     EXPECT_LT(again.uvMax.y, first.uvMax.y);  // the same texels in a taller atlas
+}
+
+// A glyph drawn between pixels blends with the texels around its rectangle: they are blank and inside the
+// atlas for every glyph, the first on a shelf and those at the atlas's edges among them.
+TEST_F(FontTest, EveryGlyphHasBlankTexelsAroundIt) {
+    Font& font = Font::Get(Font::headingFamily);
+    std::vector<std::pair<char32_t, int>> asked;
+    for (int size = 12; size <= 96; size += 12)
+        for (char32_t c = 'A'; c <= 'Z'; ++c) asked.emplace_back(c, size);
+    for (const auto& [code, size] : asked) {
+        CharacterInfo info;
+        font.GetCharacterInfo(code, size, FontStyle::Bold, info);
+    }
+    const Texture& atlas = font.texture();
+    const int w = atlas.width(), h = atlas.height();
+    const auto alpha = [&](int x, int y) { return atlas.pixels()[(static_cast<std::size_t>(y) * w + x) * 2 + 1]; };
+    int edgeTexels = 0;
+    for (const auto& [code, size] : asked) {
+        CharacterInfo info;
+        ASSERT_TRUE(font.GetCharacterInfo(code, size, FontStyle::Bold, info));
+        const int x0 = static_cast<int>(std::lround(info.uvMin.x * w)) - 1;
+        const int y0 = static_cast<int>(std::lround(info.uvMin.y * h)) - 1;
+        const int x1 = static_cast<int>(std::lround(info.uvMax.x * w));
+        const int y1 = static_cast<int>(std::lround(info.uvMax.y * h));
+        ASSERT_GE(x0, 0) << static_cast<char>(code) << size;
+        ASSERT_GE(y0, 0) << static_cast<char>(code) << size;
+        ASSERT_LT(x1, w) << static_cast<char>(code) << size;
+        ASSERT_LT(y1, h) << static_cast<char>(code) << size;
+        for (int x = x0; x <= x1; ++x) edgeTexels += (alpha(x, y0) != 0) + (alpha(x, y1) != 0);
+        for (int y = y0; y <= y1; ++y) edgeTexels += (alpha(x0, y) != 0) + (alpha(x1, y) != 0);
+    }
+    EXPECT_EQ(edgeTexels, 0);
 }
 
 TEST_F(FontTest, TextAndLayoutTypesAreRegistered) {

@@ -30,7 +30,7 @@ namespace mv8k::engine {
 
 namespace {
 constexpr int atlasWidth = 1024;
-constexpr int atlasStartHeight = 256;
+constexpr int atlasStartHeight = 128;
 constexpr int atlasMaxHeight = 4096;
 constexpr int glyphPadding = 2;           // pixels between glyphs, so that filtering never reads a neighbour
 constexpr FT_Fixed italicShear = 0x3333;  // 0.2 in 16.16: about 11 degrees of slant for families without italics
@@ -196,28 +196,37 @@ struct Font::Faces {
         }
         return *face;
     }
-    // Room for a picture of width × height on a shelf of similar height; false when the atlas is full.
+    // Room for a picture of width × height: on a shelf of similar height, else on a new shelf, else on the
+    // lowest taller shelf with room, before the atlas grows; false when the atlas is full. The padding also keeps
+    // glyphs off the atlas's edges: a glyph drawn between pixels blends with blank texels on every side, where at
+    // an edge the driver would repeat the glyph's own outer texels instead.
     bool Place(int width, int height, int& x, int& y) {
-        for (auto& shelf : shelves) {
-            if (shelf.height < height || shelf.height > height + height / 3 + 2) continue;
-            if (shelf.x + width > atlasWidth) continue;
+        const auto onto = [&](Shelf& shelf) {
+            if (shelf.x + width + glyphPadding > atlasWidth) return false;
             x = shelf.x;
             y = shelf.y;
             shelf.x += width + glyphPadding;
             return true;
+        };
+        for (auto& shelf : shelves)
+            if (shelf.height >= height && shelf.height <= height + height / 3 + 2 && onto(shelf)) return true;
+        const int top = shelves.empty() ? glyphPadding : shelves.back().y + shelves.back().height + glyphPadding;
+        if (top + height + glyphPadding <= atlasHeight && glyphPadding + width + glyphPadding <= atlasWidth) {
+            shelves.push_back({top, height, glyphPadding + width + glyphPadding});
+            x = glyphPadding;
+            y = top;
+            return true;
         }
-        const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height + glyphPadding;
-        if (top + height > atlasHeight || width > atlasWidth) return false;
-        shelves.push_back({top, height, width + glyphPadding});
-        x = 0;
-        y = top;
-        return true;
+        for (auto& shelf : shelves)
+            if (shelf.height >= height && onto(shelf)) return true;
+        return false;
     }
     // Copies a glyph's coverage into the atlas, which grows taller (rows so far stay where they are, bottom
     // first) or, at its largest, starts over; each of those counts a generation. False when it cannot fit.
     bool Store(Glyph& glyph, const uint8_t* coverage, int pitch, Texture& atlas, uint64_t& generation) {
         while (!Place(glyph.width, glyph.height, glyph.x, glyph.y)) {
-            if (glyph.width > atlasWidth || glyph.height > atlasMaxHeight) return false;
+            if (glyph.width + 2 * glyphPadding > atlasWidth || glyph.height + 2 * glyphPadding > atlasMaxHeight)
+                return false;
             if (atlasHeight >= atlasMaxHeight) {
                 glyphs.clear();
                 shelves.clear();
