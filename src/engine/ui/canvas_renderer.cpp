@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,17 +27,31 @@
 namespace mv8k::engine {
 
 namespace {
+// What changes from draw to draw (the material's tint, the clip of a mask's shape, whether a texture is read) is
+// the vertex shader's and reaches the fragment shader as flat values: the software renderer keeps a copy of the
+// fragment shader's uniforms, textures and fixed state in its frame for each draw where they change, and none where
+// only the vertex shader's change. A draw that reads no texture reads white, and leaves bound the texture of the
+// draw before it.
 constexpr const char* vertexShader = R"(#version 300 es
 precision highp float;
 in vec3 position;
 in vec2 uv;
 in vec4 color;
 uniform mat4 viewProjection;
+uniform vec4 tint;
+uniform float alphaClip;
+uniform bool textured;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vTint;
+flat out float vAlphaClip;
+flat out float vTextured;
 void main() {
     vUv = uv;
     vColor = color;
+    vTint = tint;
+    vAlphaClip = alphaClip;
+    vTextured = textured ? 1.0 : 0.0;
     gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
@@ -45,13 +60,15 @@ constexpr const char* fragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vTint;
+flat in float vAlphaClip;
+flat in float vTextured;
 uniform sampler2D mainTexture;
-uniform vec4 tint;
-uniform float alphaClip;
 out vec4 fragColor;
 void main() {
-    vec4 colour = texture(mainTexture, vUv) * vColor * tint;
-    if (colour.a < alphaClip) discard;
+    vec4 texel = texture(mainTexture, vUv);
+    vec4 colour = (vTextured > 0.5 ? texel : vec4(1.0)) * vColor * vTint;
+    if (colour.a < vAlphaClip) discard;
     fragColor = colour;
 }
 )";
@@ -125,8 +142,12 @@ struct CanvasRenderer::Item {
 
 struct CanvasRenderer::Gpu {
     GLuint program = 0;
-    GLint viewProjection = -1, mainTexture = -1, tint = -1, alphaClip = -1;
+    GLint viewProjection = -1, mainTexture = -1, tint = -1, alphaClip = -1, textured = -1;
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, white = 0;
+    // The texture bound by the last draw of this frame's canvases that bound one, and the stencil and colour
+    // writes it was drawn with; 0 before the first.
+    GLuint bound = 0;
+    std::tuple<int, int, bool> boundWith{};
 
     Gpu() {
         program = internal::CompileProgram("canvas", vertexShader, fragmentShader);
@@ -134,6 +155,7 @@ struct CanvasRenderer::Gpu {
         mainTexture = glGetUniformLocation(program, "mainTexture");
         tint = glGetUniformLocation(program, "tint");
         alphaClip = glGetUniformLocation(program, "alphaClip");
+        textured = glGetUniformLocation(program, "textured");
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -420,6 +442,7 @@ void CanvasRenderer::Render(RenderTexture* target) {
     CanvasUpdateRegistry::Instance().PerformUpdate();
     if (!internal::HasContext()) return;
     if (!_gpu) _gpu = std::make_unique<Gpu>();
+    _gpu->bound = 0;
     const std::vector<Canvas*> drawn = DrawnCanvases();
     // What an opaque overlay hides whole into the same target is not drawn: the canvases before it there, and
     // the graphics before it in its own canvas unless a mask there shapes the stencil.
@@ -517,10 +540,12 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t fir
         ranges.push_back({start, static_cast<uint32_t>(indices.size()) - start, use.covers, use.shrinks});
     }
     Gpu& gpu = *_gpu;
-    if (into)
+    if (into) {
         into->Bind();
-    else
+        gpu.bound = 0;  // the texture kept may be the one drawn into
+    } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));
     glDisable(GL_DEPTH_TEST);
@@ -581,8 +606,18 @@ void CanvasRenderer::Draw(Canvas& canvas, RenderTexture* target, std::size_t fir
         const Color color = material ? material->color : Color{1, 1, 1, 1};
         glUniform4f(gpu.tint, color.r, color.g, color.b, color.a);
         glUniform1f(gpu.alphaClip, item.op == Stencil::Test ? 0.0f : 0.01f);
-        // Triangles that cover no pixel read nothing: their texture waits for a draw that shows it.
-        glBindTexture(GL_TEXTURE_2D, gpu.Bind(covers ? item.graphic->mainTexture() : nullptr, shrinks));
+        // Triangles that cover no pixel read nothing: their texture waits for a draw that shows it. A draw that
+        // reads no texture keeps the one bound if it was drawn with the same stencil and colour writes (the driver
+        // has compiled that combination already), else binds the blank.
+        const Texture* texture = covers ? item.graphic->mainTexture() : nullptr;
+        const bool textured = texture && texture->width() > 0;
+        glUniform1i(gpu.textured, textured);
+        const std::tuple<int, int, bool> with{static_cast<int>(item.op), item.stencil, item.colorWrite};
+        if (textured || gpu.bound == 0 || gpu.boundWith != with) {
+            gpu.bound = gpu.Bind(texture, shrinks);
+            gpu.boundWith = with;
+            glBindTexture(GL_TEXTURE_2D, gpu.bound);
+        }
         glColorMask(item.colorWrite, item.colorWrite, item.colorWrite, item.colorWrite);
         if (item.stencil == 0 && item.op == Stencil::Test) {
             glDisable(GL_STENCIL_TEST);

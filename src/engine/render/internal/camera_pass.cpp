@@ -313,6 +313,8 @@ private:
                 const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
                 glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             }
+            // The material's values are the vertex shader's, so that surfaces of one program and texture that
+            // differ only in them leave the fragment state as it was.
             glUniform4f(s.baseColor, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3fv(s.emission, 1, glm::value_ptr(Rgb(m.emission)));
             glUniform1f(s.smoothness, m.smoothness);

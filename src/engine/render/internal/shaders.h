@@ -23,6 +23,12 @@ mat4 Skin() {
 // A surface program is compiled for one combination of these, so that it runs nothing that its surface
 // lacks: LIT (else unlit), SHADOWED (receives the sun's shadow), TEXTURED, POINT_LIGHTS n (0 to 4) and
 // FOG_MODE m (0 none, 1 linear, 2 exponential, 3 squared exponential).
+//
+// The material's own values (colour, emission, smoothness) are the vertex shader's uniforms, handed on unchanged
+// as flat outputs: the software renderer keeps a copy of the fragment shader's uniforms, textures and fixed state
+// in its frame for each draw where they change (about 62 KiB), and none where only the vertex shader's change, so
+// consecutive surfaces of one program and texture share one. What the whole pass shares (the sun, ambient, fog,
+// the shadow map) stays the fragment shader's.
 inline constexpr const char* surfaceVertex = R"(
 precision highp float;
 in vec3 position;
@@ -32,9 +38,17 @@ in vec4 color;
 uniform mat4 model;
 uniform mat4 viewProjection;
 uniform mat3 normalMatrix;
+uniform vec4 baseColor;
+uniform vec3 emission;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+flat out vec4 vBaseColor;
+flat out vec3 vEmission;
+#ifdef LIT
+uniform float smoothness;
+flat out float vSmoothness;
+#endif
 #ifdef TEXTURED
 uniform vec4 uvTransform;
 out vec2 vUv;
@@ -55,6 +69,11 @@ void main() {
     }
     vWorld = world.xyz;
     vColor = color;
+    vBaseColor = baseColor;
+    vEmission = emission;
+#ifdef LIT
+    vSmoothness = smoothness;
+#endif
 #ifdef TEXTURED
     vUv = uv * uvTransform.xy + uvTransform.zw;
 #endif
@@ -71,9 +90,9 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+flat in vec4 vBaseColor;
+flat in vec3 vEmission;
 out vec4 fragColor;
-uniform vec4 baseColor;
-uniform vec3 emission;
 uniform vec3 cameraPosition;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -85,7 +104,7 @@ uniform vec3 sunColor;
 uniform vec3 ambientSky;
 uniform vec3 ambientEquator;
 uniform vec3 ambientGround;
-uniform float smoothness;
+flat in float vSmoothness;
 #endif
 #ifdef SHADOWED
 in vec4 vShadow;
@@ -102,7 +121,7 @@ uniform vec3 fogColor;
 uniform vec3 fogParams;
 #endif
 void main() {
-    vec4 albedo = baseColor * vColor;
+    vec4 albedo = vBaseColor * vColor;
 #ifdef TEXTURED
     albedo *= texture(mainTexture, vUv);
 #endif
@@ -120,7 +139,7 @@ void main() {
     float diffuse = max(dot(n, sunDirection), 0.0);
     vec3 toEye = normalize(cameraPosition - vWorld);
     vec3 halfway = normalize(sunDirection + toEye);
-    float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6;
+    float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, vSmoothness)) * vSmoothness * 0.6;
     vec3 light = ambient + sunColor * (diffuse + highlight * step(0.0, diffuse)) * shadow;
 #if POINT_LIGHTS > 0
     for (int i = 0; i < POINT_LIGHTS; ++i) {
@@ -132,7 +151,7 @@ void main() {
 #endif
     rgb *= light;
 #endif
-    rgb += emission;
+    rgb += vEmission;
 #if FOG_MODE > 0
     float distance = length(vWorld - cameraPosition);
 #if FOG_MODE == 1
