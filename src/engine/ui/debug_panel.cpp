@@ -145,7 +145,7 @@ void DebugPanel::Frame(glm::ivec2 screenSize, float deltaTime) {
     io.MousePos = ImVec2(input.mousePosition().x, io.DisplaySize.y - input.mousePosition().y);
     for (int button = 0; button < 3; ++button) io.MouseDown[button] = input.GetMouseButton(button);
     io.MouseWheel = input.mouseScrollDelta().y;
-    io.MouseWheelH = input.mouseScrollDelta().x;
+    io.MouseWheelH = -input.mouseScrollDelta().x;  // the panel counts a turn to the left as positive
     if (!input.inputString().empty()) io.AddInputCharactersUTF8(input.inputString().c_str());
     _scale = 1;
     _color = {1, 1, 1, 1};
