@@ -170,6 +170,10 @@ GLuint CompileProgram(const char* name, const std::string& vertex, const std::st
     glLinkProgram(program);
     glDeleteShader(v);
     glDeleteShader(f);
+    // The driver's compiler makes its tables of built-in functions, about 6 MiB, for a compile and keeps them
+    // until told otherwise. Programs are compiled a few at a time (the interface's at the launch, a level's
+    // surfaces on its first frame), so they are let go at once; each compile then takes 3 to 8 ms more.
+    glReleaseShaderCompiler();
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
