@@ -53,7 +53,7 @@ TEST_F(TransportTest, EachReplyResolvesToItsErrorKind) {
         EXPECT_EQ(response.json != nullptr, c.hasObject) << c.reply.body;
     }
     EXPECT_EQ(loopback.contentTypes().front(), "application/json");
-    EXPECT_EQ(loopback.bodies().front(), R"(/game-flow {"a":1})");
+    EXPECT_EQ(WithoutRequestId(loopback.bodies().front()), R"(/game-flow {"a":1})");
 }
 
 TEST_F(TransportTest, NoWholeReplyIsANetworkErrorThatSaysWhatHappened) {
@@ -100,7 +100,7 @@ TEST_F(TransportTest, LogsOnlyWithServerLogsOnAndNeverACredential) {
     Post("game-flow", R"({"fail":1})");
     ASSERT_EQ(LogLines(engine::LogLevel::Info).size(), 5u);
     EXPECT_EQ(LogLines(engine::LogLevel::Info)[0], "Start request " + loopback.host() + "/login with params ");
-    EXPECT_EQ(LogLines(engine::LogLevel::Info)[2],
+    EXPECT_EQ(WithoutRequestId(LogLines(engine::LogLevel::Info)[2]),
               "Start request " + loopback.host() + "/game-flow with params {\"y\":2}");
     EXPECT_EQ(LogLines(engine::LogLevel::Warning),
               std::vector<std::string>{"request: " + loopback.host() + "/game-flow\r\nresponse: bad"});
