@@ -103,6 +103,25 @@ TEST_F(LoginTest, AFailedLoginKeepsItsErrorAndProgressUntilRestart) {
     }
 }
 
+// A time at the calendar's edge would fault every reading of the game's clocks after it: the clocks keep the
+// device's time instead, as they do for a time that cannot be read.
+TEST_F(LoginTest, AServerTimeTheClocksCannotRunOnLeavesThemOnTheDevicesTime) {
+    for (const char* time : {"9999-12-31T23:59:59.9999999Z", "soon"}) {
+        SCOPED_TRACE(time);
+        events.clear();
+        BootEntry();
+        Listen();
+        ServeText(fmt::format(R"({{"id":"1","token":"T","serverTime":"{}","meta":{{}},"actions":{{}}}})", time));
+        EXPECT_TRUE(GameLogin());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].loginResult.serverTime, engine::DateTime::MinValue());
+        const engine::DateTime now = Get<meta::MetaTimer>()->timer()->now();
+        EXPECT_LT(std::abs((now - engine::Clock::Current().utcNow()).totalSeconds()), 60.0);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(LoginTest, TheBodyCarriesTheBaseKeysWithCustomKeysOverThem) {
     meta::LoginInputData input;
     input.deviceId = "dev";
