@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 namespace mv8k::localserver::Avatars {
 
@@ -43,6 +44,27 @@ std::optional<std::string> Read(const std::filesystem::path& folder, std::string
     std::ifstream file(folder / (std::string(name) + ".png"), std::ios::binary);
     if (!file) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void Link(nlohmann::json& reply, std::string_view base) {
+    static const std::regex kept(std::string("^https?://[^/]+") + offerPathPattern + "$");
+    if (reply.is_array()) {
+        for (auto& element : reply) Link(element, base);
+        return;
+    }
+    if (!reply.is_object()) return;
+    for (const char* key : {"iconUrl", "imageUrl"}) {
+        const auto picture = reply.find(key);
+        if (picture == reply.end() || !picture->is_string() || picture->get<std::string>().empty()) continue;
+        const std::string text = picture->get<std::string>();
+        std::smatch match;
+        if (text.find("://") == std::string::npos)
+            *picture = std::string(base) + "/pictures/" + text;
+        else if (std::regex_match(text, match, kept))
+            *picture = std::string(base) + "/pictures/" + match[1].str() + ".png";
+    }
+    for (auto& [key, value] : reply.items())
+        if (value.is_structured()) Link(value, base);
 }
 
 }  // namespace mv8k::localserver::Pictures

@@ -17,6 +17,10 @@ constexpr const char* offerPathPattern = R"(/pictures/([A-Za-z0-9_-]+)\.png)";
 
 // The bytes of FOLDER/NAME.png; none for a missing file or a name of other characters.
 std::optional<std::string> Read(const std::filesystem::path& folder, std::string_view name);
+// The store keeps an offer's pictures by file name ("StarterPack.png"), since the server's address may change from
+// one run to the next; in every "iconUrl" and "imageUrl" of the reply the name becomes its address. An address of
+// this server's pictures kept by an earlier run is named anew by the current one.
+void Link(nlohmann::json& reply, std::string_view base);
 
 }  // namespace Pictures
 

@@ -35,10 +35,13 @@ std::string BaseOf(const httplib::Request& request, const std::string& bind, int
 
 void Answer(httplib::Response& response, HttpReply reply, const std::string& base, std::atomic<int>& failures) {
     if (reply.status >= 500) ++failures;
-    if (reply.body.find("\"icon\"") != std::string::npos) {
+    const bool avatars = reply.body.find("\"icon\"") != std::string::npos;
+    const bool pictures = reply.body.find("Url\"") != std::string::npos;
+    if (avatars || pictures) {
         nlohmann::json json = nlohmann::json::parse(reply.body, nullptr, false);
         if (!json.is_discarded()) {
-            Avatars::Link(json, base);
+            if (avatars) Avatars::Link(json, base);
+            if (pictures) Pictures::Link(json, base);
             reply.body = json.dump();
         }
     }

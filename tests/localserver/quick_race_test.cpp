@@ -415,6 +415,23 @@ TEST_F(QuickRaceTest, TheRivalRidesNearThePlayersOwnBestAndIsNotMetTwiceInARow) 
     }
 }
 
+// A stock rider rides every level: the rider just met is not drawn again on the next level either, so that a
+// run of races meets a new face each time.
+TEST_F(QuickRaceTest, TheRiderJustMetIsNotTheNextRivalOnAnotherLevel) {
+    std::vector<std::string> names;
+    for (int race = 0; race < 16; ++race) {
+        clockTicks += 600 * ticksPerSecond;
+        const Reply join = Race("join");
+        ASSERT_FALSE(join.json.contains("error")) << join.json;
+        names.push_back(join.json.at("result").at("opponents").at(0).at("user").value("name", ""));
+        ASSERT_FALSE(Race("start").json.contains("error"));
+        const Reply complete = Race("complete", race % 2 ? Win() : Lose());
+        ASSERT_FALSE(complete.json.contains("error")) << complete.json;
+        for (const auto& action : complete.json.at("actions").at("data")) Command(token, action.at("key"), "consume");
+    }
+    for (std::size_t i = 1; i < names.size(); ++i) EXPECT_NE(names[i], names[i - 1]) << "race " << i;
+}
+
 // Half an hour as a new player would spend it: a race each 90 s, three won of four, an upgrade whenever the
 // coins allow. The energy lasts, and the player rises levels, wins a part and reaches the next division.
 TEST_F(QuickRaceTest, HalfAnHourOfRacingLevelsUpWinsPartsAndRisesADivision) {

@@ -135,5 +135,36 @@ TEST_F(ShopHandlerTest, AConsumeOfAnActionStillConsumesIt) {
     EXPECT_EQ(consumed.json["actions"].value("deleted", nlohmann::json::array()), nlohmann::json::array({"note-1"}));
 }
 
+// The server's port differs from one run to the next: an offer given in one run is named by the address of the
+// run that answers, also one that an earlier run kept with its own address.
+TEST_F(ShopHandlerTest, AnOffersPicturesAreNamedByTheServerThatAnswers) {
+    ASSERT_FALSE(
+        Command(token, "Test", "put", {{"key", "exp"}, {"type", "ExpFeature"}, {"fields", {{"currentLevel", 3}}}})
+            .json.contains("error"));
+    ASSERT_FALSE(Command(token, "Menu", "open", {{"source", "race"}}).json.contains("error"));
+    ASSERT_FALSE(Command(token, "Test", "put",
+                         {{"key", "kept_offer"},
+                          {"type", "SpecialOfferProduct"},
+                          {"fields",
+                           {{"iconUrl", "http://127.0.0.1:1/pictures/StarterPackIcon.png"},
+                            {"imageUrl", "https://example.org/elsewhere.png"}}}})
+                     .json.contains("error"));
+    StartServer();
+    const std::string prefix = "http://127.0.0.1:" + std::to_string(_server->port()) + "/pictures/";
+    const Reply login = Login("device-1");
+    const nlohmann::json offer = FindItem(login.json.at("meta"), "starter_offer");
+    EXPECT_EQ(offer.value("iconUrl", ""), prefix + "StarterPackIcon.png") << offer.dump();
+    EXPECT_EQ(offer.value("imageUrl", ""), prefix + "StarterPack.png");
+    EXPECT_EQ(FindItem(login.json.at("actions"), "iron_crate_offer").value("imageUrl", ""),
+              prefix + "IronCrateOffer.png");
+    const nlohmann::json kept = FindItem(login.json.at("meta"), "kept_offer");
+    EXPECT_EQ(kept.value("iconUrl", ""), prefix + "StarterPackIcon.png");
+    EXPECT_EQ(kept.value("imageUrl", ""), "https://example.org/elsewhere.png");  // not this server's: as it is
+    httplib::Client client("127.0.0.1", _server->port());
+    const auto picture = client.Get("/pictures/IronCrateOffer.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+}
+
 }  // namespace
 }  // namespace mv8k::localserver

@@ -118,7 +118,9 @@ void RewardDataModel::Describe(engine::TypeBuilder<RewardDataModel>& type) {
         .Property("rewardData", &RewardDataModel::rewardData)
         .Property("currencyReward", &RewardDataModel::currencyReward)
         .Property("expReward", &RewardDataModel::expReward)
-        .Property("partReward", &RewardDataModel::partReward);
+        .Property("partReward", &RewardDataModel::partReward)
+        .Property("isCurrencyReward", &RewardDataModel::isCurrencyReward)
+        .Property("isPartReward", &RewardDataModel::isPartReward);
 }
 
 void CurrencyRewardDataModel::Describe(engine::TypeBuilder<CurrencyRewardDataModel>& type) {

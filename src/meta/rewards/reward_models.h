@@ -29,6 +29,9 @@ public:
     std::shared_ptr<server::CurrencyRewardData> currencyReward() const;
     std::shared_ptr<PlayerExpRewardData> expReward() const;
     std::shared_ptr<VehicleInventoryRewardData> partReward() const;
+    // Which kind it is, for a row that shows only that kind's part: a row used again keeps the texts it last had.
+    bool isCurrencyReward() const { return currencyReward() != nullptr; }
+    bool isPartReward() const { return partReward() != nullptr; }
     static void Describe(engine::TypeBuilder<RewardDataModel>& type);
 };
 

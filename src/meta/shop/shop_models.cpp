@@ -347,6 +347,7 @@ void RemoteOfferDescriptionDataModel::Describe(engine::TypeBuilder<RemoteOfferDe
         .Property("title", &M::title)
         .Property("imageUrl", &M::imageUrl)
         .Property("priceData", &M::priceData)
+        .Property("hasPrice", &M::hasPrice)
         .Method("Purchase", &M::Purchase);
 }
 

@@ -142,6 +142,7 @@ public:
     std::string title() const;  // as sent, not localised
     std::string imageUrl() const;
     std::shared_ptr<server::IPriceData> priceData() const;
+    bool hasPrice() const { return priceData() != nullptr; }  // an offer that leads to the shop names none
     void Purchase();
 
     static void Describe(engine::TypeBuilder<RemoteOfferDescriptionDataModel>& type);

@@ -34,6 +34,7 @@ struct Opponent {
     nlohmann::json user, player;
     std::string record;
     double time = 0;
+    bool stock = false;  // a recorded ride of a stock rider, who rides every level under one name
 };
 
 Item LoadQuickRaceState(CommandContext& context) {
@@ -56,7 +57,7 @@ std::vector<Opponent> Candidates(CommandContext& context, const QuickRaceRules& 
             const int number = static_cast<int>(levelIndex * 100 + i + 1);
             const StockRider& rider = rules.riders[(levelIndex + i) % rules.riders.size()];
             candidates.push_back({StockRiderUser(rider, number), StockRiderPlayer(rider), rides->second[i].record,
-                                  rides->second[i].time});
+                                  rides->second[i].time, true});
         }
     const RideBounds bounds{info ? info->finish : 0, rules.maxRideSpeed};
     for (const Item& run :
@@ -76,6 +77,10 @@ std::string RivalId(const Opponent& opponent) {
     return opponent.user.value("id", "");
 }
 
+std::string RivalName(const Opponent& opponent) {
+    return opponent.user.value("name", "");
+}
+
 // A level of the division by the hash, but not the last race's while the division has another.
 std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const std::string& last) {
     const std::size_t count = division.levels.size();
@@ -86,9 +91,10 @@ std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const st
 
 // The rival: of the rides nearest the player's own best on the level, those no faster than it first (or, before
 // there is one, the ride at the division's place from slow to fast), one of the first few by the hash that the
-// player met not lately.
+// player met not lately. A stock rider rides many levels, each ride with an id of its own: one is known again
+// by the name, too (players may share a name: a player's run only by its id).
 const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional<double> best, double place,
-                          uint32_t hash, const nlohmann::json& recent) {
+                          uint32_t hash, const nlohmann::json& recent, const nlohmann::json& recentNames) {
     const double target =
         best ? *best
              : candidates[static_cast<std::size_t>(
@@ -102,8 +108,10 @@ const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional
         if (aFaster != bFaster) return bFaster;
         return std::abs(a->time - target) < std::abs(b->time - target);
     });
-    const auto met = [&recent](const Opponent* opponent) {
-        return std::find(recent.begin(), recent.end(), RivalId(*opponent)) != recent.end();
+    const auto met = [&recent, &recentNames](const Opponent* opponent) {
+        const std::string name = RivalName(*opponent);
+        return std::find(recent.begin(), recent.end(), RivalId(*opponent)) != recent.end() ||
+               (opponent->stock && std::find(recentNames.begin(), recentNames.end(), name) != recentNames.end());
     };
     std::vector<const Opponent*> fresh;
     for (const Opponent* opponent : nearest)
@@ -129,9 +137,13 @@ nlohmann::json PickRace(CommandContext& context, const QuickRaceRules& rules, co
         if (std::optional<Item> run = context.transaction.Get(context.player, serverBucket, "run-" + level))
             best = run->fields.value("time", maxRaceSeconds);
         const Opponent& opponent =
-            PickRival(candidates, best, division.opponents, hash, state.value("rivals", nlohmann::json::array()));
-        race["opponent"] = {
-            {"user", opponent.user}, {"player", opponent.player}, {"record", opponent.record}, {"time", opponent.time}};
+            PickRival(candidates, best, division.opponents, hash, state.value("rivals", nlohmann::json::array()),
+                      state.value("rivalNames", nlohmann::json::array()));
+        race["opponent"] = {{"user", opponent.user},
+                            {"player", opponent.player},
+                            {"record", opponent.record},
+                            {"time", opponent.time},
+                            {"stock", opponent.stock}};
     }
     const QuickRaceLevel* info = rules.FindLevel(level);
     race["point"] = info && info->points > 0 ? static_cast<int32_t>((hash >> 16) % info->points) : -1;
@@ -144,10 +156,15 @@ void SetRace(CommandContext& context, const QuickRaceRules& rules, nlohmann::jso
     const nlohmann::json& race = state["race"];
     state["lastLevel"] = race["level"];
     if (!race.contains("opponent")) return;
-    nlohmann::json rivals = state.value("rivals", nlohmann::json::array());
-    rivals.push_back(race["opponent"]["user"].value("id", ""));
-    while (rivals.size() > rivalsRemembered) rivals.erase(rivals.begin());
-    state["rivals"] = std::move(rivals);
+    const auto remember = [&state](const char* list, const std::string& value) {
+        nlohmann::json rivals = state.value(list, nlohmann::json::array());
+        rivals.push_back(value);
+        while (rivals.size() > rivalsRemembered) rivals.erase(rivals.begin());
+        state[list] = std::move(rivals);
+    };
+    const nlohmann::json& opponent = race["opponent"];
+    remember("rivals", opponent["user"].value("id", ""));
+    if (opponent.value("stock", false)) remember("rivalNames", opponent["user"].value("name", ""));
 }
 
 nlohmann::json OpponentsOf(const nlohmann::json& race, bool withRecord) {

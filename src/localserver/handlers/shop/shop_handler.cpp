@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "localserver/bucket_writer.h"
 #include "localserver/handlers/crates/crate_draw.h"
 #include "localserver/handlers/json_fields.h"
@@ -57,12 +55,6 @@ Refusal TakeCounter(CommandContext& context, const nlohmann::json& entry) {
     return std::nullopt;
 }
 
-// "BASE/pictures/NAME"; empty without a base or a name.
-std::string PictureUrl(std::string_view base, const std::string& name) {
-    if (base.empty() || name.empty()) return {};
-    return fmt::format("{}/pictures/{}", base, name);
-}
-
 bool HasRunOut(const Item& item, int64_t now) {
     if (item.type != "SpecialOfferProduct") return false;
     const std::optional<int64_t> finish = ParseRoundTrip(TextOf(item.fields, "finishAt"));
@@ -84,9 +76,6 @@ void GiveOffers(CommandContext& context, const ShopRules& rules) {
         if (std::find(given.begin(), given.end(), offer.key) != given.end()) continue;
         Item item = offer;
         item.fields.erase("fromLevel");
-        for (const char* picture : {"iconUrl", "imageUrl"})
-            if (item.fields.contains(picture))
-                item.fields[picture] = PictureUrl(context.base, TextOf(offer.fields, picture));
         if (item.bucket == metaBucket) {
             item.fields.erase("hours");
             item.fields["startedAt"] = FormatRoundTrip(now);
