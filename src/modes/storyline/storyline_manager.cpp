@@ -19,6 +19,7 @@
 #include "meta/ranks/ranks_manager.h"
 #include "meta/restrictions/restriction_utils.h"
 #include "meta/vehicles/request_jobs.h"
+#include "modes/quick/quick_race_manager.h"
 #include "modes/road/race_utils.h"
 #include "modes/storyline/storyline_road.h"
 
@@ -87,9 +88,13 @@ void MapLevelRestrictionComponent::ShowLevelLock(const std::shared_ptr<MapLevelE
     auto ranks = level->ranksManager.lock();
     if (checked && CurrentDivisionIndex(ranks.get()) < level->levelData->minDivisionIndex) {
         const std::string title = level->divisionLock ? meta::RankUtils::GetRankFullTitle(*level->divisionLock) : "";
-        // The division tournament is not in the game yet: "open" only closes the message.
+        // Quick-race victories raise the division: "open" closes the message and joins a quick race.
         meta::RestrictionUtils::ShowRestrictionWithPlaceToGo(
-            app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_DIVISION, title));
+            app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_DIVISION, title),
+            [](std::function<void()> close) {
+                close();
+                if (auto quickRace = app::AppComponentRegistry::Get<QuickRaceManager>()) quickRace->JoinRace({});
+            });
         return;
     }
     if (checked && level->mapCompletedTaskCount < level->levelData->mapTaskCountToUnlock) {
