@@ -19,9 +19,9 @@
 #include "meta/ranks/ranks_manager.h"
 #include "meta/restrictions/restriction_utils.h"
 #include "meta/vehicles/request_jobs.h"
-#include "modes/quick/quick_race_manager.h"
 #include "modes/road/race_utils.h"
 #include "modes/storyline/storyline_road.h"
+#include "modes/tournaments/division_tournament.h"
 
 namespace mv8k::modes {
 
@@ -88,12 +88,14 @@ void MapLevelRestrictionComponent::ShowLevelLock(const std::shared_ptr<MapLevelE
     auto ranks = level->ranksManager.lock();
     if (checked && CurrentDivisionIndex(ranks.get()) < level->levelData->minDivisionIndex) {
         const std::string title = level->divisionLock ? meta::RankUtils::GetRankFullTitle(*level->divisionLock) : "";
-        // Quick-race victories raise the division: "open" closes the message and joins a quick race.
+        // "open" leads to the division tournament's screen, and closes the message once it is there.
         meta::RestrictionUtils::ShowRestrictionWithPlaceToGo(
             app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_DIVISION, title),
             [](std::function<void()> close) {
-                close();
-                if (auto quickRace = app::AppComponentRegistry::Get<QuickRaceManager>()) quickRace->JoinRace({});
+                if (auto tournament = app::AppComponentRegistry::Get<DivisionTournamentManager>())
+                    tournament->OpenTournamentScreen(std::move(close));
+                else
+                    close();
             });
         return;
     }
