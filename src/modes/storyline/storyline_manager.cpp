@@ -21,6 +21,7 @@
 #include "meta/vehicles/request_jobs.h"
 #include "modes/road/race_utils.h"
 #include "modes/storyline/storyline_road.h"
+#include "modes/tournaments/division_tournament.h"
 
 namespace mv8k::modes {
 
@@ -87,9 +88,15 @@ void MapLevelRestrictionComponent::ShowLevelLock(const std::shared_ptr<MapLevelE
     auto ranks = level->ranksManager.lock();
     if (checked && CurrentDivisionIndex(ranks.get()) < level->levelData->minDivisionIndex) {
         const std::string title = level->divisionLock ? meta::RankUtils::GetRankFullTitle(*level->divisionLock) : "";
-        // The division tournament is not in the game yet: "open" only closes the message.
+        // "open" leads to the division tournament's screen, and closes the message once it is there.
         meta::RestrictionUtils::ShowRestrictionWithPlaceToGo(
-            app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_DIVISION, title));
+            app::DBTextUtils::Localize(StorylineTextMap::LEVEL_RESTRICTED_BY_DIVISION, title),
+            [](std::function<void()> close) {
+                if (auto tournament = app::AppComponentRegistry::Get<DivisionTournamentManager>())
+                    tournament->OpenTournamentScreen(std::move(close));
+                else
+                    close();
+            });
         return;
     }
     if (checked && level->mapCompletedTaskCount < level->levelData->mapTaskCountToUnlock) {

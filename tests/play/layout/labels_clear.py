@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Runs the driver with the given arguments, then holds each "dump" that its script printed: no visible label
+reaches into a control that does not hold it, so that nothing written is covered by a button. Exits non-zero on
+the driver's failure or on such a label, naming it."""
+import json
+import subprocess
+import sys
+
+
+def inside(inner, outer, slack=0.5):
+    x, y, w, h = inner
+    ox, oy, ow, oh = outer
+    return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
+
+
+def meet(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def main():
+    run = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, text=True)
+    sys.stdout.write(run.stdout)
+    if run.returncode != 0:
+        return run.returncode
+    faults = []
+    dumps = 0
+    for line in run.stdout.splitlines():
+        if not line.startswith("{") or '"labels"' not in line:
+            continue
+        dumps += 1
+        screen = json.loads(line)
+        for label in screen["labels"]:
+            for control in screen["controls"]:
+                if meet(label["rect"], control["rect"]) and not inside(label["rect"], control["rect"]):
+                    faults.append(f'label "{label["text"]}" runs under the control "{control["name"]}"')
+    if dumps == 0:
+        faults.append("the script printed no dump")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
