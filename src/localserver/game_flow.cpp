@@ -14,6 +14,19 @@ namespace {
 
 constexpr size_t maxBatch = 256;
 constexpr const char* sessionEnded = "Your session has ended. Please restart the game.";
+constexpr size_t maxRequestId = 64;  // characters
+
+// The request's optional "requestId": a text of 1 to maxRequestId characters. A game that sends a request again
+// (its player retried it after its reply was lost) sends the same id, and is answered by the reply it missed.
+bool ReadRequestId(const nlohmann::json& body, std::optional<std::string>& id) {
+    const auto found = body.find("requestId");
+    if (found == body.end() || found->is_null()) return true;
+    if (!found->is_string()) return false;
+    const std::string& text = found->get_ref<const std::string&>();
+    if (text.empty() || text.size() > maxRequestId) return false;
+    id = text;
+    return true;
+}
 
 struct Command {
     std::string item;
@@ -68,6 +81,8 @@ HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string
         command.handler = dispatcher.Find(command.item, command.command);
         if (!command.handler) return FailureReply(404, fmt::format("Unknown command \"{}\"", command.command));
     }
+    std::optional<std::string> requestId;
+    if (!ReadRequestId(*request, requestId)) return FailureReply(400, "Malformed request id");
     const auto token = request->find("token");
     if (token == request->end() || !token->is_string()) return RefusalReply(sessionEnded);
     const std::string tokenHash = HashSecret(token->get_ref<const std::string&>());
@@ -75,6 +90,14 @@ HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string
         Transaction transaction = store.Begin();
         const std::optional<int64_t> player = transaction.FindSession(tokenHash);
         if (!player) return RefusalReply(sessionEnded);
+        if (requestId)
+            if (std::optional<std::string> kept = transaction.FindReply(*player, *requestId)) {
+                // Carried out already: nothing is done again, and the time goes on as for any reply.
+                nlohmann::json reply = nlohmann::json::parse(*kept);
+                reply["serverTime"] = FormatRoundTrip(transaction.now());
+                transaction.Commit();
+                return JsonReply(reply);
+            }
         nlohmann::json result;
         nlohmann::json analytics = nlohmann::json::array();
         for (const Command& command : *commands) {
@@ -85,6 +108,7 @@ HttpReply HandleGameFlow(Store& store, const Dispatcher& dispatcher, std::string
         if (!result.is_null()) reply["result"] = std::move(result);
         if (!analytics.empty()) reply["analytics"] = std::move(analytics);
         WriteChangedBuckets(transaction, *player, reply);
+        if (requestId) transaction.KeepReply(*player, *requestId, reply.dump());
         transaction.Commit();
         return JsonReply(reply);
     });

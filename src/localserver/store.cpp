@@ -1,5 +1,7 @@
 #include "localserver/store.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -23,6 +25,16 @@ CREATE TABLE items(player INTEGER NOT NULL REFERENCES players(id), bucket TEXT N
 INSERT INTO state VALUES('time', 0);
 PRAGMA user_version = 1;
 )";
+
+// What each later version adds to the one before it: entry N - 2 takes a database from version N - 1 to N.
+constexpr const char* upgrades[] = {
+    // The replies kept for requests that a player's game may send again, the latest few of each player.
+    R"(
+CREATE TABLE replies(player INTEGER NOT NULL REFERENCES players(id), request_id TEXT NOT NULL, reply TEXT NOT NULL,
+                     PRIMARY KEY(player, request_id));
+PRAGMA user_version = 2;
+)",
+};
 
 int LockBeside(const std::filesystem::path& file, std::string& error) {
     const std::string lockPath = file.string() + ".lock";
@@ -96,6 +108,8 @@ bool Store::Prepare(const std::filesystem::path& file, std::string& error) {
         SqlExec(_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
         sqlite3_busy_timeout(_db, 5000);
         if (version == 0) SqlExec(_db, fmt::format("BEGIN IMMEDIATE; {} COMMIT;", schema).c_str());
+        for (int64_t next = std::max<int64_t>(version, 1) + 1; next <= schemaVersion; ++next)
+            SqlExec(_db, fmt::format("BEGIN IMMEDIATE; {} COMMIT;", upgrades[next - 2]).c_str());
         SqlStatement time(_db, "SELECT value FROM state WHERE name = 'time'");
         if (time.Step()) _lastTime = time.Int(0);
     } catch (const SqlError& fault) {

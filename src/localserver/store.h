@@ -18,7 +18,7 @@ class Transaction;
 class Store {
 public:
     using Clock = std::function<int64_t()>;  // UTC ticks
-    static constexpr int64_t schemaVersion = 1;
+    static constexpr int64_t schemaVersion = 2;
 
     // Null and a one-line reason when the file is held by another server, damaged, not ours or of a newer
     // schema; such a file is left exactly as it is.

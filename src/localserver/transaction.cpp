@@ -94,6 +94,25 @@ std::optional<int64_t> Transaction::FindSession(std::string_view tokenHash) {
     return find.Int(0);
 }
 
+std::optional<std::string> Transaction::FindReply(int64_t player, std::string_view requestId) {
+    SqlStatement find(_store->_db, "SELECT reply FROM replies WHERE player = ? AND request_id = ?");
+    find.Bind(1, player).Bind(2, requestId);
+    if (!find.Step()) return std::nullopt;
+    return find.Text(0);
+}
+
+void Transaction::KeepReply(int64_t player, std::string_view requestId, std::string_view reply) {
+    SqlStatement keep(_store->_db, "INSERT OR REPLACE INTO replies(player, request_id, reply) VALUES(?, ?, ?)");
+    keep.Bind(1, player).Bind(2, requestId).Bind(3, reply);
+    keep.Step();
+    // The rowid grows with each insert, so the highest ones are the latest.
+    SqlStatement prune(_store->_db,
+                       "DELETE FROM replies WHERE player = ? AND rowid NOT IN "
+                       "(SELECT rowid FROM replies WHERE player = ? ORDER BY rowid DESC LIMIT ?)");
+    prune.Bind(1, player).Bind(2, player).Bind(3, keptReplies);
+    prune.Step();
+}
+
 std::optional<Item> Transaction::Get(int64_t player, std::string_view bucket, std::string_view key) {
     SqlStatement find(_store->_db,
                       "SELECT key, type, fields, version, updated_at FROM items "

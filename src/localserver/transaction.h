@@ -48,6 +48,13 @@ public:
     void OpenSession(int64_t player, std::string_view tokenHash);
     std::optional<int64_t> FindSession(std::string_view tokenHash);
 
+    // The reply once sent to the player's request of this id, when it is still kept.
+    std::optional<std::string> FindReply(int64_t player, std::string_view requestId);
+    // Keeps the reply to the request of this id, and of the player's earlier ones only the latest
+    // `keptReplies` less one.
+    void KeepReply(int64_t player, std::string_view requestId, std::string_view reply);
+    static constexpr int64_t keptReplies = 16;
+
     std::optional<Item> Get(int64_t player, std::string_view bucket, std::string_view key);
     std::vector<Item> List(int64_t player, std::string_view bucket);  // in the order first written
     // The first written item of the type in the bucket, such as the player's "User".

@@ -38,7 +38,10 @@ TEST_F(DeviceIdentifierTest, TheFirstUsableSourceWinsCleanedAndIsWrittenBackToTh
     };
     for (const Case& c :
          {Case{"file with blanks", "ab c\n", std::nullopt, "abc"}, Case{"preferences only", std::nullopt, "P-1", "P-1"},
-          Case{"whitespace is none", " \t\u3000\n", "P-2", "P-2"}, Case{"file before preferences", "F", "P", "F"}}) {
+          Case{"whitespace is none", " \t\u3000\n", "P-2", "P-2"}, Case{"file before preferences", "F", "P", "F"},
+          // A copy cut short (a truncated file) gives way to the whole id, wherever that is kept.
+          Case{"file cut short", "0f4a1c2e-9b7d", "0f4a1c2e-9b7d-4e21", "0f4a1c2e-9b7d-4e21"},
+          Case{"preferences cut short", "0f4a1c2e-9b7d-4e21", "0f4a1c2e-9b7d", "0f4a1c2e-9b7d-4e21"}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(engine::DataFolder::Path() / "device_id");
         engine::Preferences::Instance().DeleteAll();

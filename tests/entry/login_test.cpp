@@ -80,7 +80,7 @@ TEST_F(LoginTest, AFailedLoginKeepsItsErrorAndProgressUntilRestart) {
         std::string error;
     };
     for (const Case& c :
-         {Case{"no server", std::nullopt, "Couldn't connect to server"},
+         {Case{"no server", std::nullopt, "ServerUnreachable"},                         // the text's key: no texts here
           Case{"a good status without an object", "Welcome", "ServerReplyUnreadable"},  // the text's key: no texts here
           Case{"a refusal", R"({"error": "Not today."})", "Not today."}}) {
         SCOPED_TRACE(c.name);
@@ -98,6 +98,25 @@ TEST_F(LoginTest, AFailedLoginKeepsItsErrorAndProgressUntilRestart) {
         EXPECT_EQ(manager->loginError(), c.error);
         EXPECT_EQ(server::ServerTokenHolder::token(), "earlier");
         EXPECT_TRUE(events.empty());
+        TearDown();
+        SetUp();
+    }
+}
+
+// A time at the calendar's edge would fault every reading of the game's clocks after it: the clocks keep the
+// device's time instead, as they do for a time that cannot be read.
+TEST_F(LoginTest, AServerTimeTheClocksCannotRunOnLeavesThemOnTheDevicesTime) {
+    for (const char* time : {"9999-12-31T23:59:59.9999999Z", "soon"}) {
+        SCOPED_TRACE(time);
+        events.clear();
+        BootEntry();
+        Listen();
+        ServeText(fmt::format(R"({{"id":"1","token":"T","serverTime":"{}","meta":{{}},"actions":{{}}}})", time));
+        EXPECT_TRUE(GameLogin());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].loginResult.serverTime, engine::DateTime::MinValue());
+        const engine::DateTime now = Get<meta::MetaTimer>()->timer()->now();
+        EXPECT_LT(std::abs((now - engine::Clock::Current().utcNow()).totalSeconds()), 60.0);
         TearDown();
         SetUp();
     }

@@ -65,6 +65,25 @@ TEST_F(ShopHandlerTest, ABuyChargesGrantsAndQueuesItsRewardOrChangesNothing) {
     EXPECT_FALSE(refused.json.contains("meta"));
 }
 
+// The game sends a request again when its reply was lost on the way: with the same id it gets that reply, and
+// the purchase is neither charged nor granted twice. Another id is another purchase.
+TEST_F(ShopHandlerTest, ABuySentAgainWithItsRequestIdIsAnsweredAsTheFirstTimeAndChargedOnce) {
+    const nlohmann::json id = {{"requestId", "0123456789abcdef0123456789abcdef"}};
+    const Reply first = Command(token, "coins_small", "consume", id);
+    ASSERT_EQ(Balance(first, "Gems"), 40) << first.json.dump();
+    const Reply again = Command(token, "coins_small", "consume", id);
+    EXPECT_EQ(again.json.at("meta"), first.json.at("meta"));
+    EXPECT_EQ(again.json.at("actions"), first.json.at("actions"));
+    EXPECT_GT(again.json.value("serverTime", ""), first.json.value("serverTime", ""));
+    EXPECT_EQ(Balance(Login("device-1"), "Gems"), 40);
+
+    token = Login("device-1").json.at("token");
+    const Reply other = Command(token, "coins_small", "consume", {{"requestId", "another"}});
+    EXPECT_EQ(Balance(other, "Gems"), 30);
+    // An id longer than 64 characters is malformed.
+    EXPECT_EQ(Command(token, "coins_small", "consume", {{"requestId", std::string(65, 'x')}}).status, 400);
+}
+
 TEST_F(ShopHandlerTest, AGiftOnACooldownIsTakenOnceAPeriod) {
     const Reply first = Buy("gems_small");
     ASSERT_FALSE(first.json.contains("error")) << first.json.dump();

@@ -86,11 +86,26 @@ TEST_F(StoreTest, AFullDiskIsSaidToBeFullAndWhere) {
 }
 
 TEST_F(StoreTest, ANewerOrForeignDatabaseIsReportedAndKept) {
-    MakeSqlite("CREATE TABLE later(x); PRAGMA user_version = 2;");
-    ExpectRefusedAndKept("schema version 2");
+    MakeSqlite("CREATE TABLE later(x); PRAGMA user_version = 3;");
+    ExpectRefusedAndKept("schema version 3");
     std::filesystem::remove(database());
     MakeSqlite("CREATE TABLE notes(text);");
     ExpectRefusedAndKept("another program");
+}
+
+// A database of the first version, from before requests carried an id, keeps its players and takes the ids.
+TEST_F(StoreTest, AnEarlierVersionIsUpgradedInPlace) {
+    StartServer();
+    const std::string id = Login("device-1").json.at("id").dump();
+    StopServer();
+    MakeSqlite("DROP TABLE replies; PRAGMA user_version = 1;");
+    StartServer();
+    const Reply login = Login("device-1");
+    EXPECT_EQ(login.json.at("id").dump(), id);
+    const nlohmann::json requestId = {{"requestId", "r1"}, {"key", "note"}};
+    const Reply first = Command(login.json.at("token"), "Test", "put", requestId);
+    ASSERT_EQ(first.status, 200) << first.json;
+    EXPECT_EQ(Command(login.json.at("token"), "Test", "put", requestId).json.at("meta"), first.json.at("meta"));
 }
 
 TEST_F(StoreTest, TwoServersNeverShareAFile) {

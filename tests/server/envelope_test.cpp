@@ -17,10 +17,17 @@ using EnvelopeTest = ServerFixture;
 
 std::string Body(ModernRequestBuilder& builder) {
     builder.CreateRequestJobBool();
-    return builder.requestJob()->requestParams.text;
+    return WithoutRequestId(builder.requestJob()->requestParams.text);
 }
 
 TEST_F(EnvelopeTest, BodyKeepsKeyOrderAndTellsAnUnsetTokenFromAnEmptyOne) {
+    // Each request has an id of its own, which ends its body.
+    const auto first = ModernRequestBuilder::Create(), second = ModernRequestBuilder::Create();
+    first->CreateRequestJobBool();
+    second->CreateRequestJobBool();
+    EXPECT_NE(first->requestJob()->requestParams.text, second->requestJob()->requestParams.text);
+    EXPECT_EQ(WithoutRequestId(first->requestJob()->requestParams.text), "{}");
+
     EXPECT_EQ(Body(ModernRequestBuilder::Create()->AddDefaultInput()), R"({"token":null})");
     ServerTokenHolder::token() = "";
     EXPECT_EQ(Body(ModernRequestBuilder::Create()->AddDefaultInput()), R"({"token":""})");
@@ -38,7 +45,7 @@ TEST_F(EnvelopeTest, BodyKeepsKeyOrderAndTellsAnUnsetTokenFromAnEmptyOne) {
     builder->SetCommand("", "cmd");
     const auto job = builder->CreateRequestJobBool();
     builder->AddInputValue("late", 1);
-    EXPECT_EQ(builder->requestJob()->requestParams.text,
+    EXPECT_EQ(WithoutRequestId(builder->requestJob()->requestParams.text),
               R"({"command":"cmd","token":"T1","count":2,"flag":true,"none":null})");
     builder->SetCommand("item", std::nullopt);
     EXPECT_EQ(Body(*builder), R"({"token":"T1","count":2,"flag":true,"none":null,"late":1,"item":"item"})");

@@ -31,7 +31,7 @@ public:
             next();
     }
     void After(IServerRequest& request, const GameServerResponse& response, MiddlewareNext next) override {
-        journal.push_back(name + "<" + response.text);
+        journal.push_back(name + "<" + WithoutRequestId(response.text));
         if (after)
             after(request, next);
         else
@@ -87,7 +87,7 @@ protected:
     }
     std::vector<std::string> Wire() {
         std::vector<std::string> wire;
-        for (const auto& body : loopback.bodies()) wire.push_back(body.substr(body.find(' ') + 1));
+        for (const auto& body : loopback.bodies()) wire.push_back(WithoutRequestId(body.substr(body.find(' ') + 1)));
         return wire;
     }
 

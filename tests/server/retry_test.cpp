@@ -117,7 +117,10 @@ TEST_F(RetryTest, AFailedForegroundRequestHoldsTheQueueUntilThePlayerRetriesOrCa
     screen->Retry();
     ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<std::string>{"First:ok", "Second:ok"}));
-    EXPECT_EQ(loopback.bodies().size(), 4u);
+    ASSERT_EQ(loopback.bodies().size(), 4u);
+    // Sent again, a request is the very same, its id included: a server that carried it out answers as before.
+    EXPECT_EQ(loopback.bodies()[2], loopback.bodies()[0]);
+    EXPECT_NE(loopback.bodies()[3], loopback.bodies()[0]);
 
     failures = 1;
     Request("Third");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,15 @@
 #include "server/test_database.h"
 
 namespace mv8k::server {
+
+// TEXT without the request id that ends every game-flow body (32 hexadecimal digits, new for each request), or
+// TEXT as it is when it has none.
+inline std::string WithoutRequestId(const std::string& text) {
+    static const std::regex id(R"re(,?"requestId":"[0-9a-f]{32}"\})re");
+    std::smatch found;
+    if (!std::regex_search(text, found, id)) return text;
+    return found.prefix().str() + "}" + found.suffix().str();
+}
 
 // A game server on loopback whose replies the test writes. Handlers run on the server's thread.
 class LoopbackServer {

@@ -53,20 +53,32 @@ TEST_F(TransportTest, EachReplyResolvesToItsErrorKind) {
         EXPECT_EQ(response.json != nullptr, c.hasObject) << c.reply.body;
     }
     EXPECT_EQ(loopback.contentTypes().front(), "application/json");
-    EXPECT_EQ(loopback.bodies().front(), R"(/game-flow {"a":1})");
+    EXPECT_EQ(WithoutRequestId(loopback.bodies().front()), R"(/game-flow {"a":1})");
 }
 
-TEST_F(TransportTest, ARefusedConnectionAndACutBodyAreNetworkErrors) {
+TEST_F(TransportTest, NoWholeReplyIsANetworkErrorThatSaysWhatHappened) {
+    // The texts' keys, as there are no texts here; the network library's own words only reach the log.
     loopback.SetHandler([](const std::string&, const std::string&) {
         return LoopbackServer::Reply{200, R"({"padding":")" + std::string(4000, 'x') + "\"}", true};
     });
     const GameServerResponse cut = Post();
     EXPECT_EQ(cut.exception.type, GameServerExceptionType::NetworkError);
-    EXPECT_FALSE(cut.exception.text.empty());
+    EXPECT_EQ(cut.exception.text, "ServerReplyBroken");
+
+    // A reply past the bound ends there, rather than growing in memory for as long as the server sends.
+    loopback.SetHandler([](const std::string&, const std::string&) {
+        return LoopbackServer::Reply{200,
+                                     R"({"padding":")" + std::string(GameServerRequestJob::maxReplyBytes, 'x') + "\"}"};
+    });
+    const GameServerResponse large = Post();
+    EXPECT_EQ(large.exception.type, GameServerExceptionType::NetworkError);
+    EXPECT_EQ(large.exception.text, "ServerReplyTooLarge");
+    EXPECT_TRUE(large.text.empty());
 
     settings->_host = "http://127.0.0.1:" + std::to_string(LoopbackServer::RefusingPort());
     const GameServerResponse refused = Post("login");
     EXPECT_EQ(refused.exception.type, GameServerExceptionType::NetworkError);
+    EXPECT_EQ(refused.exception.text, "ServerUnreachable");
     EXPECT_TRUE(refused.text.empty());
 
     settings->_host = "file://";
@@ -88,7 +100,7 @@ TEST_F(TransportTest, LogsOnlyWithServerLogsOnAndNeverACredential) {
     Post("game-flow", R"({"fail":1})");
     ASSERT_EQ(LogLines(engine::LogLevel::Info).size(), 5u);
     EXPECT_EQ(LogLines(engine::LogLevel::Info)[0], "Start request " + loopback.host() + "/login with params ");
-    EXPECT_EQ(LogLines(engine::LogLevel::Info)[2],
+    EXPECT_EQ(WithoutRequestId(LogLines(engine::LogLevel::Info)[2]),
               "Start request " + loopback.host() + "/game-flow with params {\"y\":2}");
     EXPECT_EQ(LogLines(engine::LogLevel::Warning),
               std::vector<std::string>{"request: " + loopback.host() + "/game-flow\r\nresponse: bad"});

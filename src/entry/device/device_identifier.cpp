@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <vector>
 
 #include <openssl/rand.h>
 
@@ -123,7 +124,7 @@ void CommonDeviceIdentifierProvider::Reload() {
 }
 
 void CommonDeviceIdentifierProvider::Load() {
-    std::string id;
+    std::vector<std::string> ids;  // each source's usable id, or empty
     for (const SourceData& entry : _sources) {
         std::optional<std::string> value = entry.source->Get();
         std::string cleaned = value ? RemoveWhitespace(*value) : std::string();
@@ -133,11 +134,21 @@ void CommonDeviceIdentifierProvider::Load() {
         }
         engine::Log::Info("Device id from {0}: \"{1}\"", entry.source->className(),
                           cleaned.empty() ? std::string("None") : MaskDeviceId(cleaned));
-        if (!cleaned.empty()) {
-            id = std::move(cleaned);
+        ids.push_back(std::move(cleaned));
+    }
+    // The first source that holds an id gives it, unless another source holds that id and more: then the first
+    // one's copy was cut short (a file truncated), and the whole id is the player's.
+    std::string id;
+    for (const std::string& candidate : ids)
+        if (!candidate.empty()) {
+            id = candidate;
             break;
         }
-    }
+    for (const std::string& candidate : ids)
+        if (!id.empty() && candidate.size() > id.size() && candidate.starts_with(id)) {
+            engine::Log::Warning("A device id was cut short; the whole one is used");
+            id = candidate;
+        }
     if (id.empty()) {
         id = NewGuid();
         engine::Log::Info("Generate new device id: {0}", MaskDeviceId(id));

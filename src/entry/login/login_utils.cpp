@@ -37,11 +37,16 @@ meta::LoginResultData ReadLoginResult(const server::ServerRequestOutput& output)
     data.token = foundation::JsonValuesUtils::GetString(output.json, "token");
     data.sessionId = NewGuid();
     data.serverTime = engine::DateTime::MinValue();
+    constexpr engine::TimeSpan margin{100 * 365 * engine::TimeSpan::ticksPerDay};  // a century
     const std::string time = foundation::JsonValuesUtils::GetString(output.json, "serverTime");
     if (std::optional<engine::DateTime> parsed = engine::DateTime::Parse(time)) {
         // A text without a zone is device-local time.
         if (parsed->kind == engine::DateTimeKind::Unspecified) parsed->kind = engine::DateTimeKind::Local;
-        data.serverTime = parsed->ToUniversalTime();
+        const engine::DateTime universal = parsed->ToUniversalTime();
+        // The game's clocks run on from this time and add periods to it: at the edge of the calendar every reading
+        // of them would fault, so such a time is taken as none.
+        if (universal.ticks > margin.ticks && universal.ticks < engine::DateTime::MaxValue().ticks - margin.ticks)
+            data.serverTime = universal;
     }
     data.finishedAt = engine::Clock::Current().utcNow();
     return data;
@@ -49,7 +54,8 @@ meta::LoginResultData ReadLoginResult(const server::ServerRequestOutput& output)
 
 std::shared_ptr<foundation::IAsyncJob<bool>> HandleLoginResult(const meta::LoginResultData& data) {
     server::ServerTokenHolder::token() = data.token;
-    SyncTimer(data.serverTime, data.finishedAt);
+    // Without a usable time from the server the game's clocks keep the device's.
+    if (data.serverTime != engine::DateTime::MinValue()) SyncTimer(data.serverTime, data.finishedAt);
     return server::DataObserverUtils::CreateReloadObserversJob(data.requestOutput.json, true);
 }
 

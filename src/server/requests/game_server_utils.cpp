@@ -1,5 +1,9 @@
 #include "server/requests/game_server_utils.h"
 
+#include <array>
+
+#include <openssl/rand.h>
+
 #include "app/components/app_component_registry.h"
 #include "app/db/db_list.h"
 #include "engine/core/fault.h"
@@ -69,8 +73,14 @@ GameServerRequestParams CreateModernRequestParams(const ServerRequestInput& inpu
 
 GameServerRequestParams CreateRequestParams(std::string_view command, const ServerRequestInput& input) {
     const ServerSettingsData settings = LoadSettings();
-    GameServerRequestParams params(GetFullUrl(settings.host, command),
-                                   input.json ? input.json : std::make_shared<foundation::Hash>());
+    auto json = input.json ? input.json : std::make_shared<foundation::Hash>();
+    // A game-flow request's id is written into its body once, here: sent again after its reply was lost, the
+    // request carries the same id, and the server answers with that reply rather than carry it out twice.
+    if (command == MODERN_SERVER_ROOT_COMMAND) {
+        json = std::make_shared<foundation::Hash>(*json);
+        json->Set("requestId", NewRequestId());
+    }
+    GameServerRequestParams params(GetFullUrl(settings.host, command), std::move(json));
     params.errorResolver = DefaultErrorResolver();
     return params;
 }
@@ -88,6 +98,19 @@ ServerSettingsData LoadSettings() {
     const auto& records = app::DBList::GetItems<GameServerSettings>();
     engine::Check(!records.empty() && records.front() != nullptr, "The database holds no GameServerSettings");
     return {records.front()->GetHost(), records.front()->logsEnabled(), records.front()->timeouts()};
+}
+
+std::string NewRequestId() {
+    // Random, not from the game's seeded numbers: an id must never come back, also across restarts.
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) engine::ThrowFault("No secure random bytes");
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0F];
+    }
+    return text;
 }
 
 int32_t GenerateNextRequestId() {

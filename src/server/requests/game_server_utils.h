@@ -30,6 +30,8 @@ void AddCommandNameToInput(const ServerRequestInput& input, const std::optional<
                            const std::optional<std::string>& command);
 // "token" from the token holder; null while none is stored.
 void AddDefaultInput(const std::shared_ptr<foundation::Hash>& json);
+// 32 hexadecimal digits from a secure random source: the "requestId" of a game-flow request.
+std::string NewRequestId();
 // Appends {"item", "command"[, "args"]} to the "batch" list, which it creates on first use.
 void AddBatchCommand(const ServerRequestInput& root, const std::optional<std::string>& item,
                      const std::optional<std::string>& command, const ServerRequestInput* commandInput = nullptr);

@@ -27,6 +27,7 @@ engine::HttpRequest GameServerRequestJob::CreateWebRequest(const GameServerReque
     if (timeout > 0 && (request.timeoutSeconds <= 0 || timeout < request.timeoutSeconds))
         request.timeoutSeconds = timeout;
     request.stallSeconds = timeouts.stall;
+    request.maxResponseBytes = maxReplyBytes;
     request.body = params.text;
     request.headers.emplace_back("Content-Type", "application/json");
     if (debug) engine::Log::Info("Start request {0} with params {1}", params.url, CredentialText::ForLog(params.text));

@@ -24,6 +24,10 @@ public:
     int timeout = 0;           // seconds; 0: none
     RequestTimeouts timeouts;  // the settings' limits, which `timeout` shortens when it is set
 
+    // Bytes of one reply's body. The largest the game's own server sends, a login with both buckets whole, is well
+    // under a megabyte; past this a server (or whatever answers in its place) would fill the memory.
+    static constexpr std::size_t maxReplyBytes = 16u << 20;
+
     static engine::HttpRequest CreateWebRequest(const GameServerRequestParams& params, int timeout, bool debug,
                                                 const RequestTimeouts& timeouts = {});
     static GameServerResponse CreateResponse(const engine::HttpResponse& webRequest,
