@@ -80,7 +80,7 @@ TEST_F(LoginTest, AFailedLoginKeepsItsErrorAndProgressUntilRestart) {
         std::string error;
     };
     for (const Case& c :
-         {Case{"no server", std::nullopt, "ServerUnreachable"},                         // the text's key: no texts here
+         {Case{"no server", std::nullopt, "Couldn't connect to server"},
           Case{"a good status without an object", "Welcome", "ServerReplyUnreadable"},  // the text's key: no texts here
           Case{"a refusal", R"({"error": "Not today."})", "Not today."}}) {
         SCOPED_TRACE(c.name);

@@ -15,17 +15,6 @@ struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
-HttpFailure FailureOf(CURLcode code, bool tooLarge) {
-    if (tooLarge) return HttpFailure::TooLarge;
-    switch (code) {
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return HttpFailure::Unreachable;
-        case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
-        default: return HttpFailure::Broken;
-    }
-}
-
 // Whole milliseconds of `seconds`, from 0 up to about 24 days (the most a 32-bit count holds); NaN gives 0.
 int Milliseconds(double seconds) {
     return seconds > 0 ? static_cast<int>(std::min(seconds * 1000, 2e9)) : 0;
@@ -154,7 +143,6 @@ void HttpClient::Update() {
         HttpResponse& response = transfer->_response;
         if (message->data.result != CURLE_OK) {
             response.networkError = true;
-            response.failure = FailureOf(message->data.result, transfer->_native->tooLarge);
             response.error = transfer->_native->tooLarge ? "The reply is larger than allowed"
                                                          : curl_easy_strerror(message->data.result);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,19 +21,9 @@ struct HttpRequest {
     std::size_t maxResponseBytes = 0;  // 0: no bound; a longer reply ends as a network error
 };
 
-// Why a transfer got no whole reply, in the terms a player can be told.
-enum class HttpFailure : uint8_t {
-    None,
-    Unreachable,  // no connection could be made: no network, no such host, nothing listening
-    TimedOut,     // the reply did not come in time, or stopped coming
-    TooLarge,     // the reply outgrew the request's bound
-    Broken,       // the connection broke off, or the reply could not be taken as HTTP
-};
-
 struct HttpResponse {
-    bool networkError = false;                // no reply: refused, cut, timed out, refused address, too large
-    HttpFailure failure = HttpFailure::None;  // set with networkError
-    std::string error;                        // what went wrong, when it did (the network library's words)
+    bool networkError = false;  // no reply: refused, cut, timed out, refused address, too large
+    std::string error;          // what went wrong, when it did
     long status = 0;
     std::string body;
 };

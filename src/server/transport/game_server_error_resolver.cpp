@@ -1,24 +1,10 @@
 #include "server/transport/game_server_error_resolver.h"
 
 #include "app/db/db_text_utils.h"
-#include "engine/core/log.h"
 #include "engine/core/text/text_format.h"
-#include "engine/net/http_client.h"
 #include "server/transport/credential_text.h"
 
 namespace mv8k::server {
-namespace {
-
-std::string_view FailureTextKey(engine::HttpFailure failure) {
-    switch (failure) {
-        case engine::HttpFailure::Unreachable: return "ServerUnreachable";
-        case engine::HttpFailure::TimedOut: return "ServerTimedOut";
-        case engine::HttpFailure::TooLarge: return "ServerReplyTooLarge";
-        default: return "ServerReplyBroken";
-    }
-}
-
-}  // namespace
 
 bool GameServerErrorResolverList::ResolveError(const GameServerErrorResolverParams& params,
                                                GameServerResponse& response) const {
@@ -40,11 +26,7 @@ bool NetworkErrorResolver::ResolveError(const GameServerErrorResolverParams& par
                                         GameServerResponse& response) const {
     if (!params.webRequest) return false;
     if (params.webRequest->networkError) {
-        // The player is told what happened in their terms; the network library's words go to the log.
-        engine::Log::Info("No reply from the game server: {0}", params.webRequest->error);
-        response =
-            GameServerResponse::CreateError(app::DBTextUtils::Localize(FailureTextKey(params.webRequest->failure)),
-                                            GameServerExceptionType::NetworkError, {});
+        response = GameServerResponse::CreateError(params.webRequest->error, GameServerExceptionType::NetworkError, {});
         return true;
     }
     if (params.webRequest->status < 400) return false;

@@ -72,7 +72,6 @@ TEST_F(HttpClientTest, FollowsRedirectsOnlyToWebAddressesAndBoundsTheReply) {
     bounded.maxResponseBytes = 1000;
     const HttpResponse large = Run(bounded);
     EXPECT_TRUE(large.networkError);
-    EXPECT_EQ(large.failure, HttpFailure::TooLarge);
     EXPECT_TRUE(large.body.size() <= 1000);
     EXPECT_TRUE(Run({"GET", Url("/away")}).networkError);
     EXPECT_TRUE(Run({"GET", "file:///etc/passwd"}).networkError);
@@ -91,7 +90,6 @@ TEST_F(HttpClientTest, ARefusedConnectionIsANetworkErrorAndACancelledTransferNev
     const int port = ntohs(address.sin_port);
     const HttpResponse refused = Run({"POST", "http://127.0.0.1:" + std::to_string(port) + "/x"});
     EXPECT_TRUE(refused.networkError);
-    EXPECT_EQ(refused.failure, HttpFailure::Unreachable);
     EXPECT_FALSE(refused.error.empty());
 
     bool called = false;
