@@ -42,6 +42,7 @@ engine::DateTime ClockStart(const std::optional<std::filesystem::path>& folder, 
     for (auto entry = fs::recursive_directory_iterator(*folder, failed); !touched && !failed && entry != fs::end(entry);
          entry.increment(failed))
         touched = entry->path() != note && entry->last_write_time(failed) > noted;
+    touched = touched || failed;  // a folder that cannot be read through counts as written since
     int64_t ticks = read ? kept : 0;
     if (touched) ticks = std::max(ticks, realNow.ticks);
     return {std::max(ticks, fixed.ticks), engine::DateTimeKind::Utc};
