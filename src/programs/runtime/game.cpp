@@ -70,12 +70,12 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
 Game::~Game() {
     FinishTransfers();
     engine::EngineLoop::Instance().ApplicationQuit();
-    engine::Preferences::Flush();
-    engine::SafeFile::Settle();  // what was saved is on the disk before the process ends
     _subscriptions.Clear();
     engine::HttpClient::Reset();  // no transfer may wait on the server that stops now
     if (_server) _server->Stop();
-    ResetAllState();
+    ResetAllState();  // the packages are taken down here, and some save as they go (the buttons' marks seen)
+    engine::Preferences::Flush();
+    engine::SafeFile::Settle();  // what was saved is on the disk before the process ends
     engine::RenderPipeline::Reset();
     _window.reset();
 }
