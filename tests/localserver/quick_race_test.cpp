@@ -125,6 +125,7 @@ TEST_F(QuickRaceTest, AVictoryPaysInItsOwnReplyWithTheRewardAndExperienceActions
     EXPECT_EQ(exp[0].at("level"), (nlohmann::json{{"level", 1}, {"exp", rules.firstLevelExp}}));
     EXPECT_EQ(exp[0].at("divisionRewardActivated"), false);  // the first division gives no bonus
     EXPECT_EQ(exp[0].at("divisionRewardCounter").at("value"), 0);
+    EXPECT_EQ(exp[0].at("divisionRewardCounter").at("maxValue"), 0);  // nor any to count
     EXPECT_EQ(FindItem(complete.json.at("meta"), "exp").at("value"), rules.levels.front().exp);
 
     // The same result again, as after a lost reply: success, the same actions, nothing paid twice.

@@ -1,5 +1,6 @@
 #include "programs/runtime/game.h"
 
+#include <chrono>
 #include <future>
 
 #include <unistd.h>
@@ -35,6 +36,24 @@ namespace {
 // levels, the gallery and the server's data are read by their own loads.
 const char* const launchFolders[] = {"settings", "db",     "startup", "entry",  "meta",     "ui",
                                      "sounds",   "scenes", "race",    "riders", "vehicles", "showcase"};
+
+// How long a quit waits, in real time, for the requests under way to be answered: what the player has just done
+// (a finished tutorial's steps reported, a purchase) reaches the server, and a server that does not answer
+// holds the quit no longer than this.
+constexpr double quitReplySeconds = 2.0;
+
+void FinishTransfers() {
+    auto& http = engine::HttpClient::Instance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(quitReplySeconds);
+    try {
+        while (http.hasPending() && std::chrono::steady_clock::now() < end) {
+            http.Wait(0.05);
+            http.Update();
+        }
+    } catch (const std::exception& fault) {
+        engine::Log::Fault("quit", fault);
+    }
+}
 }  // namespace
 
 Game::Game(GameOptions options) : _options(std::move(options)) {
@@ -49,6 +68,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
 }
 
 Game::~Game() {
+    FinishTransfers();
     engine::EngineLoop::Instance().ApplicationQuit();
     engine::Preferences::Flush();
     engine::SafeFile::Settle();  // what was saved is on the disk before the process ends

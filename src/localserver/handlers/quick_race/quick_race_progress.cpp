@@ -151,6 +151,8 @@ Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, co
     Level level = ReadLevel(context);
     const DivisionBonus bonus = UseDivisionBonus(rules, progress.divisionExp > 0, context.transaction.now(), state);
     const int64_t divisionExp = bonus.given ? progress.divisionExp : 0;
+    // A division whose victories bring no experience has no bonuses to count: none of none used.
+    const int64_t bonusesHere = rules.Division(place.index).exp > 0 ? rules.divisionBonuses : 0;
     nlohmann::json action = {{"group", progress.group},
                              {"nonConsumable", false},
                              {"level", {{"level", level.current}, {"exp", level.next}}},
@@ -160,8 +162,8 @@ Refusal AddRaceProgress(CommandContext& context, const QuickRaceRules& rules, co
                              {"divisionExp", divisionExp},
                              {"divisionRewardActivated", bonus.given},
                              {"divisionRewardCounter",
-                              {{"value", bonus.used},
-                               {"maxValue", rules.divisionBonuses},
+                              {{"value", bonusesHere > 0 ? bonus.used : 0},
+                               {"maxValue", bonusesHere},
                                {"resetAt", FormatRoundTrip(bonus.since)},
                                {"cooldown", rules.divisionBonusCooldown}}}};
     const int64_t levelBefore = level.current;
