@@ -161,7 +161,7 @@ TEST_F(TournamentTest, TheTableLivesWithServerTimeAndEndsWithResultsAndAReward) 
     ASSERT_EQ(items.size(), 1u);  // the local player beat every ride of the qualification: placed high
     EXPECT_EQ(items[0]["type"], "FreeForAll$Reward");
     EXPECT_EQ(Feature("join").json["error"], "Claim the last tournament's reward first.");
-    EXPECT_EQ(Command(token, id, "start", {{"opponent", "x"}}).json["error"], "This tournament is not held.");
+    EXPECT_EQ(Command(token, id, "start", {{"opponent", "x"}}).json["error"], "This tournament is over.");
 
     const Reply claim = Command(token, items[0]["key"], "consume");
     ASSERT_FALSE(claim.json.contains("error")) << claim.json;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,6 +20,33 @@
 #include "programs/runtime/game.h"
 
 namespace mv8k::drive {
+namespace {
+
+// Where a data folder keeps the simulated clock's last reading, in ticks.
+constexpr const char* clockFileName = "drive-clock";
+
+}  // namespace
+
+engine::DateTime ClockStart(const std::optional<std::filesystem::path>& folder, engine::DateTime realNow) {
+    namespace fs = std::filesystem;
+    const engine::DateTime fixed = engine::FakeClock().utcNow();
+    std::error_code failed;
+    if (!folder || !fs::is_directory(*folder, failed) || fs::is_empty(*folder, failed) || failed) return fixed;
+    // The last run's reading holds while that run was the last to touch the folder.
+    const fs::path note = *folder / clockFileName;
+    std::ifstream file(note);
+    int64_t kept = 0;
+    const bool read = static_cast<bool>(file >> kept) && kept > 0 && kept < engine::DateTime::MaxValue().ticks / 2;
+    const fs::file_time_type noted = fs::last_write_time(note, failed);
+    bool touched = !read || failed;
+    for (auto entry = fs::recursive_directory_iterator(*folder, failed); !touched && !failed && entry != fs::end(entry);
+         entry.increment(failed))
+        touched = entry->path() != note && entry->last_write_time(failed) > noted;
+    touched = touched || failed;  // a folder that cannot be read through counts as written since
+    int64_t ticks = read ? kept : 0;
+    if (touched) ticks = std::max(ticks, realNow.ticks);
+    return {std::max(ticks, fixed.ticks), engine::DateTimeKind::Utc};
+}
 
 std::optional<glm::ivec2> ParseSize(std::string_view text) {
     const auto x = text.find('x');
@@ -35,6 +63,7 @@ Driver::~Driver() {
     _stallWatch.Doing("the game's end");
     _feed.reset();
     _game.reset();
+    KeepClock();
     engine::Clock::Install(nullptr);
     std::error_code ignored;
     if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
@@ -109,7 +138,8 @@ bool Driver::Start(const Script& script, std::string& error) {
     game.offscreen = !_options.window;
     game.tutorial = _options.tutorial;
 
-    _clock = std::make_shared<engine::FakeClock>();
+    // Before the game makes its files in the folder.
+    _clock = std::make_shared<engine::FakeClock>(ClockStart(_options.dataFolder, engine::SystemClock().utcNow()));
     engine::Clock::Install(_clock);
     _gameOptions = std::make_unique<programs::GameOptions>(game);
     _game = std::make_unique<programs::Game>(game);
@@ -230,9 +260,16 @@ std::optional<std::string> Driver::Away(const std::string& argument) {
     window.paused(true);
     Frame();
     _clock->AdvanceSeconds(*seconds);
+    KeepClock();
     window.paused(false);
     Frame();
     return std::nullopt;
+}
+
+void Driver::KeepClock() const {
+    if (!_options.dataFolder || !_clock) return;
+    std::ofstream file(*_options.dataFolder / clockFileName, std::ios::trunc);
+    file << _clock->utcNow().ticks << '\n';
 }
 
 std::optional<std::string> Driver::Pause(const std::string& argument) {
@@ -244,6 +281,7 @@ std::optional<std::string> Driver::Pause(const std::string& argument) {
 
 std::optional<std::string> Driver::Relaunch() {
     _game.reset();
+    KeepClock();
     _game = std::make_unique<programs::Game>(*_gameOptions);
     std::string error;
     if (!_game->Start(error)) return "the game could not start again: " + error;

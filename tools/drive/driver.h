@@ -13,6 +13,7 @@
 #include "drive/race_run.h"
 #include "drive/script.h"
 #include "drive/stall_watch.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/time.h"
 
 namespace mv8k::engine {
@@ -30,6 +31,12 @@ struct InputEvent;
 
 // "1920x1080" as a size in points; nothing when it is no sensible size.
 std::optional<glm::ivec2> ParseSize(std::string_view text);
+
+// Where the simulated clock starts: on a fixed date in a fresh folder, so that a script plays the same on every run;
+// in a folder used before, where the last run on it left the clock, so that runs on one folder go on in time; and no
+// earlier than `realNow` when something else has written to the folder since (the game by the real clock, or a run
+// that was killed), so that the server's times in it never lie ahead of the clock.
+engine::DateTime ClockStart(const std::optional<std::filesystem::path>& folder, engine::DateTime realNow);
 
 struct DriverOptions {
     std::optional<std::filesystem::path> dataFolder;  // else a fresh temporary folder
@@ -73,6 +80,8 @@ private:
     std::optional<std::string> Relaunch();
     std::optional<std::string> Away(const std::string& argument);
     std::optional<std::string> Pause(const std::string& argument);
+    // Writes the clock's reading into the data folder that the caller chose, for the next run on it.
+    void KeepClock() const;
     std::optional<std::string> Race(const std::string& level);
     std::optional<std::string> Ride(const std::string& argument);
     std::optional<std::string> Pace(const std::string& argument);

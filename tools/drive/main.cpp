@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Drives the game by a script, off screen and on a simulated clock.", "mv8k-drive"};
     std::string dataFolder, size, scene, scriptFile;
     uint64_t seed = 0;
-    app.add_option("--data-dir", dataFolder, "Keep the player's files in this folder (else a fresh temporary one)");
+    app.add_option("--data-dir", dataFolder,
+                   "Keep the player's files in this folder, whose clock goes on from the last run on it (else a fresh "
+                   "temporary one)");
     app.add_option("--size", size, "The window's size in points, such as 1920x1080 (1280x720)");
     app.add_option("--scene", scene, "Start in this scene");
     auto* seedOption = app.add_option("--seed", seed, "Seed the game's random numbers");

@@ -20,6 +20,7 @@
 #include "race/players/race_player_manager.h"
 #include "race/screens/race_ui_manager.h"
 #include "race/screens/race_ui_map.h"
+#include "server/actions/action_queue_utils.h"
 #include "vehicles/body/moto_rider.h"
 #include "vehicles/spawn/vehicles_spawn_utils.h"
 
@@ -243,7 +244,12 @@ void RaceManager::OnFinishCode(RaceFinishCode code, const RunEnd& run, std::func
     switch (code) {
         case RaceFinishCode::Error:
             engine::Log::Warning("Got error on race finish");
-            Exit(run, std::move(callback));
+            // The race did not wait for the actions: one whose screen stood over the race went with its scene, so
+            // the queue runs again from the actions still held.
+            Exit(run, [callback = std::move(callback)] {
+                server::ActionQueueUtils::StartActionQueue(true);
+                if (callback) callback();
+            });
             return;
         case RaceFinishCode::Exit: Exit(run, std::move(callback)); return;
         case RaceFinishCode::Restart: {

@@ -1,10 +1,12 @@
 #include "localserver/handlers/tournaments/tournament_handler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localserver/bucket_writer.h"
@@ -238,10 +240,19 @@ bool IsRide(const QuickRaceRules* riders, const std::string& level, const RaceIn
     return info && IsRideOfLevel(inputs.record, inputs.time, {info->finish, riders->maxRideSpeed});
 }
 
-// The held tournament named by the command's item, with its time still running.
+// The held tournament named by the command's item, with its time still running. One of the player's earlier
+// tournaments is over: a race that outlasted its time comes after the final table.
 Refusal OpenTournament(CommandContext& context, const nlohmann::json& state) {
-    if (!Held(state) || state["tournament"].value("id", "") != context.item) return "This tournament is not held.";
-    return std::nullopt;
+    if (Held(state) && state["tournament"].value("id", "") == context.item) return std::nullopt;
+    constexpr std::string_view prefix = "tournament-";
+    const std::string_view item = context.item;
+    int64_t number = 0;
+    if (item.starts_with(prefix) &&
+        std::from_chars(item.data() + prefix.size(), item.data() + item.size(), number).ptr ==
+            item.data() + item.size() &&
+        number >= 1 && number <= state.value("number", int64_t{0}))
+        return "This tournament is over.";
+    return "This tournament is not held.";
 }
 
 }  // namespace
