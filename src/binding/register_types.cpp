@@ -48,6 +48,7 @@ void RegisterTables(engine::TypeRegistry& types) {
 }
 
 void RegisterReceivers(engine::TypeRegistry& types) {
+    types.Add<DataReceiverChangeMessage>("Velmora.Binding.DataReceiverChangeMessage", module);
     types.Add<DataReceiverIItemModel>("Velmora.Binding.DataReceiverIItemModel", module);
     types.Add<DataReceiverLinkBool>("Velmora.Binding.DataReceiverLinkBool", module);
     types.Add<DataReceiverLinkColor>("Velmora.Binding.DataReceiverLinkColor", module);

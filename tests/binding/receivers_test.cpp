@@ -126,6 +126,27 @@ TEST_F(ReceiversTest, ATableAnnouncesItsFirstValueAndThenOnlyChanges) {
     EXPECT_EQ(gauge.count, 4);
 }
 
+TEST_F(ReceiversTest, AChangeMessageIsSentForANewValueOnly) {
+    SceneObject& object = Inactive("Change");
+    auto& receiver = object.AddComponent<DataReceiverChangeMessage>();
+    SetField(receiver, "_sourceProperty", Bind(source, "count"));
+    SetField(receiver, "_messages", std::vector<MessageDelegate>{MessageDelegate(gauge, "Ping", 0)});
+    source.count = 2;
+    object.SetActive(true);
+    EXPECT_TRUE(gauge.calls.empty()) << "the first value is only remembered";
+    source.MarkAsChanged();
+    EXPECT_TRUE(gauge.calls.empty()) << "the same value again";
+    source.count = 3;
+    source.MarkAsChanged();
+    source.MarkAsChanged();
+    EXPECT_THAT(gauge.calls, ElementsAre("Ping()"));
+    receiver.SetEnabled(false);
+    source.count = 4;
+    source.MarkAsChanged();
+    receiver.SetEnabled(true);
+    EXPECT_THAT(gauge.calls, ElementsAre("Ping()", "Ping()")) << "a change while disabled is seen on enabling";
+}
+
 TEST_F(ReceiversTest, ARowThatCannotBindStopsTheTable) {
     SceneObject& object = Inactive("Table");
     auto& table = object.AddComponent<DataTranslatorColorTable>();

@@ -11,6 +11,7 @@
 #include "meta/shop/shop_currency_manager.h"
 #include "meta/shop/shop_feature.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_models.h"
 #include "meta/shop/shop_records.h"
 #include "meta/shop/shop_utils.h"
 #include "meta/shop/simulator_shop_api.h"
@@ -169,6 +170,36 @@ TEST_F(ShopTest, OffersShowUntilTheyExpireAndThenLeaveTheirCategory) {
     EXPECT_TRUE(Categories().empty());
     EXPECT_EQ(categoryChanges, 1);
     EXPECT_EQ(shopChanges, 1);
+}
+
+// The popup of a special offer hears its end as the shop retires the offer, once; a pushed offer has no end, and a
+// reload of the shop (as after a login) before the end is no end.
+TEST_F(ShopTest, AnOffersPopupHearsItsEndOnceWhileAPushedOfferHasNone) {
+    const std::string soon = clock->utcNow().AddSeconds(60).ToRoundTripString();
+    const nlohmann::json offer = Product("soon", "SpecialOfferProduct", {Price("Coins", 10)}, {{"finishAt", soon}});
+    Load({offer});
+    auto& special = engine::SceneObject::Create("Special").AddComponent<RemoteOfferDescriptionDataModel>();
+    auto& pushed = engine::SceneObject::Create("Pushed").AddComponent<RemoteOfferDescriptionDataModel>();
+    auto description = std::make_shared<RemoteOfferDescriptionData>();
+    description->offerId = "soon";
+    description->expiredAt =
+        std::dynamic_pointer_cast<SpecialOfferProductDataItem>(shop->shopItems().front())->expiredAt;
+    special.SetItem(engine::Value(description));
+    pushed.SetItem(engine::Value(std::make_shared<RemoteOfferDescriptionData>()));
+    int specialEnds = 0, pushedEnds = 0;
+    engine::Subscription a = special.ended.Subscribe([&] { ++specialEnds; });
+    engine::Subscription b = pushed.ended.Subscribe([&] { ++pushedEnds; });
+    for (int second = 0; second < 30; ++second) Frame(1);
+    Load({offer});
+    EXPECT_EQ(specialEnds, 0);
+    EXPECT_FALSE(special.hasEnded());
+    for (int second = 0; second < 31; ++second) Frame(1);
+    EXPECT_EQ(specialEnds, 1);
+    EXPECT_TRUE(special.hasEnded());
+    Load({offer}, false);  // the shop changes again after the end
+    EXPECT_EQ(specialEnds, 1);
+    EXPECT_EQ(pushedEnds, 0);
+    EXPECT_FALSE(pushed.hasEnded());
 }
 
 TEST_F(ShopTest, OnlyAffordableNonCurrencyProductsThatAreNeitherFreeNorCostlyAreHinted) {

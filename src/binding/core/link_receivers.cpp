@@ -32,4 +32,18 @@ void DataReceiverSceneObjectActive::OnUpdateReceiver() {
     SetActive(_inactiveTargets, !value);
 }
 
+void DataReceiverChangeMessage::Describe(engine::TypeBuilder<DataReceiverChangeMessage>& type) {
+    type.Base<DataReceiver>()
+        .Field("_sourceProperty", &DataReceiverChangeMessage::_sourceProperty)
+        .Field("_messages", &DataReceiverChangeMessage::_messages);
+}
+
+void DataReceiverChangeMessage::OnUpdateReceiver() {
+    engine::Value value = PropertyDelegateUtils::Get<engine::Value>(_sourceProperty);
+    const bool changed = _hasValue && !(value == _lastValue);
+    _lastValue = std::move(value);
+    _hasValue = true;
+    if (changed) MessageDelegateUtils::Invoke(_messages);
+}
+
 }  // namespace mv8k::binding

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "binding/core/data_receiver.h"
+#include "binding/delegates/message_delegate.h"
 #include "binding/delegates/property_delegate.h"
 #include "engine/core/geometry.h"
 #include "engine/core/type_builder.h"
@@ -100,6 +101,24 @@ private:
     PropertyDelegate _sourceProperty;
     std::vector<engine::Handle<engine::SceneObject>> _activeTargets;
     std::vector<engine::Handle<engine::SceneObject>> _inactiveTargets;
+};
+
+// Calls its messages each time one property of a source reads other than it did at the last update; the
+// first value it reads is only remembered. A name field, say, empties once the name that it was typed for changed.
+class DataReceiverChangeMessage : public DataReceiver {
+public:
+    static void Describe(engine::TypeBuilder<DataReceiverChangeMessage>& type);
+
+protected:
+    bool Init() override { return _sourceProperty.Initialize<engine::Value>(true); }
+    void GetDataSources(IDataSourceApplier& applier) override { applier.ApplyDataSource(_sourceProperty.GetTarget()); }
+    void OnUpdateReceiver() override;
+
+private:
+    PropertyDelegate _sourceProperty;
+    std::vector<MessageDelegate> _messages;
+    engine::Value _lastValue;
+    bool _hasValue = false;
 };
 
 }  // namespace mv8k::binding

@@ -204,6 +204,7 @@ void SpecialOfferProductDataItemModel::OpenOfferScreen() {
     if (!offer) return;
     auto description = std::make_shared<RemoteOfferDescriptionData>();
     description->offerId = offer->id();
+    description->expiredAt = offer->expiredAt;
     description->title = offer->title;
     description->imageUrl = offer->imageUrl;
     description->priceData = offer->price;
@@ -222,12 +223,40 @@ std::shared_ptr<server::IPriceData> RemoteOfferDescriptionDataModel::priceData()
     return Read(descriptionData(), [](const RemoteOfferDescriptionData& d) { return d.priceData; });
 }
 
+bool RemoteOfferDescriptionDataModel::hasEnded() const {
+    auto description = descriptionData();
+    if (!description || description->offerId.empty() || !_syncTimer) return false;
+    return TimerUtils::GetDuration(_syncTimer->now(), description->expiredAt) <= 0;
+}
+
+// The shop retires an offer at its expiry and then announces its change: the screen that shows the offer goes
+// with it.
+void RemoteOfferDescriptionDataModel::CheckEnded() {
+    auto description = descriptionData();
+    if (!hasEnded() || _endedDescription.lock() == description) return;
+    _endedDescription = description;
+    ended();
+}
+
+void RemoteOfferDescriptionDataModel::OnEnabled() {
+    if (!_syncTimer)
+        if (auto metaTimer = app::AppComponentRegistry::Get<MetaTimer>()) _syncTimer = metaTimer->timer();
+    if (auto shop = app::AppComponentRegistry::Get<ShopManager>())
+        _shopSubscription = shop->changed.Subscribe([this] { CheckEnded(); });
+    ItemModel::OnEnabled();
+}
+
+void RemoteOfferDescriptionDataModel::OnDisabled() {
+    _shopSubscription.End();
+    ItemModel::OnDisabled();
+}
+
 // The offer is bought as its product through the shop, so that the server charges and grants it; an offer
-// that the server pushed without a product leads to the shop's offers.
+// that the server pushed without a product leads to the shop's offers. An offer that has ended is not sold.
 void RemoteOfferDescriptionDataModel::Purchase() {
     auto description = descriptionData();
     auto shop = app::AppComponentRegistry::Get<ShopManager>();
-    if (!description || !shop) return;
+    if (!description || !shop || hasEnded()) return;
     if (!description->offerId.empty())
         for (const auto& item : shop->shopItems())
             if (item->id() == description->offerId) {
@@ -348,7 +377,9 @@ void RemoteOfferDescriptionDataModel::Describe(engine::TypeBuilder<RemoteOfferDe
         .Property("imageUrl", &M::imageUrl)
         .Property("priceData", &M::priceData)
         .Property("hasPrice", &M::hasPrice)
-        .Method("Purchase", &M::Purchase);
+        .Property("hasEnded", &M::hasEnded)
+        .Method("Purchase", &M::Purchase)
+        .Event("ended", &M::ended);
 }
 
 void CurrencyLackResolveActivityModel::Describe(engine::TypeBuilder<CurrencyLackResolveActivityModel>& type) {

@@ -136,6 +136,9 @@ public:
 
 class RemoteOfferDescriptionDataModel : public binding::ItemModel {
 public:
+    // Raised once when the special offer shown comes to its end, as the shop retires it; a pushed offer has none.
+    engine::Event<> ended;
+
     std::shared_ptr<RemoteOfferDescriptionData> descriptionData() const {
         return GetItem<RemoteOfferDescriptionData>();
     }
@@ -143,9 +146,22 @@ public:
     std::string imageUrl() const;
     std::shared_ptr<server::IPriceData> priceData() const;
     bool hasPrice() const { return priceData() != nullptr; }  // an offer that leads to the shop names none
+    // A special offer whose expiry the meta clock has reached.
+    bool hasEnded() const;
     void Purchase();
 
     static void Describe(engine::TypeBuilder<RemoteOfferDescriptionDataModel>& type);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void CheckEnded();
+
+    std::shared_ptr<const app::ISyncTimer> _syncTimer;
+    engine::Subscription _shopSubscription;
+    std::weak_ptr<RemoteOfferDescriptionData> _endedDescription;  // the one whose end was announced
 };
 
 // A lack screen's model: raises `resolved` (when the balance arrived) and then `completed`.

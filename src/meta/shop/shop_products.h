@@ -65,6 +65,8 @@ public:
 class RemoteOfferDescriptionData : public server::IData {
 public:
     std::string offerId;  // set only for an offer opened from a special-offer product
+    // UTC; the special-offer product's expiry, the zero date for an offer that does not end on its screen
+    engine::DateTime expiredAt = engine::DateTime::MinValue();
     std::string title;
     std::string imageUrl;
     std::shared_ptr<server::IPriceData> priceData;
