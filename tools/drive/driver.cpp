@@ -185,8 +185,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     }
     return fmt::format(
         "no such step; expected wait, await, gone, click, highlight, notices, file, type, key, scroll, scene, shot, "
-        "resize, "
-        "server, relaunch, pause, away, race, ride, pace, continued, monkey or dump");
+        "resize, server, relaunch, pause, away, race, ride, pace, continued, monkey or dump");
 }
 
 void Driver::Frame() {
