@@ -59,6 +59,13 @@ std::optional<std::string> Driver::Await(const std::string& text) {
     return fmt::format("no visible label held it after {} s of game time", awaitSeconds);
 }
 
+// gone TEXT: until no visible label holds the text, such as a screen that another one should have closed.
+std::optional<std::string> Driver::Gone(const std::string& text) {
+    if (text.empty()) return "expected the text of a label";
+    if (FramesUntil([&] { return !InterfaceView::AnyLabelHolds(text); }, awaitSeconds)) return std::nullopt;
+    return fmt::format("a visible label still held it after {} s of game time", awaitSeconds);
+}
+
 // notices: the two notices of a first start answered as a new player answers them, Ok to the early access and
 // Accept to the terms of use, each waited for until it has gone.
 std::optional<std::string> Driver::Notices() {
