@@ -159,6 +159,7 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
     const std::string& argument = step.argument;
     if (verb == "wait") return Wait(argument);
     if (verb == "await") return Await(argument);
+    if (verb == "gone") return Gone(argument);
     if (verb == "click") return Click(argument);
     if (verb == "highlight") return Highlight();
     if (verb == "notices") return Notices();
@@ -183,8 +184,8 @@ std::optional<std::string> Driver::RunStep(const Step& step) {
         return std::nullopt;
     }
     return fmt::format(
-        "no such step; expected wait, await, click, highlight, notices, file, type, key, scroll, scene, shot, resize, "
-        "server, relaunch, pause, away, race, ride, pace, continued, monkey or dump");
+        "no such step; expected wait, await, gone, click, highlight, notices, file, type, key, scroll, scene, shot, "
+        "resize, server, relaunch, pause, away, race, ride, pace, continued, monkey or dump");
 }
 
 void Driver::Frame() {

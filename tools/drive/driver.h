@@ -65,6 +65,7 @@ private:
     std::optional<std::string> RunStep(const Step& step);
     std::optional<std::string> Wait(const std::string& argument);
     std::optional<std::string> Await(const std::string& text);
+    std::optional<std::string> Gone(const std::string& text);
     std::optional<std::string> Notices();
     std::optional<std::string> FileStep(const std::string& argument);
     std::optional<std::string> Click(const std::string& text);

@@ -45,7 +45,8 @@ std::string JsonItems(const std::vector<ScreenItem>& items, bool controls) {
         out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])",
                            foundation::JsonText::Write(item.name), foundation::JsonText::Write(item.text), item.rect.x,
                            item.rect.y, item.rect.width, item.rect.height);
-        if (controls) out += fmt::format(R"(,"interactable":{})", item.interactable);
+        if (controls)
+            out += fmt::format(R"(,"interactable":{},"reached":{})", item.interactable, InterfaceView::Reaches(item));
         out += "}";
     }
     return out + "]";
@@ -56,6 +57,13 @@ std::optional<std::string> Driver::Await(const std::string& text) {
     if (text.empty()) return "expected the text of a label";
     if (FramesUntil([&] { return InterfaceView::AnyLabelHolds(text); }, awaitSeconds)) return std::nullopt;
     return fmt::format("no visible label held it after {} s of game time", awaitSeconds);
+}
+
+// gone TEXT: until no visible label holds the text, such as a screen that another one should have closed.
+std::optional<std::string> Driver::Gone(const std::string& text) {
+    if (text.empty()) return "expected the text of a label";
+    if (FramesUntil([&] { return !InterfaceView::AnyLabelHolds(text); }, awaitSeconds)) return std::nullopt;
+    return fmt::format("a visible label still held it after {} s of game time", awaitSeconds);
 }
 
 // notices: the two notices of a first start answered as a new player answers them, Ok to the early access and

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* steps = R"(A script's steps, one a line (# starts a comment):
   wait 2.5            let game time pass (seconds)
   await TEXT          until a visible label holds TEXT; fails after 30 s of game time
+  gone TEXT           until no visible label holds TEXT; fails after 30 s of game time
   click TEXT          the visible control with this label or object name, by pointer events
   highlight           a tap where the tutorial's highlight points, once it stands still
   notices             answer the first start's notices as a new player does (Ok, then Accept)

@@ -236,6 +236,8 @@ std::shared_ptr<race::RaceCompleteJob> FreeForAllMemberRaceComplete::Complete(
 
 std::shared_ptr<server::ActionJob> FreeForAllTournamentRaceFinishActionController::Start(
     const std::shared_ptr<FreeForAllTournamentRaceFinishActionDataItem>& action) {
+    // The race's finish banner has said its word once the result opens over it.
+    RaceUtils::CloseRaceFinishScreen();
     if (action->isVictory) {
         auto job = foundation::AsyncJobPool::Get<RaceFinishVictoryJob>();
         job->actionData = action;
