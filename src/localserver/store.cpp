@@ -1,6 +1,8 @@
 #include "localserver/store.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -40,7 +42,7 @@ int LockBeside(const std::filesystem::path& file, std::string& error) {
     const std::string lockPath = file.string() + ".lock";
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = fmt::format("Cannot open {}", lockPath);
+        error = fmt::format("Cannot open {}: {}", lockPath, std::generic_category().message(errno));
         return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -8,6 +8,7 @@
 #include "engine/ui/events/pointer_event_data.h"
 #include "forms/screens/ui_button_async_call.h"
 #include "forms/screens/ui_helper_utils.h"
+#include "forms/tutorial/tutorial_highlight.h"
 #include "forms/tutorial/tutorial_ui_helper.h"
 #include "forms/tutorial/ui_screen_click_filter.h"
 #include "forms_fixture.h"
@@ -115,6 +116,30 @@ TEST_F(TutorialTest, ClearingReturnsTheOverlayToIdleWithoutTheCallback) {
     EXPECT_FALSE(overlay->enabled());
     Tap(centre);
     EXPECT_EQ(callbacks, 0);
+}
+
+// The ring keeps its laid-out size round a control of that size or larger, and hugs a smaller one, so that a
+// back button in the corner is ringed on the screen.
+TEST_F(TutorialTest, TheHighlightCentresOnItsTargetAndShrinksOnlyForASmallOne) {
+    auto* highlight = Find("Overlay/Highlight").GetComponent<RectTransformTutorialHighlight>();
+    auto* ring = dynamic_cast<engine::RectTransform*>(&highlight->transform());
+    const struct {
+        const char* target;
+        glm::vec2 position;  // from the screen's middle
+        float size;
+    } cases[] = {
+        {"Screen/Back", {76 - 640, 360 - 76}, 136},
+        {"Screen/Play", {0, 0}, 248},
+        {"Screen/Glass", {0, 0}, 248},
+        {"Screen/Back", {76 - 640, 360 - 76}, 136},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        highlight->SetTarget(Find(c.target));
+        EXPECT_EQ(ring->anchoredPosition(), c.position);
+        EXPECT_EQ(ring->rect().width, c.size);
+        EXPECT_EQ(ring->rect().height, c.size);
+    }
 }
 
 TEST_F(TutorialTest, PressingFromCodeWaitsForTheButtonsAsynchronousCall) {

@@ -108,6 +108,17 @@ TEST_F(StoreTest, AnEarlierVersionIsUpgradedInPlace) {
     EXPECT_EQ(Command(login.json.at("token"), "Test", "put", requestId).json.at("meta"), first.json.at("meta"));
 }
 
+// The lock beside the database that cannot be made says why.
+TEST_F(StoreTest, ALockThatCannotBeMadeIsReportedWithItsReason) {
+    std::filesystem::path lock = database();
+    lock += ".lock";
+    std::filesystem::create_directories(lock / "inside");
+    Server server(Options());
+    std::string error;
+    EXPECT_FALSE(server.Start(0, error));
+    EXPECT_NE(error.find(lock.string() + ": Is a directory"), std::string::npos) << error;
+}
+
 TEST_F(StoreTest, TwoServersNeverShareAFile) {
     StartServer();
     Server second(Options());

@@ -8,6 +8,7 @@
 #include "meta/currencies/currency_models.h"
 #include "meta/currencies/simulator_currencies_api.h"
 #include "meta/level/player_level.h"
+#include "meta/prices/price_models.h"
 #include "meta/prices/price_utils.h"
 #include "meta/rewards/reward_models.h"
 #include "meta/rewards/rewards_manager.h"
@@ -143,6 +144,25 @@ TEST_F(CurrenciesTest, CurrencyPricesAreJudgedOnTheBalanceAndPaidByTheServer) {
     EXPECT_EQ(result, PriceSpendResult::Failed);
     EXPECT_FALSE(prices.IsFree(server::AdsPriceData()));
     EXPECT_TRUE(prices.IsFree(*server::FreePriceData::instance()));
+}
+
+// A price tag shows a currency's icon and amount. The server decides the price's kind: one of another kind (a
+// suit that a reply calls locked without its price reads as free) shows neither, and faults nowhere.
+TEST_F(CurrenciesTest, APriceTagOfAnotherKindOfPriceShowsNoCurrency) {
+    auto& tag = engine::SceneObject::Create("PriceTag").AddComponent<CurrencyPriceDataModel>();
+    auto price = std::make_shared<server::CurrencyPriceData>();
+    price->currencyInfo = Info("Coins");
+    price->amount = 25;
+    tag.SetItem(engine::Value(price));
+    EXPECT_EQ(tag.currencyInfo(), Info("Coins"));
+    EXPECT_EQ(tag.amount(), 25);
+    for (const std::shared_ptr<server::IPriceData>& other : std::vector<std::shared_ptr<server::IPriceData>>{
+             server::FreePriceData::instance(), std::make_shared<server::AdsPriceData>()}) {
+        tag.SetItem(engine::Value(other));
+        EXPECT_EQ(tag.price(), nullptr);
+        EXPECT_EQ(tag.currencyInfo(), nullptr);
+        EXPECT_EQ(tag.amount(), 0);
+    }
 }
 
 TEST_F(CurrenciesTest, RewardsOfOneCurrencyMergeIntoOneLine) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/components/app_component.h"
+#include "app/scenes/scene_info.h"
 #include "forms/screens/ui_helper_map.h"
 #include "foundation/jobs/async_job_utils.h"
 #include "modes/quick/quick_race_api.h"
@@ -37,10 +38,15 @@ public:
     using StartResponse = server::ResponseData<QuickRaceStartResultData>;
     using RaceResponse = server::ResponseData<std::shared_ptr<race::RaceResult>>;
 
+    // Parameters of a start reply that names a level.
+    static std::shared_ptr<race::RaceParams> Ridable() {
+        auto params = std::make_shared<race::RaceParams>();
+        params->sceneInfo = std::make_shared<app::SceneInfo>();
+        return params;
+    }
+
     std::vector<std::string> calls;
-    std::function<StartResponse()> startReply = [] {
-        return StartResponse::Succeed({std::make_shared<race::RaceParams>()});
-    };
+    std::function<StartResponse()> startReply = [] { return StartResponse::Succeed({Ridable()}); };
     bool resultSucceeds = true;
     bool bonusSucceeds = true;
     std::vector<std::shared_ptr<race::RaceLocalResult>> results;

@@ -138,11 +138,16 @@ TEST_F(RaceLoadTest, AFailedStartAReplyWithoutARaceAndAFailedSceneLoadFailTheLoa
     api->startReply = [] { return FakeQuickRaceApi::StartResponse::Failed("refused"); };
     EXPECT_EQ(Load(Params()), false);
     EXPECT_FALSE(beforeLoadRan);
+    // A reply without a race, or with one on a level that the game does not hold, loads nothing: the menu's
+    // screens stay, and the player is told.
     api->startReply = [] { return FakeQuickRaceApi::StartResponse::Succeed({nullptr}); };
     EXPECT_EQ(Load(Params()), false);
-    EXPECT_TRUE(sceneLoader->started.empty());
-
     api->startReply = [] { return FakeQuickRaceApi::StartResponse::Succeed({std::make_shared<race::RaceParams>()}); };
+    EXPECT_EQ(Load(Params()), false);
+    EXPECT_TRUE(sceneLoader->started.empty());
+    EXPECT_FALSE(beforeLoadRan);
+
+    api->startReply = [] { return FakeQuickRaceApi::StartResponse::Succeed({FakeQuickRaceApi::Ridable()}); };
     sceneLoader->loads = false;
     EXPECT_EQ(Load(Params()), false);
     EXPECT_EQ(sceneLoader->started.size(), 1u);

@@ -45,7 +45,8 @@ std::string JsonItems(const std::vector<ScreenItem>& items, bool controls) {
         out += fmt::format(R"({{"name":{},"text":{},"rect":[{:.1f},{:.1f},{:.1f},{:.1f}])",
                            foundation::JsonText::Write(item.name), foundation::JsonText::Write(item.text), item.rect.x,
                            item.rect.y, item.rect.width, item.rect.height);
-        if (controls) out += fmt::format(R"(,"interactable":{})", item.interactable);
+        if (controls)
+            out += fmt::format(R"(,"interactable":{},"reached":{})", item.interactable, InterfaceView::Reaches(item));
         out += "}";
     }
     return out + "]";

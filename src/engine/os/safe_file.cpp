@@ -133,9 +133,14 @@ std::optional<std::string> Read(const fs::path& file, std::error_code& error) {
     }
     std::string text;
     char buffer[16384];
-    for (;;) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && info.st_size > static_cast<off_t>(maxReadBytes))
+        error = std::make_error_code(std::errc::file_too_large);
+    while (!error) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count > 0)
+        if (count > 0 && text.size() + static_cast<size_t>(count) > maxReadBytes)  // grown while read
+            error = std::make_error_code(std::errc::file_too_large);
+        else if (count > 0)
             text.append(buffer, static_cast<size_t>(count));
         else if (count == 0)
             break;

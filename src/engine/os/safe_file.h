@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,7 +20,12 @@ enum class Access : uint8_t {
     OwnerOnly,  // 0600, for files that hold credentials
 };
 
-// The whole file; nothing when it is missing. When it exists but can't be read, nothing too, with ERROR set.
+// The most that Read takes in, in bytes: the player's files are small, and one grown beyond this is damaged, not
+// worth the memory and the seconds of reading it whole.
+inline constexpr std::size_t maxReadBytes = 16u << 20;
+
+// The whole file; nothing when it is missing. When it exists but can't be read, or holds more than maxReadBytes,
+// nothing too, with ERROR set.
 std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
 // As above, logging one warning when the file exists but can't be read.
 std::optional<std::string> Read(const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/handle.h"
 #include "engine/scene/scene_behaviour.h"
 
@@ -19,7 +21,10 @@ public:
 };
 
 // Follows its target's rectangle every frame, in the space of the target's root canvas: the highlight's
-// pivot sits on the same relative point of the target. Stays where it is once cleared.
+// pivot sits on the same relative point of the target. Stays where it is once cleared. With a padding, a
+// small target gets a smaller highlight: no more than the target's larger side and the padding on each side,
+// and never more than the size it was laid out with, so that a ring round a small control in a screen's
+// corner stays on the screen.
 class RectTransformTutorialHighlight : public TutorialHighlightBase {
 public:
     void SetTarget(engine::SceneObject& target) override;
@@ -35,6 +40,8 @@ private:
     engine::Handle<engine::RectTransform> _rectTransform;
     engine::Handle<engine::RectTransform> _targetCanvasTransform;
     engine::Handle<engine::RectTransform> _targetTransform;
+    float _padding = 0;
+    glm::vec2 _fullSize{0, 0};  // the size it was laid out with, taken at its first target
 };
 
 }  // namespace mv8k::forms

@@ -71,6 +71,7 @@ void VehicleInventoryPartDataItemSerializer::FillPartMainData(VehicleInventoryPa
     part.mainStat = std::move(mainStat);
     part.additionalStats.clear();
     for (const auto& stat : Json::GetChildren(json, "stats")) {
+        if (!stat) continue;  // an element that is no object
         auto entry = std::make_shared<VehicleInventoryPartStatData>();
         entry->statInfo = VehicleRecordLookup::Find<vehicles::VehicleStatInfo>(Json::GetString(stat, "stat"));
         entry->statValue = Json::GetInt32(stat, "value");

@@ -44,9 +44,11 @@ private:
     engine::Subscriptions _gameEvents;
 };
 
+// A price's currency and amount. The server decides a price's kind: one of another kind (free, an ad) is no
+// currency price and reads as none.
 class CurrencyPriceDataModel : public binding::ItemModel {
 public:
-    std::shared_ptr<server::CurrencyPriceData> price() const { return GetItem<server::CurrencyPriceData>(); }
+    std::shared_ptr<server::CurrencyPriceData> price() const { return item().AsShared<server::CurrencyPriceData>(); }
     std::shared_ptr<server::ICurrencyInfo> currencyInfo() const;
     int32_t amount() const;
 

@@ -73,6 +73,7 @@ std::shared_ptr<PlayerVehicleData> ReadVehicle(const std::shared_ptr<foundation:
     auto result = std::make_shared<PlayerVehicleData>();
     PlayerVehicleData& vehicle = *result;
     for (const auto& part : Json::GetChildren(json, "parts")) {
+        if (!part) continue;  // an element that is no object
         auto data = std::make_shared<VehicleInventoryPartData>();
         VehicleInventoryPartDataItemSerializer::FillPartMainData(*data, part);
         vehicle.parts.push_back(std::move(data));

@@ -33,8 +33,10 @@ std::shared_ptr<race::RaceCompleteJob> ResultRequest(const char* command, const 
 DuelsReloadResultData DuelRaceReplies::ReadRecords(const server::ServerRequestOutput& output) {
     DuelsReloadResultData data;
     server::RuntimeMetaSettings& settings = server::AppRuntimeMetaSettings::settings();
-    for (const std::shared_ptr<foundation::Hash>& json :
-         Json::GetChildren(Json::GetChild(output.json, "result"), "items")) {
+    auto result = output.json ? Json::GetChild(output.json, "result") : nullptr;
+    if (!result) return data;
+    for (const std::shared_ptr<foundation::Hash>& json : Json::GetChildren(result, "items")) {
+        if (!json) continue;  // an element that is no object
         auto item = server::DataBucketUtils::CreateItemFromJson(json, settings.dataItemJsonFactory());
         auto record = std::dynamic_pointer_cast<DuelRecordDataItem>(item);
         if (!record) continue;

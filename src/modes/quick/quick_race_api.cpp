@@ -55,7 +55,8 @@ QuickRaceJoinResultData QuickRaceReplies::ReadJoin(const server::ServerRequestOu
     RaceUtils::FillRaceParamsFromServerResult(scratch, output);
     data.level = scratch.sceneInfo;
     if (!scratch.opponents.empty()) data.opponentUser = RaceMemberViews::ToMeta(scratch.opponents.front()->userData);
-    data.raceRewards = ReadRewards(Json::GetChild(output.json, "result"));
+    if (auto result = output.json ? Json::GetChild(output.json, "result") : nullptr)
+        data.raceRewards = ReadRewards(result);
     return data;
 }
 

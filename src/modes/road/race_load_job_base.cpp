@@ -1,6 +1,9 @@
 #include "modes/road/race_load_job_base.h"
 
 #include "app/components/app_component_registry.h"
+#include "app/db/db_text_utils.h"
+#include "engine/core/log.h"
+#include "forms/screens/ui_helper_utils.h"
 #include "meta/prices/price_managers.h"
 #include "modes/road/race_utils.h"
 
@@ -14,7 +17,15 @@ void RaceLoadJobBase::OnDispose() {
 }
 
 void RaceLoadJobBase::HandleApiRequest(bool requestResult, const std::shared_ptr<race::RaceParams>& requestRaceParams) {
-    if (!requestResult || !requestRaceParams) {
+    if (!requestResult) {
+        OnCompleted(false);  // the request's own error screen has told the player
+        return;
+    }
+    // A reply that names no level of the game holds no race to load: loading none would close the menu's screens
+    // under the transition and leave nothing to press. The player stays where the race was asked for.
+    if (!requestRaceParams || !requestRaceParams->sceneInfo) {
+        engine::Log::Warning("The race start reply names no level of the game");
+        forms::UIHelperUtils::ShowShortMessageToast(app::DBTextUtils::Localize(RaceUtils::RACE_LOAD_FAILED_ERROR_TEXT));
         OnCompleted(false);
         return;
     }

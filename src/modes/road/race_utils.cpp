@@ -50,6 +50,7 @@ std::shared_ptr<race::IPlayerBaseData> ReadPlayer(const std::shared_ptr<foundati
 void ReadOpponents(race::RaceParams& raceParams, const std::shared_ptr<foundation::Hash>& result) {
     raceParams.opponents.clear();
     for (const std::shared_ptr<foundation::Hash>& entry : Json::GetChildren(result, "opponents")) {
+        if (!entry) continue;  // an element that is no object
         auto opponent = std::make_shared<race::RacePlayerParams>();
         opponent->userData = ReadUser(Json::GetChild(entry, "user"));
         opponent->playerData = ReadPlayer(Json::GetChild(entry, "player"));
@@ -85,7 +86,7 @@ bool IsRestartParams(const race::RaceParams& raceParams) {
 }
 
 bool FillRaceParamsFromServerResult(race::RaceParams& raceParams, const server::ServerRequestOutput& requestOutput) {
-    auto result = Json::GetChild(requestOutput.json, "result");
+    auto result = requestOutput.json ? Json::GetChild(requestOutput.json, "result") : nullptr;
     if (!result) return false;
     raceParams.sceneInfo = app::DBList::GetItem<race::RaceSceneInfo>(Json::GetString(result, "level"));
     raceParams.showTutorial = Json::GetBool(result, "tutorial", false);

@@ -1,5 +1,7 @@
 #include "engine/os/safe_file.h"
 
+#include <fstream>
+
 #include <sys/stat.h>
 
 #include "os_fixture.h"
@@ -73,6 +75,22 @@ TEST_F(SafeFileTest, AFileThatExistsButCannotBeReadIsAFailure) {
     EXPECT_TRUE(error);
     EXPECT_EQ(SafeFile::Read(folder), std::nullopt);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A damaged file grown to gigabytes is refused from its size, not read into memory; one at the bound is read.
+TEST_F(SafeFileTest, AFileLargerThanTheBoundIsAFailure) {
+    const fs::path file = folder / "grown";
+    std::ofstream(file) << "mv8k";
+    fs::resize_file(file, SafeFile::maxReadBytes);
+    std::error_code error;
+    EXPECT_EQ(SafeFile::Read(file, error).value_or("").size(), SafeFile::maxReadBytes);
+    EXPECT_FALSE(error);
+    for (const uintmax_t size : {uintmax_t{SafeFile::maxReadBytes} + 1, uintmax_t{3} << 30}) {
+        fs::resize_file(file, size);  // sparse: takes no room on the disk
+        EXPECT_EQ(SafeFile::Read(file, error), std::nullopt);
+        EXPECT_EQ(error, std::errc::file_too_large);
+    }
+    EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace
