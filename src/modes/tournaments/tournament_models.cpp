@@ -142,10 +142,13 @@ std::shared_ptr<server::IPriceData> FreeForAllTournamentRaceFinishActionDataItem
     auto item = dataItem();
     return item ? item->restartPrice : nullptr;
 }
-bool FreeForAllTournamentRaceFinishActionDataItemModel::canRestart() const {
+float FreeForAllTournamentRaceFinishActionDataItemModel::timeLeft() const {
     auto item = dataItem();
     auto timer = TournamentMetaTimer();
-    return item && timer && app::SyncTimerUtils::GetLeftSeconds(*timer, item->tournamentExpiredAt) > 0;
+    return item && timer ? app::SyncTimerUtils::GetLeftSeconds(*timer, item->tournamentExpiredAt) : 0;
+}
+bool FreeForAllTournamentRaceFinishActionDataItemModel::canRestart() const {
+    return timeLeft() > 0;
 }
 
 void TournamentDataModel::Describe(engine::TypeBuilder<TournamentDataModel>& type) {
@@ -210,6 +213,7 @@ void FreeForAllTournamentRaceFinishActionDataItemModel::Describe(
     type.Base<TournamentRaceFinishActionDataItemBaseModel>()
         .Property("dataItem", &T::dataItem)
         .Property("restartPrice", &T::restartPrice)
+        .Property("timeLeft", &T::timeLeft)
         .Property("canRestart", &T::canRestart);
 }
 

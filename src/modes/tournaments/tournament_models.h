@@ -103,6 +103,8 @@ public:
         return GetItem<FreeForAllTournamentRaceFinishActionDataItem>();
     }
     std::shared_ptr<server::IPriceData> restartPrice() const;
+    // Seconds left until the tournament's end on the meta timer; 0 without one.
+    float timeLeft() const;
     // A meta timer runs and the tournament's time is not over.
     bool canRestart() const;
 
