@@ -1,4 +1,5 @@
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,31 @@ TEST_F(QuickRaceTest, TheRiderJustMetIsNotTheNextRivalOnAnotherLevel) {
         for (const auto& action : complete.json.at("actions").at("data")) Command(token, action.at("key"), "consume");
     }
     for (std::size_t i = 1; i < names.size(); ++i) EXPECT_NE(names[i], names[i - 1]) << "race " << i;
+}
+
+// A rival met lately is passed over for another ride near the player's best, never for one far off the pace:
+// once the player has beaten every ride of a level, the rival there is one of its three fastest rides, though
+// the riders of those ride the fastest rides of the neighbouring levels too and were met there.
+TEST_F(QuickRaceTest, ARivalMetLatelyGivesWayToAnotherNearRideNotToAFarOne) {
+    const QuickRaceRules rules = Rules();
+    std::set<std::string> beaten;
+    int weighed = 0;
+    for (int race = 0; race < 30; ++race) {
+        clockTicks += 600 * ticksPerSecond;
+        const std::string level = JoinAndStart().at("level");
+        const Reply complete = Race("complete", Win());
+        ASSERT_FALSE(complete.json.contains("error")) << complete.json;
+        const double rival =
+            OfType(complete.json.at("actions"), "QuickRace$Reward").at(0).at("opponents").at(0).at("time");
+        const std::vector<StockRide>& rides = rules.rides.at(level);  // slow to fast
+        if (beaten.contains(level)) {
+            EXPECT_LE(rival, rides[rides.size() - 3].time) << level << " race " << race;
+            ++weighed;
+        }
+        beaten.insert(level);
+        for (const auto& action : complete.json.at("actions").at("data")) Command(token, action.at("key"), "consume");
+    }
+    EXPECT_GE(weighed, 15);
 }
 
 // Half an hour as a new player would spend it: a race each 90 s, three won of four, an upgrade whenever the

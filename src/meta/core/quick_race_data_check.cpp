@@ -67,6 +67,36 @@ void CheckRider(const engine::ContentNode& rider) {
     }
 }
 
+// Every avatar is a picture that the server hosts; a stock rider's is its own, so that no two rivals and no rival
+// and a player look alike.
+void CheckAvatars(const engine::ContentNode& riders) {
+    const auto isPicture = [](const std::string& name) {
+        return !name.empty() && engine::ContentFiles::Exists("server/avatars/" + name + ".png");
+    };
+    std::set<std::string> handedOut;
+    auto file = engine::ContentFiles::Get("server/avatars");
+    if (const engine::ContentNode* list = file->ok() ? file->root.Find("avatars") : nullptr; list && list->isSequence())
+        for (const auto& avatar : list->items()) {
+            const std::string name(avatar.text);
+            if (!isPicture(name))
+                engine::ContentErrors::Report(
+                    avatar, "the avatar \"" + name + "\" has no picture server/avatars/" + name + ".png");
+            handedOut.insert(name);
+        }
+    std::set<std::string> worn;
+    for (const auto& rider : riders.items()) {
+        const std::string icon = rider.ScalarText("icon");
+        const engine::ContentNode& at = rider.Find("icon") ? *rider.Find("icon") : rider;
+        if (!isPicture(icon))
+            engine::ContentErrors::Report(at,
+                                          "the avatar \"" + icon + "\" has no picture server/avatars/" + icon + ".png");
+        else if (handedOut.contains(icon))
+            engine::ContentErrors::Report(at, "the avatar \"" + icon + "\" is one that players are handed");
+        else if (!worn.insert(icon).second)
+            engine::ContentErrors::Report(at, "the avatar \"" + icon + "\" is another rider's");
+    }
+}
+
 // Each ride's record reads as a ghost and ends at the ride's time.
 void CheckRides(const std::string& level, const engine::ContentNode& at) {
     const std::string path = "server/opponents/" + level;
@@ -186,8 +216,10 @@ void CheckQuickRace() {
     if (const engine::ContentNode* rewards = root.Find("levelRewards"); rewards && rewards->isSequence())
         for (const auto& reward : rewards->items()) CheckReward(reward);
     if (const engine::ContentNode* other = root.Find("otherLevels")) CheckReward(*other);
-    if (const engine::ContentNode* riders = root.Find("riders"); riders && riders->isSequence())
+    if (const engine::ContentNode* riders = root.Find("riders"); riders && riders->isSequence()) {
         for (const auto& rider : riders->items()) CheckRider(rider);
+        CheckAvatars(*riders);
+    }
     CheckKit(root);
 }
 

@@ -28,7 +28,7 @@ constexpr const char* quickRaceStateKey = "QuickRace";
 constexpr const char* quickRaceCoins = "Coins";
 constexpr int64_t quickRacePlayerRunsLooked = 50;  // other players' runs of a level that are weighed as opponents
 constexpr std::size_t rivalsWeighed = 3;           // of the rides nearest the player's time, the ones drawn from
-constexpr std::size_t rivalsRemembered = 4;        // recent rivals that are not drawn again while others are near
+constexpr std::size_t rivalsRemembered = 4;        // recent rivals that are not drawn again while others are weighed
 
 struct Opponent {
     nlohmann::json user, player;
@@ -89,10 +89,12 @@ std::string PickLevel(const QuickRaceDivision& division, uint32_t hash, const st
     return division.levels[index];
 }
 
-// The rival: of the rides nearest the player's own best on the level, those no faster than it first (or, before
-// there is one, the ride at the division's place from slow to fast), one of the first few by the hash that the
-// player met not lately. A stock rider rides many levels, each ride with an id of its own: one is known again
-// by the name, too (players may share a name: a player's run only by its id).
+// The rival: of the few rides nearest the player's own best on the level, those no faster than it first (or,
+// before there is one, the ride at the division's place from slow to fast), one by the hash that the player met
+// not lately; when the player met all of those lately, one of them not met in the last race. A rival met lately
+// is passed over for another near one, never for a ride far off the player's pace. A stock rider rides many
+// levels, each ride with an id of its own: one is known again by the name, too (players may share a name: a
+// player's run only by its id).
 const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional<double> best, double place,
                           uint32_t hash, const nlohmann::json& recent, const nlohmann::json& recentNames) {
     const double target =
@@ -108,16 +110,22 @@ const Opponent& PickRival(const std::vector<Opponent>& candidates, std::optional
         if (aFaster != bFaster) return bFaster;
         return std::abs(a->time - target) < std::abs(b->time - target);
     });
-    const auto met = [&recent, &recentNames](const Opponent* opponent) {
-        const std::string name = RivalName(*opponent);
-        return std::find(recent.begin(), recent.end(), RivalId(*opponent)) != recent.end() ||
-               (opponent->stock && std::find(recentNames.begin(), recentNames.end(), name) != recentNames.end());
+    nearest.resize(std::min(nearest.size(), rivalsWeighed));
+    const auto metIn = [](const nlohmann::json& list, const std::string& value, bool lastOnly) {
+        if (list.empty() || value.empty()) return false;
+        return lastOnly ? list.back() == value : std::find(list.begin(), list.end(), value) != list.end();
     };
-    std::vector<const Opponent*> fresh;
-    for (const Opponent* opponent : nearest)
-        if (!met(opponent) && fresh.size() < rivalsWeighed) fresh.push_back(opponent);
-    if (fresh.empty()) fresh.assign(nearest.begin(), nearest.begin() + std::min(nearest.size(), rivalsWeighed));
-    return *fresh[(hash >> 8) % fresh.size()];
+    const auto met = [&](const Opponent* opponent, bool lastOnly) {
+        return metIn(recent, RivalId(*opponent), lastOnly) ||
+               (opponent->stock && metIn(recentNames, RivalName(*opponent), lastOnly));
+    };
+    for (const bool lastOnly : {false, true}) {
+        std::vector<const Opponent*> fresh;
+        for (const Opponent* opponent : nearest)
+            if (!met(opponent, lastOnly)) fresh.push_back(opponent);
+        if (!fresh.empty()) return *fresh[(hash >> 8) % fresh.size()];
+    }
+    return *nearest[(hash >> 8) % nearest.size()];
 }
 
 // Picks the level and the opponent of the next race: the first race of all is the easiest level with its
