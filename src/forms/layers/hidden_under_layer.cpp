@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/db/db_item.h"
 #include "app/db/db_reference_fields.h"
 #include "engine/core/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -34,9 +35,13 @@ void HiddenUnderLayer::Update() {
     FormRecordList records;
     if (GUIBaseLayer* layer = FindLayer(_layerReference)) layer->GetRecords(records);
     // A form that has begun to hide no longer covers anything.
-    const bool covered = std::ranges::any_of(records, [](const auto& record) {
+    const bool covered = std::ranges::any_of(records, [this](const auto& record) {
         const GUILayerFormState state = record->formState();
-        return state == GUILayerFormState::Showing || state == GUILayerFormState::Ready;
+        if (state != GUILayerFormState::Showing && state != GUILayerFormState::Ready) return false;
+        const auto* info = dynamic_cast<const app::IDBItem*>(record->formInfo().get());
+        return std::ranges::none_of(_keptInViewBy, [info](const app::DBItemReference& reference) {
+            return info && app::DBItemReferenceUtils::Get(reference).get() == info;
+        });
     });
     for (const auto& target : _targets)
         if (engine::SceneObject* object = target.TryGet()) object->SetActive(!covered);
@@ -45,6 +50,7 @@ void HiddenUnderLayer::Update() {
 void HiddenUnderLayer::Describe(engine::TypeBuilder<HiddenUnderLayer>& type) {
     type.Base<engine::SceneBehaviour>().Field("_targets", &HiddenUnderLayer::_targets);
     app::ReferenceField(type, "_layerReference", &HiddenUnderLayer::_layerReference);
+    app::ReferenceListField(type, "_keptInViewBy", &HiddenUnderLayer::_keptInViewBy);
 }
 
 }  // namespace mv8k::forms
