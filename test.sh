@@ -13,6 +13,9 @@ case ${1:-} in
         folder=build/sanitize
         tools/build.sh sanitize $folder
         export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0
+        # The leak check walks each thread's blocks of thread-local storage for pointers; the blocks that it tracks
+        # of libraries loaded at run time held a stale one at some exits, where its tracer crashed with signal 11.
+        export ASAN_OPTIONS=intercept_tls_get_addr=0
         export UBSAN_OPTIONS=print_stacktrace=1
         ;;
     *)
