@@ -33,7 +33,7 @@ std::shared_ptr<race::RaceCompleteJob> ResultRequest(const char* command, const 
 DuelsReloadResultData DuelRaceReplies::ReadRecords(const server::ServerRequestOutput& output) {
     DuelsReloadResultData data;
     server::RuntimeMetaSettings& settings = server::AppRuntimeMetaSettings::settings();
-    auto result = output.json ? Json::GetChild(output.json, "result") : nullptr;
+    auto result = RaceUtils::ResultOf(output);
     if (!result) return data;
     for (const std::shared_ptr<foundation::Hash>& json : Json::GetChildren(result, "items")) {
         if (!json) continue;  // an element that is no object

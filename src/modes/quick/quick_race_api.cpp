@@ -55,8 +55,7 @@ QuickRaceJoinResultData QuickRaceReplies::ReadJoin(const server::ServerRequestOu
     RaceUtils::FillRaceParamsFromServerResult(scratch, output);
     data.level = scratch.sceneInfo;
     if (!scratch.opponents.empty()) data.opponentUser = RaceMemberViews::ToMeta(scratch.opponents.front()->userData);
-    if (auto result = output.json ? Json::GetChild(output.json, "result") : nullptr)
-        data.raceRewards = ReadRewards(result);
+    if (auto result = RaceUtils::ResultOf(output)) data.raceRewards = ReadRewards(result);
     return data;
 }
 

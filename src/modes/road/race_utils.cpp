@@ -85,8 +85,12 @@ bool IsRestartParams(const race::RaceParams& raceParams) {
     return raceParams.failsCount > 0;
 }
 
+std::shared_ptr<foundation::Hash> ResultOf(const server::ServerRequestOutput& requestOutput) {
+    return requestOutput.json ? Json::GetChild(requestOutput.json, "result") : nullptr;
+}
+
 bool FillRaceParamsFromServerResult(race::RaceParams& raceParams, const server::ServerRequestOutput& requestOutput) {
-    auto result = requestOutput.json ? Json::GetChild(requestOutput.json, "result") : nullptr;
+    auto result = ResultOf(requestOutput);
     if (!result) return false;
     raceParams.sceneInfo = app::DBList::GetItem<race::RaceSceneInfo>(Json::GetString(result, "level"));
     raceParams.showTutorial = Json::GetBool(result, "tutorial", false);

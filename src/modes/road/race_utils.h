@@ -27,6 +27,8 @@ void FillDefaultParams(race::RaceParams& raceParams);
 void FillDefaultPlayerParams(race::RacePlayerParams& playerParams);
 // A retry from a checkpoint, which the server does not see.
 bool IsRestartParams(const race::RaceParams& raceParams);
+// The reply's "result" object; null for a reply without an object or without a result.
+std::shared_ptr<foundation::Hash> ResultOf(const server::ServerRequestOutput& requestOutput);
 // Reads the reply's "result" object; false, with nothing changed, when the reply has none.
 bool FillRaceParamsFromServerResult(race::RaceParams& raceParams, const server::ServerRequestOutput& requestOutput);
 // The parameters that a start reply owns. A reply without "user" or "player" keeps the run's own.

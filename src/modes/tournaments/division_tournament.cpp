@@ -29,7 +29,7 @@ namespace {
 template <class Result>
 Result ReadReply(const server::ServerRequestOutput& output) {
     Result result;
-    if (!output.json || !Json::GetChild(output.json, "result")) return result;
+    if (!RaceUtils::ResultOf(output)) return result;
     std::vector<std::shared_ptr<server::IDataItem>> items;
     server::ServerRuntimeMetaUtils::DeserializeDataItemsFromServerResult(output.json, items);
     for (const std::shared_ptr<server::IDataItem>& item : items) {
